@@ -166,6 +166,14 @@ void MainFrame::installWorkflowHooks()
             });
         return m_leaveCheck.get();
     };
+    environment.patchSetEdited = [this] {
+        bool edited = false;
+        QObject* editor = wiringObject(QStringLiteral("PatchSetEditorModel"));
+        return editor &&
+               QMetaObject::invokeMethod(editor, "hasUnsavedChanges", Qt::DirectConnection,
+                                         Q_RETURN_ARG(bool, edited)) &&
+               edited;
+    };
     environment.copyToAssets = [](const QString& folder, TestChartColorSpace colorSpace,
                                   const QString& filePath) {
         return WorkspaceUtilities::copyFileToAssets(workflowAssetFolder(folder, colorSpace), filePath);

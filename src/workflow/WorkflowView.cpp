@@ -691,9 +691,24 @@ void WorkflowView::resetToFirstStep(bool click)
         m_stepList.first()->setChecked(true);
 }
 
+// The editor's rows exist nowhere else: the user chooses whether to leave them unsaved.
+bool WorkflowView::confirmLeavingEditedPatchSet()
+{
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    if (!environment.patchSetEdited || !environment.patchSetEdited())
+        return true;
+    const int answer = NativeMessageBox::showNativeQuestion(
+        QApplication::activeWindow(), QCoreApplication::applicationName(),
+        tr("The patch set has changes that have not been saved.\nDo you want to leave without saving them?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
 bool WorkflowView::confirmLeaveWorkflow()
 {
     const eWorkflowType type = WorkflowModel::workflowType();
+    if (type == eWorkflowType::PatchSetEditor)
+        return confirmLeavingEditedPatchSet();
     const bool display =
         type == eWorkflowType::DisplayProfileEasy || type == eWorkflowType::ProjectorProfileEasy;
     if (!display && type != eWorkflowType::PrinterProfileEasy)

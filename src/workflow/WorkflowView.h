@@ -183,6 +183,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool confirmLeavingEditedPatchSet();
     void setUpStepButtons();
     void connectSignals();
     template <typename Slot> void connectClick(QAbstractButton* button, Slot slot);

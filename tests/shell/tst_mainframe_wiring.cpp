@@ -143,6 +143,14 @@ public slots:
     }
 };
 
+class EditedPatchSet : public QObject
+{
+    Q_OBJECT
+public:
+    bool edited = false;
+    Q_INVOKABLE bool hasUnsavedChanges() const { return edited; }
+};
+
 class TestMainFrameWiring : public MainFrameTestCase
 {
     Q_OBJECT
@@ -164,6 +172,8 @@ private slots:
     void loadedWorkflowRefreshesItsModel();
     void leavingAnEasyWorkflowOffersItsProfile_data();
     void leavingAnEasyWorkflowOffersItsProfile();
+    void leavingThePatchSetEditorAsksAboutItsRows_data();
+    void leavingThePatchSetEditorAsksAboutItsRows();
     void droppedWorkflowFileIsOfferedForTheAssets();
 };
 
@@ -505,6 +515,40 @@ void TestMainFrameWiring::leavingAnEasyWorkflowOffersItsProfile()
     QCOMPARE(WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage, home);
     if (!home)
         QCOMPARE(m_window->currentPageStep(), last);
+}
+
+void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("home");
+    QTest::newRow("unsaved rows, stay") << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("unsaved rows, leave them") << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("saved rows") << false << int(QMessageBox::No) << false << true;
+}
+
+// Home from the patch-set editor asks before rows that were never saved are left behind.
+void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    EditedPatchSet editor;
+    editor.edited = edited;
+    WorkflowModel::setWorkflowType(eWorkflowType::PatchSetEditor, ColorSpaceCMYK);
+    m_window->onWorkflowButtonPressed(eWorkflowStep::PatchSetEditor);
+    // Published after the page's own model, it stands in for it.
+    m_window->addSharedModel("PatchSetEditorModel", &editor);
+    os::RecordingMessageBoxAnswerer answerer;
+    answerer.planAnswer(QMessageBox::StandardButton(answer));
+    QMetaObject::invokeMethod(m_window->wiringObject("homeButton"), "sgClicked");
+    const bool asked =
+        !answerer.requests().isEmpty() &&
+        answerer.requests().first().text.startsWith("The patch set has changes that have not been saved.");
+    QTEST(asked, "asked");
+    QFETCH(bool, home);
+    QCOMPARE(WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage, home);
+    m_window->onHomeButtonClicked();
 }
 
 // A workflow file of the current kind dropped alone on a step button opens, and is offered for the
