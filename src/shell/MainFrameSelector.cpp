@@ -3,6 +3,7 @@
 #include "assets/AssetsModel.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/ProcessMemory.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
@@ -17,6 +18,7 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QScreen>
+#include <QTimer>
 
 #include "ui_MainFrameForm.h"
 
@@ -556,6 +558,9 @@ void MainFrame::onHomeButtonClicked()
     if (!Customization::instance()->isTintorraEdition())
         m_assetsButton->hide();
     m_homeButton->hide();
+    // What the finished workflow's builds and pages freed goes back to the system once the objects that
+    // go with the workflow are gone.
+    QTimer::singleShot(0, this, [] { os::ProcessMemory::releaseFreedPages(); });
 }
 
 void MainFrame::onHomeRequested()
