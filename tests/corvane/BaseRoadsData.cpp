@@ -174,6 +174,16 @@ QString installReferenceCmykProfile()
     return installed;
 }
 
+// The entry of the list that is the profile of that file: the list names each profile once, by the copy
+// it found first (the user's colour folder or the hot folder a profile was also copied to).
+int entryOf(const QComboBox& profiles, const QString& path)
+{
+    for (int item = 1; item < profiles.count(); ++item)
+        if (QFileInfo(profiles.itemData(item).toString()).fileName() == QFileInfo(path).fileName())
+            return item;
+    return -1;
+}
+
 // The profile of that path chosen in the page's list of that name.
 bool chooseProfile(MainFrame& window, const char* list, const QString& path)
 {
@@ -181,8 +191,7 @@ bool chooseProfile(MainFrame& window, const char* list, const QString& path)
     const auto offered = [&window, &profiles, list, &path] {
         profiles =
             window.currentPage() ? window.currentPage()->findChild<QComboBox*>(QLatin1String(list)) : nullptr;
-        return profiles && profiles->isVisible() &&
-               profiles->findData(QFileInfo(path).absoluteFilePath()) > 0;
+        return profiles && profiles->isVisible() && entryOf(*profiles, path) > 0;
     };
     if (!waitFor(offered, stepTimeoutMs)) {
         QStringList items;
@@ -192,7 +201,7 @@ bool chooseProfile(MainFrame& window, const char* list, const QString& path)
             QStringLiteral("%1 is not offered in %2 (%3; %4)")
                 .arg(QFileInfo(path).fileName(), QLatin1String(list), items.join(", "), pageSeen(window)));
     }
-    const int index = profiles->findData(QFileInfo(path).absoluteFilePath());
+    const int index = entryOf(*profiles, path);
     profiles->setCurrentIndex(index);
     emit profiles->activated(index);
     std::printf("devicelink road: %s chosen in %s\n", qPrintable(profiles->currentText()), list);
