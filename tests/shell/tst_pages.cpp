@@ -159,7 +159,6 @@ const QSet<QString> kNotYetFitting = {
     QStringLiteral("ProjectorQA DisplayQAReference 1280x800"),
     QStringLiteral("ProjectorQA DisplayQAReference 1920x1080"),
     QStringLiteral("ProjectorQA QA Report 1024x640"),
-    QStringLiteral("PrinterProfileOptimization SecondChartMeasurement 1024x640"),
     QStringLiteral("PrinterQA PatchSet 1024x640"),
     QStringLiteral("PrinterQA PatchSet 1280x800"),
     QStringLiteral("PrinterQA PatchSet 1920x1080"),
