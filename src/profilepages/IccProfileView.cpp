@@ -734,8 +734,10 @@ void IccProfileView::wheelEvent(QWheelEvent* event)
 
 void IccProfileView::resizeEvent(QResizeEvent* event)
 {
+    // The page fills the view's height and no more, so its gamut view takes what the window gives;
+    // where the view is lower than the page's rows need, the page keeps their height and scrolls.
     if (parentWidget()) {
-        setMaximumHeight(parentWidget()->height());
+        setMaximumHeight(qMax(parentWidget()->height(), minimumSizeHint().height()));
     }
     QWidget::resizeEvent(event);
 }

@@ -138,32 +138,11 @@ const QSize kBaseWindows[] = {kMinimumWindow, {1280, 800}, {1920, 1080}};
 // the smallest window, long wedge and standard names in fixed-width titles and lists, and the measuring
 // pages' condition rows.
 const QSet<QString> kNotYetFitting = {
-    QStringLiteral("3 DisplayProfileOptions 1024x640"),
-    QStringLiteral("3 DisplayProfileOptions 1280x800"),
-    QStringLiteral("3 DisplayProfileOptions 1920x1080"),
-    QStringLiteral("3 IccDisplayProfile 1024x640"),
-    QStringLiteral("4 IccDisplayProfile 1024x640"),
     QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1024x640"),
     QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1280x800"),
     QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1920x1080"),
     QStringLiteral("PrinterProfileEasy Measurement 1024x640"),
     QStringLiteral("PrinterProfileEasy IccProfile 1024x640"),
-    QStringLiteral("16 scannerloadtargetform 1280x800"),
-    QStringLiteral("16 scannerloadtargetform 1920x1080"),
-    QStringLiteral("16 IccScannerProfile 1024x640"),
-    QStringLiteral("DisplayProfile DisplayProfileOptions 1024x640"),
-    QStringLiteral("DisplayProfile DisplayProfileOptions 1280x800"),
-    QStringLiteral("DisplayProfile DisplayProfileOptions 1920x1080"),
-    QStringLiteral("DisplayProfile IccDisplayProfile 1024x640"),
-    QStringLiteral("ProjectorProfile IccDisplayProfile 1024x640"),
-    QStringLiteral("DisplayQA DisplayQAReference 1024x640"),
-    QStringLiteral("DisplayQA DisplayQAReference 1280x800"),
-    QStringLiteral("DisplayQA DisplayQAReference 1920x1080"),
-    QStringLiteral("DisplayQA QA Report 1024x640"),
-    QStringLiteral("ProjectorQA DisplayQAReference 1024x640"),
-    QStringLiteral("ProjectorQA DisplayQAReference 1280x800"),
-    QStringLiteral("ProjectorQA DisplayQAReference 1920x1080"),
-    QStringLiteral("ProjectorQA QA Report 1024x640"),
     QStringLiteral("PrinterProfileLinearization TestChart 1024x640"),
     QStringLiteral("PrinterProfileLinearization TestChart 1280x800"),
     QStringLiteral("PrinterProfileLinearization TestChart 1920x1080"),
@@ -208,7 +187,6 @@ const QSet<QString> kNotYetFitting = {
     QStringLiteral("DataAnalysis Comparison 1024x640"),
     QStringLiteral("DataAnalysis Comparison 1280x800"),
     QStringLiteral("DataAnalysis Comparison 1920x1080"),
-    QStringLiteral("28  1024x640"),
 };
 
 double relativeLuminance(QRgb pixel)
@@ -706,6 +684,10 @@ void TestPages::pageFitsAndReads()
     QTest::qWait(30);
     QCOMPARE(m_window->currentPageStep(), step);
     QStringList faults;
+    if (qEnvironmentVariableIsSet("DUMPW")) {
+        for (QWidget* w = page->findChild<QWidget*>(qEnvironmentVariable("DUMPW")); w; w = w->parentWidget())
+            qInfo() << "DUMP" << w->metaObject()->className() << w->objectName() << w->geometry() << "min" << w->minimumSize() << "msh" << w->minimumSizeHint() << "sh" << w->sizeHint() << "max" << w->maximumSize() << w->sizePolicy();
+    }
     // The base product's smaller window scrolls its taller pages, and its help is walked on its own;
     // what shows of a page follows the same rules.
     const bool base = type >= 0;
