@@ -685,6 +685,7 @@ void TestPages::pageFitsAndReads()
     QCOMPARE(m_window->currentPageStep(), step);
     QStringList faults;
     if (qEnvironmentVariableIsSet("DUMPW")) {
+        m_window->grab().save(QStringLiteral("/tmp/bfd-shot.png"));
         for (QWidget* w = page->findChild<QWidget*>(qEnvironmentVariable("DUMPW")); w; w = w->parentWidget())
             qInfo() << "DUMP" << w->metaObject()->className() << w->objectName() << w->geometry() << "min" << w->minimumSize() << "msh" << w->minimumSizeHint() << "sh" << w->sizeHint() << "max" << w->maximumSize() << w->sizePolicy();
     }
