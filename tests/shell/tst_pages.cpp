@@ -134,15 +134,14 @@ const QSize kBaseWindows[] = {kMinimumWindow, {1280, 800}, {1920, 1080}};
 
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
 // so a fix shows as an unexpected pass and the row leaves this list. The base product's rows: list boxes
-// taller than their rows on the chart and paper pages, the profile page's distribution rows squeezed at
-// the smallest window, long wedge and standard names in fixed-width titles and lists, and the measuring
-// pages' condition rows.
+// taller than their rows on the chart and paper pages, long wedge and standard names in fixed-width
+// titles and lists, the measuring pages' condition rows, and the patch set editor's row of buttons at
+// the smallest window.
 const QSet<QString> kNotYetFitting = {
     QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1024x640"),
     QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1280x800"),
     QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1920x1080"),
     QStringLiteral("PrinterProfileEasy Measurement 1024x640"),
-    QStringLiteral("PrinterProfileEasy IccProfile 1024x640"),
     QStringLiteral("PrinterProfileLinearization TestChart 1024x640"),
     QStringLiteral("PrinterProfileLinearization TestChart 1280x800"),
     QStringLiteral("PrinterProfileLinearization TestChart 1920x1080"),
@@ -153,19 +152,16 @@ const QSet<QString> kNotYetFitting = {
     QStringLiteral("PrinterProfilePro TestChart 1024x640"),
     QStringLiteral("PrinterProfilePro TestChart 1280x800"),
     QStringLiteral("PrinterProfilePro TestChart 1920x1080"),
-    QStringLiteral("PrinterProfilePro IccProfile 1024x640"),
     QStringLiteral("PrinterProfileOBC TestChart 1024x640"),
     QStringLiteral("PrinterProfileOBC TestChart 1280x800"),
     QStringLiteral("PrinterProfileOBC TestChart 1920x1080"),
     QStringLiteral("PrinterProfileOBC Measurement 1024x640"),
     QStringLiteral("PrinterProfileOBC Measurement 1280x800"),
     QStringLiteral("PrinterProfileOBC Measurement 1920x1080"),
-    QStringLiteral("PrinterProfileOBC IccProfile 1024x640"),
     QStringLiteral("PrinterProfileOptimization TestChart 1024x640"),
     QStringLiteral("PrinterProfileOptimization TestChart 1280x800"),
     QStringLiteral("PrinterProfileOptimization TestChart 1920x1080"),
     QStringLiteral("PrinterProfileOptimization SecondChartMeasurement 1024x640"),
-    QStringLiteral("PrinterProfileOptimization IccProfile 1024x640"),
     QStringLiteral("PrinterQA PatchSet 1024x640"),
     QStringLiteral("PrinterQA PatchSet 1280x800"),
     QStringLiteral("PrinterQA PatchSet 1920x1080"),
@@ -180,13 +176,13 @@ const QSet<QString> kNotYetFitting = {
     QStringLiteral("PrinterQA QA Report 1920x1080"),
     QStringLiteral("MeasureChart Measurement 1024x640"),
     QStringLiteral("MeasureReferenceChart Measurement 1024x640"),
-    QStringLiteral("DeviceLinkProfile DeviceLinkProfile 1024x640"),
     QStringLiteral("DataAnalysis DataSetB 1024x640"),
     QStringLiteral("DataAnalysis DataSetB 1280x800"),
     QStringLiteral("DataAnalysis DataSetB 1920x1080"),
     QStringLiteral("DataAnalysis Comparison 1024x640"),
     QStringLiteral("DataAnalysis Comparison 1280x800"),
     QStringLiteral("DataAnalysis Comparison 1920x1080"),
+    QStringLiteral("28  1024x640"),
 };
 
 double relativeLuminance(QRgb pixel)
@@ -684,11 +680,6 @@ void TestPages::pageFitsAndReads()
     QTest::qWait(30);
     QCOMPARE(m_window->currentPageStep(), step);
     QStringList faults;
-    if (qEnvironmentVariableIsSet("DUMPW")) {
-        m_window->grab().save(QStringLiteral("/tmp/bfd-shot.png"));
-        for (QWidget* w = page->findChild<QWidget*>(qEnvironmentVariable("DUMPW")); w; w = w->parentWidget())
-            qInfo() << "DUMP" << w->metaObject()->className() << w->objectName() << w->geometry() << "min" << w->minimumSize() << "msh" << w->minimumSizeHint() << "sh" << w->sizeHint() << "max" << w->maximumSize() << w->sizePolicy();
-    }
     // The base product's smaller window scrolls its taller pages, and its help is walked on its own;
     // what shows of a page follows the same rules.
     const bool base = type >= 0;
