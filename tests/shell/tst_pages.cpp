@@ -135,8 +135,8 @@ const QSize kBaseWindows[] = {kMinimumWindow, {1280, 800}, {1920, 1080}};
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
 // so a fix shows as an unexpected pass and the row leaves this list. The base product's rows: list boxes
 // taller than their rows on the chart and paper pages, long wedge and standard names in fixed-width
-// titles and lists, the measuring pages' condition rows, and the patch set editor's row of buttons and
-// the projector's calibrate button at the smallest window.
+// titles and lists, the measuring pages' condition rows, and the patch set editor's row of buttons at
+// the smallest window.
 const QSet<QString> kNotYetFitting = {
     QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1024x640"),
     QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1280x800"),
@@ -183,7 +183,6 @@ const QSet<QString> kNotYetFitting = {
     QStringLiteral("DataAnalysis Comparison 1280x800"),
     QStringLiteral("DataAnalysis Comparison 1920x1080"),
     QStringLiteral("28  1024x640"),
-    QStringLiteral("ProjectorProfile DisplayMeasurement 1024x640"),
 };
 
 double relativeLuminance(QRgb pixel)
