@@ -133,27 +133,10 @@ const QSize kMinimumWindow(1024, 640);
 const QSize kBaseWindows[] = {kMinimumWindow, {1280, 800}, {1920, 1080}};
 
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
-// so a fix shows as an unexpected pass and the row leaves this list. The base product's rows: list boxes
-// taller than their rows on the chart and paper pages, the profile page's distribution rows squeezed at
-// the smallest window, long wedge and standard names in fixed-width titles and lists, and the measuring
-// pages' condition rows.
+// so a fix shows as an unexpected pass and the row leaves this list. The base product's rows: long wedge
+// and standard names in fixed-width titles and lists of the print QA and data comparison pages, and the
+// patch set editor's row of buttons at the smallest window.
 const QSet<QString> kNotYetFitting = {
-    QStringLiteral("3 DisplayProfileOptions 1024x640"),
-    QStringLiteral("3 DisplayProfileOptions 1280x800"),
-    QStringLiteral("3 DisplayProfileOptions 1920x1080"),
-    QStringLiteral("16 scannerloadtargetform 1280x800"),
-    QStringLiteral("16 scannerloadtargetform 1920x1080"),
-    QStringLiteral("DisplayProfile DisplayProfileOptions 1024x640"),
-    QStringLiteral("DisplayProfile DisplayProfileOptions 1280x800"),
-    QStringLiteral("DisplayProfile DisplayProfileOptions 1920x1080"),
-    QStringLiteral("DisplayQA DisplayQAReference 1024x640"),
-    QStringLiteral("DisplayQA DisplayQAReference 1280x800"),
-    QStringLiteral("DisplayQA DisplayQAReference 1920x1080"),
-    QStringLiteral("DisplayQA QA Report 1024x640"),
-    QStringLiteral("ProjectorQA DisplayQAReference 1024x640"),
-    QStringLiteral("ProjectorQA DisplayQAReference 1280x800"),
-    QStringLiteral("ProjectorQA DisplayQAReference 1920x1080"),
-    QStringLiteral("ProjectorQA QA Report 1024x640"),
     QStringLiteral("PrinterQA PatchSet 1024x640"),
     QStringLiteral("PrinterQA PatchSet 1280x800"),
     QStringLiteral("PrinterQA PatchSet 1920x1080"),
@@ -461,6 +444,7 @@ private:
     // `withinPage`: nothing lies outside the page area either, as on a page that must not scroll.
     void checkNothingCutOff(QWidget* page, QStringList& faults, bool withinPage) const;
     void checkTextsRead(QWidget* page, QStringList& faults) const;
+    void checkCalibrateInView(QWidget* page, QStringList& faults) const;
     void checkHelpPages(QWidget* page, QStringList& faults) const;
     void checkStepBarReads(QStringList& faults) const;
 
@@ -677,6 +661,8 @@ void TestPages::pageFitsAndReads()
         checkNoScrollBars(page, faults);
     checkNothingCutOff(page, faults, !base);
     checkTextsRead(page, faults);
+    if (base)
+        checkCalibrateInView(page, faults);
     if (!base)
         checkHelpPages(page, faults);
     checkStepBarReads(faults);
@@ -748,6 +734,18 @@ void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults, bool with
                  !pageArea.contains(QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size())))
             faults << describe(widget) + QStringLiteral(" lies outside the page area");
     }
+}
+
+// The display measuring page scrolls in the base product's smaller window, but the button that starts
+// the instrument's calibration shows without scrolling.
+void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults) const
+{
+    auto* button = page->findChild<QPushButton*>(QStringLiteral("btnCalibrate"));
+    if (!page->inherits("DisplayMeasurementView") || !button || !button->isVisible())
+        return;
+    const QWidget* view = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"))->viewport();
+    if (!view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())))
+        faults << describe(button) + QStringLiteral(" is out of the page area's view");
 }
 
 void TestPages::checkTextsRead(QWidget* page, QStringList& faults) const

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kEmissive = 5;
-constexpr int kMinimumPictureWidth = 350;
+constexpr int kMinimumPictureWidth = 250;
 constexpr int kMinimumPictureHeight = 200;
 
 QLabel* pictureIn(ReflectionContainerWidget* container)

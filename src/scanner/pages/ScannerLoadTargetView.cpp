@@ -101,6 +101,7 @@ void ScannerLoadTargetView::setUpHint()
     m_hint = new HeadsUpHelpWidget(m_form->stackedWidget);
     // The overlay covers the stacked widget, whose size also changes with the other column's contents.
     m_form->stackedWidget->installEventFilter(this);
+    m_form->btnLoadImage1->installEventFilter(this);
     m_hint->setSettingsKey(QStringLiteral("ShowScannerGuiHint"));
     m_hint->fadeOut();
     m_hintPending = m_hint->showAtStartupSetting();
@@ -531,13 +532,27 @@ void ScannerLoadTargetView::resizeEvent(QResizeEvent* event)
 
 bool ScannerLoadTargetView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_form->stackedWidget && event->type() == QEvent::Resize)
-        m_hint->setGeometry(m_form->stackedWidget->rect());
+    if ((watched == m_form->stackedWidget && event->type() == QEvent::Resize) ||
+        (watched == m_form->btnLoadImage1 && event->type() == QEvent::Move))
+        m_hint->setGeometry(hintArea());
     return TargetView::eventFilter(watched, event);
+}
+
+// The overlay covers the page's view down to the load button, which stays readable and at hand
+// while the hint tells the user what to load; where the hint needs more height, it covers all.
+QRect ScannerLoadTargetView::hintArea() const
+{
+    const QRect view = m_form->stackedWidget->rect();
+    const QWidget* button = m_form->btnLoadImage1;
+    const int above = button->mapTo(m_form->stackedWidget, QPoint(0, 0)).y() - 4;
+    if (!button->isVisible() || above < m_hint->heightForWidth(view.width()) ||
+        above < m_hint->minimumSizeHint().height())
+        return view;
+    return QRect(view.topLeft(), QSize(view.width(), above));
 }
 
 void ScannerLoadTargetView::showHint()
 {
-    m_hint->setGeometry(m_form->stackedWidget->rect());
+    m_hint->setGeometry(hintArea());
     m_hint->fadeIn();
 }

@@ -45,6 +45,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     virtual void showHint();
+    QRect hintArea() const;
 
 private slots:
     void on_cbTargetType_activated(int index);

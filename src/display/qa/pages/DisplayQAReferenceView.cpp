@@ -188,6 +188,10 @@ void DisplayQAReferenceView::showEvent(QShowEvent* event)
     }
     if (m_model->referencePatches().isEmpty())
         m_displays->show();
+    // The application style sheet lets every list box shrink to a small fixed width when it polishes
+    // one; the patch set lists keep their longest names whole.
+    for (QComboBox* box : {m_type, m_standard})
+        box->setMinimumWidth(box->minimumSizeHint().width());
 }
 
 void DisplayQAReferenceView::on_multipleDisplayWidget_displaySelected(const DisplayInfo& display)
