@@ -403,6 +403,12 @@ bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath,
             throw Exception(QStringLiteral("%1 -> Error calling KcProfilePrinterParamsCreate()")
                                 .arg(TINTORRA_LOG_LOCATION));
         KcProfilePrinterParamsSetEnableCxfData(params.get(), settings.getEnableCxfData(), &st);
+        // The optimized profile is written in the version the save page shows, like every other build.
+        KcProfilePrinterParamsSetProfileVersion(params.get(), profileVersion(settings.getProfileVersion()),
+                                                &st);
+        if (st != 0)
+            throw Exception(QStringLiteral("%1 -> Error calling KcProfilePrinterParamsSetProfileVersion()")
+                                .arg(TINTORRA_LOG_LOCATION));
         Owned<_KcNameValueMap> meta = newMap();
         const bool obcSource = isOBCPrinterProfile(sourceProfilePath);
         QVector<KcColorRef> targets;

@@ -734,8 +734,10 @@ void IccProfileView::wheelEvent(QWheelEvent* event)
 
 void IccProfileView::resizeEvent(QResizeEvent* event)
 {
+    // The page fills the visible area but keeps the height its rows need, so a small window scrolls
+    // the page rather than squeezing its rows.
     if (parentWidget()) {
-        setMaximumHeight(parentWidget()->height());
+        setMaximumHeight(qMax(parentWidget()->height(), minimumSizeHint().height()));
     }
     QWidget::resizeEvent(event);
 }

@@ -167,10 +167,20 @@ void MainFrame::installWorkflowHooks()
     environment.workflowTypeChanging = [] { return s_typeSwitching; };
     environment.profilePage = [this](bool display) -> WorkflowProfilePage* {
         const QString side = display ? QStringLiteral("Display") : QStringLiteral("Printer");
+        const eWorkflowStep step = display ? eWorkflowStep::IccDisplayProfile : eWorkflowStep::IccProfile;
         m_leaveCheck = std::make_unique<ProfileLeaveCheck>(
-            wiringObject(side + QStringLiteral("IccProfileModel")),
-            [this, side] { return wiringObject(side + QStringLiteral("IccProfileView")); });
+            wiringObject(side + QStringLiteral("IccProfileModel")), [this, side, step] {
+                return profilePageOfWorkflow(side + QStringLiteral("IccProfileView"), step);
+            });
         return m_leaveCheck.get();
+    };
+    environment.patchSetEdited = [this] {
+        bool edited = false;
+        QObject* editor = wiringObject(QStringLiteral("PatchSetEditorModel"));
+        return editor &&
+               QMetaObject::invokeMethod(editor, "hasUnsavedChanges", Qt::DirectConnection,
+                                         Q_RETURN_ARG(bool, edited)) &&
+               edited;
     };
     environment.copyToAssets = [](const QString& folder, TestChartColorSpace colorSpace,
                                   const QString& filePath) {
@@ -179,6 +189,20 @@ void MainFrame::installWorkflowHooks()
     environment.createDragIntro = [](QWidget* parent) -> QWidget* { return new DragIntroWidget(parent); };
     environment.fadeInDragIntro = [](QWidget* intro) { fadeDragIntro(intro, true); };
     environment.fadeOutDragIntro = [](QWidget* intro) { fadeDragIntro(intro, false); };
+}
+
+// Several pages publish a side's profile page (the display's and the projector's steps each make one);
+// the one that knows whether this workflow's profile was saved is the page the user is on, else the page
+// of the step bar's profile step, which the display and the projector share.
+QObject* MainFrame::profilePageOfWorkflow(const QString& name, eWorkflowStep step) const
+{
+    QObject* last = wiringObject(name);
+    const QList<QObject*> published = m_wiringObjects.values(name);
+    QWidget* shown = currentPage();
+    if (shown && published.contains(shown))
+        return shown;
+    QWidget* own = m_pages->madePage(step);
+    return own && published.contains(own) ? own : last;
 }
 
 void MainFrame::wireQuitDisplayHandler()

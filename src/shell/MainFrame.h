@@ -123,6 +123,8 @@ public slots:
     // A profile page starts a workflow of that kind on the profile it made.
     void onStartIterativeProfileWithProfileName(const QString& profileName, eWorkflowType type);
     void onHomeButtonClicked();
+    // The window's Home: home once the step bar has asked about what would be left unsaved.
+    void onHomeRequested();
     void onLandingsButtonClicked();
     void onHelpButtonClicked();
     void onAssetsButtonClicked();
@@ -226,6 +228,8 @@ private:
     QString titleFor(eWorkflowStep step) const;
     bool findDisplays(QStringList& names) const;
     void installWorkflowHooks();
+    // The published page of that name that belongs to the workflow being left.
+    QObject* profilePageOfWorkflow(const QString& name, eWorkflowStep step) const;
     // At quit during a display workflow the display gets its profile and
     // tables back and the keep-awake request goes.
     void wireQuitDisplayHandler();

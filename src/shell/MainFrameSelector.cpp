@@ -3,6 +3,7 @@
 #include "assets/AssetsModel.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/ProcessMemory.h"
 #include "printer/chartpages/EasyModePrinterSelectView.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
@@ -18,6 +19,7 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QScreen>
+#include <QTimer>
 
 #include "ui_MainFrameForm.h"
 
@@ -328,6 +330,7 @@ void MainFrame::enterWorkflowType(eWorkflowType type, TestChartColorSpace device
     s_enteredType = type;
     if (!WorkFlow::hasInstance() || type == eWorkflowType::Unknown)
         return;
+    m_workflowView->restoreStartMarks();
     WorkflowModel::setWorkflowType(type, device);
     m_workflowModel->emitWorkflowTypeChangedUpdateView();
     if (m_assetsModel)
@@ -556,6 +559,15 @@ void MainFrame::onHomeButtonClicked()
     if (!Customization::instance()->isTintorraEdition())
         m_assetsButton->hide();
     m_homeButton->hide();
+    // What the finished workflow's builds and pages freed goes back to the system once the objects that
+    // go with the workflow are gone.
+    QTimer::singleShot(0, this, [] { os::ProcessMemory::releaseFreedPages(); });
+}
+
+void MainFrame::onHomeRequested()
+{
+    if (m_workflowView->confirmLeaveWorkflow())
+        onHomeButtonClicked();
 }
 
 void MainFrame::onHelpButtonClicked()

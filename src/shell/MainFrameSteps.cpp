@@ -40,6 +40,9 @@ QString MainFrame::titleFor(eWorkflowStep step) const
         return type == T::PrinterQA ? tr("Control Wedge") : tr("Patch Set");
     case eWorkflowStep::TestChart:
         return type == T::PrinterQA ? tr("Wedge Layout") : tr("Test Chart");
+    case eWorkflowStep::SecondChartMeasurement:
+        // The optimization measures its one chart on the second chart's page.
+        return type == T::PrinterProfileOptimization ? tr("Measurement") : m_pages->title(step);
     case eWorkflowStep::DeviceLinkProfile:
     case eWorkflowStep::LinkProfile:
         return isEditions() ? m_pages->title(step) : tr("Create and Save Device Link Profile");

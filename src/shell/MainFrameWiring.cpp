@@ -683,7 +683,7 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},
         // After the window has opened or closed its help pane, the patch-set page shows or hides its hint.
         {"helpButton", SIGNAL(sgClicked()), "PatchSetView", SLOT(onHelpButtonClicked())},
-        {"homeButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHomeButtonClicked())},
+        {"homeButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHomeRequested())},
         {"assetsButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onAssetsButtonClicked())},
         {"maxButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onMaxButtonClicked())},
         {"loadWorkflowButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onLoadWorkFlowButtonClicked())},

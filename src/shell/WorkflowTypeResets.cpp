@@ -25,6 +25,9 @@ QList<Call> displayQACalls(const char* title)
 {
     return {
         {"DisplayQAReferenceModel", "onEnterWorkflow", A::None, nullptr},
+        // The report compares this run's data sets, never those of the QA before.
+        {"QAReportModel", "clearDataSetA", A::None, nullptr},
+        {"QAReportModel", "clearDataSetB", A::None, nullptr},
         {"QAReportView", "reset", A::None, nullptr},
         {"QAReportView", "setPageTitle", A::Text, title},
         {"QAReportView", "setWorkflowType", A::Type, nullptr},
@@ -102,6 +105,9 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
             {"QAReportView", "setPageTitle", A::Text, QT_TRANSLATE_NOOP("MainFrame", "Printer QA Tool")},
             {"QAReportView", "setWorkflowType", A::Type, nullptr},
             {"QAReportModel", "clearPrinterQAInfo", A::None, nullptr},
+            // The report compares this print's data sets, never those of the QA before.
+            {"QAReportModel", "clearDataSetA", A::None, nullptr},
+            {"QAReportModel", "clearDataSetB", A::None, nullptr},
         };
     case T::DataAnalysis:
         return {
@@ -124,6 +130,8 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
     case T::TavikBWPrinterProfile:
         return {
             {"TavikPatchSetModel", "prepareForWorkflowType", A::None, nullptr},
+            // The profile name and build of the previous workflow are not this one's.
+            {"PrinterIccProfileModel", "setWorkflowType", A::TypeAndDevice, nullptr},
             {"PrinterIccProfileView", "onResetView", A::None, nullptr},
         };
     case T::SpotColorEditor:

@@ -35,6 +35,8 @@ struct WorkflowEnvironment
     // The profile page of the display (true) or printer (false) side; null
     // while the main window has not built it.
     std::function<WorkflowProfilePage*(bool)> profilePage;
+    // Whether the patch-set editor holds rows the user has not saved.
+    std::function<bool()> patchSetEdited;
     // Makes the drag-and-drop introduction of the step bar (a widget with the
     // signal sgDragIntroWidgetUpdate(bool)) and fades it in and out; without
     // a maker the step bar shows none.

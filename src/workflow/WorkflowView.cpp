@@ -396,26 +396,32 @@ WorkflowView::~WorkflowView()
     delete m_previousArea;
 }
 
+// The steps' marks as a workflow starts: what a run completes (charts, measurements, profiles, data
+// sets) undone, the steps a workflow may take as they are (settings, references, results) done. A
+// workflow entered after another starts from these, never from the other's marks.
+void WorkflowView::restoreStartMarks()
+{
+    for (WorkflowButton* button : findChildren<WorkflowButton*>())
+        button->setIsGreen(false);
+    for (ButtonMember member : kCheckedGreen)
+        (this->*member)->setIsGreen(true);
+    _displayUniformityResultsButton->setIsGreen(true);
+}
+
 void WorkflowView::setUpStepButtons()
 {
     for (const StepSetup& setup : kSteps)
         (this->*setup.button)->setWorkflowStep(toWorkflowStep(setup.step));
-    for (ButtonMember member : kCheckedGreen) {
+    for (ButtonMember member : kCheckedGreen)
         (this->*member)->setUseCheck(true);
-        (this->*member)->setIsGreen(true);
-    }
-    for (ButtonMember member : kCheckedNotGreen) {
+    for (ButtonMember member : kCheckedNotGreen)
         (this->*member)->setUseCheck(true);
-        (this->*member)->setIsGreen(false);
-    }
     for (ButtonMember member : kCheckedDefault)
         (this->*member)->setUseCheck(true);
-    for (WorkflowButton* button : {_referixProofButton, _lightingWorkflowButton, _btnPatchSetEditor}) {
+    for (WorkflowButton* button : {_referixProofButton, _lightingWorkflowButton, _btnPatchSetEditor})
         button->setUseCheck(false);
-        button->setIsGreen(false);
-    }
     _displayUniformityResultsButton->setUseCheck(false);
-    _displayUniformityResultsButton->setIsGreen(true);
+    restoreStartMarks();
     _btnDefineChart->setUseCheck(false);
     _btnSpotColorMeasurement->setUseCheck(false);
     for (ButtonMember member : kWithBadge)
@@ -665,7 +671,8 @@ void WorkflowView::previousStep()
         WorkflowButton* button = m_stepList[m_currentIndex];
         updateEasyModeIndicator();
         button->click();
-    } else {
+    } else if (confirmLeaveWorkflow()) {
+        // Back from the first step leaves the workflow as Next from the last one does.
         emit sgHomeButtonClicked();
     }
 }
@@ -684,9 +691,24 @@ void WorkflowView::resetToFirstStep(bool click)
         m_stepList.first()->setChecked(true);
 }
 
+// The editor's rows exist nowhere else: the user chooses whether to leave them unsaved.
+bool WorkflowView::confirmLeavingEditedPatchSet()
+{
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    if (!environment.patchSetEdited || !environment.patchSetEdited())
+        return true;
+    const int answer = NativeMessageBox::showNativeQuestion(
+        QApplication::activeWindow(), QCoreApplication::applicationName(),
+        tr("The patch set has changes that have not been saved.\nDo you want to leave without saving them?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
 bool WorkflowView::confirmLeaveWorkflow()
 {
     const eWorkflowType type = WorkflowModel::workflowType();
+    if (type == eWorkflowType::PatchSetEditor)
+        return confirmLeavingEditedPatchSet();
     const bool display =
         type == eWorkflowType::DisplayProfileEasy || type == eWorkflowType::ProjectorProfileEasy;
     if (!display && type != eWorkflowType::PrinterProfileEasy)

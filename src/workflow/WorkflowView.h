@@ -36,6 +36,8 @@ public:
     int stepCount() const { return m_stepList.size(); }
     void resetToFirstStep(bool click);
     void setEasyMode(bool on);
+    // Every step's mark as it is when a workflow starts.
+    void restoreStartMarks();
     bool confirmLeaveWorkflow();
     void ensureDropMask();
     virtual void collapseEasyModeOverlays();
@@ -181,6 +183,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool confirmLeavingEditedPatchSet();
     void setUpStepButtons();
     void connectSignals();
     template <typename Slot> void connectClick(QAbstractButton* button, Slot slot);

@@ -143,10 +143,11 @@ bool buildTheProfile(MainFrame& window, QString& made)
             return false;
         std::printf("obc road: %s\n", qPrintable(pageSeen(window)));
     }
+    const QStringList before = hotFolderProfiles();
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
                QStringLiteral("Create and save profile")))
         return false;
-    made = awaitHotFolderProfile();
+    made = awaitHotFolderProfile(before);
     if (made.isEmpty())
         return false;
     std::printf("obc road: %s in the hot folder\n", qPrintable(QFileInfo(made).fileName()));

@@ -93,19 +93,13 @@ QString createProfileIntoColourFolder(MainFrame& window)
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
                QStringLiteral("Create Profile")))
         return QString();
-    QStringList made;
-    const auto arrived = [&before, &made] {
-        made = colourFolderProfiles();
-        for (const QString& name : before)
-            made.removeAll(name);
-        return !made.isEmpty();
-    };
-    if (!waitFor(arrived, measuringTimeoutMs)) {
+    const QString made = awaitNewName(colourFolderProfiles, before);
+    if (made.isEmpty()) {
         fail(QStringLiteral("no profile reached the colour folder (%1; %2)")
                  .arg(pageSeen(window), before.join(QStringLiteral(", "))));
         return QString();
     }
-    return Profile::systemColorDirectory() + made.first();
+    return Profile::systemColorDirectory() + made;
 }
 
 bool nextUntil(MainFrame& window, eWorkflowStep step, int pages)

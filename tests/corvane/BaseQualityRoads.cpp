@@ -6,8 +6,8 @@
 // "printqa": on a machine without a print server, the printer section's Quality for CMYK: the control
 // wedge picked, its chart saved and so laid on the simulated sheet, read by a spectrophotometer
 // plugged in for it; the approved print's measurement saved as the reference, a production print
-// laid and read the same way, the reference loaded, and the verification under the wedge's standard
-// read on the report page and saved as a report.
+// laid and read the same way, the reference loaded (in a session after a wrong file), and the verification
+// under the wedge's standard read on the report page and saved as a report.
 #include "BaseQualityRoads.h"
 
 #include "CorvaneSim.h"
@@ -109,6 +109,9 @@ bool measureTheCells(int& measured)
         return fail(QStringLiteral("no uniformity measuring window"));
     QPointer<QAbstractButton> go = indicator->nextButton();
     QPointer<QWidget> page = indicator->parentWidget();
+    // The cells are read with the dial instrument, whatever else earlier roads plugged in.
+    if (!chooseUnit(QStringLiteral("Tintorra")))
+        return false;
     measured = 0;
     while (page && page->isVisible()) {
         if (measured == uniformityCells)
@@ -324,12 +327,33 @@ bool saveTheMeasurement(MainFrame& window, const QString& reference)
     return true;
 }
 
-// The reference step: the reference measurement loaded with the page's Load.
-bool chooseTheReference(MainFrame& window, const QString& reference)
+// The user first loads a file that is no measurement of the wedge: the page refuses it with a box and
+// the step stays undone.
+bool refuseTheWrongFile(MainFrame& window, const QString& wrong)
+{
+    FileNameTyper names;
+    names.plan(wrong);
+    const int boxes = boxesAsked.size();
+    if (!clickNamed(window, "_importButton", QStringLiteral("Page Data Load")))
+        return false;
+    if (!waitFor([boxes] { return boxesAsked.size() > boxes; }, stepTimeoutMs))
+        return fail(QStringLiteral("the wrong reference %1 was taken without a word").arg(wrong));
+    QTest::qWait(500);
+    if (stepDone(window, eWorkflowStep::PrinterQAReference))
+        return fail(QStringLiteral("the wrong reference %1 completed the step").arg(wrong));
+    std::printf("printqa road: the wrong reference refused (%s)\n", qPrintable(boxesAsked.last()));
+    return true;
+}
+
+// The reference step: the reference measurement loaded with the page's Load, after a wrong file when
+// one is given.
+bool chooseTheReference(MainFrame& window, const QString& reference, const QString& wrong)
 {
     if (!next(window))
         return false;
     std::printf("printqa road: %s\n", qPrintable(pageSeen(window)));
+    if (!wrong.isEmpty() && !refuseTheWrongFile(window, wrong))
+        return false;
     FileNameTyper names;
     names.plan(reference);
     if (!clickNamed(window, "_importButton", QStringLiteral("Page Data Load")))
@@ -437,7 +461,7 @@ bool measureTwoPrints(MainFrame& window, const QString& approved, const QString&
            printAndMeasure(window, QStringLiteral("production")) && saveTheMeasurement(window, production);
 }
 
-bool walkPrintQARoad(MainFrame& window)
+bool walkPrintQARoad(MainFrame& window, const QString& wrongReference)
 {
     const QString reference = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("reference.mxf"));
     if (!openPrintQA(window) || !printAndMeasure(window, QStringLiteral("approved")) ||
@@ -447,5 +471,5 @@ bool walkPrintQARoad(MainFrame& window)
     if (!clickNamed(window, "_backButton", QStringLiteral("Previous")) ||
         !printAndMeasure(window, QStringLiteral("production")))
         return false;
-    return chooseTheReference(window, reference) && readTheReport(window, reference);
+    return chooseTheReference(window, reference, wrongReference) && readTheReport(window, reference);
 }

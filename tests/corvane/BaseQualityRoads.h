@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QString>
+
 class DataAnalysisView;
 class MainFrame;
-class QString;
 
 // The quality roads of the base walker, each from the advanced selector to its results.
 bool walkUniformityRoad(MainFrame& window);
-bool walkPrintQARoad(MainFrame& window);
+// With a wrong reference given, the user loads that file first, which the page must refuse.
+bool walkPrintQARoad(MainFrame& window, const QString& wrongReference = QString());
 
 // The print QA's wedge of an approved and of a production print measured, each measurement saved with
 // the page's Save as the user names it.

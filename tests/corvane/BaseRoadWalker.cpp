@@ -7,15 +7,18 @@
 // the data comparison and device-link roads by BaseRoadsData.cpp. Prints what it saw and ends non-zero
 // when the road was not walked or its log holds an ERROR line or a refusal of the engine; with
 // TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
-// The OBC road is walked by BaseObcRoad.cpp.
+// The OBC road is walked by BaseObcRoad.cpp. "session" walks the base product's roads one after another
+// in one program session, each from the landing page and Home after it (SessionWatch.h).
 #include "BaseObcRoad.h"
 #include "BaseQualityRoads.h"
 #include "BaseRoads.h"
 #include "RoadSteps.h"
 #include "Roads.h"
+#include "SessionWatch.h"
 #include "SimulatedInstruments.h"
 #include "analysis/DataAnalysisView.h"
 #include "display/measurement/MultipleDisplaySelectorWidget.h"
+#include "engine/Profile.h"
 #include "services/Customization.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
@@ -109,20 +112,51 @@ bool walkDisplayQARoad(MainFrame& window)
     return saveTheDisplayReport(*report, standard->currentText());
 }
 
+bool walkRoad(MainFrame& window, const QString& road)
+{
+    if (road == QLatin1String("displayqa"))
+        return walkDisplayQARoad(window);
+    if (road == QLatin1String("uniformity"))
+        return walkUniformityRoad(window);
+    if (road == QLatin1String("printqa"))
+        return walkPrintQARoad(window);
+    if (road == QLatin1String("obc"))
+        return walkObcRoad(window);
+    if (isDataRoad(road))
+        return walkDataRoad(window, road);
+    return fail(QStringLiteral("unknown road ") + road);
+}
+
+// The base product's roads in the order people take them: the display profiled and checked, the OBC
+// profile, a print checked (its reference chosen after a wrong file), two prints compared, the printer
+// profiled and linked, and the display's uniformity.
+bool walkSession(MainFrame& window)
+{
+    const QString home = qEnvironmentVariable("HOME");
+    SessionWatch watch(window, {QDir(home).filePath(QStringLiteral("hot")), Profile::systemColorDirectory()});
+    for (const QString& road :
+         {QStringLiteral("displayqa"), QStringLiteral("obc"), QStringLiteral("printqa"),
+          QStringLiteral("datacompare"), QStringLiteral("devicelink"), QStringLiteral("uniformity")}) {
+        watch.begin(road);
+        const bool walked =
+            road == QLatin1String("printqa")
+                ? walkPrintQARoad(window, QDir(home).filePath(QStringLiteral("displayqa-report.html")))
+                : walkRoad(window, road);
+        if (!walked || !watch.end())
+            return fail(road + QStringLiteral(" road of the session"));
+        if (!watch.homeAsksNothing())
+            return false;
+        // The strip reader is put away once its road is walked; the roads after it read by hand.
+        if (road == QLatin1String("obc") && !unplug(QStringLiteral("NqScandor")))
+            return false;
+    }
+    return true;
+}
+
 void walk(MainFrame& window, const QString& road)
 {
     walkAndQuit(road, [&window, &road] {
-        if (road == QLatin1String("displayqa"))
-            return walkDisplayQARoad(window);
-        if (road == QLatin1String("uniformity"))
-            return walkUniformityRoad(window);
-        if (road == QLatin1String("printqa"))
-            return walkPrintQARoad(window);
-        if (road == QLatin1String("obc"))
-            return walkObcRoad(window);
-        if (isDataRoad(road))
-            return walkDataRoad(window, road);
-        return fail(QStringLiteral("unknown road ") + road);
+        return road == QLatin1String("session") ? walkSession(window) : walkRoad(window, road);
     });
 }
 

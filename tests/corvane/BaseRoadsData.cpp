@@ -175,12 +175,22 @@ QString installDisplayProfile()
     return installed;
 }
 
+// The entry of the list that is the profile of that file: the list names each profile once, by the copy
+// it found first (the user's colour folder or the hot folder a profile was also copied to).
+int entryOf(const QComboBox& profiles, const QString& path)
+{
+    for (int item = 1; item < profiles.count(); ++item)
+        if (QFileInfo(profiles.itemData(item).toString()).fileName() == QFileInfo(path).fileName())
+            return item;
+    return -1;
+}
+
 // The source list leaves the display profile out and says beside it why.
 bool displayProfileRefused(MainFrame& window, const QString& display)
 {
     auto* sources = window.currentPage()->findChild<QComboBox*>(QStringLiteral("cbSourceProfile"));
     auto* note = window.currentPage()->findChild<QLabel*>(QStringLiteral("lblSourceNote"));
-    if (!sources || sources->findData(QFileInfo(display).absoluteFilePath()) >= 0)
+    if (!sources || entryOf(*sources, display) > 0)
         return fail(QStringLiteral("the source list offers the display profile %1").arg(display));
     if (!note || !note->isVisible() || !note->text().contains(QStringLiteral("measured colours")))
         return fail(QStringLiteral("the source page does not say why a profile is not listed"));
@@ -196,8 +206,7 @@ bool chooseProfile(MainFrame& window, const char* list, const QString& path)
     const auto offered = [&window, &profiles, list, &path] {
         profiles =
             window.currentPage() ? window.currentPage()->findChild<QComboBox*>(QLatin1String(list)) : nullptr;
-        return profiles && profiles->isVisible() &&
-               profiles->findData(QFileInfo(path).absoluteFilePath()) > 0;
+        return profiles && profiles->isVisible() && entryOf(*profiles, path) > 0;
     };
     if (!waitFor(offered, stepTimeoutMs)) {
         QStringList items;
@@ -207,7 +216,7 @@ bool chooseProfile(MainFrame& window, const char* list, const QString& path)
             QStringLiteral("%1 is not offered in %2 (%3; %4)")
                 .arg(QFileInfo(path).fileName(), QLatin1String(list), items.join(", "), pageSeen(window)));
     }
-    const int index = profiles->findData(QFileInfo(path).absoluteFilePath());
+    const int index = entryOf(*profiles, path);
     profiles->setCurrentIndex(index);
     emit profiles->activated(index);
     std::printf("devicelink road: %s chosen in %s\n", qPrintable(profiles->currentText()), list);

@@ -108,10 +108,11 @@ bool buildPrinterProfile(MainFrame& window, unsigned dataSpace)
 {
     if (!next(window))
         return false;
+    const QStringList before = hotFolderProfiles();
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
                QStringLiteral("Create Profile")))
         return false;
-    const QString made = awaitHotFolderProfile();
+    const QString made = awaitHotFolderProfile(before);
     if (made.isEmpty())
         return false;
     std::printf("printer road: %s in the hot folder\n",
@@ -127,19 +128,21 @@ bool walkChartRoad(MainFrame& window, const Road& road)
         return false;
     if (!chooseQueue(window, road.queue))
         return false;
-    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print")))
-        return false;
     // The printed chart lies under the instruments.
-    if (!waitFor([] { return panelText("sheetLabel").startsWith(QObject::tr("On the table: ")); },
-                 stepTimeoutMs))
-        return fail(QStringLiteral("the printed chart did not become a sheet: ") + panelText("logView"));
-    std::printf("colour-printer road: %s\n", qPrintable(panelText("sheetLabel")));
+    if (!printOntoANewSheet(window, QStringLiteral("the chart")))
+        return false;
     if (!waitFor([&window] { return nextGlows(window); }, stepTimeoutMs) || !next(window))
         return fail(QStringLiteral("the chart was not printed"));
-    // Once dry, the operator readies the dial and slides it down the first column.
+    // Once dry, the operator readies the dial and slides it down the first column; an earlier road's
+    // slides are in the log already.
+    const auto slides = [](int column) {
+        return panelText("logView").count(QStringLiteral("slid down column %1").arg(column));
+    };
+    const int firstSlides = slides(1);
+    const int secondSlides = slides(2);
     if (!waitFor(
-            [] {
-                return panelText("logView").contains(QStringLiteral("slid down column 1")) &&
+            [&slides, firstSlides] {
+                return slides(1) > firstSlides &&
                        panelText("unitTable").contains(QStringLiteral("|Spectral"));
             },
             measuringTimeoutMs))
@@ -147,8 +150,7 @@ bool walkChartRoad(MainFrame& window, const Road& road)
     picture(QStringLiteral("panel-printer-measuring.png"));
     std::printf("colour-printer road: the first column read (%s)\n", qPrintable(panelText("unitTable")));
     // The page keeps the scans and asks for the next column; the operator slides it.
-    if (!waitFor([] { return panelText("logView").contains(QStringLiteral("slid down column 2")); },
-                 measuringTimeoutMs))
+    if (!waitFor([&slides, secondSlides] { return slides(2) > secondSlides; }, measuringTimeoutMs))
         return fail(QStringLiteral("the second column was not asked for"));
     std::printf("colour-printer road: the second column slid\n");
     if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
@@ -244,17 +246,22 @@ bool walkOptimizationRoad(MainFrame& window)
     if (!home || !home->isVisible())
         return fail(QStringLiteral("no Home to click"));
     QTest::mouseClick(home, Qt::LeftButton);
-    if (!click(button(&window, QStringLiteral("_TintorraOptimizePrinterCalibrationButton")),
-               QStringLiteral("Optimize Profile")))
-        return false;
-    if (!chooseSourceProfile(window, made.first()))
-        return false;
-    if (!askForPatches(window, 50) || !next(window))
-        return false;
-    return printAndMeasureOptimizationChart(window) && buildOptimizedProfile(window, made.first());
+    return optimizeProfile(window, made.first());
 }
 
 } // namespace
+
+bool optimizeProfile(MainFrame& window, const QString& source)
+{
+    if (!click(button(&window, QStringLiteral("_TintorraOptimizePrinterCalibrationButton")),
+               QStringLiteral("Optimize Profile")))
+        return false;
+    if (!chooseSourceProfile(window, source))
+        return false;
+    if (!askForPatches(window, 50) || !next(window))
+        return false;
+    return printAndMeasureOptimizationChart(window) && buildOptimizedProfile(window, source);
+}
 
 bool isPrinterRoad(const QString& road)
 {

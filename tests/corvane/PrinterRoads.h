@@ -17,3 +17,6 @@ bool isPrinterRoad(const QString& road);
 // Readies printing for the road before the program starts; false when it cannot.
 bool preparePrinting(const QString& road, const QString& spoolFolder);
 bool walkPrinterRoad(MainFrame& window, const QString& road);
+// From the landing page, the optimization of that profile of the hot folder (its file name) to the
+// optimized profile in its place.
+bool optimizeProfile(MainFrame& window, const QString& source);

@@ -11,6 +11,10 @@
 
 namespace road {
 
+// Every name typed into a file dialog, and every name a dialog proposed before the user typed, in order.
+inline QStringList typedNames;
+inline QStringList proposedNames;
+
 class FileNameTyper : public QObject
 {
 public:
@@ -22,6 +26,8 @@ public:
             if (m_names.isEmpty() || !name || !name->isVisible())
                 return;
             m_typed << dialog->windowTitle() + QStringLiteral(": ") + m_names.first();
+            proposedNames << name->text();
+            typedNames << m_names.first();
             name->setText(m_names.takeFirst());
             QTest::keyClick(name, Qt::Key_Return);
         });

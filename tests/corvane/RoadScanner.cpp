@@ -86,10 +86,11 @@ bool buildProfile(MainFrame& window)
     if (!name)
         return fail(QStringLiteral("no profile name to type"));
     name->setText(QStringLiteral("Simulated flatbed"));
+    const QStringList before = hotFolderProfiles();
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
                QStringLiteral("Create Profile")))
         return false;
-    const QString profile = awaitHotFolderProfile();
+    const QString profile = awaitHotFolderProfile(before);
     if (profile.isEmpty())
         return false;
     std::printf("scanner road: %s in the hot folder\n", qPrintable(QFileInfo(profile).fileName()));

@@ -146,8 +146,22 @@ bool profileFromFirstStep(MainFrame& window, const ScreenRoad& road)
            buildAndInstall(window, road);
 }
 
+// After another road the user takes the instrument from where it was used (the projector, a printed
+// sheet) to the display.
+bool bringTheInstrumentToTheDisplay()
+{
+    const QString unit = panelText("unitTable");
+    if (unit.isEmpty() || unit.contains(QLatin1String("|on the display|")) ||
+        unit.contains(QLatin1String("|nowhere|")))
+        return true;
+    return click(button(topLevel("InstrumentPanel"), QStringLiteral("displayButton")),
+                 QStringLiteral("On the display"));
+}
+
 bool walkScreenRoad(MainFrame& window, const ScreenRoad& road)
 {
+    if (road.measuringStep == eWorkflowStep::DisplayMeasurement && !bringTheInstrumentToTheDisplay())
+        return false;
     if (!click(button(&window, QLatin1String(road.landingButton)), QLatin1String(road.name)))
         return false;
     return profileFromFirstStep(window, road);

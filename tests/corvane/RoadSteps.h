@@ -177,6 +177,8 @@ inline void settledPicture(const QString& name, QWidget* window = nullptr)
 
 // Whether the user, asked whether a file is overwritten, answers Yes.
 inline bool overwriteConfirmed = false;
+// Every box the program asked, as its title and text, in order.
+inline QStringList boxesAsked;
 
 // The user answers the boxes the program asks: "No" or "Cancel" to questions (Yes to overwriting, once
 // confirmed), OK to notices.
@@ -190,6 +192,7 @@ public:
             if (!box)
                 return;
             m_captions << box->windowTitle() + QStringLiteral(": ") + box->text();
+            boxesAsked << m_captions.last();
             QAbstractButton* answer =
                 overwriteConfirmed && box->text().contains(QLatin1String("already exists"))
                     ? box->button(QMessageBox::Yes)
@@ -322,6 +325,26 @@ inline bool askForPatches(MainFrame& window, int patches)
     return true;
 }
 
+// The user picks the plugged instrument of that model in the panel, for the panel's actions.
+inline bool chooseUnit(const QString& model)
+{
+    QWidget* panel = topLevel("InstrumentPanel");
+    auto* table = panel ? panel->findChild<QTableWidget*>(QStringLiteral("unitTable")) : nullptr;
+    for (int row = 0; table && row < table->rowCount(); ++row)
+        if (table->item(row, 0) && table->item(row, 0)->text().startsWith(model)) {
+            table->selectRow(row);
+            return true;
+        }
+    return fail(QStringLiteral("no %1 is plugged in").arg(model));
+}
+
+// The user unplugs the plugged instrument of that model and puts it away.
+inline bool unplug(const QString& model)
+{
+    return chooseUnit(model) && click(button(topLevel("InstrumentPanel"), QStringLiteral("unplugButton")),
+                                      QStringLiteral("Unplug"));
+}
+
 // The user plugs in an instrument of the panel's list.
 inline bool plugIn(const QString& model)
 {
@@ -352,14 +375,29 @@ inline QStringList hotFolderProfiles()
     return QDir(hotFolder).entryList({QStringLiteral("*.icc"), QStringLiteral("*.icm")}, QDir::Files);
 }
 
-// The path of the first profile to reach the hot folder, or empty when none comes.
-inline QString awaitHotFolderProfile()
+// The first name a listing holds beside those it held before, once one comes; empty when none does.
+inline QString awaitNewName(const std::function<QStringList()>& listing, const QStringList& before)
 {
-    if (!waitFor([] { return !hotFolderProfiles().isEmpty(); }, measuringTimeoutMs)) {
-        fail(QStringLiteral("no profile reached the hot folder"));
+    QStringList made;
+    const auto arrived = [&listing, &before, &made] {
+        made = listing();
+        for (const QString& name : before)
+            made.removeAll(name);
+        return !made.isEmpty();
+    };
+    return waitFor(arrived, measuringTimeoutMs) ? made.first() : QString();
+}
+
+// The path of the first profile to reach the hot folder beside those it held before, or empty when none
+// comes.
+inline QString awaitHotFolderProfile(const QStringList& before)
+{
+    const QString made = awaitNewName(hotFolderProfiles, before);
+    if (made.isEmpty()) {
+        fail(QStringLiteral("no new profile reached the hot folder"));
         return QString();
     }
-    return QDir(hotFolder).filePath(hotFolderProfiles().first());
+    return QDir(hotFolder).filePath(made);
 }
 
 // An ICC signature as its four letters.

@@ -15,6 +15,7 @@
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
+#include "workflow/WorkflowTypes.h"
 
 #include "KcPrinterParams.h"
 
@@ -115,6 +116,8 @@ private slots:
     void obcRefusals();
     void optimizationPatches_data();
     void optimizationPatches();
+    void optimizedProfileKeepsTheChosenVersion_data();
+    void optimizedProfileKeepsTheChosenVersion();
     void spotColorProfileColorSpace_data();
     void spotColorProfileColorSpace();
     void parametersOfTheViewingLightAlone_data();
@@ -244,6 +247,36 @@ void TestEnginePrinter::optimizationPatches()
         QVERIFY(patches.at(i).firstTargetColor(target));
         QCOMPARE(target->colorSpace(), space);
     }
+}
+
+void TestEnginePrinter::optimizedProfileKeepsTheChosenVersion_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("version 2") << 2 << "0x2";
+    QTest::newRow("version 4") << 4 << "0x4";
+}
+
+// The optimization writes the ICC version the save page shows, as the profile builds do.
+void TestEnginePrinter::optimizedProfileKeepsTheChosenVersion()
+{
+    QFETCH(int, version);
+    QFETCH(QString, written);
+    ProfileSettingsInfo settings;
+    settings.setProfileVersion(version);
+    TestChartInfo chart;
+    chart.setColorSpace(1);
+    const QString optimized = home.filePath(QStringLiteral("optimized-%1.icc").arg(version));
+    // Greys darker than the profile's paper, read without a brightener.
+    const KcCT::PatchList_t greys{measuredPatch(0.6, 0.0, {kM0}), measuredPatch(0.4, 0.0, {kM0}),
+                                  measuredPatch(0.2, 0.0, {kM0})};
+    int status = -1;
+    QVERIFY(QuarzelSDKWrapper::instance()->optimizePrinterProfile(
+        optimized, referenceProfile("CMYK-Profile.icc"), settings, chart, greys, nullptr, kM0,
+        int(eWorkflowType::PrinterProfileOptimization), &status));
+    QCOMPARE(status, 0);
+    QVERIFY2(QuarzelSDKWrapper::instance()->getProfileVersionString(optimized).startsWith(written),
+             qPrintable(QuarzelSDKWrapper::instance()->getProfileVersionString(optimized)));
 }
 
 void TestEnginePrinter::spotColorProfileColorSpace_data()

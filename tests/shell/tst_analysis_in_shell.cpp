@@ -110,6 +110,40 @@ private slots:
         QVERIFY(found >= 3);
     }
 
+    // A display QA's data sets and conditions are not the print QA's that follows, nor the other way.
+    void aQAStartsWithoutTheDataSetsOfTheLast_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("printer QA after another") << int(eWorkflowType::PrinterQA);
+        QTest::newRow("display QA after another") << int(eWorkflowType::DisplayQA);
+    }
+
+    void aQAStartsWithoutTheDataSetsOfTheLast()
+    {
+        QFETCH(int, kind);
+        QWidget window;
+        QWidget* verification = DataComparePages::makeVerificationPage(&window, nullptr);
+        auto* report = verification->findChild<DataAnalysisModel*>(QStringLiteral("QAReportModel"));
+        QVERIFY(report);
+        PatchList_t earlier;
+        for (int i = 0; i < 24; ++i) {
+            Patch patch;
+            patch.addMeasurement(kIlluminationEmissive, new LabColorValue(50, 1, 2));
+            earlier << patch;
+        }
+        report->getDataSetA() = earlier;
+        report->getDataSetB() = earlier;
+        report->setSelectedMeasurementCondition(kDataSetA, kIlluminationEmissive);
+        report->setSelectedMeasurementCondition(kDataSetB, kIlluminationEmissive);
+        WorkflowTypeResets::apply(eWorkflowType(kind), ColorSpaceCMYK, true, [&](const QString& name) {
+            return name == QLatin1String("QAReportModel") ? static_cast<QObject*>(report) : nullptr;
+        });
+        QVERIFY(report->getDataSetA().isEmpty());
+        QVERIFY(report->getDataSetB().isEmpty());
+        QCOMPARE(report->getSelectedMeasurementCondition(kDataSetA), kIlluminationUnknown);
+        QCOMPARE(report->getSelectedMeasurementCondition(kDataSetB), kIlluminationUnknown);
+    }
+
     // The reference the QA tool's reference model adopts is verified on the QA report page.
     void adoptedReferenceIsVerified()
     {

@@ -43,6 +43,9 @@ private slots:
     void wizardButtonsFollowTheStepBarAndGlow();
     void deviceLinkTitlesByEdition_data();
     void deviceLinkTitlesByEdition();
+    void chartMeasuringTitleByKind_data();
+    void chartMeasuringTitleByKind();
+    void aWorkflowStartsWithoutTheMarksOfTheLast();
     void noDisplayRefusesSwitch();
     void scannerFromAdvancedSelectorIsBasicUntilHome();
     void colourSpaceEnablesPrinterWorkflows_data();
@@ -184,6 +187,45 @@ void TestMainFrame::deviceLinkTitlesByEdition()
         m_window->onWorkflowButtonPressed(toWorkflowStep(step));
         QCOMPARE(m_window->currentTitle(), title);
     });
+}
+
+// The page that measures a two-chart workflow's second chart also measures the optimization's only one.
+void TestMainFrame::chartMeasuringTitleByKind_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("colour print, second chart")
+        << int(eWorkflowType::TavikPrinterProfile) << "Measure Second Chart";
+    QTest::newRow("optimization, its one chart")
+        << int(eWorkflowType::PrinterProfileOptimization) << "Measurement";
+}
+
+void TestMainFrame::chartMeasuringTitleByKind()
+{
+    QFETCH(int, type);
+    QFETCH(QString, title);
+    WorkflowModel::setWorkflowType(toWorkflowType(type), ColorSpaceCMYK);
+    m_window->onWorkflowButtonPressed(eWorkflowStep::SecondChartMeasurement);
+    QCOMPARE(m_window->currentTitle(), title);
+    m_window->onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
+}
+
+// The colour road's measured chart and saved profile are no step of the black-and-white road that follows.
+void TestMainFrame::aWorkflowStartsWithoutTheMarksOfTheLast()
+{
+    WorkflowView* steps = m_window->workflowView();
+    m_window->findChild<QPushButton*>("_TintorraColorPrinterCalibrationButton")->click();
+    for (eWorkflowStep step :
+         {eWorkflowStep::Measurement, eWorkflowStep::SecondChartMeasurement, eWorkflowStep::IccProfile})
+        steps->onWorkflowStepSetGreen(step, true);
+    QVERIFY(steps->isStepDone(eWorkflowStep::Measurement));
+    m_window->onHomeButtonClicked();
+    m_window->findChild<QPushButton*>("_TintorraBWPrinterCalibrationButton")->click();
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::TavikBWPrinterProfile);
+    for (eWorkflowStep step :
+         {eWorkflowStep::Measurement, eWorkflowStep::SecondChartMeasurement, eWorkflowStep::IccProfile})
+        QVERIFY2(!steps->isStepDone(step), qPrintable(WorkflowModel::stepName(step)));
+    m_window->onHomeButtonClicked();
 }
 
 void TestMainFrame::noDisplayRefusesSwitch()

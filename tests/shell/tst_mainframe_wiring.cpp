@@ -143,6 +143,14 @@ public slots:
     }
 };
 
+class EditedPatchSet : public QObject
+{
+    Q_OBJECT
+public:
+    bool edited = false;
+    Q_INVOKABLE bool hasUnsavedChanges() const { return edited; }
+};
+
 class TestMainFrameWiring : public MainFrameTestCase
 {
     Q_OBJECT
@@ -164,6 +172,8 @@ private slots:
     void loadedWorkflowRefreshesItsModel();
     void leavingAnEasyWorkflowOffersItsProfile_data();
     void leavingAnEasyWorkflowOffersItsProfile();
+    void leavingThePatchSetEditorAsksAboutItsRows_data();
+    void leavingThePatchSetEditorAsksAboutItsRows();
     void droppedWorkflowFileIsOfferedForTheAssets();
 };
 
@@ -449,14 +459,26 @@ void TestMainFrameWiring::leavingAnEasyWorkflowOffersItsProfile_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("home");
-    QTest::newRow("measured, not saved, build it") << true << false << int(QMessageBox::Yes) << true << false;
-    QTest::newRow("measured, not saved, leave") << true << false << int(QMessageBox::No) << true << true;
-    QTest::newRow("profile saved") << true << true << int(QMessageBox::Yes) << false << true;
-    QTest::newRow("nothing measured") << false << false << int(QMessageBox::Yes) << false << true;
+    // How the user leaves: 0 Next on the last step, 1 the window's Home, 2 Back on the first step.
+    QTest::addColumn<int>("way");
+    QTest::newRow("measured, not saved, build it")
+        << true << false << int(QMessageBox::Yes) << true << false << 0;
+    QTest::newRow("measured, not saved, leave") << true << false << int(QMessageBox::No) << true << true << 0;
+    QTest::newRow("profile saved") << true << true << int(QMessageBox::Yes) << false << true << 0;
+    QTest::newRow("nothing measured") << false << false << int(QMessageBox::Yes) << false << true << 0;
+    QTest::newRow("Home, measured, not saved, build it")
+        << true << false << int(QMessageBox::Yes) << true << false << 1;
+    QTest::newRow("Home, measured, not saved, leave")
+        << true << false << int(QMessageBox::No) << true << true << 1;
+    QTest::newRow("Home, profile saved") << true << true << int(QMessageBox::Yes) << false << true << 1;
+    QTest::newRow("Back, measured, not saved, leave")
+        << true << false << int(QMessageBox::No) << true << true << 2;
+    QTest::newRow("Back, nothing measured") << false << false << int(QMessageBox::Yes) << false << true << 2;
 }
 
-// Next on the last step of the product's display workflow leads home, unless measurements that never
-// became a profile would be left behind: then the user may have the profile built first.
+// Leaving the product's display workflow (Next on its last step, the window's Home, Back on its first
+// step) leads home, unless measurements that never became a profile would be left behind: then the user
+// may have the profile built first.
 void TestMainFrameWiring::leavingAnEasyWorkflowOffersItsProfile()
 {
     QFETCH(bool, complete);
@@ -471,13 +493,19 @@ void TestMainFrameWiring::leavingAnEasyWorkflowOffersItsProfile()
     m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
     QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::DisplayProfileEasy);
     auto* next = m_window->findChild<QPushButton*>("_nextButton");
-    while (m_window->workflowView()->canGoForward())
+    QFETCH(int, way);
+    while (way == 0 && m_window->workflowView()->canGoForward())
         next->click();
     const eWorkflowStep last = m_window->currentPageStep();
 
     os::RecordingMessageBoxAnswerer answerer;
     answerer.planAnswer(QMessageBox::StandardButton(answer));
-    next->click();
+    if (way == 0)
+        next->click();
+    else if (way == 1)
+        QMetaObject::invokeMethod(m_window->wiringObject("homeButton"), "sgClicked");
+    else
+        m_window->findChild<QPushButton*>("_backButton")->click();
     const bool asked = !answerer.requests().isEmpty() &&
                        answerer.requests().first().text.startsWith(
                            "A profile file has not yet been created from your measurement data.");
@@ -487,6 +515,40 @@ void TestMainFrameWiring::leavingAnEasyWorkflowOffersItsProfile()
     QCOMPARE(WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage, home);
     if (!home)
         QCOMPARE(m_window->currentPageStep(), last);
+}
+
+void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("home");
+    QTest::newRow("unsaved rows, stay") << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("unsaved rows, leave them") << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("saved rows") << false << int(QMessageBox::No) << false << true;
+}
+
+// Home from the patch-set editor asks before rows that were never saved are left behind.
+void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    EditedPatchSet editor;
+    editor.edited = edited;
+    WorkflowModel::setWorkflowType(eWorkflowType::PatchSetEditor, ColorSpaceCMYK);
+    m_window->onWorkflowButtonPressed(eWorkflowStep::PatchSetEditor);
+    // Published after the page's own model, it stands in for it.
+    m_window->addSharedModel("PatchSetEditorModel", &editor);
+    os::RecordingMessageBoxAnswerer answerer;
+    answerer.planAnswer(QMessageBox::StandardButton(answer));
+    QMetaObject::invokeMethod(m_window->wiringObject("homeButton"), "sgClicked");
+    const bool asked =
+        !answerer.requests().isEmpty() &&
+        answerer.requests().first().text.startsWith("The patch set has changes that have not been saved.");
+    QTEST(asked, "asked");
+    QFETCH(bool, home);
+    QCOMPARE(WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage, home);
+    m_window->onHomeButtonClicked();
 }
 
 // A workflow file of the current kind dropped alone on a step button opens, and is offered for the

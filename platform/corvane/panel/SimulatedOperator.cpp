@@ -170,9 +170,15 @@ void SimulatedOperator::schedule()
 
 void SimulatedOperator::considerAll()
 {
-    for (Unit* unit : World::instance().units())
-        m_projectorInUse =
-            m_projectorInUse || m_actions.placement(*unit).place == PanelActions::Place::Projector;
+    // The projector is the screen in use from the moment an instrument is laid at it until one is laid on
+    // the display again, as a person moving from the projector's workflow to the display's does.
+    for (Unit* unit : World::instance().units()) {
+        const PanelActions::Place place = m_actions.placement(*unit).place;
+        if (place == PanelActions::Place::Projector)
+            m_projectorInUse = true;
+        else if (place == PanelActions::Place::Display)
+            m_projectorInUse = false;
+    }
     for (Unit* unit : World::instance().units())
         if (m_following)
             consider(*unit);

@@ -42,6 +42,9 @@ KC_API void KcLinkProfileParamsSetProfileNames(KcLinkProfileParamsRef params, Kc
 KC_API void KcLinkProfileParamsSetSequenceProfiles(KcLinkProfileParamsRef params, KcProfileRef source,
                                                    KcProfileRef target, int* status);
 
+/* The ICC version the link is written in: 2 (2.4) or 4 (4.3, the default). */
+KC_API void KcLinkProfileParamsSetProfileVersion(KcLinkProfileParamsRef params, int version, int* status);
+
 /* Grid points per input, 2 to 33. */
 KC_API void KcLinkProfileParamsSetTableDimensions(KcLinkProfileParamsRef params, int gridPoints, int* status);
 

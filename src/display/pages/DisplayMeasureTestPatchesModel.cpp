@@ -150,13 +150,16 @@ bool DisplayMeasureTestPatchesModel::prepareNextTargets()
 }
 
 // The run's total: the patches measured so far, the list now laid out and, during the first pass, the
-// second pass as the patch set previews it. The second pass's grey ramp goes through the calibration
-// fitted from the first pass, so its length is known, and the total settled, only once that is measured.
+// second pass as it will be: the engine's verification patches and the extra patches retargeted onto it.
+// The second pass's drive values depend on the first pass's readings, its length does not, so the total
+// holds from the first patch to the last.
 void DisplayMeasureTestPatchesModel::countRun()
 {
     int later = 0;
     if (m_firstPass) {
-        for (int kind = 1; kind < 4; ++kind) {
+        later =
+            DisplayProfileWrapper::verificationPatchCount(m_options->displayProfileObject(workflowType()));
+        for (int kind = 2; kind < 4; ++kind) {
             later += m_measurementInfo->getDisplayMeasurements(kind).size();
         }
     }

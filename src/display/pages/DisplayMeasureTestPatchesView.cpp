@@ -7,6 +7,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"
 #include "devices/DeviceController.h"
+#include "devices/DeviceStatusControlBase.h"
 #include "devices/LumettoDeviceController.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -196,7 +197,16 @@ void DisplayMeasureTestPatchesView::onCancel()
     if (m_running && m_model->uniformityPhase() == 1)
         m_colorSource.setUniformityEnabled(false);
     hidePage();
+    tellWhyTheRunStopped(tr("The measurement was cancelled."));
     endRun(false);
+}
+
+void DisplayMeasureTestPatchesView::tellWhyTheRunStopped(const QString& reason)
+{
+    if (!m_running || reason.isEmpty())
+        return;
+    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), QCoreApplication::applicationName(),
+                                            reason, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void DisplayMeasureTestPatchesView::endRun(bool success)
@@ -444,6 +454,7 @@ void DisplayMeasureTestPatchesView::deviceControllerDidChangeState(
     } else if (state == 0 || state == 6) {
         returnToPreviousPage();
         hidePage();
+        tellWhyTheRunStopped(tr("The instrument was disconnected during the measurement."));
         endRun(false);
     }
 }
@@ -453,6 +464,7 @@ void DisplayMeasureTestPatchesView::deviceControllerDidFail(CorvaneDevice::Devic
 {
     BaseDeviceView::deviceControllerDidFail(controller, errorCode);
     hidePage();
+    tellWhyTheRunStopped(CorvaneDevice::deviceErrorText(errorCode));
     endRun(false);
 }
 

@@ -67,6 +67,9 @@ private:
     void measureAfterDelay();
     void showAndMeasure(const QColor& color);
     void endRun(bool success);
+    // A run that ends without its readings tells the user why: their Cancel, or the instrument's own
+    // message.
+    void tellWhyTheRunStopped(const QString& reason);
     void resultsDone();
     void hideCursor();
 

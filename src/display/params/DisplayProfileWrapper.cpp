@@ -94,6 +94,16 @@ bool targetPreview(KcDisplayProfileObjectRef object, bool iterative, PatchList_t
     return true;
 }
 
+int verificationPatchCount(KcDisplayProfileObjectRef object)
+{
+    // The engine's verification pass opens with a grey ramp of eleven levels through the calibration it
+    // fits; the grid that may follow is the one its preview shows (none for a matrix profile).
+    constexpr int verificationGreyLevels = 11;
+    PatchList_t grid;
+    targetPreview(object, true, grid);
+    return verificationGreyLevels + grid.size();
+}
+
 PatchList_t targetForColors(KcDisplayProfileObjectRef object, const PatchList_t& patches)
 {
     PatchList_t result;

@@ -22,6 +22,9 @@ KcDisplayProfileObjectRef createDisplayProfileObject(KcProfileParamsRef params);
 bool modifyParameters(KcDisplayProfileObjectRef object, KcProfileParamsRef params);
 // Appends one patch per preview target to the list.
 bool targetPreview(KcDisplayProfileObjectRef object, bool iterative, KcCT::PatchList_t& out);
+// The patches of the verification pass the object lays out once the initial set is measured: its grey
+// ramp and, for a table profile, the grid; known before the initial set is measured.
+int verificationPatchCount(KcDisplayProfileObjectRef object);
 // New patches with the drive values that show the patches' spectral or
 // L*a*b* targets; empty on failure.
 KcCT::PatchList_t targetForColors(KcDisplayProfileObjectRef object, const KcCT::PatchList_t& patches);

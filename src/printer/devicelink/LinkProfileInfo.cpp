@@ -196,6 +196,9 @@ KcLinkProfileParamsRef LinkProfileInfo::createEngineParams() const
     copySourceBlackGeneration(params);
     if (setupStatus == 0)
         KcLinkProfileParamsSetTableDimensions(params, cs == kCmyk ? kCmykGrid : kOtherGrid, &setupStatus);
+    // The save page's choice: 0 "Version 2", 1 "Version 4".
+    if (setupStatus == 0)
+        KcLinkProfileParamsSetProfileVersion(params, profileVersion == 0 ? 2 : 4, &setupStatus);
     if (setupStatus != 0) {
         linkLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Failed to set the table dimensions for DLP: %1").arg(setupStatus));

@@ -56,6 +56,29 @@ void PatchSetEditorModel::takeChart(const TestChartInfo& chart)
 
 bool PatchSetEditorModel::loadPatchSetFile(const QString& path, const QString& selectedFilter)
 {
+    const bool loaded = readPatchSetFile(path, selectedFilter);
+    if (loaded)
+        m_keptState = editedState();
+    return loaded;
+}
+
+QVector<QVector<double>> PatchSetEditorModel::editedState()
+{
+    QVector<QVector<double>> state;
+    for (const KcCT::Patch& patch : m_chart.currentPatches()) {
+        KcCT::ColorValue* target = nullptr;
+        state << (patch.firstTargetColor(target) && target ? target->coordinates() : QVector<double>());
+    }
+    return state;
+}
+
+bool PatchSetEditorModel::hasUnsavedChanges()
+{
+    return editedState() != m_keptState;
+}
+
+bool PatchSetEditorModel::readPatchSetFile(const QString& path, const QString& selectedFilter)
+{
     {
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -163,7 +186,10 @@ bool PatchSetEditorModel::loadPatchSetFromProfile(const QString& path)
 {
     emit sgAnimateUpdate(kEditorStep);
     const QString text = m_cxf ? m_cxf->getCxfDataFromProfile(path) : QString();
-    return !text.isEmpty() && loadFromCxfText(text, QFileInfo(path).fileName());
+    const bool loaded = !text.isEmpty() && loadFromCxfText(text, QFileInfo(path).fileName());
+    if (loaded)
+        m_keptState = editedState();
+    return loaded;
 }
 
 bool PatchSetEditorModel::savePatchSetFile(const QString& path, const QString& selectedFilter)
@@ -186,11 +212,13 @@ bool PatchSetEditorModel::savePatchSetFile(const QString& path, const QString& s
         options.inkColorSpace = m_chart.colorSpace();
         saved = TabDelimitedFileDialog(m_chart, options, QApplication::activeWindow()).saveFile(path);
     }
-    if (saved)
-        patchSetLog()->info(QStringLiteral("Saved Patch Set: ") + path);
-    else
+    if (!saved) {
         patchSetLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Could not save Patch Set: %1").arg(path));
-    return saved;
+        return false;
+    }
+    patchSetLog()->info(QStringLiteral("Saved Patch Set: ") + path);
+    m_keptState = editedState();
+    return true;
 }
 
 PlusNColor PatchSetEditorModel::extraInkColor(int channel) const

@@ -28,6 +28,9 @@ public:
     bool loadPatchSetFromProfile(const QString& path);
     // The format the save dialog's filter names; the title becomes the file's base name.
     bool savePatchSetFile(const QString& path, const QString& selectedFilter);
+    // Whether the edited list differs from the one last loaded or saved (none at the start), so that
+    // leaving the editor would lose the user's rows.
+    Q_INVOKABLE bool hasUnsavedChanges();
 
     QString patchSetTitle() const { return m_chart.title(); }
     TestChartInfo& testChartInfo() { return m_chart; }
@@ -48,6 +51,9 @@ signals:
     void sgUpdateView();
 
 private:
+    bool readPatchSetFile(const QString& path, const QString& selectedFilter);
+    // The edited list as compared with the one kept: each patch's first target colour.
+    QVector<QVector<double>> editedState();
     bool loadCgats(const QString& path, const QString& selectedFilter);
     bool loadTabDelimited(const QString& path);
     bool importCxf3Patches(const QString& path);
@@ -58,4 +64,5 @@ private:
 
     TestChartInfo m_chart;
     CxfWrapper* m_cxf;
+    QVector<QVector<double>> m_keptState;
 };

@@ -91,6 +91,9 @@ void TavikPatchSetModel::prepareForWorkflowType()
     m_preparedWorkflowType = int(WorkflowModel::workflowType());
     m_typeChangePending = true;
     m_secondChartState = -1;
+    // A workflow entered anew names its own chart: the title the rebuild keeps is only a colour space
+    // change's, never that of the workflow before (the profile it saved).
+    chartInfo()->setTitle(QString());
     setChartSize(isStraleProfile() ? m_sizeIndexType22 : m_sizeIndex);
     emit sgWorkFlowTypeChanged();
 }

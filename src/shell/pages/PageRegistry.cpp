@@ -56,6 +56,11 @@ QWidget* PageRegistry::page(eWorkflowStep step, QWidget* parent)
     return made;
 }
 
+QWidget* PageRegistry::madePage(eWorkflowStep step) const
+{
+    return m_pages.value(toInt(step));
+}
+
 QWidget* PageRegistry::chartPage(ChartPage kind, eWorkflowStep step, QWidget* parent)
 {
     QWidget* made = madeChartPage(kind, parent);

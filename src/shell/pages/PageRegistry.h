@@ -91,6 +91,8 @@ public:
     QString title(eWorkflowStep step) const;
     // The page of the step, made with `parent` on first use; null for a step without a page.
     QWidget* page(eWorkflowStep step, QWidget* parent);
+    // The page of the step when it has been made; null otherwise, and nothing is made.
+    QWidget* madePage(eWorkflowStep step) const;
     // The chart page of that kind, made with `parent` on first use and told the step it shows.
     QWidget* chartPage(ChartPage kind, eWorkflowStep step, QWidget* parent);
     // Whether a page not made yet publishes an object of that name.

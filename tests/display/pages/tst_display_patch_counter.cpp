@@ -1,5 +1,6 @@
-// The measuring loop's patch counter, run by run kind: "Processing patch N of M" never counts past its
-// total, and the last message counts every patch the run measured, each once.
+// The measuring loop's patch counter, run by run kind: "Processing patch N of M" counts against the run's
+// total as it will be from the first patch on, with or without the patch set step's preview, and the last
+// message counts every patch the run measured, each once.
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
@@ -59,12 +60,16 @@ void TestDisplayPatchCounter::counterStaysWithinItsTotal_data()
     QTest::addColumn<int>("workflowType");
     QTest::addColumn<int>("profileType");
     QTest::addColumn<int>("patchSetSize");
+    QTest::addColumn<bool>("previewed");
     // Workflow kinds 1 display and 2 projector; profile kinds 0 table and 1 matrix.
-    QTest::newRow("display, matrix, small set") << 1 << 1 << 0;
-    QTest::newRow("display, table, small set") << 1 << 0 << 0;
-    QTest::newRow("display, table, large set") << 1 << 0 << 2;
-    QTest::newRow("projector, matrix, small set") << 2 << 1 << 0;
-    QTest::newRow("projector, table, medium set") << 2 << 0 << 1;
+    QTest::newRow("display, matrix, small set") << 1 << 1 << 0 << true;
+    QTest::newRow("display, table, small set") << 1 << 0 << 0 << true;
+    QTest::newRow("display, table, large set") << 1 << 0 << 2 << true;
+    QTest::newRow("projector, matrix, small set") << 2 << 1 << 0 << true;
+    QTest::newRow("projector, table, medium set") << 2 << 0 << 1 << true;
+    // The basic roads go to the measuring page without the patch set step.
+    QTest::newRow("display, matrix, no preview") << 1 << 1 << 0 << false;
+    QTest::newRow("projector, table, no preview") << 2 << 0 << 1 << false;
 }
 
 void TestDisplayPatchCounter::counterStaysWithinItsTotal()
@@ -72,6 +77,7 @@ void TestDisplayPatchCounter::counterStaysWithinItsTotal()
     QFETCH(int, workflowType);
     QFETCH(int, profileType);
     QFETCH(int, patchSetSize);
+    QFETCH(bool, previewed);
     WorkflowModel::setWorkflowType(eWorkflowType(workflowType), TestChartColorSpace(0));
     DisplayProfileOptionsInfo options;
     options.setProfileType(profileType);
@@ -79,6 +85,8 @@ void TestDisplayPatchCounter::counterStaysWithinItsTotal()
     DisplayMeasurementInfo measurements;
     // The patch set step's preview of both passes, as the run finds it.
     for (int kind : {0, 1}) {
+        if (!previewed)
+            break;
         KcCT::PatchList_t preview;
         if (DisplayProfileWrapper::targetPreview(options.displayProfileObject(workflowType), kind == 1,
                                                  preview))
@@ -104,7 +112,7 @@ void TestDisplayPatchCounter::counterStaysWithinItsTotal()
         const QRegularExpressionMatch match = counter.match(messages.at(i));
         QVERIFY2(match.hasMatch(), qPrintable(messages.at(i)));
         QCOMPARE(match.captured(1).toInt(), i + 1);
-        QVERIFY2(match.captured(1).toInt() <= match.captured(2).toInt(), qPrintable(messages.at(i)));
+        QVERIFY2(match.captured(2).toInt() == measured, qPrintable(messages.at(i)));
     }
     QCOMPARE(messages.last(), QStringLiteral("Processing patch %1 of %1").arg(measured));
 }

@@ -17,12 +17,14 @@
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
 #include "devices/DeviceCenter.h"
+#include "devices/DeviceStatusControlBase.h"
 #include "devices/LumettoDeviceController.h"
 #include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/TintorraCustomization.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -92,6 +94,22 @@ int displayLogCount(const QByteArray& line)
     return int(file.readAll().count(line));
 }
 
+// The page's white and black point run on the plugged colorimeter, begun: it waits for the white.
+struct WhiteAndBlackRun
+{
+    WhiteAndBlackRun()
+    {
+        markProfilingReported(model);
+        page.startWhiteAndBlackPoint();
+    }
+
+    DisplayMeasurementInfo measurements;
+    DisplayProfileOptionsInfo options;
+    DisplayMeasureTestPatchesModel model{&options, &measurements};
+    DisplayMeasureTestPatchesView page{&model, nullptr, "Vistrel3"};
+    QSignalSpy done{&page, &DisplayMeasureTestPatchesView::sgMeasurementsDone};
+};
+
 // A profile run of the smallest patch set, as the colorimeter's page measures it.
 struct ProfileRun
 {
@@ -122,6 +140,8 @@ private slots:
     void verifyingFlashesTheColorimeterOnce();
     void uniformityPassEndsWithTheMonitorScalingOff();
     void readingWithoutATargetIsRefused();
+    void stoppedRunSaysWhy_data();
+    void stoppedRunSaysWhy();
 
 private:
     LumettoUnit* plug();
@@ -157,6 +177,41 @@ void TestDisplayPatchLoop::cleanup()
         m_unit = nullptr;
         settleWorld();
     }
+}
+
+void TestDisplayPatchLoop::stoppedRunSaysWhy_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Cancel") << true << "The measurement was cancelled.";
+    QTest::newRow("instrument error") << false << CorvaneDevice::deviceErrorText(1);
+}
+
+// A run stopped before its last reading ends as a failure and says why.
+void TestDisplayPatchLoop::stoppedRunSaysWhy()
+{
+    QFETCH(bool, cancelled);
+    QFETCH(QString, told);
+    plug();
+    CorvaneDevice::DeviceController* lumetto = CorvaneDevice::DeviceController::controllerForName("Vistrel3");
+    QVERIFY(lumetto);
+    WhiteAndBlackRun run;
+    QTRY_COMPARE(run.model.state(), int(DisplayMeasureTestPatchesModel::PreCalStatus_MeasureWhite));
+    const int before = m_answerer.requests().size();
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : run.page.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Cancel"))
+            cancel = button;
+    QVERIFY(cancel);
+    if (cancelled)
+        cancel->click();
+    else
+        run.page.deviceControllerDidFail(lumetto, 1);
+    QCOMPARE(run.done.size(), 1);
+    QCOMPARE(run.done.first().first().toBool(), false);
+    QCOMPARE(m_answerer.requests().size(), before + 1);
+    QCOMPARE(m_answerer.requests().last().text, told);
+    settleWorld();
 }
 
 LumettoUnit* TestDisplayPatchLoop::plug()
@@ -213,20 +268,14 @@ void TestDisplayPatchLoop::finishedRunLetsTheControllerFinish()
     plug();
     CorvaneDevice::DeviceController* lumetto = CorvaneDevice::DeviceController::controllerForName("Vistrel3");
     QVERIFY(lumetto);
-    DisplayMeasurementInfo measurements;
-    DisplayProfileOptionsInfo options;
-    DisplayMeasureTestPatchesModel model(&options, &measurements);
-    markProfilingReported(model);
-    DisplayMeasureTestPatchesView page(&model, nullptr, "Vistrel3");
-    QSignalSpy done(&page, &DisplayMeasureTestPatchesView::sgMeasurementsDone);
-    page.startWhiteAndBlackPoint();
-    QTRY_COMPARE(model.state(), int(DisplayMeasureTestPatchesModel::PreCalStatus_MeasureWhite));
-    deliver(page, lumetto, {114.0, 120.0, 130.0});
-    QCOMPARE(model.state(), int(DisplayMeasureTestPatchesModel::PreCalStatus_MeasureBlack));
+    WhiteAndBlackRun run;
+    QTRY_COMPARE(run.model.state(), int(DisplayMeasureTestPatchesModel::PreCalStatus_MeasureWhite));
+    deliver(run.page, lumetto, {114.0, 120.0, 130.0});
+    QCOMPARE(run.model.state(), int(DisplayMeasureTestPatchesModel::PreCalStatus_MeasureBlack));
     QCOMPARE(m_displays.finished, 0);
-    deliver(page, lumetto, {0.2, 0.2, 0.3});
-    QCOMPARE(done.size(), 1);
-    QCOMPARE(done.first().first().toBool(), true);
+    deliver(run.page, lumetto, {0.2, 0.2, 0.3});
+    QCOMPARE(run.done.size(), 1);
+    QCOMPARE(run.done.first().first().toBool(), true);
     QCOMPARE(m_displays.finished, 1);
     settleWorld();
 }

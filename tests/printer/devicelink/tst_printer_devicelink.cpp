@@ -206,6 +206,8 @@ private slots:
     void builderBeforeAnyBuild();
     void sourceWithoutEmbeddedDataFails();
     void linkFromEmbeddedSourceAndForwardTableTarget();
+    void linkIsWrittenInTheChosenVersion_data();
+    void linkIsWrittenInTheChosenVersion();
     void displaySourceGivesNoBlackGeneration();
     void stoppedBuildIsACancel();
     void targetWithoutPairsFails();
@@ -625,6 +627,35 @@ void TestPrinterDeviceLink::linkFromEmbeddedSourceAndForwardTableTarget()
     cmsMLUgetASCII(ids->seq[1].Description, "en", "US", description, sizeof description);
     QCOMPARE(QString::fromLatin1(description), QStringLiteral("Tintorra CMYK preview printer"));
     cmsCloseProfile(link);
+}
+
+void TestPrinterDeviceLink::linkIsWrittenInTheChosenVersion_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<unsigned>("major");
+    // The save page's entries: 0 "Version 2", 1 "Version 4 (default)".
+    QTest::newRow("Version 2") << 0 << 2u;
+    QTest::newRow("Version 4") << 1 << 4u;
+}
+
+// The version chosen on the link's save page is the one in the written link's header.
+void TestPrinterDeviceLink::linkIsWrittenInTheChosenVersion()
+{
+    QFETCH(int, choice);
+    QFETCH(unsigned, major);
+    LinkProfileInfo info;
+    info.sourceProfile = dir_.filePath("versioned-press.icc");
+    QVERIFY(withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), info.sourceProfile));
+    info.targetProfile = referenceProfile("cmykPreview.icc");
+    info.profileVersion = choice;
+    const QString output = dir_.filePath(QStringLiteral("versioned-%1.icc").arg(choice));
+    const Outcome outcome = runLinkBuild(info, output, false);
+    QVERIFY(outcome.result);
+    cmsHPROFILE link = cmsOpenProfileFromFile(output.toLocal8Bit().constData(), "r");
+    QVERIFY(link);
+    const unsigned written = cmsGetEncodedICCversion(link) >> 24;
+    cmsCloseProfile(link);
+    QCOMPARE(written, major);
 }
 
 // A display profile's parameters have no black generation; the link's parameters are made without

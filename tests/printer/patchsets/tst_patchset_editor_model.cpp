@@ -61,6 +61,7 @@ private slots:
     void groupsAreEditedAsOneList();
     void emptySetCannotBeSavedAsPatchSet();
     void failedLoadKeepsTheSet();
+    void editedRowsAreUnsavedUntilSavedOrLoaded();
     void cxfImportTakesTheSetsColourSpace_data();
     void cxfImportTakesTheSetsColourSpace();
 
@@ -198,6 +199,23 @@ void TestPatchSetEditorModel::failedLoadKeepsTheSet()
     QVERIFY(!m_model->loadPatchSetFile(m_home.filePath(QStringLiteral("missing.pxf")), QString()));
     QVERIFY(!m_model->loadPatchSetFromProfile(ReferenceProfiles::cmykProfilePath()));
     QCOMPARE(m_model->patches().size(), 9);
+}
+
+// What leaving the editor would lose: rows added or removed since the set was last loaded or saved.
+void TestPatchSetEditorModel::editedRowsAreUnsavedUntilSavedOrLoaded()
+{
+    QVERIFY(!m_model->hasUnsavedChanges());
+    m_model->setPatches(cmykPatches(3));
+    QVERIFY(m_model->hasUnsavedChanges());
+    const QString path = m_home.filePath(QStringLiteral("kept.pxf"));
+    QVERIFY(m_model->savePatchSetFile(path, QStringLiteral("Patch set files (*.pxf)")));
+    QVERIFY(!m_model->hasUnsavedChanges());
+    // The page edits the list where it lives.
+    m_model->patches().removeAt(0);
+    QVERIFY(m_model->hasUnsavedChanges());
+    QVERIFY(m_model->loadPatchSetFile(path, QString()));
+    QCOMPARE(m_model->patches().size(), 3);
+    QVERIFY(!m_model->hasUnsavedChanges());
 }
 
 void TestPatchSetEditorModel::cxfImportTakesTheSetsColourSpace_data()

@@ -62,6 +62,12 @@ void KcLinkProfileParamsSetBlackGeneration(KcLinkProfileParamsRef params, KcBlac
     });
 }
 
+void KcLinkProfileParamsSetProfileVersion(KcLinkProfileParamsRef params, int version, int* status)
+{
+    guardedCall("KcLinkProfileParamsSetProfileVersion", status,
+                [&] { paramsOf(params).setProfileVersion(version); });
+}
+
 void KcLinkProfileParamsSetTableDimensions(KcLinkProfileParamsRef params, int gridPoints, int* status)
 {
     guardedCall("KcLinkProfileParamsSetTableDimensions", status,

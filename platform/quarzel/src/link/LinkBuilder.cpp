@@ -281,7 +281,7 @@ void writeLink(const LinkParams& params, int inputs, int outputs, std::vector<cm
     if (!profile || !pipeline)
         core::fail(PR_MEM_ALLOC_ERROR, "lcms2 refused a profile");
     cmsHPROFILE h = profile.get();
-    cmsSetProfileVersion(h, 4.3);
+    cmsSetProfileVersion(h, params.profileVersion() == 4 ? 4.3 : 2.4);
     cmsSetDeviceClass(h, cmsSigLinkClass);
     cmsSetColorSpace(h, signatureOf(params.sourceColorSpace()));
     cmsSetPCS(h, signatureOf(params.targetColorSpace()));

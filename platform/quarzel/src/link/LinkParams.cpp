@@ -45,6 +45,13 @@ void LinkParams::addPreservedPrimary(int primary)
     preservedInks_ |= 1u << kInkOf[primary];
 }
 
+void LinkParams::setProfileVersion(int version)
+{
+    if (version != 2 && version != 4)
+        core::fail(PR_BAD_PARAMETER, "profile version " + std::to_string(version) + " is neither 2 nor 4");
+    profileVersion_ = version;
+}
+
 void LinkParams::setGridPoints(int points)
 {
     if (points < 2 || points > 33)

@@ -58,6 +58,10 @@ public:
         blackGeneration_ = generation.copy();
     }
 
+    int profileVersion() const { return profileVersion_; }
+    // Throws PR_BAD_PARAMETER unless 2 or 4.
+    void setProfileVersion(int version);
+
     int gridPoints() const { return gridPoints_; }
     // Throws PR_BAD_PARAMETER outside 2 to 33.
     void setGridPoints(int points);
@@ -98,6 +102,7 @@ private:
     unsigned preservedInks_ = 0;
     core::Ref<printer::BlackGeneration> blackGeneration_;
     int gridPoints_ = 17;
+    int profileVersion_ = 4;
     printer::ChartSamples source_;
     printer::ChartSamples target_;
     std::u16string sourceName_;

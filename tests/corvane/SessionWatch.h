@@ -1,0 +1,211 @@
+#pragma once
+
+// Roads walked one after another in one program session, as people work: what each road shows the user
+// (page titles, proposed profile names, the printed charts, the patch counter, the names the file
+// dialogs propose, the boxes asked) is gathered road by road, and a road fails when it shows what an
+// earlier road made, changes a file an earlier road made without the user choosing it, or counts its
+// patches against a total that changes. Home between the roads may ask only about what is unsaved.
+#include "RoadFileDialogs.h"
+#include "RoadSteps.h"
+#include "os/ProcessMemory.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <functional>
+
+namespace road {
+
+// The program's resident memory, as the system counts it.
+inline void printMemory(const QString& when)
+{
+    std::printf("memory: %s: %.1f MB\n", qPrintable(when),
+                double(os::ProcessMemory::residentBytes()) / (1024.0 * 1024.0));
+    std::fflush(stdout);
+}
+
+// What one road showed, sampled as a user glances at the window.
+struct RoadSeen
+{
+    QString name;
+    QStringList titles;
+    QStringList profileNames;
+    QStringList sheets;
+    QStringList counters;
+};
+
+class SessionWatch : public QObject
+{
+public:
+    // The folders the roads' profiles come into.
+    SessionWatch(MainFrame& window, const QStringList& folders) : m_window(window), m_folders(folders)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { sample(); });
+        m_timer.start(100);
+    }
+
+    // A road begins from the landing page: the files made so far are noted with their times.
+    void begin(const QString& road)
+    {
+        m_seen = RoadSeen{road, {}, {}, {}, {}};
+        m_boxesBefore = boxesAsked.size();
+        m_typedBefore = typedNames.size();
+        m_proposedBefore = proposedNames.size();
+        m_before = files();
+        overwriteConfirmed = false;
+        std::printf("session: road %s begins\n", qPrintable(road));
+        std::fflush(stdout);
+    }
+
+    // The road walked: what it showed must be its own. `earlierFileItUses`, when given, is the one file
+    // of an earlier road the road works on by the user's choice (the profile an optimization improves).
+    bool end(const QString& earlierFileItUses = QString())
+    {
+        sample();
+        bool own = true;
+        const QStringList shown =
+            m_seen.titles + m_seen.profileNames + m_seen.sheets + proposedNames.mid(m_proposedBefore);
+        for (auto made = m_made.cbegin(); made != m_made.cend(); ++made) {
+            const QString stem = QFileInfo(made.key()).completeBaseName();
+            if (made.key() == earlierFileItUses || stem.size() < 4)
+                continue;
+            // The name whole: a free name made from it ("…_1_2" beside "…_1") names another file.
+            const QRegularExpression names(QRegularExpression::escape(stem) + QStringLiteral("(?!\\w)"));
+            for (const QString& text : shown)
+                if (names.match(text).hasMatch())
+                    own = fail(QStringLiteral("%1 road shows \"%2\", which names %3 of the %4 road")
+                                   .arg(m_seen.name, text, made.key(), made.value()));
+        }
+        const QHash<QString, QDateTime> now = files();
+        for (auto file = m_before.cbegin(); file != m_before.cend(); ++file)
+            if (now.value(file.key()) != file.value() && file.key() != earlierFileItUses)
+                own = fail(QStringLiteral("%1 road changed %2, which the %3 road made")
+                               .arg(m_seen.name, file.key(), m_made.value(file.key())));
+        for (auto file = now.cbegin(); file != now.cend(); ++file)
+            if (!m_before.contains(file.key()))
+                m_made.insert(file.key(), m_seen.name);
+        own = overwritesOnlyWhatWasChosen(earlierFileItUses) && own;
+        return countsAgainstOneTotal() && own;
+    }
+
+    // The user goes home: on the workflow's last step with its Next, which leads there, elsewhere with
+    // the window's Home. The boxes asked on the way, each as its text.
+    QStringList goHome()
+    {
+        const int before = boxesAsked.size();
+        WorkflowView* steps = m_window.workflowView();
+        auto* home = qobject_cast<QWidget*>(m_window.wiringObject(QStringLiteral("homeButton")));
+        if (steps && !steps->canGoForward())
+            next(m_window);
+        else if (home && home->isVisible())
+            QTest::mouseClick(home, Qt::LeftButton);
+        else
+            m_window.onHomeButtonClicked();
+        // A question is asked at once; the answerer looks at the screen three times a second.
+        waitFor([this] { return WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage; },
+                stepTimeoutMs);
+        QTest::qWait(1200);
+        return boxesAsked.mid(before);
+    }
+
+    // Home after a road that left nothing unsaved asks nothing.
+    bool homeAsksNothing()
+    {
+        const QStringList asked = goHome();
+        if (!asked.isEmpty())
+            return fail(QStringLiteral("Home after the %1 road, which left nothing unsaved, asked: %2")
+                            .arg(m_seen.name, asked.join(QStringLiteral("; "))));
+        if (WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage)
+            return fail(QStringLiteral("Home after the %1 road did not lead to the landing page (%2)")
+                            .arg(m_seen.name, pageSeen(m_window)));
+        return true;
+    }
+
+    const RoadSeen& seen() const { return m_seen; }
+    // The files the roads made, each with the road that made it.
+    QHash<QString, QString> made() const { return m_made; }
+
+private:
+    void sample()
+    {
+        note(m_seen.titles, m_window.currentTitle());
+        for (auto* field : m_window.findChildren<QLineEdit*>(QStringLiteral("profileNameLineEdit")))
+            if (field->isVisible())
+                note(m_seen.profileNames, field->text());
+        note(m_seen.sheets, panelText("sheetLabel"));
+        static const QRegularExpression counter(QStringLiteral("Processing patch \\d+ of \\d+"));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                for (QLabel* label : top->findChildren<QLabel*>())
+                    if (label->isVisible() && counter.match(label->text()).hasMatch())
+                        note(m_seen.counters, counter.match(label->text()).captured());
+    }
+
+    static void note(QStringList& list, const QString& text)
+    {
+        if (!text.isEmpty() && (list.isEmpty() || list.last() != text))
+            list << text;
+    }
+
+    QHash<QString, QDateTime> files() const
+    {
+        QHash<QString, QDateTime> found;
+        for (const QString& folder : m_folders)
+            for (const QFileInfo& file :
+                 QDir(folder).entryInfoList({QStringLiteral("*.icc"), QStringLiteral("*.icm")}, QDir::Files))
+                found.insert(file.fileName(), file.lastModified());
+        return found;
+    }
+
+    // An overwrite question is asked only about a file the user named or chose.
+    bool overwritesOnlyWhatWasChosen(const QString& chosen) const
+    {
+        QStringList named = typedNames.mid(m_typedBefore);
+        if (!chosen.isEmpty())
+            named << chosen;
+        bool fine = true;
+        for (const QString& box : boxesAsked.mid(m_boxesBefore)) {
+            if (!box.contains(QLatin1String("already exists")))
+                continue;
+            const bool asked = std::any_of(named.cbegin(), named.cend(), [&box](const QString& name) {
+                return box.contains(QFileInfo(name).completeBaseName());
+            });
+            if (!asked)
+                fine = fail(QStringLiteral("%1 road asks about overwriting a file the user did not name: %2")
+                                .arg(m_seen.name, box));
+        }
+        return fine;
+    }
+
+    // Every "Processing patch n of total" of the road names one total, which no count exceeds.
+    bool countsAgainstOneTotal() const
+    {
+        static const QRegularExpression numbers(QStringLiteral("(\\d+) of (\\d+)"));
+        int total = -1;
+        for (const QString& counter : m_seen.counters) {
+            const QRegularExpressionMatch match = numbers.match(counter);
+            const int of = match.captured(2).toInt();
+            if ((total >= 0 && of != total) || match.captured(1).toInt() > of)
+                return fail(QStringLiteral("%1 road counts its patches against changing totals: %2")
+                                .arg(m_seen.name, m_seen.counters.join(QStringLiteral(", "))));
+            total = of;
+        }
+        if (!m_seen.counters.isEmpty())
+            std::printf("session: %s road counted %s\n", qPrintable(m_seen.name),
+                        qPrintable(m_seen.counters.last()));
+        return true;
+    }
+
+    MainFrame& m_window;
+    QStringList m_folders;
+    QTimer m_timer;
+    RoadSeen m_seen;
+    int m_boxesBefore = 0;
+    int m_typedBefore = 0;
+    int m_proposedBefore = 0;
+    QHash<QString, QDateTime> m_before;
+    QHash<QString, QString> m_made;
+};
+
+} // namespace road
