@@ -153,8 +153,6 @@ const QSet<QString> kNotYetFitting = {
     QStringLiteral("ProjectorQA DisplayQAReference 1280x800"),
     QStringLiteral("ProjectorQA DisplayQAReference 1920x1080"),
     QStringLiteral("PrinterQA TestChart 1024x640"),
-    QStringLiteral("PrinterQA TestChart 1280x800"),
-    QStringLiteral("PrinterQA TestChart 1920x1080"),
     QStringLiteral("28  1024x640"),
 };
 
