@@ -98,8 +98,8 @@ void IccProfileForm::buildLeftPanel(QWidget* host)
     labelProfileName->setWhatsThis(QStringLiteral("profilename"));
     profileNameLineEdit = make<QLineEdit>(_controlWidget, "profileNameLineEdit");
     profileNameLineEdit->setFont(points(11));
-    profileNameLineEdit->setMinimumSize(22, 20);
-    profileNameLineEdit->setFixedHeight(20);
+    // The style gives the field its height; a fixed one smaller than that spilled it over the next row.
+    profileNameLineEdit->setMinimumWidth(22);
     profileNameLineEdit->setWhatsThis(QStringLiteral("profilename"));
     for (QWidget* w : {static_cast<QWidget*>(labelProfileName), static_cast<QWidget*>(profileNameLineEdit)}) {
         auto* indented = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "profilepages/EditProfileList.h"
 #include "profilepages/GamutDescription.h"
 #include "profilepages/IccProfileView.h"
+#include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "support/SectionArrow.h"
 #include "widgets/ProductImages.h"
@@ -20,6 +21,7 @@
 #include "widgets/KcShrinkWidget.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +90,7 @@ private slots:
     void missingName();
     void returnKeyIsKept();
     void longNameShowsFromItsStart();
+    void nameFieldKeepsToItsRow();
     void gamutSlotsKeepTheirColours();
     void gamutListRefusals();
     void errorTexts_data();
@@ -243,6 +246,34 @@ void TestProfileView::longNameShowsFromItsStart()
     QLineEdit* field = page.ui().profileNameLineEdit;
     QCOMPARE(field->text(), page.model.name);
     QCOMPARE(field->cursorPosition(), 0);
+}
+
+// Under the product's style the name field is as tall as the style makes fields; the row below it,
+// with the warning that the profile will not be editable, starts under the field, not across it.
+void TestProfileView::nameFieldKeepsToItsRow()
+{
+    Q_INIT_RESOURCE(tintorra_style);
+    QFile style(Customization::instance()->styleSheetResource());
+    QVERIFY(style.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
+    {
+        Page page;
+        const IccProfileForm& ui = page.ui();
+        if (ui._enableCxfChk->isVisible()) {
+            ui._enableCxfChk->click();
+            QVERIFY(ui._disableCxfWarningLbl->isVisible());
+        }
+        QTRY_VERIFY(ui.profileNameLineEdit->isVisible());
+        QWidget* panel = ui._controlWidget;
+        const QRect field(ui.profileNameLineEdit->mapTo(panel, QPoint(0, 0)), ui.profileNameLineEdit->size());
+        const QRect below(ui.profileNameWidget->mapTo(panel, QPoint(0, 0)), ui.profileNameWidget->size());
+        QVERIFY2(!field.intersects(below), qPrintable(QStringLiteral("field %1,%2 %3 high, next row at %4")
+                                                          .arg(field.x())
+                                                          .arg(field.y())
+                                                          .arg(field.height())
+                                                          .arg(below.y())));
+    }
+    qApp->setStyleSheet(QString());
 }
 
 void TestProfileView::gamutSlotsKeepTheirColours()

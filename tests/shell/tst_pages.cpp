@@ -133,28 +133,10 @@ const QSize kMinimumWindow(1024, 640);
 const QSize kBaseWindows[] = {kMinimumWindow, {1280, 800}, {1920, 1080}};
 
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
-// so a fix shows as an unexpected pass and the row leaves this list. The base product's rows: long wedge
-// and standard names in fixed-width titles and lists of the print QA and data comparison pages, and the
-// patch set editor's row of buttons at the smallest window.
+// so a fix shows as an unexpected pass and the row leaves this list. The base product's rows: the paper
+// list of the print QA chart page and the patch set editor's row of buttons at the smallest window.
 const QSet<QString> kNotYetFitting = {
-    QStringLiteral("PrinterQA PatchSet 1024x640"),
-    QStringLiteral("PrinterQA PatchSet 1280x800"),
-    QStringLiteral("PrinterQA PatchSet 1920x1080"),
     QStringLiteral("PrinterQA TestChart 1024x640"),
-    QStringLiteral("PrinterQA TestChart 1280x800"),
-    QStringLiteral("PrinterQA TestChart 1920x1080"),
-    QStringLiteral("PrinterQA PrinterQAReference 1024x640"),
-    QStringLiteral("PrinterQA PrinterQAReference 1280x800"),
-    QStringLiteral("PrinterQA PrinterQAReference 1920x1080"),
-    QStringLiteral("PrinterQA QA Report 1024x640"),
-    QStringLiteral("PrinterQA QA Report 1280x800"),
-    QStringLiteral("PrinterQA QA Report 1920x1080"),
-    QStringLiteral("DataAnalysis DataSetB 1024x640"),
-    QStringLiteral("DataAnalysis DataSetB 1280x800"),
-    QStringLiteral("DataAnalysis DataSetB 1920x1080"),
-    QStringLiteral("DataAnalysis Comparison 1024x640"),
-    QStringLiteral("DataAnalysis Comparison 1280x800"),
-    QStringLiteral("DataAnalysis Comparison 1920x1080"),
     QStringLiteral("28  1024x640"),
 };
 
