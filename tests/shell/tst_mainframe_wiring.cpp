@@ -519,26 +519,51 @@ void TestMainFrameWiring::leavingAnEasyWorkflowOffersItsProfile()
 
 void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("edited");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("home");
-    QTest::newRow("unsaved rows, stay") << true << int(QMessageBox::No) << true << false;
-    QTest::newRow("unsaved rows, leave them") << true << int(QMessageBox::Yes) << true << true;
-    QTest::newRow("saved rows") << false << int(QMessageBox::No) << false << true;
+    const int editor = int(eWorkflowType::PatchSetEditor);
+    const int editorStep = int(eWorkflowStep::PatchSetEditor);
+    const int obc = int(eWorkflowType::PrinterProfileOBC);
+    const int patchSet = int(eWorkflowStep::PatchSet);
+    const QString editorModel = QStringLiteral("PatchSetEditorModel");
+    const QString obcModel = QStringLiteral("PatchSetModel");
+    QTest::newRow("unsaved rows, stay")
+        << editor << editorStep << editorModel << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("unsaved rows, leave them")
+        << editor << editorStep << editorModel << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("saved rows") << editor << editorStep << editorModel << false << int(QMessageBox::No)
+                                << false << true;
+    QTest::newRow("OBC patch set, unsaved rows, stay")
+        << obc << patchSet << obcModel << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("OBC patch set, unsaved rows, leave them")
+        << obc << patchSet << obcModel << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("OBC patch set, saved rows")
+        << obc << patchSet << obcModel << false << int(QMessageBox::No) << false << true;
+    // Past the patch-set page the printed chart carries the rows.
+    QTest::newRow("OBC chart page") << obc << int(eWorkflowStep::TestChart) << obcModel << true
+                                    << int(QMessageBox::No) << false << true;
 }
 
-// Home from the patch-set editor asks before rows that were never saved are left behind.
+// Home from the patch-set editor or the OBC patch-set page asks before rows that were never saved are
+// left behind.
 void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows()
 {
+    QFETCH(int, type);
+    QFETCH(int, step);
+    QFETCH(QString, model);
     QFETCH(bool, edited);
     QFETCH(int, answer);
     EditedPatchSet editor;
     editor.edited = edited;
-    WorkflowModel::setWorkflowType(eWorkflowType::PatchSetEditor, ColorSpaceCMYK);
-    m_window->onWorkflowButtonPressed(eWorkflowStep::PatchSetEditor);
+    WorkflowModel::setWorkflowType(eWorkflowType(type), ColorSpaceCMYK);
+    m_window->onWorkflowButtonPressed(eWorkflowStep(step));
     // Published after the page's own model, it stands in for it.
-    m_window->addSharedModel("PatchSetEditorModel", &editor);
+    m_window->addSharedModel(model, &editor);
     os::RecordingMessageBoxAnswerer answerer;
     answerer.planAnswer(QMessageBox::StandardButton(answer));
     QMetaObject::invokeMethod(m_window->wiringObject("homeButton"), "sgClicked");

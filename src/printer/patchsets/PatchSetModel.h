@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -76,6 +77,9 @@ public:
     bool loadPatchSetFromProfile(const QString& path);
     bool loadPatchSetFromCxf(const QString& text, const QString& title);
     bool importCxfPatches(const QString& path);
+    // Rows generated or changed since the workflow was entered or the set was last saved or loaded:
+    // leaving the workflow would drop them.
+    Q_INVOKABLE bool hasUnsavedChanges() const;
 
     // Colour sources.
     QString optimizeProfile() const;
@@ -140,6 +144,7 @@ private:
     int loadCgatsPatchSet(const QString& path);
     bool loadPxf(const QString& path);
     int generateForWorkflow();
+    void keepRows();
 
     TestChartWrapper* m_chartWrapper;
     CxfWrapper* m_cxfWrapper;
@@ -148,4 +153,5 @@ private:
     bool m_initializePatches = true;
     int m_requestedPatchCount = 0;
     std::unique_ptr<class QTemporaryDir> m_thumbnailDir;
+    QVector<QVector<double>> m_keptRows;
 };
