@@ -41,6 +41,10 @@ public slots:
     void prepareForWorkflow() { record("prepareForWorkflow"); }
     void markWorkflowEntered() { record("markWorkflowEntered"); }
     void clear() { record("clear"); }
+    void releaseMeasurements() { record("releaseMeasurements"); }
+    void clearDataSetA() { record("clearDataSetA"); }
+    void clearDataSetB() { record("clearDataSetB"); }
+    void releaseChart() { record("releaseChart"); }
     void setColorSpace(eWorkflowType type, int device) { record("setColorSpace", {toInt(type), device}); }
     void setWorkflowType(eWorkflowType type, int device) { record("setWorkflowType", {toInt(type), device}); }
 
@@ -164,6 +168,7 @@ private slots:
     void openedProfileCheck();
     void typeSwitchResetsItsModels_data();
     void typeSwitchResetsItsModels();
+    void homeReleasesWhatTheWorkflowHeld();
     void resetOfAModelWithoutTheSlotIsRefused();
     void doubleClickedAssetOpensInThePageOfItsKind();
     void lockButtonRespectsWriteProtection_data();
@@ -369,6 +374,30 @@ void TestMainFrameWiring::typeSwitchResetsItsModels()
     QStringList again = calls;
     again.replaceInStrings("(0)", "(1)");
     QCOMPARE(log, again);
+}
+
+// Back on the landing page the finished workflow's measurements, data sets and chart are let go of.
+void TestMainFrameWiring::homeReleasesWhatTheWorkflowHeld()
+{
+    QStringList log;
+    std::vector<std::unique_ptr<RecordingModel>> models;
+    for (const char* name : {"DisplayMeasurementModel", "QAReportModel", "DataCompareModel", "PatchSetModel",
+                             "TavikPatchSetModel"}) {
+        models.push_back(std::make_unique<RecordingModel>(name, &log));
+        m_window->addSharedModel(name, models.back().get());
+    }
+    m_window->findChild<QPushButton*>("btnPrinterProfiling")->click();
+    log.clear();
+    m_window->onHomeButtonClicked();
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    const QStringList released{"DisplayMeasurementModel.releaseMeasurements()",
+                               "QAReportModel.clearDataSetA()",
+                               "QAReportModel.clearDataSetB()",
+                               "DataCompareModel.clearDataSetA()",
+                               "DataCompareModel.clearDataSetB()",
+                               "PatchSetModel.releaseChart()",
+                               "TavikPatchSetModel.releaseChart()"};
+    QCOMPARE(log, released);
 }
 
 void TestMainFrameWiring::resetOfAModelWithoutTheSlotIsRefused()

@@ -64,6 +64,12 @@ void PatchSetModel::keepRows()
     m_keptRows = patchTargets(m_chartInfo->allPatches());
 }
 
+void PatchSetModel::releaseChart()
+{
+    m_chartInfo->clearPatches();
+    keepRows();
+}
+
 bool PatchSetModel::hasUnsavedChanges() const
 {
     return patchTargets(m_chartInfo->allPatches()) != m_keptRows;

@@ -123,6 +123,8 @@ public slots:
     void onTestChartInfoUpdated();
     void onWorkflowLoaded() { refreshExtraInkDisplayColors(false); }
     void onInitializePatches(bool initialize) { m_initializePatches = initialize; }
+    // The finished workflow's patches and their readings, let go of on the landing page.
+    void releaseChart();
 
 signals:
     void sgUpdateView();
