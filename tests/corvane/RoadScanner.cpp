@@ -90,7 +90,7 @@ bool buildProfile(MainFrame& window)
     for (int walk = 2; QFileInfo::exists(QDir(hotFolder).filePath(typed + QStringLiteral(".icc"))) ||
                        QFileInfo::exists(QDir(hotFolder).filePath(typed + QStringLiteral(".icm")));
          ++walk)
-        typed = QStringLiteral("Simulated flatbed %1").arg(walk);
+        typed = QStringLiteral("Simulated flatbed_%1").arg(walk);
     name->setText(typed);
     const QStringList before = hotFolderProfiles();
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
