@@ -6729,7 +6729,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
     <message>
         <location line="+20"/>
         <source>Custom Color Correction Preferences</source>
-        <translation>Einstellungen der individuellen Farbkorrektur</translation>
+        <translation>Individuelle Farbkorrektur</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8199,7 +8199,7 @@ Angegebene Farbfelder:	%7 insgesamt.</translation>
     <message>
         <location line="+21"/>
         <source>Device calibration standard:</source>
-        <translation>Kalibrierstandard des Messgeräts:</translation>
+        <translation>Geräte-Kalibrierstandard:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8276,7 +8276,7 @@ Die Kalibrierung der %1 (%2) unterscheidet sich von der Kalibrierung der %3 (%4)
     <message>
         <location line="+24"/>
         <source>Low resolution test chart:</source>
-        <translation>Testform mit geringer Auflösung:</translation>
+        <translation>Niedrig aufgelöste Testform:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8311,7 +8311,7 @@ Die Kalibrierung der %1 (%2) unterscheidet sich von der Kalibrierung der %3 (%4)
     <message>
         <location line="+38"/>
         <source>Printer Information</source>
-        <translation>Angaben zur Druckerei</translation>
+        <translation>Druckerangaben</translation>
     </message>
     <message>
         <location line="+53"/>
