@@ -9062,12 +9062,12 @@ Empfohlen sind zehn Minuten.</translation>
     <message>
         <location line="+7"/>
         <source>Matte paper:</source>
-        <translation>Mattes Papier:</translation>
+        <translation>Matt:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Glossy paper:</source>
-        <translation>Glänzendes Papier:</translation>
+        <translation>Glänzend:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -13230,7 +13230,7 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Improved newsprint | uncoated</source>
-        <translation>Aufgebessertes Zeitungspapier | ungestrichen</translation>
+        <translation>Zeitungspapier (INP) | ungestrichen</translation>
     </message>
     <message>
         <location line="+1"/>
