@@ -4817,8 +4817,8 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <location line="+1"/>
         <source>The profile will not be
 editable or optimizable.</source>
-        <translation>Das Profil ist dann nicht
-bearbeitbar oder optimierbar.</translation>
+        <translation>Das Profil ist dann weder
+änder- noch optimierbar.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -17675,7 +17675,7 @@ Möchten Sie ein Profil erstellen, bevor Sie diesen Arbeitsablauf verlassen?</tr
         <location line="+665"/>
         <location line="+2578"/>
         <source>Profile Settings</source>
-        <translation>Profileinstellungen</translation>
+        <translation>Profiloptionen</translation>
     </message>
     <message>
         <location line="-3162"/>
