@@ -13195,12 +13195,12 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Coated offset paper | glossy</source>
-        <translation>Gestrichenes Offsetpapier | glänzend</translation>
+        <translation>Offset gestrichen | glänzend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coated offset paper | matte</source>
-        <translation>Gestrichenes Offsetpapier | matt</translation>
+        <translation>Offset gestrichen | matt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -13210,7 +13210,7 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Uncoated offset paper | matte</source>
-        <translation>Ungestrichenes Offsetpapier | matt</translation>
+        <translation>Offset ungestrichen | matt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -13230,7 +13230,7 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Improved newsprint | uncoated</source>
-        <translation>Zeitungspapier (INP) | ungestrichen</translation>
+        <translation>INP-Zeitungspapier | ungestrichen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -13240,7 +13240,7 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Super calandered(SC) | uncoated</source>
-        <translation>Superkalandriert (SC) | ungestrichen</translation>
+        <translation>SC-Papier | ungestrichen</translation>
     </message>
     <message>
         <location filename="../../src/printer/charts/TestChartEnums.cpp" line="+14"/>
