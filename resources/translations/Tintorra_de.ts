@@ -4817,8 +4817,8 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <location line="+1"/>
         <source>The profile will not be
 editable or optimizable.</source>
-        <translation>Das Profil ist dann nicht
-bearbeitbar oder optimierbar.</translation>
+        <translation>Das Profil ist dann weder
+änder- noch optimierbar.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6729,7 +6729,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
     <message>
         <location line="+20"/>
         <source>Custom Color Correction Preferences</source>
-        <translation>Einstellungen der individuellen Farbkorrektur</translation>
+        <translation>Individuelle Farbkorrektur</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8199,7 +8199,7 @@ Angegebene Farbfelder:	%7 insgesamt.</translation>
     <message>
         <location line="+21"/>
         <source>Device calibration standard:</source>
-        <translation>Kalibrierstandard des Messgeräts:</translation>
+        <translation>Geräte-Kalibrierstandard:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8276,7 +8276,7 @@ Die Kalibrierung der %1 (%2) unterscheidet sich von der Kalibrierung der %3 (%4)
     <message>
         <location line="+24"/>
         <source>Low resolution test chart:</source>
-        <translation>Testform mit geringer Auflösung:</translation>
+        <translation>Niedrig aufgelöste Testform:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8311,7 +8311,7 @@ Die Kalibrierung der %1 (%2) unterscheidet sich von der Kalibrierung der %3 (%4)
     <message>
         <location line="+38"/>
         <source>Printer Information</source>
-        <translation>Angaben zur Druckerei</translation>
+        <translation>Druckerangaben</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -9062,12 +9062,12 @@ Empfohlen sind zehn Minuten.</translation>
     <message>
         <location line="+7"/>
         <source>Matte paper:</source>
-        <translation>Mattes Papier:</translation>
+        <translation>Matt:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Glossy paper:</source>
-        <translation>Glänzendes Papier:</translation>
+        <translation>Glänzend:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -13195,12 +13195,12 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Coated offset paper | glossy</source>
-        <translation>Gestrichenes Offsetpapier | glänzend</translation>
+        <translation>Offset gestrichen | glänzend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coated offset paper | matte</source>
-        <translation>Gestrichenes Offsetpapier | matt</translation>
+        <translation>Offset gestrichen | matt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -13210,7 +13210,7 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Uncoated offset paper | matte</source>
-        <translation>Ungestrichenes Offsetpapier | matt</translation>
+        <translation>Offset ungestrichen | matt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -13230,7 +13230,7 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Improved newsprint | uncoated</source>
-        <translation>Aufgebessertes Zeitungspapier | ungestrichen</translation>
+        <translation>INP-Zeitungspapier | ungestrichen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -13240,7 +13240,7 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Super calandered(SC) | uncoated</source>
-        <translation>Superkalandriert (SC) | ungestrichen</translation>
+        <translation>SC-Papier | ungestrichen</translation>
     </message>
     <message>
         <location filename="../../src/printer/charts/TestChartEnums.cpp" line="+14"/>
@@ -17675,7 +17675,7 @@ Möchten Sie ein Profil erstellen, bevor Sie diesen Arbeitsablauf verlassen?</tr
         <location line="+665"/>
         <location line="+2578"/>
         <source>Profile Settings</source>
-        <translation>Profileinstellungen</translation>
+        <translation>Profiloptionen</translation>
     </message>
     <message>
         <location line="-3162"/>
