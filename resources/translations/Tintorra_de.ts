@@ -1101,7 +1101,7 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
         <translation>∆E:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>∆E 1976</source>
         <translation>∆E 1976</translation>
     </message>
@@ -1126,7 +1126,7 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
         <translation>Beobachter:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Illuminant:</source>
         <translation>Lichtart:</translation>
     </message>
@@ -1515,7 +1515,7 @@ Wenn Sie die Kalibrierung kennen, können Sie sie hier angeben.</translation>
         <translation>k. A.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>You are comparing data with different device calibration standards. Some of the differences you will see in the report are related to this fact.</source>
         <translation>Sie vergleichen Daten mit unterschiedlichen Kalibrierstandards der Messgeräte. Ein Teil der Abweichungen im Bericht geht darauf zurück.</translation>
     </message>
@@ -2090,7 +2090,7 @@ mit demselben DeltaE-Wert enthalten (z. B. wenn alle DeltaE-Werte 0,00 sind).</t
         <translation>Bitte wählen Sie eine Messdatei oder ein Profil </translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Data Set A</source>
         <translation>Datensatz A</translation>
     </message>
@@ -2615,7 +2615,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DisplayInstructionPageView</name>
     <message>
-        <location filename="../../src/display/pages/DisplayInstructionPageView.cpp" line="+79"/>
+        <location filename="../../src/display/pages/DisplayInstructionPageView.cpp" line="+65"/>
         <source>Instruction Page</source>
         <translation>Anleitungsseite</translation>
     </message>
@@ -2635,7 +2635,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>RGB-Regler</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+72"/>
         <source>Profile My Display</source>
         <translation>Meinen Bildschirm profilieren</translation>
     </message>
@@ -2711,7 +2711,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Gemessene Leuchtdichte Weiß:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>&lt;html&gt;&lt;b&gt;Your target(Native) luminance measured %1 cd/m</source>
         <translation>&lt;html&gt;&lt;b&gt;Ihre Ziel-Leuchtdichte (Nativ) wurde mit %1 cd/m</translation>
     </message>
@@ -2734,7 +2734,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Kontrast einstellen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Adjust your display&apos;s contrast control in the direction indicated by the orange arrow until a green check mark appears.  If your display does not have a contrast control or if you cannot obtain the green check mark, press &quot;Next&quot; to continue.</source>
         <translation>Verstellen Sie den Kontrast Ihres Bildschirms in Richtung des orangefarbenen Pfeils, bis ein grünes Häkchen erscheint. Wenn Ihr Bildschirm keinen Kontrastregler hat oder kein grünes Häkchen erscheint, klicken Sie auf „Weiter“.</translation>
     </message>
@@ -2779,7 +2779,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DisplayMeasureTestPatchesModel</name>
     <message>
-        <location filename="../../src/display/pages/DisplayMeasureTestPatchesModel.cpp" line="+335"/>
+        <location filename="../../src/display/pages/DisplayMeasureTestPatchesModel.cpp" line="+338"/>
         <source>Measuring uniformity patches. This may take up to 30 minutes.</source>
         <translation>Die Farbfelder für die Gleichmäßigkeit werden gemessen. Das kann bis zu 30 Minuten dauern.</translation>
     </message>
@@ -2792,7 +2792,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DisplayMeasureTestPatchesView</name>
     <message>
-        <location filename="../../src/display/pages/DisplayMeasureTestPatchesView.cpp" line="+44"/>
+        <location filename="../../src/display/pages/DisplayMeasureTestPatchesView.cpp" line="+45"/>
         <location line="+44"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -2803,7 +2803,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wird abgebrochen....</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+6"/>
+        <source>The measurement was cancelled.</source>
+        <translation>Die Messung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>The instrument returned no usable reading. Please check that it hangs on the display and start over.</source>
         <translation>Das Messgerät lieferte keinen verwendbaren Messwert. Prüfen Sie, ob es am Bildschirm hängt, und beginnen Sie von vorn.</translation>
     </message>
@@ -2831,6 +2836,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+4"/>
         <source>Failed to verify the profile. This may be due to error during measurements. Please start over...</source>
         <translation>Das Profil konnte nicht geprüft werden. Möglicherweise ist bei der Messung ein Fehler aufgetreten. Bitte beginnen Sie von vorn...</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The instrument was disconnected during the measurement.</source>
+        <translation>Das Messgerät wurde während der Messung getrennt.</translation>
     </message>
 </context>
 <context>
@@ -4068,7 +4078,7 @@ müssen Sie auch einen festen Weißpunkt wählen (die Leuchtdichte Weiß darf ni
         <translation>Referenzen:</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+103"/>
         <source>(No active profile)</source>
         <translation>(Kein aktives Profil)</translation>
     </message>
@@ -4224,7 +4234,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>DisplayUniformityPageView</name>
     <message>
-        <location filename="../../src/display/uniformity/fullscreen/DisplayUniformityPageView.cpp" line="+53"/>
+        <location filename="../../src/display/uniformity/fullscreen/DisplayUniformityPageView.cpp" line="+54"/>
         <source>Device not detected!!!</source>
         <translation>Messgerät nicht erkannt!</translation>
     </message>
@@ -4234,7 +4244,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Seite Gleichmäßigkeit</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Applying uniformity correction...</source>
         <translation>Gleichmäßigkeitskorrektur wird angewendet...</translation>
     </message>
@@ -4244,12 +4254,32 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Meinen Bildschirm auf Gleichmäßigkeit prüfen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>Please place the device at the center of the orange ring and press Next.</source>
         <translation>Setzen Sie das Messgerät in die Mitte des orangefarbenen Rings und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+3"/>
+        <source>Then press the device&apos;s button once for each of the %1 grey levels the area shows.</source>
+        <translation>Drücken Sie dann die Taste des Messgeräts einmal für jede der %1 Graustufen, die das Feld zeigt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Then press the device&apos;s button once.</source>
+        <translation>Drücken Sie dann einmal die Taste des Messgeräts.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The area is read once for each of the %1 grey levels it shows.</source>
+        <translation>Das Feld wird einmal für jede der %1 Graustufen gemessen, die es zeigt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Press the device&apos;s button: reading %1 of %2.</source>
+        <translation>Drücken Sie die Taste des Messgeräts: Messung %1 von %2.</translation>
+    </message>
+    <message>
+        <location line="+166"/>
         <source>The measurement of this area could not be stored. Press Next to measure it again or Previous to go back.</source>
         <translation>Die Messung dieses Bereichs konnte nicht gespeichert werden. Klicken Sie auf „Weiter“, um ihn erneut zu messen, oder auf „Zurück“.</translation>
     </message>
@@ -4266,7 +4296,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Weißpunkt:  %2 K     </translation>
     </message>
     <message>
-        <location filename="../../src/display/uniformity/fullscreen/LumettoDisplayUniformityPageView.cpp" line="+75"/>
+        <location line="-230"/>
         <source>For best results, please be sure the measurement device is resting flat on the display. Then click &quot;OK&quot; to continue.</source>
         <translation>Für beste Ergebnisse muss das Messgerät flach auf dem Bildschirm aufliegen. Klicken Sie dann auf „OK“.</translation>
     </message>
@@ -4320,19 +4350,30 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
     </message>
     <message>
         <location line="+16"/>
+        <location line="+31"/>
         <source>Numeric Results</source>
         <translation>Zahlenwerte</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-22"/>
         <source>3D View</source>
         <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Trend View</source>
+        <translation>Trendansicht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trends</source>
+        <translation>Trends</translation>
     </message>
 </context>
 <context>
     <name>DisplayUniformityResultsView</name>
     <message>
-        <location filename="../../src/display/uniformity/steps/DisplayUniformityResultsView.cpp" line="+103"/>
+        <location filename="../../src/display/uniformity/steps/DisplayUniformityResultsView.cpp" line="+110"/>
         <source>Luminance</source>
         <translation>Leuchtdichte</translation>
     </message>
@@ -4347,7 +4388,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Weißpunkt (u&apos;v&apos;)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+67"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -4383,7 +4424,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>DisplayWhitePointView</name>
     <message>
-        <location filename="../../src/display/precal/DisplayWhitePointView.cpp" line="+13"/>
+        <location filename="../../src/display/precal/DisplayWhitePointView.cpp" line="+12"/>
         <source>White Point Adjustment</source>
         <translation>Weißpunkt einstellen</translation>
     </message>
@@ -4398,7 +4439,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Aktuell:</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+48"/>
         <source>Adjust your display&apos;s Red, Green and Blue controls until the orange lines are placed in the middle of the green areas. If your display cannot be adjusted, %1 will automatically match the target white point when building the profile.  When you are finished making adjustments (or if your display does not have RGB controls), press &quot;Next&quot; to continue.</source>
         <translation>Verstellen Sie die Rot-, Grün- und Blauregler Ihres Bildschirms, bis die orangefarbenen Linien mitten in den grünen Bereichen liegen. Lässt sich Ihr Bildschirm nicht einstellen, gleicht %1 den Ziel-Weißpunkt beim Erstellen des Profils automatisch an. Wenn Sie fertig sind (oder Ihr Bildschirm keine RGB-Regler hat), klicken Sie auf „Weiter“.</translation>
     </message>
@@ -4448,7 +4489,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>EasyModePrinterSelectView</name>
     <message>
-        <location filename="../../src/printer/chartpages/EasyModePrinterSelectView.cpp" line="+182"/>
+        <location filename="../../src/printer/chartpages/EasyModePrinterSelectView.cpp" line="+190"/>
         <source>Custom Paper Size</source>
         <translation>Benutzerdefiniertes Papierformat</translation>
     </message>
@@ -4784,7 +4825,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>IccProfileForm</name>
     <message>
-        <location filename="../../src/profilepages/IccProfileFormPages.cpp" line="+353"/>
+        <location filename="../../src/profilepages/IccProfileFormPages.cpp" line="+357"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -5156,7 +5197,7 @@ oder unten laden.</translation>
 <context>
     <name>IccProfileView</name>
     <message>
-        <location filename="../../src/profilepages/IccProfileView.cpp" line="+139"/>
+        <location filename="../../src/profilepages/IccProfileView.cpp" line="+141"/>
         <source>Save Profile</source>
         <translation>Profil speichern</translation>
     </message>
@@ -5188,9 +5229,14 @@ Overwite?</source>
         <translation>Es können höchstens 4 Profile geladen werden: Löschen Sie Profile, bevor Sie weitere laden.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+80"/>
         <source>A profile is saved from complete measurements: finish the Measurement step first.</source>
         <translation>Ein Profil wird aus vollständigen Messungen gespeichert: Schließen Sie zuerst den Schritt „Messung“ ab.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The measurement is incomplete. Measure all patches on the Measurement step to create a profile.</source>
+        <translation>Die Messung ist unvollständig. Messen Sie im Schritt Messung alle Farbfelder, um ein Profil zu erstellen.</translation>
     </message>
     <message>
         <location line="+177"/>
@@ -5237,7 +5283,7 @@ Overwite?</source>
 %1</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+87"/>
         <source>Name and save your profile</source>
         <translation>Profil benennen und speichern</translation>
     </message>
@@ -5319,7 +5365,7 @@ Overwite?</source>
         <translation>valueB</translation>
     </message>
     <message>
-        <location filename="../../src/printer/measurepages/IlluminationConditionWidget.cpp" line="+74"/>
+        <location filename="../../src/printer/measurepages/IlluminationConditionWidget.cpp" line="+76"/>
         <location line="+2"/>
         <source>&lt;error&gt;</source>
         <translation>&lt;Fehler&gt;</translation>
@@ -6661,7 +6707,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinkProfileChoiceView</name>
     <message>
-        <location filename="../../src/printer/devicelink/page/LinkProfileChoiceView.cpp" line="+28"/>
+        <location filename="../../src/printer/devicelink/page/LinkProfileChoiceView.cpp" line="+22"/>
         <source>Select Profiles</source>
         <translation>Profile wählen</translation>
     </message>
@@ -6671,7 +6717,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Quellprofil:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Destination Profile:</source>
         <translation>Zielprofil:</translation>
     </message>
@@ -6681,7 +6727,12 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+16"/>
+        <source>Profiles that do not hold the measured colours they were made from are not listed: a link&apos;s source needs them, as the printer profiles made by this program hold them.</source>
+        <translation>Profile ohne die Messwerte, aus denen sie erstellt wurden, sind nicht aufgeführt: Die Quelle eines Device-Link braucht sie, wie sie die mit diesem Programm erstellten Druckerprofile enthalten.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Device Link Profile: %1</source>
         <translation>Device-Link-Profil: %1</translation>
     </message>
@@ -6775,8 +6826,8 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinkProfileSettingsModel</name>
     <message>
-        <location filename="../../src/printer/devicelink/LinkProfileSettingsModel.cpp" line="+106"/>
-        <location line="+10"/>
+        <location filename="../../src/printer/devicelink/LinkProfileSettingsModel.cpp" line="+107"/>
+        <location line="+33"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -6798,7 +6849,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
  Bitte entfernen Sie alle anderen Zeichen aus dem Namen und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Profile creation error</source>
         <translation>Fehler bei der Profilerstellung</translation>
     </message>
@@ -6808,7 +6859,16 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Fehler beim Erstellen des Profils</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+0"/>
+        <source>Error creating profile:
+
+%1</source>
+        <translation>Fehler beim Erstellen des Profils:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Source Profile: %1</source>
         <translation>Quellprofil: %1</translation>
     </message>
@@ -6826,6 +6886,19 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <location line="+42"/>
         <source>No profile to load.</source>
         <translation>Kein Profil zum Laden.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkProfileWrapper</name>
+    <message>
+        <location filename="../../src/printer/devicelink/LinkProfileWrapper.cpp" line="+122"/>
+        <source>The source profile %1 holds no measured colours (L*a*b* or spectral) to build a link from.</source>
+        <translation>Das Quellprofil %1 enthält keine Messwerte (L*a*b* oder spektral), aus denen sich ein Device-Link erstellen ließe.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The destination profile %1 holds neither measured colours nor a table from its device colours to L*a*b*.</source>
+        <translation>Das Zielprofil %1 enthält weder Messwerte noch eine Tabelle von seinen Gerätefarben nach L*a*b*.</translation>
     </message>
 </context>
 <context>
@@ -7016,7 +7089,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LumettoDisplayUniformityPageView</name>
     <message>
-        <location filename="../../src/display/uniformity/fullscreen/LumettoDisplayUniformityPageView.cpp" line="-39"/>
+        <location filename="../../src/display/uniformity/fullscreen/LumettoDisplayUniformityPageView.cpp" line="+37"/>
         <source>Ambient diffuser is covering the lens. Please rotate to the rear position.</source>
         <translation>Der Umgebungslicht-Diffusor deckt die Linse ab. Drehen Sie ihn nach hinten.</translation>
     </message>
@@ -7061,7 +7134,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/shell/MainFrameSelector.cpp" line="+48"/>
+        <location filename="../../src/shell/MainFrameSelector.cpp" line="+51"/>
         <location line="+11"/>
         <location line="+7"/>
         <source>Profiling</source>
@@ -7187,12 +7260,12 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Drucker</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrameSteps.cpp" line="+96"/>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="+99"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+254"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+281"/>
         <source>Load or save page data.</source>
         <translation>Seitendaten laden oder speichern.</translation>
     </message>
@@ -7239,7 +7312,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Workflow speichern</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrameSteps.cpp" line="-229"/>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="-232"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+44"/>
         <source>Projector Settings</source>
         <translation>Projektoreinstellungen</translation>
@@ -7291,7 +7364,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Testform</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Create and Save Device Link Profile</source>
         <translation>Device-Link-Profil erstellen und speichern</translation>
     </message>
@@ -7336,6 +7409,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Arbeitsablauf-Datei laden</translation>
     </message>
     <message>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="-274"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-151"/>
         <location line="+153"/>
         <location line="+32"/>
@@ -7345,7 +7419,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Messung</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-131"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
@@ -7424,7 +7498,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Zweite Testform messen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrameSteps.cpp" line="-116"/>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="+158"/>
         <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="-5"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+4"/>
         <source>Print Second Chart</source>
@@ -7522,7 +7596,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Device-Link-Arbeitsablauf-Dateien (*%1)</translation>
     </message>
     <message>
-        <location filename="../../src/shell/WorkflowTypeResets.cpp" line="+90"/>
+        <location filename="../../src/shell/WorkflowTypeResets.cpp" line="+93"/>
         <source>Display QA Tool</source>
         <translation>Bildschirm-QS-Werkzeug</translation>
     </message>
@@ -8203,7 +8277,7 @@ Angegebene Farbfelder:	%7 insgesamt.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../src/printer/measurepages/MeasurementConditionWidget.cpp" line="+31"/>
+        <location filename="../../src/printer/measurepages/MeasurementConditionWidget.cpp" line="+33"/>
         <location line="+19"/>
         <location line="+7"/>
         <source>?</source>
@@ -8315,17 +8389,17 @@ Die Kalibrierung der %1 (%2) unterscheidet sich von der Kalibrierung der %3 (%4)
     </message>
     <message>
         <location line="+53"/>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Type:</source>
         <translation>Art:</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>Paper Information</source>
         <translation>Papierangaben</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+87"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -8757,7 +8831,7 @@ Empfohlen sind zehn Minuten.</translation>
 <context>
     <name>MonitorCalibrationIndicatorWindow</name>
     <message>
-        <location filename="../../src/display/pages/MonitorCalibrationIndicatorWindow.cpp" line="+36"/>
+        <location filename="../../src/display/pages/MonitorCalibrationIndicatorWindow.cpp" line="+42"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
@@ -8777,7 +8851,7 @@ Empfohlen sind zehn Minuten.</translation>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Next  </source>
         <translation>Weiter  </translation>
     </message>
@@ -10115,7 +10189,7 @@ Das kann einige Sekunden dauern</translation>
 <context>
     <name>PatchSetEditorView</name>
     <message>
-        <location filename="../../src/printer/patchsets/page/PatchSetEditorView.cpp" line="+188"/>
+        <location filename="../../src/printer/patchsets/page/PatchSetEditorView.cpp" line="+190"/>
         <source>Red</source>
         <translation>Rot</translation>
     </message>
@@ -10150,19 +10224,19 @@ Das kann einige Sekunden dauern</translation>
         <translation>Schwarz</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+215"/>
         <source>This action will remove all patches from the editor.
 Are you sure you want to proceed?</source>
         <translation>Dadurch werden alle Farbfelder aus dem Editor entfernt.
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+168"/>
         <source>Cannot load patch set file</source>
         <translation>Die Farbfelddatei kann nicht geladen werden</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Cannot load patch set from profile.</source>
         <translation>Aus dem Profil können keine Farbfelder geladen werden.</translation>
     </message>
@@ -10200,6 +10274,24 @@ Möchten Sie wirklich fortfahren?</translation>
         <location line="+1"/>
         <source>Unable to save patch set file.</source>
         <translation>Die Farbfelddatei konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PatchSetFiles</name>
+    <message>
+        <location filename="../../src/printer/patchsets/PatchSetFiles.cpp" line="+53"/>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a patch set: a patch set is a file of the kinds %2.</source>
+        <translation>%1 ist kein Farbfeldsatz: Ein Farbfeldsatz ist eine Datei der Arten %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 holds no patches this page can take.</source>
+        <translation>%1 enthält keine Farbfelder, die diese Seite übernehmen kann.</translation>
     </message>
 </context>
 <context>
@@ -10489,12 +10581,12 @@ oder unten laden.</translation>
 <context>
     <name>PatchSetModel</name>
     <message>
-        <location filename="../../src/printer/patchsets/PatchSetModel.cpp" line="+337"/>
+        <location filename="../../src/printer/patchsets/PatchSetModel.cpp" line="+355"/>
         <source>Chart %1 Patches</source>
         <translation>Testform mit %1 Farbfeldern</translation>
     </message>
     <message>
-        <location filename="../../src/printer/patchsets/PatchSetModelFiles.cpp" line="+130"/>
+        <location filename="../../src/printer/patchsets/PatchSetModelFiles.cpp" line="+132"/>
         <source>Error opening CGATS file: 
 
 %1.</source>
@@ -10604,23 +10696,23 @@ oder unten laden.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+244"/>
+        <location line="+249"/>
         <location line="+69"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-312"/>
+        <location line="-317"/>
         <source>Unable to save patch set file.</source>
         <translation>Die Farbfelddatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>Cannot load patch set file</source>
         <translation>Die Farbfelddatei kann nicht geladen werden</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>Cannot load patch set from profile.</source>
         <translation>Aus dem Profil können keine Farbfelder geladen werden.</translation>
     </message>
@@ -11043,12 +11135,12 @@ oder unten laden.</translation>
         <translation>Farbfelder</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Control Wedge</source>
         <translation>Kontrollkeil</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Wedge type:</source>
         <translation>Keiltyp:</translation>
     </message>
@@ -12084,6 +12176,14 @@ oder unten laden.</translation>
     </message>
 </context>
 <context>
+    <name>QADataReportWriter</name>
+    <message>
+        <location filename="../../src/analysis/QADataReportWriter.cpp" line="+342"/>
+        <source>XYZ (white Y = 100)</source>
+        <translation>XYZ (Weiß Y = 100)</translation>
+    </message>
+</context>
+<context>
     <name>QAReportFile</name>
     <message>
         <location filename="../../src/analysis/QAReportFile.cpp" line="+32"/>
@@ -12092,7 +12192,7 @@ oder unten laden.</translation>
         <translation>Der Bericht konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+45"/>
         <source>Unexpected exception occurred.</source>
         <translation>Unerwarteter Ausnahmefehler.</translation>
     </message>
@@ -12220,7 +12320,7 @@ oder unten laden.</translation>
         <translation>Referenz - Externer Standard</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/QADataReportWriter.cpp" line="+132"/>
+        <location filename="../../src/analysis/QADataReportWriter.cpp" line="-211"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
@@ -12351,7 +12451,7 @@ oder unten laden.</translation>
         <translation>Farbfeld</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+107"/>
         <source>-error-</source>
         <translation>-Fehler-</translation>
     </message>
@@ -13043,14 +13143,14 @@ oder unten laden.</translation>
         <translation>sRGB</translation>
     </message>
     <message>
-        <location filename="../../src/display/pages/DisplayInstructionPageView.cpp" line="-221"/>
+        <location filename="../../src/display/pages/DisplayInstructionPageView.cpp" line="-219"/>
         <source>Could not detect the display. Check that the device is on the screen and the device shutter is open.
 </source>
         <translation>Der Bildschirm wurde nicht erkannt. Prüfen Sie, ob das Messgerät auf dem Bildschirm sitzt und sein Verschluss offen ist.
 </translation>
     </message>
     <message>
-        <location filename="../../src/display/pages/DisplayMeasureTestPatchesView.cpp" line="-57"/>
+        <location filename="../../src/display/pages/DisplayMeasureTestPatchesView.cpp" line="-124"/>
         <source>%1 detected an error in measurements. Start Over...</source>
         <translation>%1 hat einen Fehler in den Messungen festgestellt. Neu beginnen...</translation>
     </message>
@@ -13078,7 +13178,7 @@ oder unten laden.</translation>
         <translation>Groß</translation>
     </message>
     <message>
-        <location filename="../../src/printer/chartpages/EasyModePrinterSelectView.cpp" line="-171"/>
+        <location filename="../../src/printer/chartpages/EasyModePrinterSelectView.cpp" line="-179"/>
         <source>Printer profiling test chart</source>
         <translation>Testform für die Druckerprofilierung</translation>
     </message>
@@ -13528,7 +13628,7 @@ oder unten laden.</translation>
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="../../src/display/uniformity/core/GridWidgetItem.cpp" line="+131"/>
+        <location filename="../../src/display/uniformity/core/GridWidgetItem.cpp" line="+132"/>
         <location line="+5"/>
         <source>n/a</source>
         <translation>k. A.</translation>
@@ -13728,7 +13828,7 @@ oder unten laden.</translation>
 <context>
     <name>QualityIndicatorRGB</name>
     <message>
-        <location filename="../../src/display/precal/QualityIndicatorRGB.cpp" line="+36"/>
+        <location filename="../../src/display/pages/QualityIndicatorRGB.cpp" line="+28"/>
         <source>Quality Indicator</source>
         <translation>Qualitätsanzeige</translation>
     </message>
@@ -13736,7 +13836,7 @@ oder unten laden.</translation>
 <context>
     <name>QualityIndicatorV</name>
     <message>
-        <location filename="../../src/display/precal/QualityIndicatorV.cpp" line="+28"/>
+        <location filename="../../src/display/pages/QualityIndicatorV.cpp" line="+16"/>
         <source>Quality Indicator</source>
         <translation>Qualitätsanzeige</translation>
     </message>
@@ -13893,7 +13993,7 @@ und kann nicht weiter bearbeitet oder optimiert werden.</translation>
         <translation>Fehler in KcProfileCmykPlusNCreate()</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>The measured data does not contain M0 and M2 measurement. To optimize an OBC profile, you need both.</source>
         <translation>Die Messdaten enthalten keine M0- und M2-Messung. Zum Optimieren eines OBC-Profils brauchen Sie beide.</translation>
     </message>
@@ -14092,7 +14192,7 @@ und kann nicht weiter bearbeitet oder optimiert werden.</translation>
         <translation>Referenz</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Printer Information:</source>
         <translation>Druckerangaben:</translation>
     </message>
@@ -14176,17 +14276,22 @@ und kann nicht weiter bearbeitet oder optimiert werden.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+15"/>
+        <location line="+5"/>
         <source>Invalid measurement file</source>
         <translation>Ungültige Messdatei</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>The selected reference file does not include all colors found in the selected control wedge.</source>
         <translation>Die gewählte Referenzdatei enthält nicht alle Farben des gewählten Kontrollkeils.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+35"/>
+        <source>%1 is not a measurement file: the reference is the measurement file (.mxf) of the approved print&apos;s control wedge.</source>
+        <translation>%1 ist keine Messdatei: Die Referenz ist die Messdatei (.mxf) des Kontrollkeils des freigegebenen Drucks.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Load reference measurement file</source>
         <translation>Referenzmessdatei laden</translation>
     </message>
@@ -14196,7 +14301,7 @@ und kann nicht weiter bearbeitet oder optimiert werden.</translation>
         <translation>Messdateien (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&lt;%1&gt; already exists.
 Overwite?</source>
         <translation>&lt;%1&gt; ist bereits vorhanden.
@@ -14254,12 +14359,12 @@ Overwite?</source>
         <translation>Warnung bei Farben außerhalb des Farbumfangs:</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+186"/>
         <source>Print...</source>
         <translation>Drucken...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+29"/>
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
     </message>
@@ -14267,7 +14372,22 @@ Overwite?</source>
 <context>
     <name>ReferixProofView</name>
     <message>
-        <location filename="../../src/printer/proof/ReferixProofView.cpp" line="+174"/>
+        <location filename="../../src/printer/proof/ReferixProofView.cpp" line="+80"/>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Save Referix Chart Image as</source>
         <translation>Referix-Testformbild speichern unter</translation>
     </message>
@@ -14564,7 +14684,7 @@ oder
 <context>
     <name>ScannerLoadTargetView</name>
     <message>
-        <location filename="../../src/scanner/pages/ScannerLoadTargetView.cpp" line="+107"/>
+        <location filename="../../src/scanner/pages/ScannerLoadTargetView.cpp" line="+108"/>
         <source>Load target for scanner profiling</source>
         <translation>Vorlage für die Scannerprofilierung laden</translation>
     </message>
@@ -15070,7 +15190,7 @@ font: bold 14px;</translation>
 <context>
     <name>SimulatedOperator</name>
     <message>
-        <location filename="../../platform/corvane/panel/SimulatedOperator.cpp" line="+307"/>
+        <location filename="../../platform/corvane/panel/SimulatedOperator.cpp" line="+355"/>
         <source>strip %1 of page %2 was not read in %3 slides</source>
         <translation>Streifen %1 von Seite %2 wurde in %3 Durchgängen nicht gelesen</translation>
     </message>
@@ -15078,7 +15198,7 @@ font: bold 14px;</translation>
 <context>
     <name>SpotColorEditorMeasurementForm</name>
     <message>
-        <location filename="../../src/clientprinter/SpotColorEditorMeasurementForm.ui" line="+7"/>
+        <location filename="../../src/clientprinter/SpotColorEditorMeasurementForm.ui" line="+8"/>
         <source>Spot Color Editor</source>
         <translation>Sonderfarben-Editor</translation>
     </message>
@@ -15751,7 +15871,7 @@ Messtaste des Oculan.
 <context>
     <name>TargetImage</name>
     <message>
-        <location filename="../../src/scanner/TargetImage.cpp" line="+52"/>
+        <location filename="../../src/scanner/TargetImage.cpp" line="+56"/>
         <source> (transmissive)</source>
         <translation> (Durchsicht)</translation>
     </message>
@@ -15761,7 +15881,16 @@ Messtaste des Oculan.
         <translation> (Aufsicht)</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
+        <source>The scan &quot;%1&quot; declares %2 x %3 pixels, more than a scan of a target needs (at most %4 million pixels), and is not opened.
+
+Please scan the target at the recommended resolution and try again.</source>
+        <translation>Der Scan &quot;%1&quot; gibt %2 x %3 Pixel an, mehr als der Scan einer Vorlage braucht (höchstens %4 Millionen Pixel), und wird nicht geöffnet.
+
+Bitte scannen Sie die Vorlage mit der empfohlenen Auflösung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The scan &quot;%1&quot; cannot be read</source>
         <translation>Der Scan „%1“ kann nicht gelesen werden</translation>
     </message>
@@ -15775,7 +15904,7 @@ Please save your scan as uncompressed TIFF and try again.</source>
 Bitte speichern Sie Ihren Scan als unkomprimiertes TIFF und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+218"/>
         <source>The crop points are not valid. Please try again.</source>
         <translation>Die Schnittpunkte sind ungültig. Bitte versuchen Sie es erneut.</translation>
     </message>
@@ -15953,7 +16082,7 @@ Das kann einige Sekunden dauern</translation>
         <translation>Bitte drehen Sie das Rad auf die Kalibrierstellung und klicken Sie auf „Kalibrieren“, um die Kalibrierung zu starten</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+136"/>
         <source>Calibrating...
  This may take a few seconds.</source>
         <translation>Wird kalibriert...
@@ -16090,7 +16219,7 @@ Das kann einige Sekunden dauern</translation>
 <context>
     <name>TavikPatchSetModel</name>
     <message>
-        <location filename="../../src/printer/patchsets/TavikPatchSetModel.cpp" line="+213"/>
+        <location filename="../../src/printer/patchsets/TavikPatchSetModel.cpp" line="+216"/>
         <location line="+35"/>
         <source>The temporary profile for the second chart could not be created.</source>
         <translation>Das vorläufige Profil für die zweite Testform konnte nicht erstellt werden.</translation>
@@ -16475,12 +16604,12 @@ Bitte messen Sie die erste Testform</translation>
         <translation>Standard-Testform</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Device setup</source>
         <translation>Geräteeinrichtung</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>NqScandor</source>
         <translation>NqScandor</translation>
     </message>
@@ -16550,7 +16679,7 @@ Bitte messen Sie die erste Testform</translation>
         <translation>Papierformat wählen:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Select test chart size:</source>
         <translation>Größe der Testform wählen:</translation>
     </message>
@@ -16575,7 +16704,7 @@ Bitte messen Sie die erste Testform</translation>
         <translation>Seite einrichten</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Paper width:</source>
         <translation>Papierbreite:</translation>
     </message>
@@ -16758,7 +16887,7 @@ Alle Farbfelder werden importiert, die Anordnung auf der Seite kann sich aber ä
         <translation>Optimierungs-Testform drucken</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>A minimum of 8 patches are required for optimization.</source>
         <translation>Für die Optimierung sind mindestens 8 Farbfelder nötig.</translation>
     </message>
@@ -17422,7 +17551,7 @@ Für beste Ergebnisse wählen Sie die passende Messbedingung %1.</translation>
 <context>
     <name>WorkflowView</name>
     <message>
-        <location filename="../../src/workflow/WorkflowView.cpp" line="+548"/>
+        <location filename="../../src/workflow/WorkflowView.cpp" line="+554"/>
         <location line="+27"/>
         <source>Patch Set</source>
         <translation>Farbfelder</translation>
@@ -17440,7 +17569,14 @@ des Profils</translation>
         <translation>Testform</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+119"/>
+        <source>The patch set has changes that have not been saved.
+Do you want to leave without saving them?</source>
+        <translation>Der Farbfeldsatz hat Änderungen, die nicht gespeichert wurden.
+Möchten Sie ihn verlassen, ohne sie zu speichern?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>A profile file has not yet been created from your measurement data.
 Do you want to create a profile before leaving this workflow?</source>
         <translation>Aus Ihren Messdaten wurde noch keine Profildatei erstellt.
@@ -17825,7 +17961,7 @@ profilieren</translation>
 <context>
     <name>WorkspaceUtilities</name>
     <message>
-        <location filename="../../src/assets/WorkspaceUtilities.cpp" line="+361"/>
+        <location filename="../../src/assets/WorkspaceUtilities.cpp" line="+362"/>
         <source>Would you like to copy this file to the %1 Assets?</source>
         <translation>Möchten Sie diese Datei in die Bestände (%1) kopieren?</translation>
     </message>
