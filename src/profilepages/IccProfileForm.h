@@ -189,7 +189,6 @@ public:
     QPushButton* cancelProfileButton;
     QPushButton* btnLoadImage;
     QPushButton* btnRestoreImage;
-    QLabel* notReadyLabel;
     QButtonGroup* buttonGroup;
     QButtonGroup* buttonGroup_2;
 

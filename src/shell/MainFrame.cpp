@@ -174,12 +174,9 @@ void MainFrame::installWorkflowHooks()
             });
         return m_leaveCheck.get();
     };
-    // The editor's rows, or those of the OBC patch-set page, whose generated set is the user's work.
     environment.patchSetEdited = [this] {
         bool edited = false;
-        QObject* editor = wiringObject(WorkflowModel::workflowType() == eWorkflowType::PatchSetEditor
-                                           ? QStringLiteral("PatchSetEditorModel")
-                                           : QStringLiteral("PatchSetModel"));
+        QObject* editor = wiringObject(QStringLiteral("PatchSetEditorModel"));
         return editor &&
                QMetaObject::invokeMethod(editor, "hasUnsavedChanges", Qt::DirectConnection,
                                          Q_RETURN_ARG(bool, edited)) &&

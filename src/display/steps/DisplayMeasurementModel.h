@@ -47,8 +47,6 @@ public:
 
 public slots:
     virtual void onPageShown();
-    // The finished workflow's readings, let go of on the landing page.
-    void releaseMeasurements();
 
 signals:
     void sgUpdateView();

@@ -64,7 +64,12 @@ bool PatchSetEditorModel::loadPatchSetFile(const QString& path, const QString& s
 
 QVector<QVector<double>> PatchSetEditorModel::editedState()
 {
-    return patchTargets(m_chart.currentPatches());
+    QVector<QVector<double>> state;
+    for (const KcCT::Patch& patch : m_chart.currentPatches()) {
+        KcCT::ColorValue* target = nullptr;
+        state << (patch.firstTargetColor(target) && target ? target->coordinates() : QVector<double>());
+    }
+    return state;
 }
 
 bool PatchSetEditorModel::hasUnsavedChanges()
