@@ -988,6 +988,10 @@ void DataAnalysisView::resizeEvent(QResizeEvent* event)
 void DataAnalysisView::onShowDeltaEWarning()
 {
     QGuiApplication::restoreOverrideCursor();
+    // The warning speaks of the analysis on this page: once the user has left the page before it came,
+    // it would stand over whatever page followed.
+    if (!isVisible())
+        return;
     QAbstractItemModel* table = detailTable();
     if (!table || table->rowCount() < 10)
         return;
