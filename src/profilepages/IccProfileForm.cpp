@@ -361,5 +361,6 @@ void IccProfileForm::buildRightPane(QWidget* host)
     buildLinkResultsPage();
     buildActionRow();
     column->addWidget(widget_5);
+    column->addWidget(notReadyLabel);
     gap(column, 20);
 }

@@ -189,6 +189,7 @@ public:
     QPushButton* cancelProfileButton;
     QPushButton* btnLoadImage;
     QPushButton* btnRestoreImage;
+    QLabel* notReadyLabel;
     QButtonGroup* buttonGroup;
     QButtonGroup* buttonGroup_2;
 

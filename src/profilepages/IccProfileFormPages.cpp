@@ -346,6 +346,10 @@ void IccProfileForm::buildActionRow()
         row->addWidget(*b.button);
     }
     stretch(row);
+    // Beside a create button that cannot be pressed, the page says what is missing.
+    notReadyLabel = grayText(widgetContainer, "notReadyLabel");
+    notReadyLabel->setWordWrap(true);
+    notReadyLabel->hide();
 }
 
 void IccProfileForm::retranslateUi(QWidget* host)

@@ -314,9 +314,7 @@ void IccProfileView::onResetView()
     cancelProfileButton->hide();
     btnLoadImage->hide();
     btnRestoreImage->hide();
-    const bool ready = m_model->isReadyToMakeProfile() && !m_creationStarted;
-    createProfileButton->setEnabled(ready);
-    createProfileButton->setToolTip(ready ? QString() : notReadyReason());
+    showReadiness(m_model->isReadyToMakeProfile() && !m_creationStarted);
     _titleLabel->setText(m_model->profileName());
     showProfileName(m_model->profileName());
 }
@@ -363,10 +361,26 @@ QString IccProfileView::notReadyReason()
     return tr("A profile is saved from complete measurements: finish the Measurement step first.");
 }
 
-void IccProfileView::onReadyToMakeProfile(bool ready)
+// A measuring run that was cancelled or lost its instrument keeps no readings, so the page says on its
+// face, not only in the button's tooltip, that the measurement is still to be done.
+void IccProfileView::showReadiness(bool ready)
 {
     createProfileButton->setEnabled(ready);
     createProfileButton->setToolTip(ready ? QString() : notReadyReason());
+    const QString missing = ready || m_model->isDataComplete() ? QString() : incompleteDataText();
+    notReadyLabel->setText(missing);
+    notReadyLabel->setVisible(!missing.isEmpty());
+}
+
+QString IccProfileView::incompleteDataText() const
+{
+    return tr("The measurement is incomplete. Measure all patches on the Measurement step to create a "
+              "profile.");
+}
+
+void IccProfileView::onReadyToMakeProfile(bool ready)
+{
+    showReadiness(ready);
     if (ready) {
         Utilities::highlightWidget(createProfileButton);
     } else {

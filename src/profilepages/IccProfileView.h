@@ -120,6 +120,9 @@ protected:
 
     IccProfileModel* model() const { return m_model; }
 
+    // What the page says beside a create button that waits for data; empty where its own steps say it.
+    virtual QString incompleteDataText() const;
+
 protected slots:
     virtual void on_createProfileButton_clicked();
     virtual void on_cancelProfileButton_clicked();
@@ -139,6 +142,7 @@ protected slots:
 
 private:
     static QString notReadyReason();
+    void showReadiness(bool ready);
     void initialise();
     void toggleSection(bool& open, QWidget* section, QPushButton* button);
     void toggleGamut(int slot, bool checked);

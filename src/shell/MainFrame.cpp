@@ -174,9 +174,12 @@ void MainFrame::installWorkflowHooks()
             });
         return m_leaveCheck.get();
     };
+    // The editor's rows, or those of the OBC patch-set page, whose generated set is the user's work.
     environment.patchSetEdited = [this] {
         bool edited = false;
-        QObject* editor = wiringObject(QStringLiteral("PatchSetEditorModel"));
+        QObject* editor = wiringObject(WorkflowModel::workflowType() == eWorkflowType::PatchSetEditor
+                                           ? QStringLiteral("PatchSetEditorModel")
+                                           : QStringLiteral("PatchSetModel"));
         return editor &&
                QMetaObject::invokeMethod(editor, "hasUnsavedChanges", Qt::DirectConnection,
                                          Q_RETURN_ARG(bool, edited)) &&

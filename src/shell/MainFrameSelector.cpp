@@ -559,6 +559,10 @@ void MainFrame::onHomeButtonClicked()
     if (!Customization::instance()->isTintorraEdition())
         m_assetsButton->hide();
     m_homeButton->hide();
+    const QStringList refused =
+        WorkflowTypeResets::release([this](const QString& name) { return wiringObject(name); });
+    for (const QString& call : refused)
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Workflow release refused: %1").arg(call));
     // What the finished workflow's builds and pages freed goes back to the system once the objects that
     // go with the workflow are gone.
     QTimer::singleShot(0, this, [] { os::ProcessMemory::releaseFreedPages(); });

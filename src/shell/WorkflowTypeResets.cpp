@@ -146,14 +146,42 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
     }
 }
 
-QStringList WorkflowTypeResets::apply(eWorkflowType type, TestChartColorSpace device, bool initialize,
-                                      const Lookup& lookup)
+namespace {
+
+QStringList applyCalls(const QList<Call>& calls, eWorkflowType type, TestChartColorSpace device,
+                       bool initialize, const WorkflowTypeResets::Lookup& lookup)
 {
     QStringList refused;
-    for (const Call& call : calls(type)) {
+    for (const Call& call : calls) {
         QObject* target = lookup(QLatin1String(call.object));
         if (target && !invoke(target, call, type, device, initialize))
             refused << QStringLiteral("%1::%2").arg(QLatin1String(call.object), QLatin1String(call.method));
     }
     return refused;
+}
+
+} // namespace
+
+QStringList WorkflowTypeResets::apply(eWorkflowType type, TestChartColorSpace device, bool initialize,
+                                      const Lookup& lookup)
+{
+    return applyCalls(calls(type), type, device, initialize, lookup);
+}
+
+QList<WorkflowTypeResets::Call> WorkflowTypeResets::releaseCalls()
+{
+    return {
+        {"DisplayMeasurementModel", "releaseMeasurements", A::None, nullptr},
+        {"QAReportModel", "clearDataSetA", A::None, nullptr},
+        {"QAReportModel", "clearDataSetB", A::None, nullptr},
+        {"DataCompareModel", "clearDataSetA", A::None, nullptr},
+        {"DataCompareModel", "clearDataSetB", A::None, nullptr},
+        {"PatchSetModel", "releaseChart", A::None, nullptr},
+        {"TavikPatchSetModel", "releaseChart", A::None, nullptr},
+    };
+}
+
+QStringList WorkflowTypeResets::release(const Lookup& lookup)
+{
+    return applyCalls(releaseCalls(), eWorkflowType::Unknown, ColorSpaceNone, false, lookup);
 }

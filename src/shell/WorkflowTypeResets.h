@@ -41,4 +41,8 @@ public:
     // described.
     static QStringList apply(eWorkflowType type, TestChartColorSpace device, bool initialize,
                              const Lookup& lookup);
+    // What a finished workflow held and no other needs, let go of on the landing page: its measurements,
+    // data sets and chart. Each workflow starts from its own state, so nothing is lost.
+    static QList<Call> releaseCalls();
+    static QStringList release(const Lookup& lookup);
 };

@@ -707,7 +707,10 @@ bool WorkflowView::confirmLeavingEditedPatchSet()
 bool WorkflowView::confirmLeaveWorkflow()
 {
     const eWorkflowType type = WorkflowModel::workflowType();
-    if (type == eWorkflowType::PatchSetEditor)
+    // On the OBC patch-set page the rows are still only on the page; from the next steps on, the
+    // printed chart and its measurements carry them.
+    if (type == eWorkflowType::PatchSetEditor || (type == eWorkflowType::PrinterProfileOBC &&
+                                                  WorkflowModel::workflowStep() == eWorkflowStep::PatchSet))
         return confirmLeavingEditedPatchSet();
     const bool display =
         type == eWorkflowType::DisplayProfileEasy || type == eWorkflowType::ProjectorProfileEasy;

@@ -85,7 +85,13 @@ bool buildProfile(MainFrame& window)
     auto* name = window.currentPage()->findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"));
     if (!name)
         return fail(QStringLiteral("no profile name to type"));
-    name->setText(QStringLiteral("Simulated flatbed"));
+    // A session walked again names its second profile anew rather than overwrite the first.
+    QString typed = QStringLiteral("Simulated flatbed");
+    for (int walk = 2; QFileInfo::exists(QDir(hotFolder).filePath(typed + QStringLiteral(".icc"))) ||
+                       QFileInfo::exists(QDir(hotFolder).filePath(typed + QStringLiteral(".icm")));
+         ++walk)
+        typed = QStringLiteral("Simulated flatbed_%1").arg(walk);
+    name->setText(typed);
     const QStringList before = hotFolderProfiles();
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
                QStringLiteral("Create Profile")))
@@ -103,7 +109,11 @@ bool buildProfile(MainFrame& window)
 bool walkScannerRoad(MainFrame& window)
 {
     FileNameTyper answers;
-    const QString scans = QDir::home().filePath(QStringLiteral("scans"));
+    // Each walk saves its scan and reference into a folder of its own, as the panel keeps no two of them
+    // under one name.
+    QString scans = QDir::home().filePath(QStringLiteral("scans"));
+    for (int walk = 2; QFileInfo::exists(scans); ++walk)
+        scans = QDir::home().filePath(QStringLiteral("scans-%1").arg(walk));
     QDir().mkpath(scans);
     const QString scan = QDir(scans).filePath(QStringLiteral("simulated-scan.tif"));
     QString reference;

@@ -158,9 +158,29 @@ bool bringTheInstrumentToTheDisplay()
                  QStringLiteral("On the display"));
 }
 
+// An instrument still calibrated from the display's road is ready at once, so no calibration takes the
+// operator to the projector: the user carries it there before the projector's road.
+bool bringTheInstrumentToTheProjector()
+{
+    const QString unit = panelText("unitTable");
+    if (!unit.contains(QLatin1String("|on the display|")))
+        return true;
+    QWidget* panel = topLevel("InstrumentPanel");
+    if (!click(button(panel, QStringLiteral("projectorButton")), QStringLiteral("At the projector")))
+        return false;
+    // A move by hand stops the operator; it follows the program again from the projector.
+    auto* follow = panel->findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
+    if (follow && !follow->isChecked())
+        QTest::mouseClick(follow, Qt::LeftButton, Qt::NoModifier, QPoint(4, follow->height() / 2));
+    return (follow && follow->isChecked()) ||
+           fail(QStringLiteral("the operator does not follow the program"));
+}
+
 bool walkScreenRoad(MainFrame& window, const ScreenRoad& road)
 {
     if (road.measuringStep == eWorkflowStep::DisplayMeasurement && !bringTheInstrumentToTheDisplay())
+        return false;
+    if (road.measuringStep == eWorkflowStep::ProjectorMeasurement && !bringTheInstrumentToTheProjector())
         return false;
     if (!click(button(&window, QLatin1String(road.landingButton)), QLatin1String(road.name)))
         return false;

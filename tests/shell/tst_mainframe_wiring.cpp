@@ -41,6 +41,10 @@ public slots:
     void prepareForWorkflow() { record("prepareForWorkflow"); }
     void markWorkflowEntered() { record("markWorkflowEntered"); }
     void clear() { record("clear"); }
+    void releaseMeasurements() { record("releaseMeasurements"); }
+    void clearDataSetA() { record("clearDataSetA"); }
+    void clearDataSetB() { record("clearDataSetB"); }
+    void releaseChart() { record("releaseChart"); }
     void setColorSpace(eWorkflowType type, int device) { record("setColorSpace", {toInt(type), device}); }
     void setWorkflowType(eWorkflowType type, int device) { record("setWorkflowType", {toInt(type), device}); }
 
@@ -164,6 +168,7 @@ private slots:
     void openedProfileCheck();
     void typeSwitchResetsItsModels_data();
     void typeSwitchResetsItsModels();
+    void homeReleasesWhatTheWorkflowHeld();
     void resetOfAModelWithoutTheSlotIsRefused();
     void doubleClickedAssetOpensInThePageOfItsKind();
     void lockButtonRespectsWriteProtection_data();
@@ -371,6 +376,30 @@ void TestMainFrameWiring::typeSwitchResetsItsModels()
     QCOMPARE(log, again);
 }
 
+// Back on the landing page the finished workflow's measurements, data sets and chart are let go of.
+void TestMainFrameWiring::homeReleasesWhatTheWorkflowHeld()
+{
+    QStringList log;
+    std::vector<std::unique_ptr<RecordingModel>> models;
+    for (const char* name : {"DisplayMeasurementModel", "QAReportModel", "DataCompareModel", "PatchSetModel",
+                             "TavikPatchSetModel"}) {
+        models.push_back(std::make_unique<RecordingModel>(name, &log));
+        m_window->addSharedModel(name, models.back().get());
+    }
+    m_window->findChild<QPushButton*>("btnPrinterProfiling")->click();
+    log.clear();
+    m_window->onHomeButtonClicked();
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    const QStringList released{"DisplayMeasurementModel.releaseMeasurements()",
+                               "QAReportModel.clearDataSetA()",
+                               "QAReportModel.clearDataSetB()",
+                               "DataCompareModel.clearDataSetA()",
+                               "DataCompareModel.clearDataSetB()",
+                               "PatchSetModel.releaseChart()",
+                               "TavikPatchSetModel.releaseChart()"};
+    QCOMPARE(log, released);
+}
+
 void TestMainFrameWiring::resetOfAModelWithoutTheSlotIsRefused()
 {
     QObject plain;
@@ -519,26 +548,51 @@ void TestMainFrameWiring::leavingAnEasyWorkflowOffersItsProfile()
 
 void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("edited");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("home");
-    QTest::newRow("unsaved rows, stay") << true << int(QMessageBox::No) << true << false;
-    QTest::newRow("unsaved rows, leave them") << true << int(QMessageBox::Yes) << true << true;
-    QTest::newRow("saved rows") << false << int(QMessageBox::No) << false << true;
+    const int editor = int(eWorkflowType::PatchSetEditor);
+    const int editorStep = int(eWorkflowStep::PatchSetEditor);
+    const int obc = int(eWorkflowType::PrinterProfileOBC);
+    const int patchSet = int(eWorkflowStep::PatchSet);
+    const QString editorModel = QStringLiteral("PatchSetEditorModel");
+    const QString obcModel = QStringLiteral("PatchSetModel");
+    QTest::newRow("unsaved rows, stay")
+        << editor << editorStep << editorModel << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("unsaved rows, leave them")
+        << editor << editorStep << editorModel << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("saved rows") << editor << editorStep << editorModel << false << int(QMessageBox::No)
+                                << false << true;
+    QTest::newRow("OBC patch set, unsaved rows, stay")
+        << obc << patchSet << obcModel << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("OBC patch set, unsaved rows, leave them")
+        << obc << patchSet << obcModel << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("OBC patch set, saved rows")
+        << obc << patchSet << obcModel << false << int(QMessageBox::No) << false << true;
+    // Past the patch-set page the printed chart carries the rows.
+    QTest::newRow("OBC chart page") << obc << int(eWorkflowStep::TestChart) << obcModel << true
+                                    << int(QMessageBox::No) << false << true;
 }
 
-// Home from the patch-set editor asks before rows that were never saved are left behind.
+// Home from the patch-set editor or the OBC patch-set page asks before rows that were never saved are
+// left behind.
 void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows()
 {
+    QFETCH(int, type);
+    QFETCH(int, step);
+    QFETCH(QString, model);
     QFETCH(bool, edited);
     QFETCH(int, answer);
     EditedPatchSet editor;
     editor.edited = edited;
-    WorkflowModel::setWorkflowType(eWorkflowType::PatchSetEditor, ColorSpaceCMYK);
-    m_window->onWorkflowButtonPressed(eWorkflowStep::PatchSetEditor);
+    WorkflowModel::setWorkflowType(eWorkflowType(type), ColorSpaceCMYK);
+    m_window->onWorkflowButtonPressed(eWorkflowStep(step));
     // Published after the page's own model, it stands in for it.
-    m_window->addSharedModel("PatchSetEditorModel", &editor);
+    m_window->addSharedModel(model, &editor);
     os::RecordingMessageBoxAnswerer answerer;
     answerer.planAnswer(QMessageBox::StandardButton(answer));
     QMetaObject::invokeMethod(m_window->wiringObject("homeButton"), "sgClicked");

@@ -249,3 +249,8 @@ void DisplayMeasurementModel::onLoaded(const QString& path)
     emit sgUpdateView();
     DisplayProfileWrapper::setMeasurements(*m_options, *m_measurements, int(WorkflowModel::workflowType()));
 }
+
+void DisplayMeasurementModel::releaseMeasurements()
+{
+    m_measurements->clearAllMeasurements();
+}

@@ -47,6 +47,8 @@ public:
 
 public slots:
     virtual void onPageShown();
+    // The finished workflow's readings, let go of on the landing page.
+    void releaseMeasurements();
 
 signals:
     void sgUpdateView();

@@ -64,12 +64,7 @@ bool PatchSetEditorModel::loadPatchSetFile(const QString& path, const QString& s
 
 QVector<QVector<double>> PatchSetEditorModel::editedState()
 {
-    QVector<QVector<double>> state;
-    for (const KcCT::Patch& patch : m_chart.currentPatches()) {
-        KcCT::ColorValue* target = nullptr;
-        state << (patch.firstTargetColor(target) && target ? target->coordinates() : QVector<double>());
-    }
-    return state;
+    return patchTargets(m_chart.currentPatches());
 }
 
 bool PatchSetEditorModel::hasUnsavedChanges()

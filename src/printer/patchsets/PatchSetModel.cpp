@@ -54,7 +54,25 @@ void PatchSetModel::updateForWorkflowType(bool reinitialize)
         // that the first patches the user asks for can be generated.
         setupForColorSpace();
     }
+    // What the workflow starts with is not the user's work.
+    keepRows();
     emit sgWorkFlowTypeChanged();
+}
+
+void PatchSetModel::keepRows()
+{
+    m_keptRows = patchTargets(m_chartInfo->allPatches());
+}
+
+void PatchSetModel::releaseChart()
+{
+    m_chartInfo->clearPatches();
+    keepRows();
+}
+
+bool PatchSetModel::hasUnsavedChanges() const
+{
+    return patchTargets(m_chartInfo->allPatches()) != m_keptRows;
 }
 
 void PatchSetModel::setupAndInitialize(int count)

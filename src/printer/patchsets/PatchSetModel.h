@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -76,6 +77,9 @@ public:
     bool loadPatchSetFromProfile(const QString& path);
     bool loadPatchSetFromCxf(const QString& text, const QString& title);
     bool importCxfPatches(const QString& path);
+    // Rows generated or changed since the workflow was entered or the set was last saved or loaded:
+    // leaving the workflow would drop them.
+    Q_INVOKABLE bool hasUnsavedChanges() const;
 
     // Colour sources.
     QString optimizeProfile() const;
@@ -119,6 +123,8 @@ public slots:
     void onTestChartInfoUpdated();
     void onWorkflowLoaded() { refreshExtraInkDisplayColors(false); }
     void onInitializePatches(bool initialize) { m_initializePatches = initialize; }
+    // The finished workflow's patches and their readings, let go of on the landing page.
+    void releaseChart();
 
 signals:
     void sgUpdateView();
@@ -140,6 +146,7 @@ private:
     int loadCgatsPatchSet(const QString& path);
     bool loadPxf(const QString& path);
     int generateForWorkflow();
+    void keepRows();
 
     TestChartWrapper* m_chartWrapper;
     CxfWrapper* m_cxfWrapper;
@@ -148,4 +155,5 @@ private:
     bool m_initializePatches = true;
     int m_requestedPatchCount = 0;
     std::unique_ptr<class QTemporaryDir> m_thumbnailDir;
+    QVector<QVector<double>> m_keptRows;
 };

@@ -76,6 +76,7 @@ bool PatchSetModel::savePatchSet(const QString& path, const QString& filter)
         return false;
     }
     patchSetLog()->info(QStringLiteral("Saved Patch Set: ") + path);
+    keepRows();
     return true;
 }
 
@@ -110,6 +111,7 @@ bool PatchSetModel::loadPatchSetFile(const QString& path)
     }
     if (result) {
         m_requestedPatchCount = m_chartInfo->coreCount();
+        keepRows();
         emit sgGenerateTestChartPixmap();
     }
     setWriteProtected(protect);

@@ -45,3 +45,14 @@ WaitCursor::~WaitCursor()
 {
     QGuiApplication::restoreOverrideCursor();
 }
+
+QVector<QVector<double>> patchTargets(const KcCT::PatchList_t& patches)
+{
+    QVector<QVector<double>> targets;
+    targets.reserve(patches.size());
+    for (const KcCT::Patch& patch : patches) {
+        KcCT::ColorValue* target = nullptr;
+        targets << (patch.firstTargetColor(target) && target ? target->coordinates() : QVector<double>());
+    }
+    return targets;
+}

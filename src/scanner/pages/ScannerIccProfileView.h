@@ -26,6 +26,8 @@ public slots:
     virtual void onProfileCreationFinish(bool result, const QString& lastError, int kcStatus);
 
 protected:
+    // The reference and the scan make the profile; the scanner's own pages say which is missing.
+    QString incompleteDataText() const override { return QString(); }
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void updateSubclassWidgets() override;

@@ -265,6 +265,7 @@ void TestDisplayRun::profileFromStartToInstallation()
     QVERIFY(model);
     page->show();
     QVERIFY(model->isDataComplete());
+    QVERIFY(!page->findChild<QLabel*>(QStringLiteral("notReadyLabel"))->isVisible());
     QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
     // A reminder every week; the question whether the tray may start is answered Cancel.
     auto* reminder = page->findChild<QComboBox*>(QStringLiteral("cbProfileReminder"));
@@ -415,6 +416,18 @@ void TestDisplayRun::failedRunRestoresTheDisplay()
     QCOMPARE(asTable(os::GammaTables::current(0)), expected);
     QVERIFY(!m_measurements.hasCompleteMeasurements(0));
     QCOMPARE(os::DisplayProfiles::profilePath(0), profileBefore);
+
+    // The stopped run kept no readings: the profile page's create button waits, and the page says why.
+    WorkflowModel::setWorkflowStep(eWorkflowStep::IccDisplayProfile);
+    std::unique_ptr<QWidget> page(m_pages->makeProfilePage(nullptr));
+    page->show();
+    auto* create = page->findChild<QPushButton*>(QStringLiteral("createProfileButton"));
+    auto* missing = page->findChild<QLabel*>(QStringLiteral("notReadyLabel"));
+    QVERIFY(create && missing);
+    QVERIFY(!create->isEnabled());
+    QVERIFY(missing->isVisible());
+    QVERIFY2(missing->text().startsWith(QStringLiteral("The measurement is incomplete.")),
+             qPrintable(missing->text()));
 }
 
 // A second set of pages beside the first, both listening to the one dial: unplugged and plugged

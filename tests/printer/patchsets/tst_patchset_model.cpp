@@ -229,6 +229,28 @@ private slots:
         QCOMPARE(reader.requestedPatchCount(), 300);
     }
 
+    // Rows generated on the OBC page are the user's until saved; what the workflow starts with, a saved
+    // set and a loaded one are not.
+    void generatedRowsAreUnsavedUntilSaved()
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, TestChartColorSpace(0));
+        TestChartInfo chart;
+        TestChartWrapper wrapper;
+        PatchSetModel model(&wrapper, CxfWrapper::instance(), &chart);
+        model.updateForWorkflowType(true);
+        QVERIFY(!model.hasUnsavedChanges());
+        model.setPatchCount(100);
+        QCOMPARE(model.patchCount(), 100);
+        QVERIFY(model.hasUnsavedChanges());
+        const QString path = m_home.filePath(QStringLiteral("obc-rows.pxf"));
+        QVERIFY(model.savePatchSet(path, QStringLiteral("Patch set files (*.pxf)")));
+        QVERIFY(!model.hasUnsavedChanges());
+        model.setPatchCount(120);
+        QVERIFY(model.hasUnsavedChanges());
+        QVERIFY(model.loadPatchSetFile(path));
+        QVERIFY(!model.hasUnsavedChanges());
+    }
+
     void cgatsLoads_data()
     {
         QTest::addColumn<eWorkflowType>("type");

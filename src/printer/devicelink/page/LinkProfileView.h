@@ -36,6 +36,8 @@ protected slots:
     void on_versionComboBox_activated(const QString& text) override;
 
 protected:
+    // The chosen profiles make the link; its own pages say which are missing.
+    QString incompleteDataText() const override { return QString(); }
     int buildProgress() const override;
     void updateSubclassWidgets() override;
     void showEvent(QShowEvent* event) override;
