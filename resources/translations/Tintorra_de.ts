@@ -1761,7 +1761,7 @@ keine Teilmengen voneinander sind</translation>
         <translation>DeltaE</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>The highest 10% of DeltaE values
 selected more than 10% of the data set measurements.
 
@@ -3589,7 +3589,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Bildschirme konnten nicht richtig ermittelt werden. Bitte starten Sie das Programm neu.</translation>
     </message>
     <message>
-        <location line="+314"/>
+        <location line="+317"/>
         <source>To select Native luminance, 
 you cannot have a contrast ratio with a fixed black point.</source>
         <translation>Für die native Leuchtdichte darf das Kontrastverhältnis 
@@ -4825,7 +4825,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>IccProfileForm</name>
     <message>
-        <location filename="../../src/profilepages/IccProfileFormPages.cpp" line="+357"/>
+        <location filename="../../src/profilepages/IccProfileFormPages.cpp" line="+354"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -5234,7 +5234,7 @@ Overwite?</source>
         <translation>Ein Profil wird aus vollständigen Messungen gespeichert: Schließen Sie zuerst den Schritt „Messung“ ab.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The measurement is incomplete. Measure all patches on the Measurement step to create a profile.</source>
         <translation>Die Messung ist unvollständig. Messen Sie im Schritt Messung alle Farbfelder, um ein Profil zu erstellen.</translation>
     </message>
@@ -5283,7 +5283,7 @@ Overwite?</source>
 %1</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+104"/>
         <source>Name and save your profile</source>
         <translation>Profil benennen und speichern</translation>
     </message>
@@ -13707,67 +13707,67 @@ oder unten laden.</translation>
     <message>
         <location line="-11"/>
         <source>Paper Size A5  148 x 210 mm</source>
-        <translation>Papierformat A5  148 x 210 mm</translation>
+        <translation>Papierformat A5 148 x 210 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size A4  210 x 297 mm</source>
-        <translation>Papierformat A4  210 x 297 mm</translation>
+        <translation>Papierformat A4 210 x 297 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size A3  297 x 420 mm</source>
-        <translation>Papierformat A3  297 x 420 mm</translation>
+        <translation>Papierformat A3 297 x 420 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size A3+  330 x 483 mm</source>
-        <translation>Papierformat A3+  330 x 483 mm</translation>
+        <translation>Papierformat A3+ 330 x 483 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size A2  420 x 594 mm</source>
-        <translation>Papierformat A2  420 x 594 mm</translation>
+        <translation>Papierformat A2 420 x 594 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size B4  250 x 353 mm</source>
-        <translation>Papierformat B4  250 x 353 mm</translation>
+        <translation>Papierformat B4 250 x 353 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size B5_JIS  182 x 257 mm</source>
-        <translation>Papierformat B5_JIS  182 x 257 mm</translation>
+        <translation>Papierformat B5_JIS 182 x 257 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size B5_ISO  176 x 250 mm</source>
-        <translation>Papierformat B5_ISO  176 x 250 mm</translation>
+        <translation>Papierformat B5_ISO 176 x 250 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size C5  162 x 229 mm</source>
-        <translation>Papierformat C5  162 x 229 mm</translation>
+        <translation>Papierformat C5 162 x 229 mm</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paper Size Photo  4 x 6 in</source>
-        <translation>Papierformat Foto  4 x 6 Zoll</translation>
+        <translation>Papierformat Foto 4 x 6 Zoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size Photo  5 x 7 in</source>
-        <translation>Papierformat Foto  5 x 7 Zoll</translation>
+        <translation>Papierformat Foto 5 x 7 Zoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size Photo  8 x 10 in</source>
-        <translation>Papierformat Foto  8 x 10 Zoll</translation>
+        <translation>Papierformat Foto 8 x 10 Zoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size Photo  8 x 12 in</source>
-        <translation>Papierformat Foto  8 x 12 Zoll</translation>
+        <translation>Papierformat Foto 8 x 12 Zoll</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -13777,7 +13777,7 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Paper Size Tabloid  11 x 17 in</source>
-        <translation>Papierformat Tabloid  11 x 17 Zoll</translation>
+        <translation>Papierformat Tabloid 11 x 17 Zoll</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -13787,7 +13787,7 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Paper Size Super-B  13 x 19 in</source>
-        <translation>Papierformat Super-B  13 x 19 Zoll</translation>
+        <translation>Papierformat Super-B 13 x 19 Zoll</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -13797,17 +13797,17 @@ oder unten laden.</translation>
     <message>
         <location line="+1"/>
         <source>Paper Size Executive  7.2 x 10.9 in</source>
-        <translation>Papierformat Executive  7,2 x 10,9 Zoll</translation>
+        <translation>Papierformat Executive 7,2 x 10,9 Zoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size Legal   8.5 x 14 in</source>
-        <translation>Papierformat Legal   8,5 x 14 Zoll</translation>
+        <translation>Papierformat Legal 8,5 x 14 Zoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size Letter  8.5 x 11 in</source>
-        <translation>Papierformat Letter  8,5 x 11 Zoll</translation>
+        <translation>Papierformat Letter 8,5 x 11 Zoll</translation>
     </message>
     <message>
         <location filename="../../src/display/params/DisplayProfileOptionsParams.cpp" line="+87"/>

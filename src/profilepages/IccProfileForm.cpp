@@ -48,8 +48,10 @@ void IccProfileForm::setupUi(QWidget* host)
 void IccProfileForm::buildLeftPanel(QWidget* host)
 {
     _controlWidget = make<QWidget>(host, "_controlWidget");
-    // Both panes together fit the default window beside the help pane.
-    _controlWidget->setFixedWidth(420);
+    // Both panes together fit the default window beside the help pane; in a smaller window the panel
+    // gives up width to the pane beside it, whose buttons' texts would be cut.
+    _controlWidget->setMaximumWidth(420);
+    _controlWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     _controlWidget->setAcceptDrops(false);
     _controlWidget->setMouseTracking(true);
     QVBoxLayout* panel = vbox(_controlWidget);
@@ -156,7 +158,7 @@ void IccProfileForm::buildLeftPanel(QWidget* host)
     versionLabel = caption(profileVersionWidget, "versionLabel", "iccprofileversion");
     versionLabel->setFocusPolicy(Qt::StrongFocus);
     versionComboBox = make<QComboBox>(profileVersionWidget, "versionComboBox");
-    versionComboBox->setMinimumSize(170, 22);
+    versionComboBox->setMinimumSize(kLeastVersionBoxWidth, 22);
     versionComboBox->setFocusPolicy(Qt::StrongFocus);
     versionComboBox->setWhatsThis(QStringLiteral("iccprofileversion"));
     versionRow->addWidget(versionLabel);
@@ -317,7 +319,7 @@ void IccProfileForm::buildLeftPanel(QWidget* host)
 void IccProfileForm::buildRightPane(QWidget* host)
 {
     _colorChartWidget = make<QWidget>(host, "_colorChartWidget");
-    _colorChartWidget->setMinimumWidth(240);
+    _colorChartWidget->setMinimumWidth(kLeastChartPaneWidth);
     _colorChartWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     _colorChartWidget->setAcceptDrops(true);
     _colorChartWidget->setMouseTracking(true);

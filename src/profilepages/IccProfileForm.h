@@ -31,6 +31,10 @@ public:
     void setupUi(QWidget* host);
     void retranslateUi(QWidget* host);
 
+    // The least widths of the pane of the profile's picture and its buttons, and of the version box.
+    static constexpr int kLeastChartPaneWidth = 240;
+    static constexpr int kLeastVersionBoxWidth = 170;
+
     // Left panel
     QWidget* _controlWidget;
     QLabel* label;

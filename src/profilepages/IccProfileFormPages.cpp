@@ -320,9 +320,11 @@ void IccProfileForm::buildActionRow()
 {
     widget_5 = make<QWidget>(widgetContainer, "widget_5");
     widget_5->setMinimumHeight(43);
-    QHBoxLayout* row = hbox(widget_5);
+    // The buttons' spacing and stretches follow the row when it turns to stack its buttons, and leave
+    // out what a hidden button would take, so the row needs what its shown buttons need.
+    QHBoxLayout* row = hbox(widget_5, 6);
     row->setContentsMargins(0, 20, 0, 0);
-    stretch(row);
+    row->addStretch();
     const struct
     {
         QPushButton** button;
@@ -333,19 +335,14 @@ void IccProfileForm::buildActionRow()
                    {&cancelProfileButton, "cancelProfileButton", 80},
                    {&btnLoadImage, "btnLoadImage", 125},
                    {&btnRestoreImage, "btnRestoreImage", 125}};
-    bool first = true;
     for (const auto& b : buttons) {
-        if (!first) {
-            gap(row, 6);
-        }
-        first = false;
         auto* button = make<LeastWidthButton>(widget_5, b.name, "mac_btn_single");
         button->setFlat(true);
         button->setLeastWidth(b.width);
         *b.button = button;
         row->addWidget(*b.button);
     }
-    stretch(row);
+    row->addStretch();
     // Beside a create button that cannot be pressed, the page says what is missing.
     notReadyLabel = grayText(widgetContainer, "notReadyLabel");
     notReadyLabel->setWordWrap(true);

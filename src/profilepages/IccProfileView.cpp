@@ -370,6 +370,8 @@ void IccProfileView::showReadiness(bool ready)
     const QString missing = ready || m_model->isDataComplete() ? QString() : incompleteDataText();
     notReadyLabel->setText(missing);
     notReadyLabel->setVisible(!missing.isEmpty());
+    // Asking for a click on a button that cannot be pressed would contradict what is missing.
+    label_5->setVisible(missing.isEmpty());
 }
 
 QString IccProfileView::incompleteDataText() const
@@ -684,6 +686,14 @@ void IccProfileView::fillProfileVersionComboBox()
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
         versionComboBox->addItem(it.value(), it.key());
     }
+    fitVersionBox();
+}
+
+// The version box is as wide as the form makes it, or as its longest entry needs where a longer
+// language's names take more.
+void IccProfileView::fitVersionBox()
+{
+    versionComboBox->setMinimumWidth(qMax(kLeastVersionBoxWidth, versionComboBox->sizeHint().width()));
 }
 
 namespace {
@@ -694,20 +704,29 @@ constexpr int kActionRowHeight = 43;
 // other, so that none is cut at the window's smaller sizes or in a longer language.
 void IccProfileView::fitActionRow()
 {
-    constexpr int gapBetween = 6;
+    auto* row = static_cast<QBoxLayout*>(widget_5->layout());
+    const int gapBetween = row->spacing();
     int width = 0;
+    int widest = 0;
     int height = 0;
     int shown = 0;
     for (const QPushButton* button :
          widget_5->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (button->isHidden())
             continue;
-        width += qMax(button->minimumWidth(), button->sizeHint().width());
+        const int needed = qMax(button->minimumWidth(), button->sizeHint().width());
+        width += needed;
+        widest = qMax(widest, needed);
         height += button->sizeHint().height();
         ++shown;
     }
+    // Stacked, the widest button still needs its whole text: the pane takes that width from the panel
+    // beside it rather than cut a longer language's text.
+    const QMargins outer = _colorChartWidget->layout()->contentsMargins();
+    const QMargins inner = widgetContainer->layout()->contentsMargins();
+    const int paneMargins = outer.left() + outer.right() + inner.left() + inner.right();
+    _colorChartWidget->setMinimumWidth(qMax(kLeastChartPaneWidth, widest + paneMargins));
     const int gaps = gapBetween * qMax(0, shown - 1);
-    auto* row = static_cast<QBoxLayout*>(widget_5->layout());
     const bool sideBySide = width + gaps <= widget_5->width();
     row->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     // The row's own smallest height holds over the layout's: stacked, the buttons need more.
@@ -777,6 +796,8 @@ void IccProfileView::applyWorkflowTitle()
 void IccProfileView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The entries' widths are known once the style sheet has given the box its font.
+    fitVersionBox();
     applyWorkflowTitle();
     Customization* c = Customization::instance();
     for (QWidget* w :

@@ -91,6 +91,8 @@ private slots:
     void returnKeyIsKept();
     void longNameShowsFromItsStart();
     void nameFieldKeepsToItsRow();
+    void actionButtonsHoldTheirTexts_data();
+    void actionButtonsHoldTheirTexts();
     void gamutSlotsKeepTheirColours();
     void gamutListRefusals();
     void errorTexts_data();
@@ -274,6 +276,56 @@ void TestProfileView::nameFieldKeepsToItsRow()
                                                           .arg(below.y())));
     }
     qApp->setStyleSheet(QString());
+}
+
+void TestProfileView::actionButtonsHoldTheirTexts_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("createText");
+    QTest::newRow("side by side") << 1076 << QString();
+    QTest::newRow("stacked in a narrow page") << 560 << QString();
+    // As a longer language's text: wider than the pane's least width.
+    QTest::newRow("a longer text") << 700 << QStringLiteral("Create and save the profile of this printer");
+}
+
+// The buttons under the profile's picture sit side by side where the pane is wide enough, else one above
+// the other; either way each shows its whole text and none lies over another.
+void TestProfileView::actionButtonsHoldTheirTexts()
+{
+    QFETCH(int, width);
+    QFETCH(QString, createText);
+    Page page;
+    const IccProfileForm& ui = page.ui();
+    if (!createText.isEmpty())
+        ui.createProfileButton->setText(createText);
+    ui.compareProfileButton->show();
+    page.view.resize(width, 788);
+    const auto faults = [&ui] {
+        QStringList found;
+        QList<QRect> taken;
+        for (const QPushButton* button :
+             ui.widget_5->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!button->isVisible())
+                continue;
+            const QRect area = button->geometry();
+            if (area.width() < button->sizeHint().width() || area.height() < button->sizeHint().height())
+                found << QStringLiteral("%1 is %2x%3, it needs %4x%5")
+                             .arg(button->objectName())
+                             .arg(area.width())
+                             .arg(area.height())
+                             .arg(button->sizeHint().width())
+                             .arg(button->sizeHint().height());
+            if (!ui.widget_5->rect().contains(area))
+                found << button->objectName() + QStringLiteral(" stands past its row");
+            for (const QRect& other : taken) {
+                if (other.intersects(area))
+                    found << button->objectName() + QStringLiteral(" lies over another button");
+            }
+            taken << area;
+        }
+        return found;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(faults().isEmpty(), qPrintable(faults().join(QStringLiteral("; "))), 10000);
 }
 
 void TestProfileView::gamutSlotsKeepTheirColours()

@@ -194,11 +194,13 @@ void DisplayProfileOptionsView::addItems(QComboBox* box, const QList<LuminanceIt
     fitTargetBoxes();
 }
 
-// The white point, luminance and tone response boxes stand one under another with their left edges in
-// line: all three take the width the longest entry of any of them needs, never less than the form's.
+// The white point, luminance, tone response and contrast ratio boxes stand one under another with their
+// left edges in line: all four take the width the longest entry of any of them needs, never less than the
+// form's.
 void DisplayProfileOptionsView::fitTargetBoxes()
 {
-    QComboBox* const boxes[] = {m_ui->whitePointComboBox, m_ui->luminanceComboBox, m_ui->gammaComboBox};
+    QComboBox* const boxes[] = {m_ui->whitePointComboBox, m_ui->luminanceComboBox, m_ui->gammaComboBox,
+                                m_ui->cbContrastRatio};
     int width = m_targetBoxWidth;
     for (const QComboBox* box : boxes)
         width = qMax(width, box->sizeHint().width());
@@ -283,6 +285,7 @@ void DisplayProfileOptionsView::fillContrastCombo()
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
         m_ui->cbContrastRatio->addItem(it.value(), it.key());
     }
+    fitTargetBoxes();
 }
 
 void DisplayProfileOptionsView::fillGammaCombo()

@@ -266,6 +266,7 @@ void TestDisplayRun::profileFromStartToInstallation()
     page->show();
     QVERIFY(model->isDataComplete());
     QVERIFY(!page->findChild<QLabel*>(QStringLiteral("notReadyLabel"))->isVisible());
+    QVERIFY(page->findChild<QLabel*>(QStringLiteral("label_5"))->isVisible());
     QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
     // A reminder every week; the question whether the tray may start is answered Cancel.
     auto* reminder = page->findChild<QComboBox*>(QStringLiteral("cbProfileReminder"));
@@ -428,6 +429,8 @@ void TestDisplayRun::failedRunRestoresTheDisplay()
     QVERIFY(missing->isVisible());
     QVERIFY2(missing->text().startsWith(QStringLiteral("The measurement is incomplete.")),
              qPrintable(missing->text()));
+    // Nor does the page ask for a click on the button that waits.
+    QVERIFY(!page->findChild<QLabel*>(QStringLiteral("label_5"))->isVisible());
 }
 
 // A second set of pages beside the first, both listening to the one dial: unplugged and plugged
