@@ -31,4 +31,12 @@ bool ProcessMemory::releaseFreedPages()
 #endif
 }
 
+void ProcessMemory::returnLargeBlocksWhenFreed()
+{
+#if defined(__GLIBC__)
+    // The allocator's own starting limit; setting it at all keeps it from moving.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 } // namespace os

@@ -14,6 +14,11 @@ public:
     // later use: after a finished workflow the program shrinks to what it still holds. Answers whether
     // any were handed back.
     static bool releaseFreedPages();
+    // Large blocks (images, chart pages, lookup tables) come from the system of their own and go back to
+    // it when freed. Left to itself the allocator raises that limit after each large block freed, up
+    // to 32 MB, and serves the next ones from its heaps, whose freed tops it then keeps: road after road
+    // the program grew by what its largest passing buffers had taken. Called once at start.
+    static void returnLargeBlocksWhenFreed();
 };
 
 } // namespace os
