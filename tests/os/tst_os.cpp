@@ -113,6 +113,7 @@ private slots:
     void gammaRampResamples_data();
     void gammaRampResamples();
     void largeBlocksGoBackWhenFreed();
+    void residentDataIsPartOfTheWhole();
 
 private:
     QTemporaryDir m_home;
@@ -762,6 +763,13 @@ void TestOs::largeBlocksGoBackWhenFreed()
 #else
     QSKIP("the allocator is not glibc's");
 #endif
+}
+
+void TestOs::residentDataIsPartOfTheWhole()
+{
+    const qint64 data = os::ProcessMemory::residentDataBytes();
+    QVERIFY(data > 0);
+    QVERIFY(data < os::ProcessMemory::residentBytes());
 }
 
 QTEST_MAIN(TestOs)

@@ -10,6 +10,9 @@ class ProcessMemory
 public:
     // The resident size in bytes; 0 where the system does not tell.
     static qint64 residentBytes();
+    // The part of it that is the program's own data, without the pages of libraries and mapped files,
+    // which the system can drop and read again; 0 where the system does not tell.
+    static qint64 residentDataBytes();
     // Hands the pages the program has freed back to the system, where the allocator would keep them for
     // later use: after a finished workflow the program shrinks to what it still holds. Answers whether
     // any were handed back.
