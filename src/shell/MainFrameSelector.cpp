@@ -336,7 +336,7 @@ void MainFrame::enterWorkflowType(eWorkflowType type, TestChartColorSpace device
     if (m_assetsModel)
         m_assetsModel->requestAssetViewRebuild();
     const QStringList refused = WorkflowTypeResets::apply(
-        type, device, m_initialize, [this](const QString& name) { return madeWiringObject(name); });
+        type, device, m_initialize, [this](const QString& name) { return wiringObject(name); });
     for (const QString& call : refused)
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Workflow reset refused: %1").arg(call));
     onWorkflowButtonPressed(StepRules::firstStep(type, edition()));
