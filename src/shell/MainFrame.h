@@ -230,6 +230,8 @@ private:
     void installWorkflowHooks();
     // The published page of that name that belongs to the workflow being left.
     QObject* profilePageOfWorkflow(const QString& name, eWorkflowStep step) const;
+    // A named object already made; unlike wiringObject, never makes the page that publishes it.
+    QObject* madeWiringObject(const QString& name) const { return m_wiringObjects.value(name); }
     // At quit during a display workflow the display gets its profile and
     // tables back and the keep-awake request goes.
     void wireQuitDisplayHandler();

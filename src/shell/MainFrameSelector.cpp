@@ -559,8 +559,9 @@ void MainFrame::onHomeButtonClicked()
     if (!Customization::instance()->isTintorraEdition())
         m_assetsButton->hide();
     m_homeButton->hide();
+    // Only what the session made holds anything: a page never shown is not made for its release.
     const QStringList refused =
-        WorkflowTypeResets::release([this](const QString& name) { return wiringObject(name); });
+        WorkflowTypeResets::release([this](const QString& name) { return madeWiringObject(name); });
     for (const QString& call : refused)
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Workflow release refused: %1").arg(call));
     // What the finished workflow's builds and pages freed goes back to the system once the objects that

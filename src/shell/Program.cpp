@@ -24,6 +24,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/KnownFolders.h"
+#include "os/ProcessMemory.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/devicelink/page/DeviceLinkPageSet.h"
 #include "printer/lighting/page/LightingPageSet.h"
@@ -253,6 +254,7 @@ int Program::run(int& argc, char** argv, const Options& options)
     if (!choice.notice.isEmpty())
         std::fprintf(stderr, "%s\n", choice.notice.toLocal8Bit().constData());
     Customization::chooseProduct(choice.product);
+    os::ProcessMemory::returnLargeBlocksWhenFreed();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     os::KnownFolders::provideRuntimeFolder();
     PowerAwareApplication app(argc, argv);

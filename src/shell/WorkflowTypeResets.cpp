@@ -178,6 +178,7 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::releaseCalls()
         {"DataCompareModel", "clearDataSetB", A::None, nullptr},
         {"PatchSetModel", "releaseChart", A::None, nullptr},
         {"TavikPatchSetModel", "releaseChart", A::None, nullptr},
+        {"ScannerLoadTargetView", "releaseScan", A::None, nullptr},
     };
 }
 

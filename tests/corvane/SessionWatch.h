@@ -20,8 +20,11 @@ namespace road {
 // The program's resident memory, as the system counts it.
 inline void printMemory(const QString& when)
 {
-    std::printf("memory: %s: %.1f MB\n", qPrintable(when),
-                double(os::ProcessMemory::residentBytes()) / (1024.0 * 1024.0));
+    // Beside the whole, the program's own data: the pages of the libraries it ran (the software
+    // rasteriser's, on a virtual screen) count in the whole, though the system may drop them.
+    std::printf("memory: %s: %.1f MB (data %.1f MB)\n", qPrintable(when),
+                double(os::ProcessMemory::residentBytes()) / (1024.0 * 1024.0),
+                double(os::ProcessMemory::residentDataBytes()) / (1024.0 * 1024.0));
     std::fflush(stdout);
 }
 

@@ -9,6 +9,7 @@
 #include "os/OsVersion.h"
 #include "os/PowerStatus.h"
 #include "os/ProcessList.h"
+#include "os/ProcessMemory.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "os/ScreenLocator.h"
 #include "os/SettingsStore.h"
@@ -28,6 +29,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdlib>
+#include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -106,6 +112,8 @@ private slots:
     void gammaTablesStartAtIdentityAndRecordLoads();
     void gammaRampResamples_data();
     void gammaRampResamples();
+    void largeBlocksGoBackWhenFreed();
+    void residentDataIsPartOfTheWhole();
 
 private:
     QTemporaryDir m_home;
@@ -724,6 +732,44 @@ void TestOs::gammaRampResamples()
     QCOMPARE(resampled.red.last(), curve.red.last());
     QVERIFY(std::is_sorted(resampled.red.begin(), resampled.red.end()));
     QVERIFY(!os::GammaRamp().resampled(size).isValid());
+}
+
+// The allocator would serve a megabyte from its heap once an 8 MB block had gone back: the heap then
+// keeps what such blocks took. Held apart, each large block is a mapping of its own, gone when freed.
+void TestOs::largeBlocksGoBackWhenFreed()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer has an allocator of its own");
+#elif defined(__GLIBC__)
+    os::ProcessMemory::returnLargeBlocksWhenFreed();
+    const auto mappedBlocks = [] { return mallinfo2().hblks; };
+    // Kept where the compiler must assume it is read, so that no block is optimised away.
+    static char* volatile seen = nullptr;
+    const auto touched = [](std::size_t size) {
+        auto* block = static_cast<char*>(std::malloc(size));
+        std::memset(block, 1, size);
+        seen = block;
+        return seen;
+    };
+    char* large = touched(8 * 1024 * 1024);
+    QVERIFY(large);
+    std::free(large);
+    const std::size_t before = mappedBlocks();
+    char* next = touched(1024 * 1024);
+    QVERIFY(next);
+    QCOMPARE(mappedBlocks(), before + 1);
+    std::free(next);
+    QCOMPARE(mappedBlocks(), before);
+#else
+    QSKIP("the allocator is not glibc's");
+#endif
+}
+
+void TestOs::residentDataIsPartOfTheWhole()
+{
+    const qint64 data = os::ProcessMemory::residentDataBytes();
+    QVERIFY(data > 0);
+    QVERIFY(data < os::ProcessMemory::residentBytes());
 }
 
 QTEST_MAIN(TestOs)

@@ -84,6 +84,7 @@ private slots:
     void unreadableScanIsRefusedAfterAGoodOne();
     void dropOfDrawnTargetCropsAtOnce();
     void rotationSwapsTheSize();
+    void releasedScanLeavesNothingBehind();
     void resolutionAdviceBounds_data();
     void resolutionAdviceBounds();
     void resolutionAdviceWithFailedCrop();
@@ -297,6 +298,21 @@ void TestScannerPages::dropOfDrawnTargetCropsAtOnce()
     WorkFlow::switchTo(eWorkflowType::ScannerProfileEasy);
     m_load->show();
     QVERIFY(sharedImageViewerScene()->items().isEmpty());
+    QCOMPARE(
+        m_load->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+        QStringLiteral("loadImagePage"));
+}
+
+// Back on the landing page the finished workflow's scan goes, with its picture in the shared scene.
+void TestScannerPages::releasedScanLeavesNothingBehind()
+{
+    drop(drawTarget(QStringLiteral("scan.tif")));
+    QVERIFY(workflow()->targetImage());
+    QVERIFY(!sharedImageViewerScene()->items().isEmpty());
+    m_load->releaseScan();
+    QVERIFY(!workflow()->targetImage());
+    QVERIFY(sharedImageViewerScene()->items().isEmpty());
+    QVERIFY(sharedImageViewerScene()->imageRect().isEmpty());
     QCOMPARE(
         m_load->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
         QStringLiteral("loadImagePage"));

@@ -45,6 +45,7 @@ public slots:
     void clearDataSetA() { record("clearDataSetA"); }
     void clearDataSetB() { record("clearDataSetB"); }
     void releaseChart() { record("releaseChart"); }
+    void releaseScan() { record("releaseScan"); }
     void setColorSpace(eWorkflowType type, int device) { record("setColorSpace", {toInt(type), device}); }
     void setWorkflowType(eWorkflowType type, int device) { record("setWorkflowType", {toInt(type), device}); }
 
@@ -379,10 +380,15 @@ void TestMainFrameWiring::typeSwitchResetsItsModels()
 // Back on the landing page the finished workflow's measurements, data sets and chart are let go of.
 void TestMainFrameWiring::homeReleasesWhatTheWorkflowHeld()
 {
+    // A page not made holds nothing: Home makes none to let go of what it would hold.
+    m_window->findChild<QPushButton*>("btnPrinterProfiling")->click();
+    m_window->onHomeButtonClicked();
+    QVERIFY(m_window->pages().publishesLater("ScannerLoadTargetView"));
+
     QStringList log;
     std::vector<std::unique_ptr<RecordingModel>> models;
     for (const char* name : {"DisplayMeasurementModel", "QAReportModel", "DataCompareModel", "PatchSetModel",
-                             "TavikPatchSetModel"}) {
+                             "TavikPatchSetModel", "ScannerLoadTargetView"}) {
         models.push_back(std::make_unique<RecordingModel>(name, &log));
         m_window->addSharedModel(name, models.back().get());
     }
@@ -396,7 +402,8 @@ void TestMainFrameWiring::homeReleasesWhatTheWorkflowHeld()
                                "DataCompareModel.clearDataSetA()",
                                "DataCompareModel.clearDataSetB()",
                                "PatchSetModel.releaseChart()",
-                               "TavikPatchSetModel.releaseChart()"};
+                               "TavikPatchSetModel.releaseChart()",
+                               "ScannerLoadTargetView.releaseScan()"};
     QCOMPARE(log, released);
 }
 

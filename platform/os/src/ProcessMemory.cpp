@@ -9,17 +9,31 @@
 
 namespace os {
 
-qint64 ProcessMemory::residentBytes()
+namespace {
+
+// A size line of the process status, "VmRSS:   123456 kB", in bytes.
+qint64 statusBytes(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        // "VmRSS:   123456 kB"
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return 0;
+}
+
+} // namespace
+
+qint64 ProcessMemory::residentBytes()
+{
+    return statusBytes("VmRSS:");
+}
+
+qint64 ProcessMemory::residentDataBytes()
+{
+    return statusBytes("RssAnon:");
 }
 
 bool ProcessMemory::releaseFreedPages()
@@ -28,6 +42,14 @@ bool ProcessMemory::releaseFreedPages()
     return malloc_trim(0) != 0;
 #else
     return false;
+#endif
+}
+
+void ProcessMemory::returnLargeBlocksWhenFreed()
+{
+#if defined(__GLIBC__)
+    // The allocator's own starting limit; setting it at all keeps it from moving.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
 

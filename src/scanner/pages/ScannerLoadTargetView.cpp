@@ -496,6 +496,13 @@ void ScannerLoadTargetView::resetPage()
         emit sgWorkflowStepSetGreen(step, false);
 }
 
+void ScannerLoadTargetView::releaseScan()
+{
+    if (ScannerProfileWorkflow* current = workflow())
+        current->setTargetImage(nullptr);
+    resetPage();
+}
+
 void ScannerLoadTargetView::showEvent(QShowEvent* event)
 {
     TargetView::showEvent(event);

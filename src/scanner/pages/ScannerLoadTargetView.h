@@ -34,6 +34,11 @@ public:
     static bool needsResolutionAdvice(double x, double y, int recommended);
     bool isManualCropOn() const { return m_manualCrop; }
 
+public slots:
+    // The finished workflow's scan, its pixels and its picture in the scene, let go of on the landing
+    // page: a scanner workflow entered again starts without a scan.
+    void releaseScan();
+
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool isGreen);
     void sgGlowNext(bool glow);
