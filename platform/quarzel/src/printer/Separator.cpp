@@ -66,37 +66,39 @@ void project(double* x, std::size_t n, const std::array<bool, 9>& free, double c
 
 using Matrix = std::array<std::array<double, 9>, 9>;
 
-// Solves the small symmetric system a x = b in place (Gaussian elimination);
-// only the leading n x n block is read or written. Size is an int or, for
-// the common sizes, a compile-time constant whose loops cost nothing.
-template <class Size> bool eliminate(Matrix& a, std::array<double, 9>& b, Size size)
+// Solves the small symmetric positive definite system a x = b in place, x
+// into b, by an LDL^T factorisation (no pivoting, half the work of an
+// elimination); only the leading n x n block is read or written. Size is an
+// int or, for the common sizes, a compile-time constant whose loops cost
+// nothing. False when the system is (near) singular.
+template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, Size size)
 {
     const int n = size;
-    for (int c = 0; c < n; ++c) {
-        int p = c;
-        for (int r = c + 1; r < n; ++r)
-            if (std::abs(a[std::size_t(r)][std::size_t(c)]) > std::abs(a[std::size_t(p)][std::size_t(c)]))
-                p = r;
-        if (std::abs(a[std::size_t(p)][std::size_t(c)]) < 1e-14)
+    // The strict lower triangle of a becomes L, its diagonal D.
+    for (int j = 0; j < n; ++j) {
+        double d = a[std::size_t(j)][std::size_t(j)];
+        for (int k = 0; k < j; ++k)
+            d -= a[std::size_t(j)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
+                 a[std::size_t(k)][std::size_t(k)];
+        if (!(d >= 1e-14))
             return false;
-        // Columns before c are eliminated and no longer read.
-        if (p != c) {
-            for (int k = c; k < n; ++k)
-                std::swap(a[std::size_t(p)][std::size_t(k)], a[std::size_t(c)][std::size_t(k)]);
-            std::swap(b[std::size_t(p)], b[std::size_t(c)]);
-        }
-        for (int r = c + 1; r < n; ++r) {
-            const double f = a[std::size_t(r)][std::size_t(c)] / a[std::size_t(c)][std::size_t(c)];
-            for (int k = c; k < n; ++k)
-                a[std::size_t(r)][std::size_t(k)] -= f * a[std::size_t(c)][std::size_t(k)];
-            b[std::size_t(r)] -= f * b[std::size_t(c)];
+        a[std::size_t(j)][std::size_t(j)] = d;
+        for (int i = j + 1; i < n; ++i) {
+            double s = a[std::size_t(i)][std::size_t(j)];
+            for (int k = 0; k < j; ++k)
+                s -= a[std::size_t(i)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
+                     a[std::size_t(k)][std::size_t(k)];
+            a[std::size_t(i)][std::size_t(j)] = s / d;
         }
     }
-    for (int c = n - 1; c >= 0; --c) {
-        double s = b[std::size_t(c)];
-        for (int k = c + 1; k < n; ++k)
-            s -= a[std::size_t(c)][std::size_t(k)] * b[std::size_t(k)];
-        b[std::size_t(c)] = s / a[std::size_t(c)][std::size_t(c)];
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < i; ++k)
+            b[std::size_t(i)] -= a[std::size_t(i)][std::size_t(k)] * b[std::size_t(k)];
+    for (int i = n - 1; i >= 0; --i) {
+        double x = b[std::size_t(i)] / a[std::size_t(i)][std::size_t(i)];
+        for (int k = i + 1; k < n; ++k)
+            x -= a[std::size_t(k)][std::size_t(i)] * b[std::size_t(k)];
+        b[std::size_t(i)] = x;
     }
     return true;
 }
@@ -105,11 +107,11 @@ bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
 {
     switch (n) {
     case 3:
-        return eliminate(a, b, std::integral_constant<int, 3>{});
+        return factorAndSolve(a, b, std::integral_constant<int, 3>{});
     case 4:
-        return eliminate(a, b, std::integral_constant<int, 4>{});
+        return factorAndSolve(a, b, std::integral_constant<int, 4>{});
     default:
-        return eliminate(a, b, n);
+        return factorAndSolve(a, b, n);
     }
 }
 
