@@ -110,12 +110,16 @@ public:
         cmykToCmyk_ = params.sourceColorSpace() == kCmyk && params.targetColorSpace() == kCmyk;
     }
 
-    // device in 0..1 (source order); seed carries the previous node's answer.
-    void map(const std::vector<double>& device, std::vector<double>& seed) const
+    // device in 0..1 (source order); seed carries the previous node's
+    // answer, and walk the separation's trace there.
+    void map(const std::vector<double>& device, std::vector<double>& seed,
+             printer::Separator::Walk& walk) const
     {
         const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
         if (cmykToCmyk_) {
             const int primary = singlePreservedInk(device);
+            if (primary >= 0 || params_.preservesInk(3))
+                walk.valid = false;
             if (primary >= 0) {
                 seed.assign(4, 0.0);
                 seed[std::size_t(primary)] = matchingAmount(primary, lab[0]);
@@ -126,7 +130,7 @@ public:
                 return;
             }
         }
-        separator_.separate(lab, seed);
+        separator_.separate(lab, seed, &walk);
     }
 
 private:
@@ -213,7 +217,7 @@ private:
 };
 
 // One row of the table: the nodes along the last input, each seeded with
-// the previous node's answer.
+// the previous node's answer and its separation's trace.
 void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, std::vector<double>& device,
             std::vector<cmsUInt16Number>& table)
 {
@@ -225,9 +229,10 @@ void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, s
     std::vector<double> seed(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
     if (outputs == 4)
         seed[3] = 0.0;
+    printer::Separator::Walk walk;
     for (int last = 0; last < n; ++last) {
         device[std::size_t(inputs - 1)] = double(last) / (n - 1);
-        mapper.map(device, seed);
+        mapper.map(device, seed, walk);
         const std::size_t node = (std::size_t(row) * n + std::size_t(last)) * std::size_t(outputs);
         for (int c = 0; c < outputs; ++c)
             table[node + std::size_t(c)] =
