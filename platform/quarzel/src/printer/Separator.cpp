@@ -25,12 +25,6 @@ constexpr double kBlackPull = 2.0;
 // may add before the colour counts as lost.
 constexpr int kAutomaticSteps = 7;
 constexpr double kAutomaticTolerance = 0.3;
-// Share of its error under which a step ends the solve with black released.
-// Such a solve is the one for colours the curve's black cannot reach, most
-// outside the gamut: there the solver creeps along the gamut's surface,
-// step after step of little gain, and took a third of a link table's work
-// for a few hundredths of the nodes.
-constexpr double kReleaseStall = 0.02;
 // An improvement (dE76) worth leaving the curve's black for.
 constexpr double kWorthwhile = 0.1;
 // Share of an extra ink's chroma from which preserving its gamut lifts it.
@@ -215,7 +209,7 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
 }
 
 double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
-                        double blackWeight, Walk* trace, double stallShare) const
+                        double blackWeight, Walk* trace) const
 {
     std::array<int, 9> vars{};
     int m = 0;
@@ -310,7 +304,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                 e = ey;
                 damping = std::max(1e-7, damping * 0.3);
                 improved = true;
-                if (gain < 1e-7 || gain < stallShare * e)
+                if (gain < 1e-7)
                     it = kIterations;
             } else {
                 damping *= 10.0;
@@ -410,7 +404,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         free[3] = true;
         Walk released = kept;
         const double releasedError = solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3],
-                                           kBlackPull, walk ? &released : nullptr, kReleaseStall);
+                                           kBlackPull, walk ? &released : nullptr);
         if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
             error = releasedError;

@@ -68,10 +68,9 @@ private:
 
     // x holds the channels' seed on entry and the answer on return; trace,
     // when given, takes the colour reached and, when the solver took a step,
-    // the derivatives where it took its last. A step that gains less than
-    // stallShare of the error (when above 0) ends the solve.
+    // the derivatives where it took its last.
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
-                 double blackWeight, Walk* trace = nullptr, double stallShare = 0.0) const;
+                 double blackWeight, Walk* trace = nullptr) const;
     // Moves the free channels of x from the previous answer along its
     // derivatives toward lab, the fixed channels' own moves allowed for.
     void predict(const maths::Vec3& lab, double* x, const Mask& free, const Walk& walk) const;
