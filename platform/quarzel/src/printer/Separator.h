@@ -24,7 +24,7 @@ public:
     // colours: the answer, the colour the model gives there and its
     // derivatives along every channel near it. Seeded with the previous
     // answer and this, the next solve starts where the derivatives say
-    // its colour lies, which saves it about one step of the solver.
+    // its colour lies, which saves the solver a step at many nodes.
     struct Walk
     {
         bool valid = false;
