@@ -6,7 +6,8 @@
 // which the whole run overlaps, so that the slow one shows; then one colour at
 // a time through KcTransformDoTransform against lcms2's own per-pixel call.
 // Each image run is a child process of its own, so that its peak resident
-// memory is its own.
+// memory is its own; the sides' runs alternate, and each side's median
+// counts.
 //
 //     bench_quarzel_image [megapixels (12)] [work folder (/tmp)]
 #include "KcColor.h"
@@ -43,6 +44,8 @@ namespace {
 
 const std::string kCmykProfile = TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc";
 const std::string kSrgbProfile = TINTORRA_BIN_DIR "/Profiles/sRGB-Profile.icc";
+// Runs of each side, interleaved.
+constexpr int kRounds = 5;
 
 std::vector<char> fileBytes(const std::string& path)
 {
@@ -219,16 +222,40 @@ Run runChild(const std::vector<std::string>& command, bool quiet = false)
     return run;
 }
 
-Run bestOf(int times, const std::vector<std::string>& command, bool quiet = false)
+// One program's runs, and the one of median time.
+struct Side
 {
-    Run best;
-    for (int i = 0; i < times; ++i) {
-        const Run run = runChild(command, quiet);
-        if (i == 0 || run.seconds < best.seconds) {
-            best = run;
+    std::vector<std::string> command;
+    std::string output;
+    bool quiet = false;
+    std::vector<Run> runs;
+
+    Run median() const
+    {
+        if (runs.empty()) {
+            return Run();
+        }
+        std::vector<Run> sorted = runs;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
+        return sorted[sorted.size() / 2];
+    }
+};
+
+// Rounds of every side in turn, so that a change in the machine's load
+// weighs on all alike. Each run writes a new file, as a conversion mostly
+// does, onto a settled disk: replacing the last run's output, or starting
+// while the disk still frees it, would charge a side with freeing that
+// file's blocks, more where it was synced to the disk.
+void runInterleaved(int rounds, std::vector<Side*> sides)
+{
+    for (int round = 0; round < rounds; ++round) {
+        for (Side* side : sides) {
+            std::remove(side->output.c_str());
+            sync();
+            side->runs.push_back(runChild(side->command, side->quiet));
         }
     }
-    return best;
 }
 
 std::vector<uint8_t> pixelsOf(const std::string& path)
@@ -327,18 +354,29 @@ int main(int argc, char** argv)
     const std::string outBaseline = folder + "/bench-image-cmyk-baseline.tif";
     const std::string outEngine = folder + "/bench-image-cmyk-engine.tif";
     writeInput(in, width, height);
-    std::printf("%d x %d sRGB TIFF (%.1f Mpixel) -> CMYK, file to file, best of 3, %u cores\n", width, height,
-                width * double(height) / 1e6, std::thread::hardware_concurrency());
+    double load[3] = {0.0, 0.0, 0.0};
+    getloadavg(load, 3);
+    std::printf("%d x %d sRGB TIFF (%.1f Mpixel) -> CMYK, file to file, median of %d interleaved runs, "
+                "%u cores, load %.2f %.2f %.2f\n",
+                width, height, width * double(height) / 1e6, kRounds, std::thread::hardware_concurrency(),
+                load[0], load[1], load[2]);
     const std::string self = argv[0];
     const std::string tificc = "/usr/bin/tificc";
     const std::string outTificc = folder + "/bench-image-cmyk-tificc.tif";
     const bool haveTificc = access(tificc.c_str(), X_OK) == 0;
     // tificc as the engine converts: relative colorimetric with black-point
     // compensation, the destination profile embedded.
-    const Run peer =
-        haveTificc ? bestOf(3, {tificc, "-t1", "-b", "-e", "-o" + kCmykProfile, in, outTificc}, true) : Run();
-    const Run plain = bestOf(3, {self, "--baseline", in, outBaseline});
-    const Run ours = bestOf(3, {self, "--engine", in, outEngine});
+    Side tificcSide{{tificc, "-t1", "-b", "-e", "-o" + kCmykProfile, in, outTificc}, outTificc, true, {}};
+    Side plainSide{{self, "--baseline", in, outBaseline}, outBaseline, false, {}};
+    Side engineSide{{self, "--engine", in, outEngine}, outEngine, false, {}};
+    std::vector<Side*> sides{&plainSide, &engineSide};
+    if (haveTificc) {
+        sides.insert(sides.begin(), &tificcSide);
+    }
+    runInterleaved(kRounds, sides);
+    const Run peer = tificcSide.median();
+    const Run plain = plainSide.median();
+    const Run ours = engineSide.median();
     if (haveTificc) {
         std::printf("tificc:                   %.3f s, peak %.0f MiB\n", peer.seconds, peer.peakMiB);
     }
@@ -351,6 +389,8 @@ int main(int argc, char** argv)
     }
     std::printf("speed-up %.2f x over one lcms2 call; pixels %s\n", plain.seconds / ours.seconds,
                 pixelsOf(outBaseline) == pixelsOf(outEngine) ? "byte-identical" : "DIFFER");
+    std::remove(outEngine.c_str());
+    sync();
     runChild({self, "--phases", in, outEngine});
     perColour();
     std::remove(in.c_str());

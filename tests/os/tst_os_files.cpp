@@ -66,6 +66,7 @@ private slots:
     void outOfRoomKeepsTheOldFile_data();
     void outOfRoomKeepsTheOldFile();
     void unopenedOrFailedWriterCommitsNothing();
+    void headerFilledInAfterItsData();
 };
 
 void TestOsFiles::writesAndReplacesWholeFiles()
@@ -149,6 +150,27 @@ void TestOsFiles::unopenedOrFailedWriterCommitsNothing()
     QVERIFY(!unopened.write("x"));
     QVERIFY(!unopened.commit());
     QCOMPARE(readAll(path), QByteArray("kept"));
+}
+
+// As a TIFF is written: data first, then its header over the start and a
+// directory past a gap at the end; the size check counts to the furthest byte.
+void TestOsFiles::headerFilledInAfterItsData()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("d.bin");
+    os::CheckedFileWriter writer(path);
+    QVERIFY(writer.open());
+    QVERIFY(writer.write(QByteArray(4, '?')));
+    QVERIFY(writer.write("data"));
+    QVERIFY(writer.seek(0));
+    QVERIFY(writer.write("head"));
+    QCOMPARE(writer.pos(), qint64(4));
+    QVERIFY(writer.seek(writer.size() + 2));
+    QVERIFY(writer.write("dir"));
+    QCOMPARE(writer.size(), qint64(13));
+    writer.startWriteback();
+    QVERIFY2(writer.commit(), qPrintable(writer.errorString()));
+    QCOMPARE(readAll(path), QByteArray("headdata\0\0dir", 13));
 }
 
 QTEST_GUILESS_MAIN(TestOsFiles)

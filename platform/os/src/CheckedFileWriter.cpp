@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace os {
@@ -33,7 +35,7 @@ CheckedFileWriter::CheckedFileWriter(const QString& path) : m_file(path) {}
 
 bool CheckedFileWriter::open()
 {
-    m_written = 0;
+    m_end = 0;
     m_error.clear();
     // Unbuffered: every write reaches the file at once, so each short write is
     // seen where it happens and not lost in a flush at the commit.
@@ -55,8 +57,32 @@ bool CheckedFileWriter::write(const char* data, qint64 size)
     if (!writeAll(m_file, data, size, reason)) {
         return fail(reason);
     }
-    m_written += size;
+    m_end = std::max(m_end, m_file.pos());
     return true;
+}
+
+bool CheckedFileWriter::seek(qint64 offset)
+{
+    if (!m_error.isEmpty()) {
+        return false;
+    }
+    if (!m_file.isOpen()) {
+        return fail(QStringLiteral("the file is not open"));
+    }
+    if (offset < 0 || !m_file.seek(offset)) {
+        return fail(m_file.errorString());
+    }
+    return true;
+}
+
+void CheckedFileWriter::startWriteback()
+{
+#ifdef Q_OS_LINUX
+    // Only a hint: a failure here shows again, and is reported, at the commit's sync.
+    if (m_error.isEmpty() && m_file.isOpen()) {
+        ::sync_file_range(m_file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+#endif
 }
 
 bool CheckedFileWriter::write(const QByteArray& bytes)
@@ -94,8 +120,8 @@ bool CheckedFileWriter::syncAndCheckSize()
     if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
         return fail(systemReason(errno));
     }
-    if (m_file.size() != m_written) {
-        return fail(QStringLiteral("%1 of %2 bytes reached the file").arg(m_file.size()).arg(m_written));
+    if (m_file.size() != m_end) {
+        return fail(QStringLiteral("%1 of %2 bytes reached the file").arg(m_file.size()).arg(m_end));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "KcUniString.h"
 #include "quarzel/EngineText.h"
 #include "quarzel/TiffFixtures.h"
+#include "support/OutOfRoom.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -85,6 +86,8 @@ private slots:
     void tallTiffMatchesOneLcmsCall();
     void refusals_data();
     void refusals();
+    void outOfRoomKeepsTheOldImage_data();
+    void outOfRoomKeepsTheOldImage();
     void dominantColours();
 
 private:
@@ -233,6 +236,41 @@ void TestQuarzelImage::refusals()
 
     QTEST(transform(dir.filePath(file), path("wide.icc"), path("refused.out")), "expected");
     QVERIFY(!QFile::exists(path("refused.out")));
+}
+
+// A TIFF that does not fit leaves the image it was to replace as it was,
+// and nothing beside it: no part of the new one under any name.
+void TestQuarzelImage::outOfRoomKeepsTheOldImage_data()
+{
+    support::OutOfRoom::addRows();
+}
+
+void TestQuarzelImage::outOfRoomKeepsTheOldImage()
+{
+    QFETCH(int, kind);
+    const QByteArray srgb = QColorSpace(QColorSpace::SRgb).iccProfile();
+    const QString cmyk = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
+    const int width = 400;
+    const int height = 300;
+    QVERIFY(writeTiff(path("small.tif"), 4, 4, 3, 8, QByteArray(48, '\x40'), srgb));
+    QVERIFY(writeTiff(path("large.tif"), width, height, 3, 8, QByteArray(width * height * 3, '\x70'), srgb));
+    // Both outputs carry the destination profile.
+    const qint64 profile = QFileInfo(cmyk).size();
+    support::OutOfRoom room(support::OutOfRoom::Kind(kind), profile + (64 << 10),
+                            profile + qint64(width) * height * 4);
+    if (!room.unavailable().isEmpty()) {
+        QSKIP(qPrintable(room.unavailable()));
+    }
+    const QString output = room.filePath(QStringLiteral("out.tif"));
+    QCOMPARE(transform(path("small.tif"), cmyk, output), 0);
+    const QByteArray old = fileBytes(output);
+    QVERIFY(!old.isEmpty());
+    room.impose();
+    const int status = transform(path("large.tif"), cmyk, output);
+    room.lift();
+    QCOMPARE(status, int(PR_ERROR_SAVE_IMAGE));
+    QCOMPARE(fileBytes(output), old);
+    QCOMPARE(QDir(room.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.tif"});
 }
 
 // Six parts red, three blue and one green: the colours come back in that

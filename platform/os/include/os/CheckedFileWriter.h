@@ -25,6 +25,15 @@ public:
     // False from the first failure on; the writer then commits nothing.
     bool write(const char* data, qint64 size);
     bool write(const QByteArray& bytes);
+    // Moves where the next write goes, for formats that fill in a header
+    // once the data is known; bytes skipped past the end read as zeros.
+    bool seek(qint64 offset);
+    qint64 pos() const { return m_file.pos(); }
+    // Bytes the file holds once committed: the end of the furthest write.
+    qint64 size() const { return m_end; }
+    // Starts writing back what is written so far without waiting for it, so
+    // that a large file's wait for the disk at the commit is short.
+    void startWriteback();
     bool commit();
     QString errorString() const { return m_error; }
     QString path() const { return m_file.fileName(); }
@@ -42,7 +51,7 @@ private:
     bool syncAndCheckSize();
 
     QSaveFile m_file;
-    qint64 m_written = 0;
+    qint64 m_end = 0;
     QString m_error;
 };
 

@@ -8,6 +8,9 @@
 
 #include <QFile>
 
+#include <exception>
+#include <future>
+
 namespace quarzel::icc {
 
 namespace {
@@ -48,9 +51,25 @@ ImageConversion::ImageConversion(const QByteArray& embedded, ImageFile::Layout i
         core::fail(PR_NO_COLORSPEC_IN_COLORGROUP, "the image has no embedded profile");
     }
     m_destinationBytes = readProfileBytes(profilePath);
-    // Opened once through the engine, for its checks of the file.
-    const core::Ref<IccProfile> checked = IccProfile::open(profilePath);
-    m_output = outputLayout(cmsGetColorSpace(checked->handle()), input, tiff);
+    // The engine's checks of the file, beside lcms2's work on its bytes: on
+    // their own first, they held back a TIFF's first band by as long.
+    std::future<core::Ref<IccProfile>> checked =
+        std::async(std::launch::async, [&profilePath] { return IccProfile::open(profilePath); });
+    std::exception_ptr refused;
+    try {
+        makeTransform(embedded, tiff);
+    } catch (...) {
+        refused = std::current_exception();
+    }
+    // A refusal of the checks says best what is wrong with the file.
+    checked.get();
+    if (refused) {
+        std::rethrow_exception(refused);
+    }
+}
+
+void ImageConversion::makeTransform(const QByteArray& embedded, bool tiff)
+{
     // lcms2 makes the table of an 8-bit transform on one core, which takes
     // most of a conversion's start; a context of the conversion's own makes it
     // on every core, the same table.
@@ -63,13 +82,15 @@ ImageConversion::ImageConversion(const QByteArray& embedded, ImageFile::Layout i
     }
     ProfilePtr destination(cmsOpenProfileFromMemTHR(context, m_destinationBytes.constData(),
                                                     cmsUInt32Number(m_destinationBytes.size())));
-    const cmsUInt32Number flags = cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE |
-                                  (input == ImageFile::Layout::Rgba ? cmsFLAGS_COPY_ALPHA : 0);
-    if (destination) {
-        m_transform.reset(cmsCreateTransformTHR(context, source.get(), ImageFile::lcmsPixelFormatOf(input),
-                                                destination.get(), ImageFile::lcmsPixelFormatOf(m_output),
-                                                INTENT_RELATIVE_COLORIMETRIC, flags));
+    if (!destination) {
+        core::fail(PR_ERROR_CREATING_TRANSFORM, "no transform from the image's profile to the destination");
     }
+    m_output = outputLayout(cmsGetColorSpace(destination.get()), m_input, tiff);
+    const cmsUInt32Number flags = cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE |
+                                  (m_input == ImageFile::Layout::Rgba ? cmsFLAGS_COPY_ALPHA : 0);
+    m_transform.reset(cmsCreateTransformTHR(context, source.get(), ImageFile::lcmsPixelFormatOf(m_input),
+                                            destination.get(), ImageFile::lcmsPixelFormatOf(m_output),
+                                            INTENT_RELATIVE_COLORIMETRIC, flags));
     if (!m_transform) {
         core::fail(PR_ERROR_CREATING_TRANSFORM, "no transform from the image's profile to the destination");
     }

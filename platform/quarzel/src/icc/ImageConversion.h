@@ -31,6 +31,9 @@ public:
     void apply(const ParallelRows& workers, const char* in, char* out, int width, int rows) const;
 
 private:
+    // The transform, and the output's layout from the destination's colour space.
+    void makeTransform(const QByteArray& embedded, bool tiff);
+
     ParallelRows m_workers;
     QByteArray m_destinationBytes;
     ImageFile::Layout m_input;

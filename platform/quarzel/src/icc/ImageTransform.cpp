@@ -24,6 +24,15 @@ namespace {
 // pixels, small enough that a band of every worker's share stays a few MB.
 constexpr qint64 kSliceBytes = qint64(256) << 10;
 
+// A band's buffer, left unset: zeroing the four bands' megabytes up front
+// held back the first band by several milliseconds, while its pages are
+// otherwise first touched by the workers that fill them.
+using Band = std::unique_ptr<char[]>;
+Band bandOf(qint64 bytes)
+{
+    return Band(new char[std::size_t(bytes)]);
+}
+
 // A TIFF goes through in bands of rows: while the workers convert one band,
 // the next is read and the one before is written, so memory holds four
 // bands whatever the image's size.
@@ -39,11 +48,10 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
     auto rowsOfBand = [&](int band) { return std::min(bandRows, height - band * bandRows); };
     const int bands = (height + bandRows - 1) / bandRows;
 
-    std::array<std::vector<char>, 2> in{std::vector<char>(std::size_t(inRow * bandRows)),
-                                        std::vector<char>(std::size_t(inRow * bandRows))};
+    const std::array<Band, 2> in{bandOf(inRow * bandRows), bandOf(inRow * bandRows)};
     // The first band is read while the conversion is made: both take about as long.
     std::future<void> reading =
-        std::async(std::launch::async, [&] { reader.readRows(rowsOfBand(0), in[0].data()); });
+        std::async(std::launch::async, [&] { reader.readRows(rowsOfBand(0), in[0].get()); });
     std::unique_ptr<ImageConversion> made;
     try {
         made = std::make_unique<ImageConversion>(reader.iccProfile(), reader.layout(), true, profilePath,
@@ -63,8 +71,7 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
     shape.bigTiff = reader.isBigTiff();
     TiffWriter writer(outputPath, shape, conversion.destinationBytes());
 
-    std::array<std::vector<char>, 2> out{std::vector<char>(std::size_t(outRow * bandRows)),
-                                         std::vector<char>(std::size_t(outRow * bandRows))};
+    const std::array<Band, 2> out{bandOf(outRow * bandRows), bandOf(outRow * bandRows)};
     // Declared after the buffers: leaving early waits for it before the buffers go.
     std::future<void> writing;
     for (int band = 0; band < bands; ++band) {
@@ -72,15 +79,15 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
         reading.get();
         if (band + 1 < bands) {
             reading = std::async(std::launch::async, [&, band] {
-                reader.readRows(rowsOfBand(band + 1), in[std::size_t((band + 1) % 2)].data());
+                reader.readRows(rowsOfBand(band + 1), in[std::size_t((band + 1) % 2)].get());
             });
         }
-        conversion.apply(workers, in[slot].data(), out[slot].data(), width, rowsOfBand(band));
+        conversion.apply(workers, in[slot].get(), out[slot].get(), width, rowsOfBand(band));
         if (writing.valid()) {
             writing.get();
         }
         writing = std::async(std::launch::async,
-                             [&, band, slot] { writer.writeRows(rowsOfBand(band), out[slot].data()); });
+                             [&, band, slot] { writer.writeRows(rowsOfBand(band), out[slot].get()); });
     }
     writing.get();
     writer.commit();

@@ -5,13 +5,8 @@
 #include "icc/TiffReader.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <tiffio.h>
-
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace quarzel::icc {
 
@@ -20,6 +15,40 @@ namespace {
 // A classic TIFF addresses 4 GiB; the pixels and the profile must fit with
 // room for the directory and the strip tables.
 constexpr qint64 kClassicTiffBytes = (qint64(1) << 32) - (qint64(64) << 20);
+
+// libtiff reaches the file only through these, all through the checked
+// writer. The file is write-only: libtiff reads nothing back from a file it
+// makes.
+tmsize_t readNothing(thandle_t, void*, tmsize_t)
+{
+    return -1;
+}
+
+tmsize_t writeTo(thandle_t file, void* data, tmsize_t size)
+{
+    return static_cast<os::CheckedFileWriter*>(file)->write(static_cast<const char*>(data), qint64(size))
+               ? size
+               : tmsize_t(-1);
+}
+
+toff_t seekIn(thandle_t handle, toff_t offset, int whence)
+{
+    os::CheckedFileWriter& file = *static_cast<os::CheckedFileWriter*>(handle);
+    const qint64 base = whence == SEEK_CUR ? file.pos() : whence == SEEK_END ? file.size() : 0;
+    const qint64 target = base + qint64(offset);
+    return file.seek(target) ? toff_t(target) : toff_t(-1);
+}
+
+toff_t sizeOf(thandle_t file)
+{
+    return toff_t(static_cast<os::CheckedFileWriter*>(file)->size());
+}
+
+// The checked writer closes the file at its commit.
+int leaveOpen(thandle_t)
+{
+    return 0;
+}
 
 uint16_t photometricOf(ImageFile::Layout layout)
 {
@@ -41,19 +70,17 @@ void TiffWriter::Closer::operator()(TIFF* tiff) const
 }
 
 TiffWriter::TiffWriter(const QString& path, const Shape& shape, const QByteArray& iccProfile)
-    : m_path(path), m_temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.XXXXXX.tif")),
-      m_height(shape.height)
+    : m_path(path), m_file(path), m_height(shape.height)
 {
-    // libtiff writes by file name: the temporary file is made first so that
-    // its unique name is taken.
-    if (!m_temporary.open()) {
+    if (!m_file.open()) {
         refuse();
     }
     const int samples = ImageFile::samplesOf(shape.layout);
     m_rowBytes = qint64(shape.width) * samples;
     const bool big = shape.bigTiff || m_rowBytes * shape.height + iccProfile.size() > kClassicTiffBytes;
     silenceTiff();
-    m_tiff.reset(TIFFOpen(QFile::encodeName(m_temporary.fileName()).constData(), big ? "w8" : "w"));
+    m_tiff.reset(TIFFClientOpen(QFile::encodeName(path).constData(), big ? "w8m" : "wm", &m_file, readNothing,
+                                writeTo, seekIn, leaveOpen, sizeOf, nullptr, nullptr));
     if (!m_tiff) {
         refuse();
     }
@@ -87,9 +114,7 @@ void TiffWriter::writeRows(int count, const char* buffer)
             refuse();
         }
     }
-    // The rows go to the disk while the next are made, so that the wait for
-    // them all before the rename is short.
-    ::sync_file_range(m_temporary.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    m_file.startWriteback();
 }
 
 void TiffWriter::commit()
@@ -97,21 +122,19 @@ void TiffWriter::commit()
     if (m_nextRow != m_height) {
         refuse();
     }
-    // TIFFClose reports no failure: the final flush is checked on its own,
-    // and the data must be on the disk before the rename replaces the old file.
+    // TIFFClose reports no failure: the final flush is checked on its own.
     const bool flushed = TIFFFlush(m_tiff.get()) == 1;
     m_tiff.reset();
-    if (!flushed || ::fsync(m_temporary.handle()) != 0 ||
-        std::rename(QFile::encodeName(m_temporary.fileName()).constData(),
-                    QFile::encodeName(m_path).constData()) != 0) {
+    if (!flushed || !m_file.commit()) {
         refuse();
     }
-    m_temporary.setAutoRemove(false);
 }
 
 void TiffWriter::refuse() const
 {
-    core::fail(PR_ERROR_SAVE_IMAGE, "cannot write image " + m_path.toStdString());
+    const QString reason = m_file.errorString();
+    core::fail(PR_ERROR_SAVE_IMAGE, "cannot write image " + m_path.toStdString() +
+                                        (reason.isEmpty() ? std::string() : ": " + reason.toStdString()));
 }
 
 } // namespace quarzel::icc

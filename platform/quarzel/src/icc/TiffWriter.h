@@ -1,10 +1,10 @@
 #pragma once
 
 #include "icc/ImageFile.h"
+#include "os/CheckedFileWriter.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryFile>
 
 #include <memory>
 
@@ -12,9 +12,10 @@ typedef struct tiff TIFF;
 
 namespace quarzel::icc {
 
-// A TIFF file written row by row to a unique temporary file beside the
-// target and renamed over it by commit(), so that a failure never leaves a
-// partial image. Files whose pixels reach past what a classic TIFF can
+// A TIFF file written row by row through the checked writer and put in place
+// by commit(), so that a failure never leaves a partial image. Each call's
+// rows start going to the disk at once, so that the commit's wait for the
+// disk is short. Files whose pixels reach past what a classic TIFF can
 // address are written as BigTIFF.
 class TiffWriter
 {
@@ -46,7 +47,7 @@ private:
         void operator()(TIFF* tiff) const;
     };
     QString m_path;
-    QTemporaryFile m_temporary;
+    os::CheckedFileWriter m_file;
     std::unique_ptr<TIFF, Closer> m_tiff;
     qint64 m_rowBytes = 0;
     int m_nextRow = 0;

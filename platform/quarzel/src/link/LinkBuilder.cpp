@@ -110,12 +110,16 @@ public:
         cmykToCmyk_ = params.sourceColorSpace() == kCmyk && params.targetColorSpace() == kCmyk;
     }
 
-    // device in 0..1 (source order); seed carries the previous node's answer.
-    void map(const std::vector<double>& device, std::vector<double>& seed) const
+    // device in 0..1 (source order); seed carries the previous node's
+    // answer, and walk the separation's trace there.
+    void map(const std::vector<double>& device, std::vector<double>& seed,
+             printer::Separator::Walk& walk) const
     {
         const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
         if (cmykToCmyk_) {
             const int primary = singlePreservedInk(device);
+            if (primary >= 0 || params_.preservesInk(3))
+                walk.valid = false;
             if (primary >= 0) {
                 seed.assign(4, 0.0);
                 seed[std::size_t(primary)] = matchingAmount(primary, lab[0]);
@@ -126,7 +130,7 @@ public:
                 return;
             }
         }
-        separator_.separate(lab, seed);
+        separator_.separate(lab, seed, &walk);
     }
 
 private:
@@ -212,9 +216,37 @@ private:
     bool cmykToCmyk_ = false;
 };
 
+// One row of the table: the nodes along the last input, each seeded with
+// the previous node's answer and its separation's trace.
+void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, std::vector<double>& device,
+            std::vector<cmsUInt16Number>& table)
+{
+    int rest = row;
+    for (int i = inputs - 2; i >= 0; --i) {
+        device[std::size_t(i)] = double(rest % n) / (n - 1);
+        rest /= n;
+    }
+    std::vector<double> seed(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
+    if (outputs == 4)
+        seed[3] = 0.0;
+    printer::Separator::Walk walk;
+    for (int last = 0; last < n; ++last) {
+        device[std::size_t(inputs - 1)] = double(last) / (n - 1);
+        mapper.map(device, seed, walk);
+        const std::size_t node = (std::size_t(row) * n + std::size_t(last)) * std::size_t(outputs);
+        for (int c = 0; c < outputs; ++c)
+            table[node + std::size_t(c)] =
+                cmsUInt16Number(std::lround(std::clamp(seed[std::size_t(c)], 0.0, 1.0) * 65535.0));
+    }
+}
+
 // Rows of the grid (all inputs but the last) on every core; each row walks
 // the last input with the previous node as the solver's seed, so the
-// result does not depend on the scheduling.
+// result does not depend on the scheduling. A worker takes a run of
+// neighbouring rows at a time: their nodes read the same cells of the two
+// models, which then stay in the worker's cache (handed out one by one,
+// rows spread every model's cells over every core's cache, and the table
+// took more processor time on many cores than on one).
 std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int outputs, int n,
                                        core::ProgressControl* progress)
 {
@@ -222,37 +254,25 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     for (int i = 1; i < inputs; ++i)
         rows *= n;
     std::vector<cmsUInt16Number> table(std::size_t(rows) * n * std::size_t(outputs));
+    const int threads = std::max(1, std::min(rows, int(std::thread::hardware_concurrency())));
+    // Eight runs a worker or more, so that the last runs still even out the workers' ends.
+    const int run = std::max(1, rows / (8 * threads));
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     std::atomic<bool> stopped{false};
     auto work = [&] {
         std::vector<double> device(static_cast<std::size_t>(inputs));
-        for (int row = next++; row < rows && !stopped; row = next++) {
+        for (int first = run * next++; first < rows && !stopped; first = run * next++) {
             if (progress && progress->stopRequested()) {
                 stopped = true;
                 return;
             }
-            int rest = row;
-            for (int i = inputs - 2; i >= 0; --i) {
-                device[std::size_t(i)] = double(rest % n) / (n - 1);
-                rest /= n;
-            }
-            std::vector<double> seed(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
-            if (outputs == 4)
-                seed[3] = 0.0;
-            for (int last = 0; last < n; ++last) {
-                device[std::size_t(inputs - 1)] = double(last) / (n - 1);
-                mapper.map(device, seed);
-                const std::size_t node = (std::size_t(row) * n + std::size_t(last)) * std::size_t(outputs);
-                for (int c = 0; c < outputs; ++c)
-                    table[node + std::size_t(c)] =
-                        cmsUInt16Number(std::lround(std::clamp(seed[std::size_t(c)], 0.0, 1.0) * 65535.0));
-            }
+            for (int row = first; row < std::min(rows, first + run); ++row)
+                mapRow(mapper, row, inputs, outputs, n, device, table);
             if (progress)
-                progress->advanceToFraction(0.3 + 0.65 * double(++done) / rows);
+                progress->advanceToFraction(0.3 + 0.65 * double(done += std::min(run, rows - first)) / rows);
         }
     };
-    const int threads = std::max(1, std::min(rows, int(std::thread::hardware_concurrency())));
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t)
         pool.emplace_back(work);

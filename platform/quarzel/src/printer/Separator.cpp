@@ -13,6 +13,9 @@ namespace quarzel::printer {
 namespace {
 
 constexpr int kIterations = 20;
+// Squared error (dE76 0.001) at which a separation counts as reached: a
+// table's 16-bit steps move the colour by more.
+constexpr double kReached = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
 // Error (dE76) above which black may leave its curve to reach a colour.
 constexpr double kBlackRelease = 0.2;
@@ -66,37 +69,39 @@ void project(double* x, std::size_t n, const std::array<bool, 9>& free, double c
 
 using Matrix = std::array<std::array<double, 9>, 9>;
 
-// Solves the small symmetric system a x = b in place (Gaussian elimination);
-// only the leading n x n block is read or written. Size is an int or, for
-// the common sizes, a compile-time constant whose loops cost nothing.
-template <class Size> bool eliminate(Matrix& a, std::array<double, 9>& b, Size size)
+// Solves the small symmetric positive definite system a x = b in place, x
+// into b, by an LDL^T factorisation (no pivoting, half the work of an
+// elimination); only the leading n x n block is read or written. Size is an
+// int or, for the common sizes, a compile-time constant whose loops cost
+// nothing. False when the system is (near) singular.
+template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, Size size)
 {
     const int n = size;
-    for (int c = 0; c < n; ++c) {
-        int p = c;
-        for (int r = c + 1; r < n; ++r)
-            if (std::abs(a[std::size_t(r)][std::size_t(c)]) > std::abs(a[std::size_t(p)][std::size_t(c)]))
-                p = r;
-        if (std::abs(a[std::size_t(p)][std::size_t(c)]) < 1e-14)
+    // The strict lower triangle of a becomes L, its diagonal D.
+    for (int j = 0; j < n; ++j) {
+        double d = a[std::size_t(j)][std::size_t(j)];
+        for (int k = 0; k < j; ++k)
+            d -= a[std::size_t(j)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
+                 a[std::size_t(k)][std::size_t(k)];
+        if (!(d >= 1e-14))
             return false;
-        // Columns before c are eliminated and no longer read.
-        if (p != c) {
-            for (int k = c; k < n; ++k)
-                std::swap(a[std::size_t(p)][std::size_t(k)], a[std::size_t(c)][std::size_t(k)]);
-            std::swap(b[std::size_t(p)], b[std::size_t(c)]);
-        }
-        for (int r = c + 1; r < n; ++r) {
-            const double f = a[std::size_t(r)][std::size_t(c)] / a[std::size_t(c)][std::size_t(c)];
-            for (int k = c; k < n; ++k)
-                a[std::size_t(r)][std::size_t(k)] -= f * a[std::size_t(c)][std::size_t(k)];
-            b[std::size_t(r)] -= f * b[std::size_t(c)];
+        a[std::size_t(j)][std::size_t(j)] = d;
+        for (int i = j + 1; i < n; ++i) {
+            double s = a[std::size_t(i)][std::size_t(j)];
+            for (int k = 0; k < j; ++k)
+                s -= a[std::size_t(i)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
+                     a[std::size_t(k)][std::size_t(k)];
+            a[std::size_t(i)][std::size_t(j)] = s / d;
         }
     }
-    for (int c = n - 1; c >= 0; --c) {
-        double s = b[std::size_t(c)];
-        for (int k = c + 1; k < n; ++k)
-            s -= a[std::size_t(c)][std::size_t(k)] * b[std::size_t(k)];
-        b[std::size_t(c)] = s / a[std::size_t(c)][std::size_t(c)];
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < i; ++k)
+            b[std::size_t(i)] -= a[std::size_t(i)][std::size_t(k)] * b[std::size_t(k)];
+    for (int i = n - 1; i >= 0; --i) {
+        double x = b[std::size_t(i)] / a[std::size_t(i)][std::size_t(i)];
+        for (int k = i + 1; k < n; ++k)
+            x -= a[std::size_t(k)][std::size_t(i)] * b[std::size_t(k)];
+        b[std::size_t(i)] = x;
     }
     return true;
 }
@@ -105,11 +110,11 @@ bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
 {
     switch (n) {
     case 3:
-        return eliminate(a, b, std::integral_constant<int, 3>{});
+        return factorAndSolve(a, b, std::integral_constant<int, 3>{});
     case 4:
-        return eliminate(a, b, std::integral_constant<int, 4>{});
+        return factorAndSolve(a, b, std::integral_constant<int, 4>{});
     default:
-        return eliminate(a, b, n);
+        return factorAndSolve(a, b, n);
     }
 }
 
@@ -169,7 +174,8 @@ double Separator::blackTarget(const maths::Vec3& lab) const
     const double position = std::clamp((100.0 - lab[0]) / span * 100.0, 0.0, 100.0);
     double k = bg ? bg->blackAt(position) / 100.0 : std::clamp((position - 30.0) / 70.0, 0.0, 1.0);
     const double width = bg ? std::max(1.0, bg->width()) : 50.0;
-    const double chroma = std::hypot(lab[1], lab[2]);
+    // Chroma stays far from overflow: the plain root costs a fraction of hypot's.
+    const double chroma = std::sqrt(lab[1] * lab[1] + lab[2] * lab[2]);
     k *= std::clamp(1.0 - chroma / (2.0 * width), 0.0, 1.0);
     return std::clamp(k, 0.0, std::min(1.0, cap_));
 }
@@ -203,7 +209,7 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
 }
 
 double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
-                        double blackWeight) const
+                        double blackWeight, Walk* trace) const
 {
     std::array<int, 9> vars{};
     int m = 0;
@@ -234,12 +240,19 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     maths::Vec3 f;
     double e = objective(cur, points[at], f);
     double damping = 1e-3;
-    for (int it = 0; it < kIterations && e > 1e-8; ++it) {
+    for (int it = 0; it < kIterations && e > kReached; ++it) {
         // Only the leading m x m block of the step's system is formed and
         // read: clearing or copying the whole of it would cost more than
         // solving it.
         std::array<maths::Vec3, 9> J;
-        jacobian(points[at], vars, m, J.data());
+        if (trace) {
+            model_.lab(points[at], trace->derivatives.data());
+            for (int v = 0; v < m; ++v)
+                J[std::size_t(v)] = trace->derivatives[std::size_t(vars[std::size_t(v)])];
+            trace->valid = true;
+        } else {
+            jacobian(points[at], vars, m, J.data());
+        }
         Matrix A;
         std::array<double, 9> b;
         for (int p = 0; p < m; ++p) {
@@ -302,17 +315,64 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     }
     for (std::size_t i = 0; i < n; ++i)
         x[i] = cur[i];
+    if (trace) {
+        trace->device = cur;
+        trace->reached = f;
+    }
     return std::sqrt(std::max(0.0, (f[0] - lab[0]) * (f[0] - lab[0]) + (f[1] - lab[1]) * (f[1] - lab[1]) +
                                        (f[2] - lab[2]) * (f[2] - lab[2])));
 }
 
-double Separator::separate(const maths::Vec3& lab, std::vector<double>& device) const
+void Separator::predict(const maths::Vec3& lab, double* x, const Mask& free, const Walk& walk) const
+{
+    // The colour still to cover once the fixed channels have moved.
+    maths::Vec3 wanted;
+    for (std::size_t c = 0; c < 3; ++c)
+        wanted[c] = lab[c] - walk.reached[c];
+    std::array<int, 9> vars{};
+    int m = 0;
+    for (int i = 0; i < channels_; ++i) {
+        const std::size_t ch = std::size_t(i);
+        if (free[ch]) {
+            vars[std::size_t(m++)] = i;
+            continue;
+        }
+        for (std::size_t c = 0; c < 3; ++c)
+            wanted[c] -= walk.derivatives[ch][c] * (x[ch] - walk.device[ch]);
+    }
+    // The least-squares move, damped as the solver's first step is.
+    Matrix a;
+    std::array<double, 9> b;
+    double trace = 0.0;
+    for (int p = 0; p < m; ++p) {
+        const maths::Vec3& jp = walk.derivatives[std::size_t(vars[std::size_t(p)])];
+        for (int q = 0; q < m; ++q) {
+            const maths::Vec3& jq = walk.derivatives[std::size_t(vars[std::size_t(q)])];
+            a[std::size_t(p)][std::size_t(q)] = jp[0] * jq[0] + jp[1] * jq[1] + jp[2] * jq[2];
+        }
+        b[std::size_t(p)] = jp[0] * wanted[0] + jp[1] * wanted[1] + jp[2] * wanted[2];
+        trace += a[std::size_t(p)][std::size_t(p)];
+    }
+    for (int p = 0; p < m; ++p)
+        a[std::size_t(p)][std::size_t(p)] += 1e-3 * (trace / std::max(1, m) + 1.0);
+    if (!solveSmall(a, b, m))
+        return;
+    for (int p = 0; p < m; ++p) {
+        const std::size_t ch = std::size_t(vars[std::size_t(p)]);
+        x[ch] = walk.device[ch] + b[std::size_t(p)];
+    }
+}
+
+double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, Walk* walk) const
 {
     device.resize(std::size_t(channels_), 0.0);
+    const bool walking = walk && walk->valid;
     if (rgb_ || channels_ < 4) {
         Mask free{};
         std::fill(free.begin(), free.begin() + channels_, true);
-        return solve(lab, device.data(), free, cap_, 0.0, 0.0);
+        if (walking)
+            predict(lab, device.data(), free, *walk);
+        return solve(lab, device.data(), free, cap_, 0.0, 0.0, walk);
     }
     if (channels_ > 4)
         fixExtraInks(lab, device);
@@ -325,22 +385,35 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device) 
     free[0] = free[1] = free[2] = true;
     Channels fixedK{};
     std::copy(device.begin(), device.end(), fixedK.begin());
-    double error = solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0);
+    if (walking)
+        predict(lab, fixedK.data(), free, *walk);
+    // The trace of the answer kept; the previous one's derivatives stay
+    // where a solve takes no step.
+    Walk kept = walking ? *walk : Walk();
+    double error =
+        solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk ? &kept : nullptr);
     const BlackGeneration* bg = params_.blackGeneration.get();
-    if (bg && bg->separation() == BlackGeneration::Automatic)
+    if (bg && bg->separation() == BlackGeneration::Automatic) {
         error = raiseBlack(lab, fixedK, extra, error);
+        // Black was raised with solves of their own: the next starts afresh.
+        kept.valid = false;
+    }
     if (error > kBlackRelease && blackMayLeaveCurve()) {
         // Black leaves the amount chosen so far only as far as it must.
         Channels freeK = fixedK;
         free[3] = true;
-        const double released =
-            solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], kBlackPull);
-        if (released + kWorthwhile < error) {
+        Walk released = kept;
+        const double releasedError = solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3],
+                                           kBlackPull, walk ? &released : nullptr);
+        if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
-            error = released;
+            error = releasedError;
+            kept = released;
         }
     }
     std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
+    if (walk)
+        *walk = kept;
     return error;
 }
 

@@ -20,9 +20,24 @@ class Separator
 public:
     Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb);
 
+    // What a separation leaves for the next one along a line of nearby
+    // colours: the answer, the colour the model gives there and its
+    // derivatives along every channel near it. Seeded with the previous
+    // answer and this, the next solve starts where the derivatives say
+    // its colour lies, which saves the solver a step at many nodes.
+    struct Walk
+    {
+        bool valid = false;
+        std::array<double, 9> device{};
+        maths::Vec3 reached{};
+        std::array<maths::Vec3, 9> derivatives{};
+    };
+
     // device holds the seed on entry (channels values 0..1) and the answer
-    // on return; answers the remaining dE76.
-    double separate(const maths::Vec3& lab, std::vector<double>& device) const;
+    // on return; answers the remaining dE76. walk, when given, holds the
+    // previous separation's trace on entry and this one's on return; the
+    // seed must then be the previous answer.
+    double separate(const maths::Vec3& lab, std::vector<double>& device, Walk* walk = nullptr) const;
     // As separate, with black held at `black` (0..1) and only cyan, magenta
     // and yellow solved within what the limit leaves them (CMYK only).
     double separateWithBlack(const maths::Vec3& lab, double black, std::vector<double>& device) const;
@@ -51,9 +66,14 @@ private:
     // Which channels a solve may move.
     using Mask = std::array<bool, 9>;
 
-    // x holds the channels' seed on entry and the answer on return.
+    // x holds the channels' seed on entry and the answer on return; trace,
+    // when given, takes the colour reached and, when the solver took a step,
+    // the derivatives where it took its last.
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
-                 double blackWeight) const;
+                 double blackWeight, Walk* trace = nullptr) const;
+    // Moves the free channels of x from the previous answer along its
+    // derivatives toward lab, the fixed channels' own moves allowed for.
+    void predict(const maths::Vec3& lab, double* x, const Mask& free, const Walk& walk) const;
     // Derivatives of L*a*b* at the point along the first m channels of vars, into J.
     void jacobian(const ForwardModel::Point& point, const std::array<int, 9>& vars, int m,
                   maths::Vec3* J) const;
