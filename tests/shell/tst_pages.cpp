@@ -132,14 +132,6 @@ const QSize kMinimumWindow(1024, 640);
 // The base product's pages are walked from its smallest window up to a full-HD screen.
 const QSize kBaseWindows[] = {kMinimumWindow, {1280, 800}, {1920, 1080}};
 
-// Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
-// so a fix shows as an unexpected pass and the row leaves this list. The base product's rows: the paper
-// list of the print QA chart page and the patch set editor's row of buttons at the smallest window.
-const QSet<QString> kNotYetFitting = {
-    QStringLiteral("PrinterQA TestChart 1024x640"),
-    QStringLiteral("28  1024x640"),
-};
-
 double relativeLuminance(QRgb pixel)
 {
     const auto channel = [](int value) {
@@ -652,8 +644,6 @@ void TestPages::pageFitsAndReads()
         dataSaveBox->setChecked(false);
     if (scan)
         loadPage->resetPage();
-    if (kNotYetFitting.contains(QString::fromLatin1(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "the page does not fit this window size yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
