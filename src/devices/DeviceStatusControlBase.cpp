@@ -117,7 +117,7 @@ void DeviceStatusControlBase::buildForm()
         {"lblNoFilter", {0, 0, 332, 92}, "DSD-Mode-UVcut-332x92.png"},
         {"lblBackground", {0, 0, 332, 96}, "Device-Status-Disp-332x92.png"},
         {"lblUVCut", {0, 0, 332, 92}, nullptr},
-        {"lblStatusMessage", {70, 26, 255, 41}, nullptr},
+        {"lblStatusMessage", {70, 28, 255, 39}, nullptr},
         {"lblPageNumber", {295, 68, 30, 20}, nullptr},
         {"lblDevice", {0, 0, 332, 92}, "DSD-Oculan-332x92.png"},
         {"lblScanMode", {0, 0, 332, 92}, "DSD-Oculan-Scan-332x92.png"},

@@ -731,9 +731,15 @@ void IccProfileView::fitActionRow()
     row->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     // The row's own smallest height holds over the layout's: stacked, the buttons need more.
     const QMargins margins = row->contentsMargins();
-    widget_5->setMinimumHeight(
-        sideBySide ? kActionRowHeight
-                   : qMax(kActionRowHeight, margins.top() + height + gaps + margins.bottom()));
+    const int rowHeight = sideBySide
+                              ? kActionRowHeight
+                              : qMax(kActionRowHeight, margins.top() + height + gaps + margins.bottom());
+    if (rowHeight == widget_5->minimumHeight())
+        return;
+    widget_5->setMinimumHeight(rowHeight);
+    // The page's height limit follows the row: stacked buttons under a limit set for the side-by-side
+    // row lay over each other.
+    keepRowsHeight();
 }
 
 bool IccProfileView::eventFilter(QObject* watched, QEvent* event)
@@ -767,12 +773,16 @@ void IccProfileView::wheelEvent(QWheelEvent* event)
 
 void IccProfileView::resizeEvent(QResizeEvent* event)
 {
-    // The page fills the visible area but keeps the height its rows need, so a small window scrolls
-    // the page rather than squeezing its rows.
-    if (parentWidget()) {
-        setMaximumHeight(qMax(parentWidget()->height(), minimumSizeHint().height()));
-    }
+    keepRowsHeight();
     QWidget::resizeEvent(event);
+}
+
+// The page fills the visible area but keeps the height its rows need, so a small window scrolls the
+// page rather than squeezing its rows.
+void IccProfileView::keepRowsHeight()
+{
+    if (parentWidget())
+        setMaximumHeight(qMax(parentWidget()->height(), minimumSizeHint().height()));
 }
 
 void IccProfileView::applyWorkflowTitle()

@@ -1,10 +1,23 @@
 #include "widgets/PageArea.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
 
 QRect s_geometry;
+
+// The width of the vertical scroll bar of the area that shows the page, as its style sheet draws it.
+int scrollBarWidth(const QWidget* page)
+{
+    for (const QWidget* w = page->parentWidget(); w; w = w->parentWidget()) {
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(w))
+            return area->verticalScrollBar()->sizeHint().width();
+    }
+    return page->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page);
+}
 
 } // namespace
 
@@ -22,4 +35,15 @@ void PageArea::capHeight(QWidget* page)
 {
     if (s_geometry.height() > 0)
         page->setMaximumHeight(s_geometry.height());
+}
+
+int PageArea::widthFor(const QWidget* page)
+{
+    if (s_geometry.width() <= 0)
+        return page->width();
+    const int width = qMin(page->width(), s_geometry.width());
+    int needed = page->minimumSizeHint().height();
+    if (page->hasHeightForWidth())
+        needed = qMax(needed, page->heightForWidth(width));
+    return needed > s_geometry.height() ? width - scrollBarWidth(page) : width;
 }

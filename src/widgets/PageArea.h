@@ -14,4 +14,7 @@ public:
     // Caps the page's height at the recorded page area; before a window has recorded one the page keeps its
     // own limit.
     static void capHeight(QWidget* page);
+    // The width a page has in the recorded page area: less a vertical scroll bar's where the page needs
+    // more height than the area has, so that its widest row still shows without scrolling sideways.
+    static int widthFor(const QWidget* page);
 };

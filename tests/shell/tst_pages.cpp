@@ -1,8 +1,9 @@
 // Every step page of every workflow the product's selector offers, as the running program shows it:
 // its own start-up with the application style sheet, the window at its minimum and its default size.
-// A page fits the window without a scroll bar, no widget is cut off by its parent, every label, button
-// and check box can be read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels) and holds its
-// whole text, and every help topic and What's This key has its page.
+// A page fits the window without a scroll bar, no widget is cut off by its parent, no two texts lie
+// over each other, every label, button and check box can be read (WCAG 2 contrast of 4.5 : 1, measured
+// on the rendered pixels) and holds its whole text, and every help topic and What's This key has its
+// page.
 // Started with "--product base", it walks every step of every workflow the base product's selectors
 // reach, at that product's window sizes, and the help pages of those steps.
 #include "InstrumentPanel.h"
@@ -44,11 +45,13 @@
 #include <QHash>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -131,13 +134,26 @@ const std::vector<HelpWalk> kBaseHelpWalks = {
 const QSize kMinimumWindow(1024, 640);
 // The base product's pages are walked from its smallest window up to a full-HD screen.
 const QSize kBaseWindows[] = {kMinimumWindow, {1280, 800}, {1920, 1080}};
-
-// Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
-// so a fix shows as an unexpected pass and the row leaves this list. The base product's rows: the paper
-// list of the print QA chart page and the patch set editor's row of buttons at the smallest window.
-const QSet<QString> kNotYetFitting = {
-    QStringLiteral("PrinterQA TestChart 1024x640"),
-    QStringLiteral("28  1024x640"),
+// Pages walked at the program's own first window size as well, where their sections meet the page
+// area's edge elsewhere than at the walk's sizes.
+struct AtTheFirstWindow
+{
+    eWorkflowType type;
+    eWorkflowStep step;
+};
+const AtTheFirstWindow kPagesAtTheFirstWindow[] = {{eWorkflowType::PrinterQA, eWorkflowStep::Measurement}};
+// Rows whose texts still lie over each other, reported but not yet failed: at the smallest window the
+// profile page stacks its action buttons in a row that gets less height than they need (after another
+// workflow's profile page, so a row run alone may pass).
+const QSet<QString> kOverlapsLeft = {
+    QStringLiteral("3 IccDisplayProfile 1024x640"),
+    QStringLiteral("4 IccDisplayProfile 1024x640"),
+    QStringLiteral("PrinterProfileEasy IccProfile 1024x640"),
+    QStringLiteral("16 IccScannerProfile 1024x640"),
+    QStringLiteral("DisplayProfile IccDisplayProfile 1024x640"),
+    QStringLiteral("ProjectorProfile IccDisplayProfile 1024x640"),
+    QStringLiteral("PrinterProfileOptimization IccProfile 1024x640"),
+    QStringLiteral("DeviceLinkProfile DeviceLinkProfile 1024x640"),
 };
 
 double relativeLuminance(QRgb pixel)
@@ -325,6 +341,53 @@ bool isFormDefault(const QString& text)
         QStringLiteral("\\b(TextLabel|PushButton|CheckBox|RadioButton|GroupBox|ToolButton)\\d*\\b|"
                        "\\b(label|value|Label|Value)[A-Z]\\b"));
     return angled.match(text).hasMatch() || defaults.match(text).hasMatch();
+}
+
+// Whether a widget shows a text of its own: a label, button or check box with text, a list box or a
+// line edit.
+bool bearsText(const QWidget* widget)
+{
+    return !shownText(widget).isEmpty() || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QLineEdit*>(widget);
+}
+
+// The part of a widget its window shows, in the window's coordinates: what every ancestor leaves of it.
+QRect shownArea(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    QRect shown(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        shown &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    return shown;
+}
+
+// Neighbouring widgets under `root` that lie over each other where the window shows them, each with a
+// text: a layout squeezed below what its rows need, or a widget placed by hand over another.
+// The pages of a stack and the parts of a scroll area are laid over each other by design.
+QStringList overlaps(QWidget* root)
+{
+    QStringList faults;
+    QList<QWidget*> parents = root->findChildren<QWidget*>();
+    parents.prepend(root);
+    for (QWidget* parent : parents) {
+        if (!parent->isVisible() || qobject_cast<QStackedWidget*>(parent) ||
+            qobject_cast<QAbstractScrollArea*>(parent))
+            continue;
+        QList<QWidget*> shown;
+        for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible() && !child->isWindow() && !shownArea(child).isEmpty())
+                shown << child;
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                const QRect common = shownArea(shown[i]) & shownArea(shown[j]);
+                if (!common.isEmpty() && bearsText(shown[i]) && bearsText(shown[j]))
+                    faults << describe(shown[i]) + QStringLiteral(" lies over ") + describe(shown[j]) +
+                                  QStringLiteral(" (%1x%2)").arg(common.width()).arg(common.height());
+            }
+        }
+    }
+    return faults;
 }
 
 // The labels, push buttons, check boxes and list boxes under `root`: each label, button and check box
@@ -576,7 +639,12 @@ void TestPages::addBaseRows()
         const QString typeName = WorkflowModel::typeName(walk.type);
         const QString kind = typeName.isEmpty() ? QString::number(int(walk.type)) : typeName;
         for (eWorkflowStep step : steps()) {
-            for (const QSize& size : kBaseWindows) {
+            std::vector<QSize> sizes(std::begin(kBaseWindows), std::end(kBaseWindows));
+            for (const AtTheFirstWindow& page : kPagesAtTheFirstWindow) {
+                if (page.type == walk.type && page.step == step)
+                    sizes.push_back(kDefaultWindow);
+            }
+            for (const QSize& size : sizes) {
                 const QString name = QStringLiteral("%1 %2 %3x%4")
                                          .arg(kind, WorkflowModel::stepName(step))
                                          .arg(size.width())
@@ -642,6 +710,7 @@ void TestPages::pageFitsAndReads()
     if (!base)
         checkNoScrollBars(page, faults);
     checkNothingCutOff(page, faults, !base);
+    const QStringList overlapping = overlaps(page);
     checkTextsRead(page, faults);
     if (base)
         checkCalibrateInView(page, faults);
@@ -652,9 +721,13 @@ void TestPages::pageFitsAndReads()
         dataSaveBox->setChecked(false);
     if (scan)
         loadPage->resetPage();
-    if (kNotYetFitting.contains(QString::fromLatin1(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "the page does not fit this window size yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+    if (kOverlapsLeft.contains(QString::fromLatin1(QTest::currentDataTag()))) {
+        if (!overlapping.isEmpty())
+            qInfo("still overlapping: %s", qPrintable(overlapping.join(QStringLiteral("; "))));
+        return;
+    }
+    QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("\n  "))));
 }
 
 QString TestPages::blankScan()

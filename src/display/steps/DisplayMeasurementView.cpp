@@ -190,9 +190,7 @@ void DisplayMeasurementView::fitUsbPicture()
 void DisplayMeasurementView::fitOptionsColumn()
 {
     QWidget* column = m_ui->controlStackedWidget;
-    const int pageArea = PageArea::geometry().width();
-    const int available = pageArea > 0 ? qMin(width(), pageArea) : width();
-    const int room = available - m_ui->_colorChartWidget->minimumSizeHint().width();
+    const int room = PageArea::widthFor(this) - m_ui->_colorChartWidget->minimumSizeHint().width();
     column->setFixedWidth(qBound(column->minimumSizeHint().width(), room, kOptionsColumnWidth));
 }
 
