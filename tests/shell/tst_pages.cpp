@@ -141,19 +141,10 @@ struct AtTheFirstWindow
     eWorkflowType type;
     eWorkflowStep step;
 };
-const AtTheFirstWindow kPagesAtTheFirstWindow[] = {{eWorkflowType::PrinterQA, eWorkflowStep::Measurement}};
-// Rows whose texts still lie over each other, reported but not yet failed: at the smallest window the
-// profile page stacks its action buttons in a row that gets less height than they need (after another
-// workflow's profile page, so a row run alone may pass).
-const QSet<QString> kOverlapsLeft = {
-    QStringLiteral("3 IccDisplayProfile 1024x640"),
-    QStringLiteral("4 IccDisplayProfile 1024x640"),
-    QStringLiteral("PrinterProfileEasy IccProfile 1024x640"),
-    QStringLiteral("16 IccScannerProfile 1024x640"),
-    QStringLiteral("DisplayProfile IccDisplayProfile 1024x640"),
-    QStringLiteral("ProjectorProfile IccDisplayProfile 1024x640"),
-    QStringLiteral("PrinterProfileOptimization IccProfile 1024x640"),
-    QStringLiteral("DeviceLinkProfile DeviceLinkProfile 1024x640"),
+const AtTheFirstWindow kPagesAtTheFirstWindow[] = {
+    {eWorkflowType::PrinterQA, eWorkflowStep::Measurement},
+    {eWorkflowType::PrinterProfileEasy, eWorkflowStep::IccProfile},
+    {eWorkflowType::DisplayProfile, eWorkflowStep::IccDisplayProfile},
 };
 
 double relativeLuminance(QRgb pixel)
@@ -722,11 +713,6 @@ void TestPages::pageFitsAndReads()
     if (scan)
         loadPage->resetPage();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
-    if (kOverlapsLeft.contains(QString::fromLatin1(QTest::currentDataTag()))) {
-        if (!overlapping.isEmpty())
-            qInfo("still overlapping: %s", qPrintable(overlapping.join(QStringLiteral("; "))));
-        return;
-    }
     QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("\n  "))));
 }
 
