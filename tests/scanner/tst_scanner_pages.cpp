@@ -67,6 +67,21 @@ void sceneClick(ImageViewerScene* scene, const QPointF& at)
     }
 }
 
+void chooseHotFolder(const QString& path)
+{
+    WorkflowSettings::instance()->setHotFolders({path});
+    WorkflowSettings::instance()->setLastHotFolderSelected(path);
+}
+
+// The profile page with its model, which it owns.
+std::unique_ptr<ScannerIccProfileView> makeProfilePage()
+{
+    auto* model = new ScannerIccProfileModel();
+    auto page = std::make_unique<ScannerIccProfileView>(model);
+    model->setParent(page.get());
+    return page;
+}
+
 // Counts the events of one type a widget receives.
 class EventCounter : public QObject
 {
@@ -590,12 +605,10 @@ void TestScannerPages::profilePageBuildsAndCopies()
     ScannerReferenceView reference;
     QVERIFY(reference.loadReferenceFile(writeReference(QStringLiteral("batch5.txt"))));
     QTemporaryDir hot;
-    WorkflowSettings::instance()->setHotFolders({hot.path()});
-    WorkflowSettings::instance()->setLastHotFolderSelected(hot.path());
+    chooseHotFolder(hot.path());
 
-    auto* model = new ScannerIccProfileModel();
-    ScannerIccProfileView view(model);
-    model->setParent(&view);
+    const std::unique_ptr<ScannerIccProfileView> page = makeProfilePage();
+    ScannerIccProfileView& view = *page;
     QSignalSpy progress(&view, &ScannerIccProfileView::sgRunProgressTimer);
     QSignalSpy steps(&view, &ScannerIccProfileView::sgWorkflowStepSetGreen);
     m_load->hide();
@@ -635,11 +648,9 @@ void TestScannerPages::profilePageBuildsAndCopies()
 void TestScannerPages::secondWorkflowMeetsTheProfilePageAsTheFirst()
 {
     QTemporaryDir hot;
-    WorkflowSettings::instance()->setHotFolders({hot.path()});
-    WorkflowSettings::instance()->setLastHotFolderSelected(hot.path());
-    auto* model = new ScannerIccProfileModel();
-    ScannerIccProfileView view(model);
-    model->setParent(&view);
+    chooseHotFolder(hot.path());
+    const std::unique_ptr<ScannerIccProfileView> page = makeProfilePage();
+    ScannerIccProfileView& view = *page;
     auto* results = view.findChild<QStackedWidget*>(QStringLiteral("viewStackedWidget"));
     auto* viewer = view.findChild<QWidget*>(QStringLiteral("gamutWidget"));
     EventCounter viewerShows(viewer, QEvent::Show);
