@@ -67,6 +67,41 @@ void sceneClick(ImageViewerScene* scene, const QPointF& at)
     }
 }
 
+void chooseHotFolder(const QString& path)
+{
+    WorkflowSettings::instance()->setHotFolders({path});
+    WorkflowSettings::instance()->setLastHotFolderSelected(path);
+}
+
+// The profile page with its model, which it owns.
+std::unique_ptr<ScannerIccProfileView> makeProfilePage()
+{
+    auto* model = new ScannerIccProfileModel();
+    auto page = std::make_unique<ScannerIccProfileView>(model);
+    model->setParent(page.get());
+    return page;
+}
+
+// Counts the events of one type a widget receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject* watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int m_count = 0;
+};
+
 } // namespace
 
 class TestScannerPages : public QObject
@@ -98,6 +133,7 @@ private slots:
     void handMarksOnLoadPage();
     void buildRefusedChangesWhileRunning();
     void profilePageBuildsAndCopies();
+    void secondWorkflowMeetsTheProfilePageAsTheFirst();
     void versionChoiceIsStoredAsNumber();
     void hotFolderListedOnce();
 
@@ -569,12 +605,10 @@ void TestScannerPages::profilePageBuildsAndCopies()
     ScannerReferenceView reference;
     QVERIFY(reference.loadReferenceFile(writeReference(QStringLiteral("batch5.txt"))));
     QTemporaryDir hot;
-    WorkflowSettings::instance()->setHotFolders({hot.path()});
-    WorkflowSettings::instance()->setLastHotFolderSelected(hot.path());
+    chooseHotFolder(hot.path());
 
-    auto* model = new ScannerIccProfileModel();
-    ScannerIccProfileView view(model);
-    model->setParent(&view);
+    const std::unique_ptr<ScannerIccProfileView> page = makeProfilePage();
+    ScannerIccProfileView& view = *page;
     QSignalSpy progress(&view, &ScannerIccProfileView::sgRunProgressTimer);
     QSignalSpy steps(&view, &ScannerIccProfileView::sgWorkflowStepSetGreen);
     m_load->hide();
@@ -605,6 +639,44 @@ void TestScannerPages::profilePageBuildsAndCopies()
     QString diagnosis;
     QCOMPARE(view.findChild<QWidget*>(QStringLiteral("scanResultsWidget"))->isVisibleTo(&view),
              workflow()->checkScan(diagnosis));
+}
+
+// One profile page serves every scanner workflow of a session. The second meets it as the first did: its
+// results area on the page it starts with, not the saved-profile view the first build left, and the gamut
+// viewer, which this page never offers, never shown, not even for a moment: a shown viewer makes an OpenGL
+// context, and on a screen without a graphics driver loads the software renderer.
+void TestScannerPages::secondWorkflowMeetsTheProfilePageAsTheFirst()
+{
+    QTemporaryDir hot;
+    chooseHotFolder(hot.path());
+    const std::unique_ptr<ScannerIccProfileView> page = makeProfilePage();
+    ScannerIccProfileView& view = *page;
+    auto* results = view.findChild<QStackedWidget*>(QStringLiteral("viewStackedWidget"));
+    auto* viewer = view.findChild<QWidget*>(QStringLiteral("gamutWidget"));
+    EventCounter viewerShows(viewer, QEvent::Show);
+    QString firstResults;
+    for (const QString& name : {QStringLiteral("First"), QStringLiteral("Second")}) {
+        loadWithKnownMarks(name + QStringLiteral(".tif"));
+        ScannerReferenceView reference;
+        QVERIFY(reference.loadReferenceFile(writeReference(name + QStringLiteral(".txt"))));
+        QSignalSpy steps(&view, &ScannerIccProfileView::sgWorkflowStepSetGreen);
+        m_load->hide();
+        view.show();
+        if (firstResults.isEmpty())
+            firstResults = results->currentWidget()->objectName();
+        QCOMPARE(results->currentWidget()->objectName(), firstResults);
+        QVERIFY2(!viewer->isVisibleTo(results), qPrintable(name));
+        view.findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"))
+            ->setText(name + QStringLiteral(".icc"));
+        view.findChild<QPushButton*>(QStringLiteral("createProfileButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!steps.isEmpty(), 60000);
+        QCOMPARE(steps.last().at(1).toBool(), true);
+        QCOMPARE(results->currentWidget()->objectName(), QStringLiteral("profileSavedPage"));
+        view.hide();
+        m_load->show();
+    }
+    QVERIFY(QFileInfo::exists(QDir(hot.path()).filePath(QStringLiteral("Second.icc"))));
+    QCOMPARE(viewerShows.count(), 0);
 }
 
 void TestScannerPages::versionChoiceIsStoredAsNumber()

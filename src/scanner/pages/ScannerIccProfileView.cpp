@@ -35,7 +35,7 @@ ScannerIccProfileView::ScannerIccProfileView(ScannerIccProfileModel* model, QWid
     setLocalModel(model);
     setWidgetsVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{gamutButton, resultsButton, lutsButton, baButton,
-                                                      cbPreviewImages, beforeButton, afterButton, gamutPage})
+                                                      cbPreviewImages, beforeButton, afterButton})
         w->hide();
     customImagePage->setAcceptDrops(true);
     chromaticityWidget->hide();
@@ -57,6 +57,16 @@ void ScannerIccProfileView::setModel(IccProfileModel* model)
     setLocalModel(model);
     if (isVisible())
         listenToModel(true);
+}
+
+// This page offers no gamut viewer, yet the shared page's first view of its results is the viewer's page,
+// and a stack shows whichever page it turns to. A workflow after one that saved its profile finds the
+// results turned to the saved-profile view; turning them back would show the viewer, for a moment once
+// the build succeeds, and make an OpenGL context for nothing.
+void ScannerIccProfileView::setWidgetsVisible(bool show)
+{
+    IccProfileView::setWidgetsVisible(show);
+    gamutPage->hide();
 }
 
 void ScannerIccProfileView::setLocalModel(IccProfileModel* model)

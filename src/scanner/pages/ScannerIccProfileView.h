@@ -17,6 +17,7 @@ public:
     ~ScannerIccProfileView() override;
 
     void setModel(IccProfileModel* model) override;
+    void setWidgetsVisible(bool show) override;
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
