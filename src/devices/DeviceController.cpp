@@ -120,8 +120,10 @@ void DeviceController::sendCommand(const Command& command)
     Device* unit = device();
     if (!unit)
         return;
-    m_awaitingResponse = true;
-    m_lastReceipt = unit->sendCommand(command);
+    // A cancel supersedes what it cancels: the answers of the cancelled measurement are no longer wanted.
+    if (command.name() == commandText(kKcDeviceCommandCancelMeasure))
+        m_awaited.clear();
+    m_awaited.push_back(unit->sendCommand(command));
 }
 
 void DeviceController::sendNamed(const std::string& name)
@@ -148,7 +150,7 @@ bool DeviceController::selectDevice(const std::string& path)
         return false;
     m_online = false;
     m_state = 0;
-    m_awaitingResponse = false;
+    m_awaited.clear();
     m_devicePath = path;
     onDeviceChanged(Device(handle, false), kKcDeviceChanged);
     return true;
@@ -209,7 +211,7 @@ void DeviceController::updateAvailability()
         deviceDidBecomeOffline();
         notifyError(codeDeviceMissing);
         m_online = false;
-        m_awaitingResponse = false;
+        m_awaited.clear();
         return;
     }
     int code = lastLaunchErrorCode();
@@ -222,7 +224,7 @@ void DeviceController::updateAvailability()
     if (usable == m_online)
         return;
     m_online = usable;
-    m_awaitingResponse = false;
+    m_awaited.clear();
     if (usable)
         deviceDidBecomeOnline();
     else
@@ -269,6 +271,25 @@ DeviceController::changedAttributes(const std::map<std::string, std::string>& be
     return difference;
 }
 
+// While its own commands are unanswered the controller hears only their answers, and the start of a
+// calibration by the instrument's button, which ends the wait as the unit then calibrates; answers to
+// commands of other programs and readings by the button are left out.
+bool DeviceController::acceptAnswer(const Command& command)
+{
+    const auto own = std::find_if(m_awaited.begin(), m_awaited.end(), [&command](const Receipt& receipt) {
+        return command.receipt().isEqualTo(receipt);
+    });
+    if (own != m_awaited.end()) {
+        m_awaited.erase(own);
+        return true;
+    }
+    if (command.name() == commandText(kKcDeviceCommandBeginCalibrate)) {
+        m_awaited.clear();
+        return true;
+    }
+    return m_awaited.empty();
+}
+
 void DeviceController::onCommandResponse(CommandResponse response)
 {
     Command command = response.command();
@@ -276,10 +297,8 @@ void DeviceController::onCommandResponse(CommandResponse response)
         return;
     std::string name = command.name();
     int code = response.errorCode();
-    if (m_awaitingResponse && !command.receipt().isEqualTo(m_lastReceipt) &&
-        name != commandText(kKcDeviceCommandBeginCalibrate))
+    if (!acceptAnswer(command))
         return;
-    m_awaitingResponse = false;
     if (name == commandText(kKcDeviceCommandBeginCalibrate)) {
         didBeginCalibration(command);
     } else if (name == commandText(kKcDeviceCommandCalibrate) ||

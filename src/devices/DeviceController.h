@@ -134,14 +134,19 @@ protected:
     bool hasSecondGenerationRevision();
 
 private:
+    // Whether an answer is heard now; an own command's answer is no longer awaited once heard.
+    bool acceptAnswer(const Command& command);
+
     int m_state = 0;
     bool m_online = false;
     std::vector<IDeviceControllerListener*> m_listeners;
     std::string m_devicePath;
     std::string m_modelName;
     std::map<std::string, std::string> m_lastAttributes;
-    bool m_awaitingResponse = false;
-    Receipt m_lastReceipt{std::string()};
+    // The receipts of the commands sent and not yet answered, oldest first. A command may be sent
+    // before the one before it is answered (a reading asked while the mode is still being set); each
+    // answer is still the controller's own.
+    std::vector<Receipt> m_awaited;
     bool m_onlineReported = true;
 };
 

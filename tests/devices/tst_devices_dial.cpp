@@ -86,6 +86,7 @@ private slots:
     void calibrationPendingHasNoNextStep();
     void removalSwitchesToTheNextUnit();
     void foreignAndStaleResponsesIgnored();
+    void readingAskedWhileTheModeIsSet();
     void failures_data();
     void failures();
     void removalMidMeasurementAndReturn();
@@ -283,6 +284,30 @@ void TestDevicesDial::foreignAndStaleResponsesIgnored()
     followed->pressButton();
     settle();
     QCOMPARE(m_listener.events, QStringList({"measurement 1"}));
+    m_controller->removeListener(&m_listener);
+}
+
+// A page may ask for a reading while the mode the panel asked for is still being set. Both answers are
+// the controller's own: the mode's answer readies the controller, so the reading reaches the page, which
+// would otherwise wait for it for good.
+void TestDevicesDial::readingAskedWhileTheModeIsSet()
+{
+    m_controller->addListener(&m_listener);
+    DialUnit* dial = plugDial(true);
+    dial->turnDial(QStringLiteral("Substrate"));
+    settle();
+    m_controller->advance();
+    m_listener.events.clear();
+    m_controller->requestMode("SingleEmission");
+    m_controller->measure();
+    settle();
+    QCOMPARE(m_controller->state(), 3);
+    QCOMPARE(m_listener.events, QStringList({"mode SingleEmission", "state 3", "measurement 1"}));
+    // The button's reading while nothing is awaited reaches the page as well.
+    m_listener.events.clear();
+    dial->pressButton();
+    settle();
+    QCOMPARE(m_listener.events, QStringList({"begin measurement button", "measurement 1"}));
     m_controller->removeListener(&m_listener);
 }
 
