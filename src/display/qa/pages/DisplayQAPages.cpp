@@ -34,7 +34,7 @@ QWidget* makeTrendsPage(DisplayModelFactory* models, QWidget* parent)
     return page;
 }
 
-// The characterisation names are the print standards' of the QA records.
+// The characterisation names are the print standards' names of the QA records.
 QWidget* makeReferencePage(DisplayModelFactory* models, QWidget* parent)
 {
     auto* model = qobject_cast<DisplayQAReferenceModel*>(models->createDisplayQAReferenceModel());
