@@ -4,9 +4,9 @@
 #include "engine/TestChartWrapper.h"
 #include "os/PrinterList.h"
 #include "printer/chartpages/PrinterListUtil.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/printing/PrintPageFiles.h"
+#include "records/charts/TestChartInfo.h"
 #include "shell/MainFrame.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 # Adds each folder below PARENT (a path relative to the source root) that has
 # a CMakeLists.txt, and looks deeper only where a folder has none, so that
-# src/printer/charts needs no src/printer/CMakeLists.txt.
+# src/records/charts needs no src/records/CMakeLists.txt.
 function(tintorra_add_subfolders parent)
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${parent}
        ${CMAKE_SOURCE_DIR}/${parent}/*)

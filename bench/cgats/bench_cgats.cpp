@@ -11,7 +11,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

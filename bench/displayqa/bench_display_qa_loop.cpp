@@ -9,12 +9,12 @@
 #include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
 #include "colour/XYZColorValue.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/DisplayPageClock.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/run/DisplayMeasureQAPatchesModel.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

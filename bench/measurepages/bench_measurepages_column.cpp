@@ -4,10 +4,10 @@
 // Prints the time of each column and their mean and maximum. Run by hand: bench_measurepages_column
 #include "colour/ReferenceProfiles.h"
 #include "devices/DeviceCenter.h"
-#include "printer/charts/ChartEnvironment.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/TavikMeasurementView.h"
+#include "records/charts/ChartEnvironment.h"
 #include "support/PrintedDialChart.h"
 #include "workflow/WorkflowModel.h"
 

@@ -12,8 +12,8 @@
 #include "colour/CmykColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/qa/PrinterQAInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/PrinterQAInfo.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 

@@ -4,7 +4,7 @@
 #include "analysis/MeasurementDetailModel.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/qa/StandardCriteria.h"
+#include "records/qa/StandardCriteria.h"
 #include "ui_DataAnalysisForm.h"
 
 #include <QSignalBlocker>

@@ -6,12 +6,12 @@
 #include "analysis/DataAnalysisView.h"
 #include "analysis/DataSetView.h"
 #include "analysis/QAReportSources.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
-#include "printer/qa/ControlWedgeTables.h"
-#include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/PrinterQAModels.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/ControlWedgeTables.h"
+#include "records/qa/PrinterQAInfo.h"
 #include "workflow/ModelFactory.h"
 
 #include <QCoreApplication>

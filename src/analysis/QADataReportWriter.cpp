@@ -11,8 +11,8 @@
 #include "colour/XYZColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/qa/StandardCriteria.h"
-#include "printer/qa/Tolerance.h"
+#include "records/qa/StandardCriteria.h"
+#include "records/qa/Tolerance.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 

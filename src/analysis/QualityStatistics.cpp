@@ -12,11 +12,11 @@
 #include "analysis/ThresholdProxyModel.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
-#include "printer/qa/DeltaETolerance.h"
-#include "printer/qa/JapanDeltaETolerance.h"
-#include "printer/qa/StandardCriteria.h"
-#include "printer/qa/Tolerance.h"
+#include "records/qa/ControlWedgeCatalogue.h"
+#include "records/qa/DeltaETolerance.h"
+#include "records/qa/JapanDeltaETolerance.h"
+#include "records/qa/StandardCriteria.h"
+#include "records/qa/Tolerance.h"
 
 #include <QCoreApplication>
 #include <QLocale>

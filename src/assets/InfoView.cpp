@@ -6,7 +6,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "colour/ColorValue.h"
 #include "engine/QuarzelSDKWrapper.h"
-#include "printer/charts/TestChartEnums.h"
+#include "records/charts/TestChartEnums.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QAbstractItemModel>

@@ -4,7 +4,7 @@
 #include "assets/ListSelectionDialog.h"
 #include "os/KnownFolders.h"
 #include "os/PrintWatch.h"
-#include "printer/charts/TestChartEnums.h"
+#include "records/charts/TestChartEnums.h"
 #include "services/PalvixSettings.h"
 #include "widgets/ModalAnswerer.h"
 #include "widgets/NativeMessageBox.h"

@@ -13,9 +13,9 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/CheckedFileWriter.h"
-#include "printer/charts/ChartEnvironment.h"
-#include "printer/charts/PatchCollection.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/ChartEnvironment.h"
+#include "records/charts/PatchCollection.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "widgets/OverrideCursor.h"
 

@@ -1,8 +1,8 @@
 // The layouts that put loaded patches on pages, rows and columns.
 #include "cgats/CGATSFile.h"
 
-#include "printer/charts/ChartEnvironment.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/ChartEnvironment.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QtMath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cgats/CGATSFieldColumns.h"
-#include "printer/charts/ScandorTestChartInfo.h"
+#include "records/charts/ScandorTestChartInfo.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/KnownFolders.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
 #include "widgets/ModalAnswerer.h"

@@ -9,9 +9,9 @@
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
 #include "logging/LogLocation.h"
-#include "printer/charts/ChartNameTables.h"
-#include "printer/charts/PlusNColorInfo.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/ChartNameTables.h"
+#include "records/charts/PlusNColorInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/PalvixSettings.h"
 #include "workflow/DensityStandards.h"
 

@@ -5,8 +5,8 @@
 #include "colour/LabColorValue.h"
 #include "colour/SpectralColorValue.h"
 #include "logging/LogLocation.h"
-#include "printer/charts/ChartNameTables.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/ChartNameTables.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

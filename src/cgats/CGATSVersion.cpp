@@ -11,7 +11,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/CheckedFileWriter.h"
-#include "printer/charts/ChartEnvironment.h"
+#include "records/charts/ChartEnvironment.h"
 #include "services/Customization.h"
 
 #include <QCoreApplication>

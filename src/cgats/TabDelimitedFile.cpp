@@ -8,7 +8,7 @@
 #include "colour/SpectralColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 
 #include <QFile>

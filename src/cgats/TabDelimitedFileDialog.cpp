@@ -1,7 +1,7 @@
 #include "cgats/TabDelimitedFileDialog.h"
 
 #include "cgats/TabDelimitedFile.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "widgets/ModalAnswerer.h"
 
 #include <QApplication>

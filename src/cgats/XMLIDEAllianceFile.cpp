@@ -8,10 +8,10 @@
 #include "colour/SpectralColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/ChartNameTables.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/qa/ControlWedgeTables.h"
-#include "printer/qa/PrinterQAInfo.h"
+#include "records/charts/ChartNameTables.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/ControlWedgeTables.h"
+#include "records/qa/PrinterQAInfo.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

@@ -2,7 +2,7 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/PatchCollection.h"
+#include "records/charts/PatchCollection.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QDomDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "colour/Patch.h"
-#include "printer/charts/ScandorTestChartInfo.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/ScandorTestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QString>
 

@@ -2,10 +2,10 @@
 
 #include "colour/SpectralColorValue.h"
 #include "colour/YxyColorValue.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/ModelFactory.h"

@@ -5,7 +5,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
-#include "printer/charts/StraleCalTestChartTypes.h"
+#include "records/charts/StraleCalTestChartTypes.h"
 #include "services/Customization.h"
 
 StraleCalTestChartModel::StraleCalTestChartModel(TestChartWrapper* wrapper, CxfWrapper* cxf,

@@ -7,7 +7,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/ModelFactory.h"

@@ -4,7 +4,7 @@
 #include "colour/Patch.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
-#include "devices/MeasurementRep.h"
+#include "deviceobjects/MeasurementRep.h"
 
 #include "KcColorSpaceDefinition.h"
 

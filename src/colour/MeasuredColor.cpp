@@ -1,7 +1,7 @@
 #include "colour/MeasuredColor.h"
 
 #include "colour/ColourLog.h"
-#include "devices/Measurement.h"
+#include "deviceobjects/Measurement.h"
 
 #include <memory>
 

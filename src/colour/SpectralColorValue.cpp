@@ -9,7 +9,7 @@
 #include "colour/RgbColorValue.h"
 #include "colour/ViewingIlluminant.h"
 #include "colour/XYZColorValue.h"
-#include "devices/MeasurementRep.h"
+#include "deviceobjects/MeasurementRep.h"
 
 #include "CorvaneStandard.h"
 #include "KcColorSpaceDefinition.h"

@@ -4,7 +4,7 @@
 #include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/XYZColorValue.h"
-#include "devices/MeasurementRep.h"
+#include "deviceobjects/MeasurementRep.h"
 
 #include "KcColorSpaceDefinition.h"
 #include "KcIlluminant.h"

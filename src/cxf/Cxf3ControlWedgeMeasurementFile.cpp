@@ -13,9 +13,9 @@
 #include "colour/PatchVec.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/qa/PrinterQAInfo.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/PrinterQAInfo.h"
 #include "services/Customization.h"
 
 #include <QFileInfo>

@@ -11,9 +11,9 @@
 #include "colour/ColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/PatchVec.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "services/Customization.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "cxf/Cxf3ExternalProfileFile.h"
 
-#include "printer/charts/PatchCollection.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/PatchCollection.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QGuiApplication>
 

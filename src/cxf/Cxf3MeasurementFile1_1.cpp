@@ -14,9 +14,9 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/PatchVec.h"
 #include "logging/LogLocation.h"
-#include "printer/charts/PatchCollection.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/PatchCollection.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkflowModel.h"
 

@@ -5,7 +5,7 @@
 #include "cxf/IMeasureChartWorkflow.h"
 
 #include "base/Exception.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/WorkflowModel.h"
 
 Cxf3MeasurementOnlyFile1_1::Cxf3MeasurementOnlyFile1_1(LogStream* log) : Cxf3MeasurementFile1_1(log) {}

@@ -14,10 +14,10 @@
 #include "colour/PatchVec.h"
 #include "colour/ViewingIlluminant.h"
 #include "logging/LogLocation.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/OBCInfo.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/OBCInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <memory>

@@ -15,9 +15,9 @@
 #include "colour/RgbColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
-#include "printer/charts/PatchCollection.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/PatchCollection.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 

@@ -14,9 +14,9 @@
 #include "colour/PatchVec.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
 

@@ -12,8 +12,8 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/PatchVec.h"
 #include "colour/XYZColorValue.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "logging/LogLocation.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 
 #include <QDateTime>
 #include <QFileInfo>

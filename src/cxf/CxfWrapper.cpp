@@ -14,9 +14,9 @@
 #include "logging/Logger.h"
 #include "os/CheckedFileWriter.h"
 #include "os/NativeMessageBox.h"
-#include "printer/charts/PlusNColor.h"
-#include "printer/charts/PlusNColorInfo.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/PlusNColor.h"
+#include "records/charts/PlusNColorInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 
 #include <QFile>

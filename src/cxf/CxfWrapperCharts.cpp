@@ -16,9 +16,9 @@
 #include "colour/PatchVec.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/PatchCollection.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/PatchCollection.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 #include <memory>

@@ -12,10 +12,10 @@
 #include "colour/ViewingIlluminant.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/OBCInfo.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
-#include "printer/qa/PrinterQAInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/OBCInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
+#include "records/qa/PrinterQAInfo.h"
 #include "services/Customization.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "deviceobjects/Measurement.h"
 #include "devices/Command.h"
 #include "devices/Data.h"
-#include "devices/Measurement.h"
 
 namespace CorvaneDevice {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/Type.h"
+#include "deviceobjects/Type.h"
 
 #include <map>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "devices/DeviceController.h"
 
-#include "devices/Log.h"
+#include "deviceobjects/Log.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "devices/DeviceProfileRecordManager.h"
 
 #include "devices/DeviceProfileRecordWriter.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
-#include "engine/DisplayInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/measurement/DisplayInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 #include <QSettings>

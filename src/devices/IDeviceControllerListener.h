@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/Measurement.h"
+#include "deviceobjects/Measurement.h"
 
 #include <map>
 #include <string>

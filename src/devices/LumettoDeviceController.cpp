@@ -1,7 +1,7 @@
 #include "devices/LumettoDeviceController.h"
 
+#include "deviceobjects/Log.h"
 #include "devices/DeviceNames.h"
-#include "devices/Log.h"
 #include "devices/LumettoDeviceControllerListener.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "devices/TablixDeviceController.h"
 
+#include "deviceobjects/Log.h"
 #include "devices/DeviceNames.h"
-#include "devices/Log.h"
 #include "services/Customization.h"
 #include "widgets/ConfirmationMessage.h"
 

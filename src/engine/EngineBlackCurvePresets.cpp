@@ -3,7 +3,7 @@
 #include "KcBlackGeneration.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/profiles/BlackGenerationConversions.h"
+#include "records/profiles/BlackGenerationConversions.h"
 #include "services/Customization.h"
 
 #include <cstdlib>

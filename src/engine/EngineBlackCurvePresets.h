@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printer/profiles/BlackCurvePresets.h"
+#include "records/profiles/BlackCurvePresets.h"
 
 // The preset black-generation curves as the colour engine defines them, for
 // the settings record's defaults and the settings page.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "colour/Patch.h"
-#include "engine/DisplayInfo.h"
-#include "printer/profiles/BlackCoordinate.h"
+#include "records/display/measurement/DisplayInfo.h"
+#include "records/profiles/BlackCoordinate.h"
 
 #include "KcBlackGeneration.h"
 #include "KcCxf3.h"

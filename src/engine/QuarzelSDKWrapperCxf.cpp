@@ -16,7 +16,7 @@
 #include "cxf/Cxf3MeasurementFile.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/lighting/OBCInfo.h"
+#include "records/lighting/OBCInfo.h"
 #include "services/Customization.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The wrapper's display operations: the display list and the facts of
 // display profiles.
+#include "devices/DeviceMatrixSelector.h"
 #include "devices/DeviceProfileRecordManager.h"
-#include "display/measurement/DeviceMatrixSelector.h"
 #include "engine/EngineString.h"
 #include "engine/EngineText.h"
 #include "engine/QuarzelSDKWrapper.h"

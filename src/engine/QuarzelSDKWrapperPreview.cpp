@@ -3,13 +3,13 @@
 // black-generation settings, composite or one ink at a time.
 #include "engine/EngineText.h"
 #include "engine/QuarzelSDKWrapper.h"
-#include "printer/profiles/BlackGenerationConversions.h"
+#include "records/profiles/BlackGenerationConversions.h"
 
 #include "KcUniString.h"
 #include "colour/ReferenceProfiles.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 
 #include <QImage>

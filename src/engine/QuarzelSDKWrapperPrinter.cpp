@@ -16,7 +16,7 @@
 #include "colour/ReferenceProfiles.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartEnums.h"
+#include "records/charts/TestChartEnums.h"
 #include "services/Customization.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "colour/ViewingIlluminant.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/PlusNColor.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/profiles/BlackGenerationConversions.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
+#include "records/charts/PlusNColor.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/profiles/BlackGenerationConversions.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 
 #include <array>

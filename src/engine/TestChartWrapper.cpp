@@ -11,12 +11,12 @@
 #include "engine/EngineString.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/ChartEnvironment.h"
-#include "printer/charts/PaperFormats.h"
-#include "printer/charts/PlusNColor.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/OBCInfo.h"
+#include "records/charts/ChartEnvironment.h"
+#include "records/charts/PaperFormats.h"
+#include "records/charts/PlusNColor.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/OBCInfo.h"
 #include "services/Customization.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 #include "KcBlackGeneration.h"
 #include "KcTestChart.h"
 #include "colour/Patch.h"
-#include "printer/charts/ScandorTestChartInfo.h"
+#include "records/charts/ScandorTestChartInfo.h"
 
 #include <QObject>
 #include <QVector>

@@ -9,8 +9,8 @@
 #include "colour/PatchVec.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/OBCInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/OBCInfo.h"
 #include "services/Customization.h"
 
 namespace {

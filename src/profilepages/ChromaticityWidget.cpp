@@ -3,7 +3,7 @@
 #include "profilepages/ProfilePageResources.h"
 
 #include "colour/UVPrimeColorValue.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 #include "widgets/ReflectionContainerWidget.h"
 

@@ -5,6 +5,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "profiling/creation/CreateProfileThread.h"
 #include "scanner/ScannerLog.h"
 #include "scanner/TargetImage.h"
 #include "services/PalvixSettings.h"
@@ -72,6 +73,12 @@ bool rgbOf(const Patch& patch, double (&rgb)[3])
 
 ScannerProfileWorkflow::ScannerProfileWorkflow(eWorkflowType type) : WorkFlow(type)
 {
+    // The profile-creation thread sits below this workflow and reaches the current one through its source.
+    CreateProfileThread::setScannerBuildSource([](const QString& profilePath, QObject* resultContext) {
+        ScannerProfileWorkflow* workflow = current();
+        return workflow ? workflow->prepareScannerBuild(profilePath, resultContext)
+                        : std::function<bool(int*)>();
+    });
     m_patches.clear();
     m_referenceModel.clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/HelpOverlay.h"
+#include "widgets/HelpOverlay.h"
 
 namespace Ui {
 class DragIntroForm;

@@ -5,7 +5,7 @@
 #include "logging/Logger.h"
 #include "os/ProcessMemory.h"
 #include "printer/chartpages/EasyModePrinterSelectView.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
 #include "services/WorkflowSettings.h"

@@ -1,8 +1,8 @@
 #include "shell/PatchViewerHost.h"
 
 #include "analysis/PatchViewerWidget.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/page/LightingPageSet.h"
+#include "lightingpage/LightingPageSet.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/ModelFactory.h"
 
 #include <QLayout>

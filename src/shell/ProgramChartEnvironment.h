@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printer/charts/ChartEnvironment.h"
+#include "records/charts/ChartEnvironment.h"
 
 // The chart record's view of the running program: the workflow kind and step
 // the user is in, the engine's correction patches around spot colours, and an

@@ -5,8 +5,8 @@
 #include "analysis/QAReportSources.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
-#include "printer/qa/DeltaETolerance.h"
-#include "printer/qa/StandardCriteria.h"
+#include "records/qa/DeltaETolerance.h"
+#include "records/qa/StandardCriteria.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QDir>

@@ -8,9 +8,9 @@
 #include "analysis/QualityStatistics.h"
 #include "analysis/TargetSetProxyModel.h"
 #include "analysis/ThresholdProxyModel.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
-#include "printer/qa/StandardCriteria.h"
-#include "printer/qa/Tolerance.h"
+#include "records/qa/ControlWedgeCatalogue.h"
+#include "records/qa/StandardCriteria.h"
+#include "records/qa/Tolerance.h"
 
 #include <QtTest>
 

@@ -2,12 +2,12 @@
 
 #include "analysis/PatchViewerWidget.h"
 #include "colour/XYZColorValue.h"
-#include "printer/charts/PlusNColorInfo.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/LightingInfo.h"
-#include "printer/lighting/page/LightingParametersModel.h"
+#include "lightingpage/LightingParametersModel.h"
 #include "profilepages/ChromaticityWidget.h"
 #include "profilepages/SpectralCurvePlot.h"
+#include "records/charts/PlusNColorInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/LightingInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QCheckBox>

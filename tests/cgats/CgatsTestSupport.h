@@ -5,7 +5,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/Patch.h"
 #include "colour/SpectralColorValue.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QFile>
 #include <QString>

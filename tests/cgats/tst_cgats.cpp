@@ -15,7 +15,7 @@
 #include "colour/ReferenceProfiles.h"
 #include "colour/XYZColorValue.h"
 #include "os/KnownFolders.h"
-#include "printer/charts/PlusNColor.h"
+#include "records/charts/PlusNColor.h"
 #include "widgets/ModalAnswerer.h"
 
 #include <QBuffer>

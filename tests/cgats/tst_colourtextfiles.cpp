@@ -9,7 +9,7 @@
 #include "cgats/XMLIDEAllianceFile.h"
 #include "cgats/XMLQuorletFile.h"
 #include "logging/Logger.h"
-#include "printer/qa/PrinterQAInfo.h"
+#include "records/qa/PrinterQAInfo.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/ModalAnswerer.h"

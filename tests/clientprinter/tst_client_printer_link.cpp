@@ -2,13 +2,13 @@
 // link sent as a colour correction to the one chosen, and nothing sent with "None".
 #include "ClientPrinterFixtures.h"
 #include "LocalPrinter.h"
+#include "devicelinkpage/LinkProfileModel.h"
+#include "devicelinkpage/LinkProfileView.h"
 #include "os/PrinterList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/devicelink/LinkProfileInfo.h"
-#include "printer/devicelink/page/LinkProfileModel.h"
-#include "printer/devicelink/page/LinkProfileView.h"
+#include "profiling/devicelink/LinkProfileInfo.h"
 #include "quarzel/LinkFixtures.h"
+#include "records/charts/TestChartInfo.h"
 #include "support/TemporaryHome.h"
 
 #include <QComboBox>

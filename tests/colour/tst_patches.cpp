@@ -8,7 +8,7 @@
 #include "colour/SpectralColorValue.h"
 #include "colour/ViewingIlluminant.h"
 #include "colour/XYZColorValue.h"
-#include "devices/Measurement.h"
+#include "deviceobjects/Measurement.h"
 
 #include "os/RecordingMessageBoxAnswerer.h"
 

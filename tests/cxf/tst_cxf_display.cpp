@@ -11,8 +11,8 @@
 #include "cxf/AmbientMeasurementFile.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfWrapper.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
 #include "logging/Logger.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "services/Customization.h"
 
 #include <QRegularExpression>

@@ -14,7 +14,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"
 #include "colour/SpectralColorValue.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"

@@ -5,7 +5,7 @@
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/XYZColorValue.h"
-#include "display/qa/DisplayUniformityInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 // shares, defaults for devices without a group, and the reminder switch.
 #include "devices/DeviceProfileRecordManager.h"
 #include "devices/DeviceProfileRecordWriter.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
-#include "engine/DisplayInfo.h"
 #include "logging/Logger.h"
+#include "records/display/measurement/DisplayInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
 

@@ -9,7 +9,7 @@
 #include "KcUniString.h"
 #include "colour/ReferenceProfiles.h"
 #include "logging/Logger.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 
 #include <QColorSpace>

@@ -11,9 +11,9 @@
 #include "colour/ViewingIlluminant.h"
 #include "colour/XYZColorValue.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/OBCInfo.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/OBCInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowTypes.h"
 

@@ -6,7 +6,7 @@
 #include "cgats/CGATSWrapper.h"
 #include "cgats/TabDelimitedFile.h"
 #include "cgats/XMLQuorletFile.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

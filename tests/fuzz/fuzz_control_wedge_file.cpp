@@ -4,12 +4,12 @@
 #include "FuzzWorkflow.h"
 
 #include "colour/ReferenceProfiles.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/LightingInfo.h"
-#include "printer/lighting/OBCInfo.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/profilesettings/CreateProfileWorkflowModel.h"
-#include "printer/qa/PrinterQAInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/LightingInfo.h"
+#include "records/lighting/OBCInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
+#include "records/qa/PrinterQAInfo.h"
 
 #include <QApplication>
 

@@ -4,9 +4,9 @@
 #include "FuzzWorkflow.h"
 
 #include "analysis/DataAnalysisModel.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/qa/PrinterQAInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/qa/PrinterQAInfo.h"
 
 #include <QApplication>
 

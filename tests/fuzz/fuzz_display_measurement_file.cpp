@@ -3,9 +3,9 @@
 // with the measurements and flare) read them, each into records of its own.
 #include "FuzzWorkflow.h"
 
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayMeasurementCxf.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // of the site's own: read, then asked for a key.
 #include "FuzzInput.h"
 
-#include "display/measurement/MatrixXMLParser.h"
+#include "devices/MatrixXMLParser.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -6,8 +6,8 @@
 
 #include "base/Exception.h"
 #include "cxf/Cxf3MeasurementFile.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/workflow/MeasurePrintChartWorkflow.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // display's files.
 #include "FuzzWorkflow.h"
 
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/uniformity/steps/UniformityFileList.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 #include "colour/PatchVec.h"
 #include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "printer/profilecreation/CreateProfileThread.h"
+#include "profiling/creation/CreateProfileThread.h"
 #include "scanner/ScannerLog.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/TargetImage.h"

@@ -1,14 +1,14 @@
 // The main window as a user meets it: the landing page, a workflow picked from the selector, the step
 // pages with Next, Back and Home, the refusal without a display, and the rules behind them.
 #include "MainFrameTestSupport.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/workflow/DisplayModelFactory.h"
 #include "os/GammaTables.h"
 #include "os/KnownFolders.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "shell/DragIntroWidget.h"

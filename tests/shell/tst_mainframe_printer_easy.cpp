@@ -11,9 +11,9 @@
 #include "printer/chartpages/EasyModePrinterSelectView.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/chartpages/TestChartModel.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetModel.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 

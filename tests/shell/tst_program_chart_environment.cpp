@@ -4,7 +4,7 @@
 
 #include "colour/ReferenceProfiles.h"
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QtTest>

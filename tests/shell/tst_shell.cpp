@@ -3,10 +3,10 @@
 #include "shell/AppPreferencesDialog.h"
 #include "shell/ApplicationVersion.h"
 #include "shell/DragIntroWidget.h"
-#include "shell/HeadsUpHelpWidget.h"
 #include "shell/MainWindowPointer.h"
 #include "shell/PowerAwareApplication.h"
 #include "shell/QOcProxyStyle.h"
+#include "widgets/HeadsUpHelpWidget.h"
 #include "widgets/ProductImages.h"
 
 #include "widgets/ScriptedAnswerer.h"

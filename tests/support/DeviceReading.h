@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CorvaneDevice.h"
-#include "devices/Measurement.h"
+#include "deviceobjects/Measurement.h"
 
 #include <QVector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printer/charts/ChartEnvironment.h"
+#include "records/charts/ChartEnvironment.h"
 
 // The chart code's view of the running workflow, fixed for a test: an advanced printer
 // workflow of the full edition.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CorvaneSim.h"
-#include "printer/charts/ChartEnvironment.h"
+#include "records/charts/ChartEnvironment.h"
 #include "services/Customization.h"
 
 #include <QApplication>

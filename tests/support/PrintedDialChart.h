@@ -6,8 +6,8 @@
 
 #include "CorvaneSim.h"
 #include "engine/TestChartWrapper.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
+#include "records/charts/TestChartInfo.h"
 #include "support/ChartSheet.h"
 
 #include <QDir>

@@ -10,8 +10,8 @@
 #include "cxf/CxfVersions.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
-#include "printer/charts/ChartEnvironment.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/ChartEnvironment.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

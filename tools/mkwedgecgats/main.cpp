@@ -6,7 +6,7 @@
 // row letters and column number) and the CMYK values in percent. The 300-patch strip also carries
 // its row length and its strip-reader layout in the header.
 #include "os/CheckedFileWriter.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
+#include "records/qa/ControlWedgeCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

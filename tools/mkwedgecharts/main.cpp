@@ -7,8 +7,8 @@
 #include "KcTestChart.h"
 #include "KcUniString.h"
 #include "os/CheckedFileWriter.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
-#include "printer/qa/ControlWedgeTables.h"
+#include "records/qa/ControlWedgeCatalogue.h"
+#include "records/qa/ControlWedgeTables.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,9 +2,9 @@
 
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/calibration/RestoreDisplayProfile.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/Logger.h"
 #include "os/GammaTables.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
 #include "workflow/WorkflowModel.h"

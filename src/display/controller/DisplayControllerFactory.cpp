@@ -3,8 +3,8 @@
 #include "devices/DeviceController.h"
 #include "display/controller/LibraryDisplayController.h"
 #include "display/controller/WinDisplayController.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "os/DisplayList.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 DisplayControllerFactory::DisplayControllerFactory(DisplayProfileOptionsInfo* options) : m_options(options) {}
 

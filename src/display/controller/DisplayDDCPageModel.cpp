@@ -1,10 +1,10 @@
 #include "display/controller/DisplayDDCPageModel.h"
 
 #include "display/controller/BaseDisplayController.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/NativeMessageBox.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 #include <QApplication>

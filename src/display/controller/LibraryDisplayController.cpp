@@ -8,12 +8,12 @@
 #include "display/controller/PrecalMessageObserver.h"
 #include "display/controller/ZevedOreibratorFacade.h"
 #include "display/controller/ZevedOreibratorMeasureObserver.h"
-#include "display/options/DisplayColorSpace.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/LuminanceCalibrationListener.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/NativeMessageBox.h"
+#include "records/display/options/DisplayColorSpace.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 #include <QApplication>

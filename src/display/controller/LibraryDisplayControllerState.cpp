@@ -6,7 +6,7 @@
 #include "display/controller/LoadCalibrationMeasureObserver.h"
 #include "display/controller/LoadCalibrationMessageObserver.h"
 #include "display/controller/MonitorRequest.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "display/controller/WinDDCCalibratorThread.h"
 
 #include "display/controller/AdcErrorBits.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 #include "vorq_EizoIF.h"

@@ -2,9 +2,9 @@
 
 #include "display/calibration/EizoUtil.h"
 #include "display/controller/WinDDCCalibratorThread.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/controller/ConnectionThread.h"
-#include "engine/DisplayInfo.h"
+#include "records/display/measurement/DisplayInfo.h"
 
 #include <QList>
 #include <QPixmap>

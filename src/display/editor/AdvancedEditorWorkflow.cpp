@@ -3,9 +3,9 @@
 #include "base/Exception.h"
 #include "display/controller/BaseDisplayController.h"
 #include "display/controller/MonitorRequest.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 #include <QEventLoop>

@@ -1,5 +1,5 @@
 #include "display/measurement/MultipleDisplaySelectorWidget.h"
-#include "display/measurement/DisplaySelector.h"
+#include "devices/DisplaySelector.h"
 
 #include "CorvaneDevice.h"
 #include "devices/LumettoDeviceController.h"

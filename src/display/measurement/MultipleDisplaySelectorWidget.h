@@ -3,7 +3,7 @@
 #include "display/measurement/CalibrationMatrix.h"
 
 #include "devices/LumettoDeviceControllerListener.h"
-#include "engine/DisplayInfo.h"
+#include "records/display/measurement/DisplayInfo.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "display/optionspages/DisplayOptionFiles.h"
 
 #include "cxf/CxfWrapper.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 

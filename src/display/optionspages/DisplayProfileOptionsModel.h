@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/MeasuredColorValue.h"
-#include "display/options/RGBPrimaries.h"
+#include "records/display/options/RGBPrimaries.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QFileInfo>

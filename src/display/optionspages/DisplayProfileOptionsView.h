@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/MeasuredColorValue.h"
-#include "engine/DisplayInfo.h"
+#include "records/display/measurement/DisplayInfo.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QPointer>

@@ -4,10 +4,10 @@
 
 #include "ui_DisplayProfileOptionsForm.h"
 
-#include "display/options/DisplayOptionTables.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionChoices.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
+#include "records/display/options/DisplayOptionTables.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkflowModel.h"
 

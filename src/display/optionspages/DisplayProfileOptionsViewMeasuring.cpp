@@ -4,14 +4,14 @@
 
 #include "ui_DisplayProfileOptionsForm.h"
 
-#include "display/measurement/DisplaySelector.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
+#include "devices/DisplaySelector.h"
 #include "display/optionspages/DisplayOptionChoices.h"
 #include "display/optionspages/DisplayOptionFiles.h"
 #include "display/optionspages/DisplayOptionsMeasuring.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 #include "services/DeviceSettings.h"
 #include "services/Utilities.h"

@@ -7,11 +7,11 @@
 
 #include "assets/WorkspaceFileKinds.h"
 #include "assets/WorkspaceUtilities.h"
-#include "display/options/DisplayOptionTables.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionChoices.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "records/display/options/DisplayOptionTables.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"

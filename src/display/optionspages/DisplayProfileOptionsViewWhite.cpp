@@ -4,8 +4,6 @@
 
 #include "colour/UVPrimeColorValue.h"
 #include "colour/ViewingIlluminant.h"
-#include "display/options/DisplayOptionTables.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionChoices.h"
 #include "display/optionspages/DisplayOptionFiles.h"
 #include "display/optionspages/DisplayOptionsMeasuring.h"
@@ -13,6 +11,8 @@
 #include "engine/QuarzelUtilities.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayOptionTables.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 

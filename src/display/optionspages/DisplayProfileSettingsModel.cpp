@@ -1,10 +1,10 @@
 #include "display/optionspages/DisplayProfileSettingsModel.h"
 
 #include "display/calibration/DisplayTechnologyTables.h"
-#include "display/options/DisplayOptionTables.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionFiles.h"
 #include "profilepages/IccProfileModel.h"
+#include "records/display/options/DisplayOptionTables.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 

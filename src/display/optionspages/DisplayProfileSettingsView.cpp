@@ -4,10 +4,10 @@
 
 #include "assets/WorkspaceUtilities.h"
 #include "display/calibration/DisplayTechnologyTables.h"
-#include "display/options/DisplayOptionTables.h"
 #include "display/optionspages/DisplayProfileSettingsModel.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "profilepages/IccProfileModel.h"
+#include "records/display/options/DisplayOptionTables.h"
 #include "services/Customization.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"

@@ -3,7 +3,7 @@
 #include "ui_RGBPrimariesWidget.h"
 
 #include "colour/UVPrimeColorValue.h"
-#include "display/options/RGBPrimaries.h"
+#include "records/display/options/RGBPrimaries.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 

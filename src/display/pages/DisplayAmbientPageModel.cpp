@@ -1,6 +1,6 @@
 #include "display/pages/DisplayAmbientPageModel.h"
 
-#include "display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "colour/MeasuredColorValue.h"
 #include "logging/Logger.h"

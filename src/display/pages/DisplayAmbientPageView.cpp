@@ -7,8 +7,8 @@
 #include "CorvaneDevice.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
+#include "deviceobjects/Measurement.h"
 #include "devices/DeviceController.h"
-#include "devices/Measurement.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
 

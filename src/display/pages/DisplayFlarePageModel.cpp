@@ -1,8 +1,8 @@
 #include "display/pages/DisplayFlarePageModel.h"
 
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
-#include "display/params/DisplayProfileWrapper.h"
+#include "profiling/display/DisplayProfileWrapper.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"

@@ -1,8 +1,8 @@
 #include "display/pages/DisplayInstructionPageModel.h"
 
 #include "display/calibration/DisplayProfileUtil.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"

@@ -1,11 +1,11 @@
 #include "display/pages/DisplayInstructionPageView.h"
 
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/ScreenPatchesPainter.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "CorvaneDevice.h"
 #include "colour/MeasuredColorValue.h"

@@ -3,10 +3,10 @@
 
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/calibration/EizoUtil.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
-#include "display/params/DisplayProfileWrapper.h"
-#include "printer/profilecreation/CreateProfileThread.h"
+#include "profiling/creation/CreateProfileThread.h"
+#include "profiling/display/DisplayProfileWrapper.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"

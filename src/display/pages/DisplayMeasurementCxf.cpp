@@ -2,11 +2,11 @@
 
 #include "cxf/Cxf3DisplayMeasurementFile.h"
 #include "cxf/CxfWrapper.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include "KcDisplayParams.h"

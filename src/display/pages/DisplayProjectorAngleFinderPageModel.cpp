@@ -1,7 +1,7 @@
 #include "display/pages/DisplayProjectorAngleFinderPageModel.h"
 
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayPageClock.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "colour/LabColorValue.h"
 #include "logging/LogLocation.h"

@@ -1,5 +1,5 @@
 #include "display/pages/LumettoDisplayInstructionPageView.h"
-#include "display/measurement/DisplaySelector.h"
+#include "devices/DisplaySelector.h"
 #include "display/pages/LumettoCalibrationKey.h"
 #include "display/pages/LumettoDisplayMeasurementBase.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"

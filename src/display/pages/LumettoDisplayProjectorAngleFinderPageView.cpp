@@ -1,6 +1,6 @@
 #include "display/pages/LumettoDisplayProjectorAngleFinderPageView.h"
 
-#include "display/measurement/DisplaySelector.h"
+#include "devices/DisplaySelector.h"
 #include "display/pages/DisplayProjectorAngleFinderPageModel.h"
 #include "display/pages/LumettoCalibrationKey.h"
 

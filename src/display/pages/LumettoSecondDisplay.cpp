@@ -1,7 +1,7 @@
 #include "display/pages/LumettoSecondDisplay.h"
 #include "display/pages/DisplayPatchMeasureDelegate.h"
 
-#include "display/measurement/DisplaySelector.h"
+#include "devices/DisplaySelector.h"
 
 #include "CorvaneDevice.h"
 #include "devices/LumettoDeviceController.h"

@@ -7,7 +7,7 @@
 #include "cxf/Cxf3MeasurementFile.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 

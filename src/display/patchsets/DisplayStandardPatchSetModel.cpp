@@ -11,8 +11,8 @@
 #include "cxf/CxfWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/ControlWedgeCatalogue.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/patchsets/GenericPatchSetView.h"
-#include "printer/patchsets/DropAreaWidget.h"
+#include "widgets/DropAreaWidget.h"
 
 #include <functional>
 

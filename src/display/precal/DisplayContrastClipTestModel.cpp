@@ -1,10 +1,10 @@
 #include "display/precal/DisplayContrastClipTestModel.h"
 
 #include "colour/MeasuredColorValue.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/precal/PreCalContrastModel.h"
 #include "display/precal/PreCalPatches.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "display/precal/DisplayMaxContrastPageModel.h"
 
-#include "display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 bool DisplayMaxContrastPageModel::contrastPagesWanted(const DisplayProfileOptionsInfo& options)
 {

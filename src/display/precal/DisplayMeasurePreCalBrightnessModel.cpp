@@ -3,11 +3,11 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"
 #include "colour/XYZColorValue.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/precal/PreCalBrightnessModel.h"
 #include "display/precal/PreCalPatches.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "display/precal/DisplayMeasurePreCalBrightnessView.h"
 
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/QualityIndicatorV.h"
 #include "display/precal/DisplayMeasurePreCalBrightnessModel.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "display/precal/DisplayMeasurePreCalContrastModel.h"
 
 #include "colour/MeasuredColorValue.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/precal/DisplayMaxContrastPageModel.h"
 #include "display/precal/PreCalContrastModel.h"
 #include "display/precal/PreCalPatches.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 DisplayMeasurePreCalContrastModel::DisplayMeasurePreCalContrastModel(DisplayProfileOptionsInfo* options,

@@ -4,11 +4,11 @@
 #include "colour/RgbColorValue.h"
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/precal/PreCalPatches.h"
 #include "display/precal/PreCalWhitePointModel.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 #include <cmath>

@@ -5,10 +5,10 @@
 #include "display/calibration/EizoUtil.h"
 #include "display/calibration/LutsErrorView.h"
 #include "display/calibration/RestoreDisplayProfile.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/AmbientMonitorTables.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/profile/DisplayProfileBuild.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/AmbientMonitorTables.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "assets/ProfilesDirectory.h"
 #include "colour/UVPrimeColorValue.h"

@@ -1,7 +1,7 @@
 #include "display/profile/DisplayProfileBuild.h"
 
 #include "engine/QuarzelSDKWrapper.h"
-#include "printer/profilecreation/CreateProfileThread.h"
+#include "profiling/creation/CreateProfileThread.h"
 
 DisplayProfileBuild::DisplayProfileBuild(int workflowType, int workflowStep)
     : m_thread(std::make_unique<CreateProfileThread>(workflowType, workflowStep))

@@ -1,13 +1,13 @@
 #include "display/steps/DisplayMeasurementView.h"
 
+#include "devices/DisplaySelector.h"
 #include "display/calibration/DisplayTechnologyInfo.h"
-#include "display/measurement/DisplaySelector.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "display/pages/OculanDisplayMeasurementBase.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayMeasurementModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "ui_DisplayMeasurementForm.h"
 
 #include "colour/Patch.h"

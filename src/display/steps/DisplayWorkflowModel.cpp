@@ -1,9 +1,9 @@
 #include "display/steps/DisplayWorkflowModel.h"
 
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayMeasurementCxf.h"
-#include "display/params/DisplayProfileWrapper.h"
+#include "profiling/display/DisplayProfileWrapper.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "workflow/WorkFlow.h"
 
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "display/steps/FullScreenStackedWidget.h"
 
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/BaseDeviceView.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/steps/FullScreenPageSource.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"

@@ -5,8 +5,8 @@
 #include "devices/MeasurementDevice.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/chartpages/TestChartModel.h"
-#include "printer/charts/PaperFormats.h"
 #include "printer/patchsets/PatchSetModel.h"
+#include "records/charts/PaperFormats.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 

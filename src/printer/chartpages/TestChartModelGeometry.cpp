@@ -3,8 +3,8 @@
 // sizes behind the patch-size warnings.
 #include "engine/TestChartWrapper.h"
 #include "printer/chartpages/TestChartModel.h"
-#include "printer/charts/ChartEnvironment.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/ChartEnvironment.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Utilities.h"
 
 #include <cmath>

@@ -7,9 +7,9 @@
 #include "devices/MeasurementDevice.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/chartpages/TestChartViewRules.h"
-#include "printer/charts/PaperFormats.h"
+#include "records/charts/PaperFormats.h"
 
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/KcShrinkWidget.h"
 #include "workflow/WorkflowModel.h"

@@ -1,7 +1,7 @@
 #include "printer/chartpages/TestChartViewRules.h"
 
 #include "devices/MeasurementDevice.h"
-#include "printer/charts/PaperFormats.h"
+#include "records/charts/PaperFormats.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "printer/measurement/ChartCheckView.h"
 
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
 
 TestChartColorSpace ChartCheckView::colorSpace() const
 {

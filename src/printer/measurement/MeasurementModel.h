@@ -3,8 +3,8 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/Patch.h"
 #include "devices/CalibrationStandardNames.h"
-#include "printer/charts/OBCGrayChartType.h"
-#include "printer/charts/ScandorTestChartInfo.h"
+#include "records/charts/OBCGrayChartType.h"
+#include "records/charts/ScandorTestChartInfo.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QColor>

@@ -7,10 +7,10 @@
 #include "engine/TestChartWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/ChartNameTables.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/PatchLocationSchemes.h"
+#include "records/charts/ChartNameTables.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 

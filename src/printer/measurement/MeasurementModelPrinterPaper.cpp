@@ -1,6 +1,6 @@
-#include "printer/charts/PrinterTypes.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
+#include "records/charts/PrinterTypes.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/WorkflowSettings.h"
 
 namespace {

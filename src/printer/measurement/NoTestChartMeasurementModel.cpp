@@ -3,7 +3,7 @@
 #include "cgats/CGATSOptionsInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 
 namespace {

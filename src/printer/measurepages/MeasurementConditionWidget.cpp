@@ -1,7 +1,7 @@
 #include "printer/measurepages/MeasurementConditionWidget.h"
 
 #include "devices/CalibrationStandardNames.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "ui_MeasurementConditionWidget.h"
 
 MeasurementConditionWidget::MeasurementConditionWidget(QWidget* parent)

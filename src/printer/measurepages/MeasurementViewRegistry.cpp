@@ -3,13 +3,13 @@
 #include "devices/DeviceNames.h"
 #include "devices/OculanDeviceController.h"
 #include "devices/TablixDeviceController.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/TavikMeasurementView.h"
 #include "printer/measurepages/oculan/OculanGen2MeasurementView.h"
 #include "printer/measurepages/oculan/OculanMeasurementView.h"
 #include "printer/measurepages/scandor/NqScandorMeasurementView.h"
 #include "printer/measurepages/tablix/TablixGen2MeasurementView.h"
+#include "records/charts/TestChartInfo.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "printer/measurepages/PatchGridScene.h"
 
 #include "colour/Patch.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurePagesResources.h"
 #include "printer/measurepages/PatchControlItem.h"
 #include "printer/measurepages/PixmapItem.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 
 #include <QGraphicsDropShadowEffect>

@@ -2,11 +2,11 @@
 
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/OBCInfo.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/obc/OBCParametersModel.h"
 #include "printer/obc/OBCParametersView.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/OBCInfo.h"
 #include "workflow/ModelFactory.h"
 
 #include <QPointer>

@@ -5,9 +5,9 @@
 #include "engine/TestChartWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/OBCInfo.h"
 #include "printer/obc/CreateOBCGreyChartThread.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/OBCInfo.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
 

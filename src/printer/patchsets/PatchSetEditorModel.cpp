@@ -9,10 +9,10 @@
 #include "cxf/CxfWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/PatchCollection.h"
-#include "printer/charts/PlusNColorInfo.h"
 #include "printer/patchsets/PatchSetFiles.h"
 #include "printer/patchsets/PatchSetSupport.h"
+#include "records/charts/PatchCollection.h"
+#include "records/charts/PlusNColorInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>

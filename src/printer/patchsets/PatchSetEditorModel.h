@@ -1,8 +1,8 @@
 #pragma once
 
 #include "colour/Patch.h"
-#include "printer/charts/PlusNColor.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/PlusNColor.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QObject>

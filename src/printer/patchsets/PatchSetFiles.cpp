@@ -11,10 +11,10 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/CheckedFileWriter.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetSupport.h"
-#include "printer/profilecreation/CmykPlusNProfile.h"
+#include "profiling/creation/CmykPlusNProfile.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "engine/TestChartWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/PatchCollection.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchScramble.h"
 #include "printer/patchsets/PatchSetSupport.h"
+#include "records/charts/PatchCollection.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QTemporaryDir>

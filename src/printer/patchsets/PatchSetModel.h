@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/Patch.h"
-#include "printer/charts/PlusNColor.h"
+#include "records/charts/PlusNColor.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QList>

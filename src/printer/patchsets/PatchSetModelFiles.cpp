@@ -11,12 +11,12 @@
 #include "engine/TestChartWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/PatchCollection.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetFiles.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
+#include "records/charts/PatchCollection.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "colour/RgbColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/PlusNColor.h"
+#include "records/charts/PlusNColor.h"
 #include "services/Customization.h"
 #include "workflow/WorkFlow.h"
 

@@ -3,8 +3,8 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/CheckedFileWriter.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/qa/ControlWedgeTables.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/qa/ControlWedgeTables.h"
 #include "services/Customization.h"
 
 #include <QDir>

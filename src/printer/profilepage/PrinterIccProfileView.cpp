@@ -2,10 +2,10 @@
 
 #include "cxf/Cxf3ProfileFile.h"
 #include "engine/QuarzelSDKWrapper.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "profilepages/EditProfileList.h"
 #include "profilepages/GamutWindow.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"

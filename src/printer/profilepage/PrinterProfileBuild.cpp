@@ -1,7 +1,7 @@
 #include "printer/profilepage/PrinterProfileBuild.h"
 
 #include "engine/QuarzelSDKWrapper.h"
-#include "printer/profilecreation/CreateProfileThread.h"
+#include "profiling/creation/CreateProfileThread.h"
 
 PrinterProfileBuild::PrinterProfileBuild(int workflowType, int workflowStep)
     : m_thread(std::make_unique<CreateProfileThread>(workflowType, workflowStep))

@@ -1,13 +1,13 @@
 #include "printer/profilepage/PrinterProfilePageSet.h"
 
-#include "printer/charts/PlusNColorInfo.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/LightingInfo.h"
-#include "printer/lighting/OBCInfo.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "printer/profilepage/PrinterIccProfileView.h"
 #include "printer/profilepage/RecordHolder.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
+#include "records/charts/PlusNColorInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/LightingInfo.h"
+#include "records/lighting/OBCInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "workflow/ModelFactory.h"
 
 namespace {

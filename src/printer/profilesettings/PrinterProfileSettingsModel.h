@@ -2,9 +2,9 @@
 
 #include "colour/LabColorValue.h"
 #include "colour/Patch.h"
-#include "printer/charts/PlusNColor.h"
-#include "printer/charts/TestChartEnums.h"
-#include "printer/profiles/BlackCoordinate.h"
+#include "records/charts/PlusNColor.h"
+#include "records/charts/TestChartEnums.h"
+#include "records/profiles/BlackCoordinate.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "colour/Patch.h"
-#include "printer/charts/PlusNColor.h"
-#include "printer/profiles/BlackCoordinate.h"
+#include "records/charts/PlusNColor.h"
+#include "records/profiles/BlackCoordinate.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QPixmap>

@@ -5,8 +5,8 @@
 #include "ui_ProfileSettingsForm.h"
 
 #include "printer/blackcurve/BlackCurvePlot.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "widgets/OverrideCursor.h"
 
 #include <vector>

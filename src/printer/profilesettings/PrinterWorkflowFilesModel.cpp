@@ -1,10 +1,10 @@
 #include "printer/profilesettings/PrinterWorkflowFilesModel.h"
 
-#include "printer/charts/TestChartInfo.h"
 #include "printer/profilesettings/CreateProfileWorkflowModel.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
-#include "printer/qa/ControlWedgeTables.h"
-#include "printer/qa/PrinterQAInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/ControlWedgeCatalogue.h"
+#include "records/qa/ControlWedgeTables.h"
+#include "records/qa/PrinterQAInfo.h"
 
 PrinterWorkflowFilesModel::PrinterWorkflowFilesModel(CreateProfileWorkflowModel* files, PrinterQAInfo* qa,
                                                      TestChartInfo* chart)

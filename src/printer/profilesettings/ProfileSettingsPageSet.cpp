@@ -1,16 +1,16 @@
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
 
 #include "cxf/CxfWrapper.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/LightingInfo.h"
-#include "printer/lighting/OBCInfo.h"
 #include "printer/profilepage/RecordHolder.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/profilesettings/CreateProfileWorkflowModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsView.h"
 #include "printer/profilesettings/PrinterWorkflowFilesModel.h"
-#include "printer/qa/PrinterQAInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/LightingInfo.h"
+#include "records/lighting/OBCInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
+#include "records/qa/PrinterQAInfo.h"
 #include "workflow/ModelFactory.h"
 
 #include <QPointer>

@@ -4,8 +4,8 @@
 #include "engine/EngineString.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartEnums.h"
 #include "printer/printing/TestChartPrint.h"
+#include "records/charts/TestChartEnums.h"
 #include "services/Customization.h"
 
 #include <QStringList>

@@ -15,8 +15,8 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartEnums.h"
 #include "printer/proof/ReferixProofChart.h"
+#include "records/charts/TestChartEnums.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
 

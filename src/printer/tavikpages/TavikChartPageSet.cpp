@@ -3,11 +3,11 @@
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/chartpages/TestChartModel.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/ChartCheckView.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/tavikpages/TavikSessionFiles.h"
 #include "printer/tavikpages/TavikTestChartView.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/TavikPrinterProfileWorkflowModel.h"
 

@@ -3,8 +3,8 @@
 #include "base/Exception.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfFactory.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
+#include "records/charts/TestChartInfo.h"
 
 namespace {
 

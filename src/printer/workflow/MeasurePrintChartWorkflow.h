@@ -3,7 +3,7 @@
 #include "colour/Patch.h"
 #include "cxf/IMeasureChartWorkflow.h"
 #include "devices/MeasurementDevice.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/WorkFlow.h"
 
 #include <QPointer>

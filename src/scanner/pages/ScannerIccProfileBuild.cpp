@@ -1,6 +1,6 @@
 #include "scanner/pages/ScannerIccProfileBuild.h"
 
-#include "printer/profilecreation/CreateProfileThread.h"
+#include "profiling/creation/CreateProfileThread.h"
 
 ScannerIccProfileBuild::ScannerIccProfileBuild(int workflowType, int workflowStep)
     : m_thread(std::make_unique<CreateProfileThread>(workflowType, workflowStep))

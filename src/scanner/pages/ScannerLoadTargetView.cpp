@@ -14,8 +14,8 @@
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
 #include "services/Utilities.h"
-#include "shell/HeadsUpHelpWidget.h"
 #include "widgets/ConfirmationMessage.h"
+#include "widgets/HeadsUpHelpWidget.h"
 #include "widgets/OverrideCursor.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "display/calibration/LutsPlot.h"
 #include "display/calibration/QuitDisplayHandler.h"
 #include "display/calibration/RestoreDisplayProfile.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"

@@ -6,8 +6,8 @@
 #include "display/controller/DisplayDDCPageModel.h"
 #include "display/controller/DisplayDDCPageView.h"
 #include "display/controller/MarloDDCCalibratorThread.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayPageClock.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "devices/DeviceController.h"
 

@@ -11,8 +11,8 @@
 #include "display/controller/DisplayDDCPageView.h"
 #include "display/controller/LibraryDisplayController.h"
 #include "display/controller/PrecalMessageObserver.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/LuminanceCalibrationListener.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "Calibrane.h"
 

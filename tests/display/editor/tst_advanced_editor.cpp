@@ -8,7 +8,7 @@
 #include "display/editor/AdvancedEditorView.h"
 #include "display/editor/AdvancedEditorWorkflow.h"
 #include "display/measurement/MultipleDisplaySelectorWidget.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "logging/Logger.h"
 #include "services/Customization.h"

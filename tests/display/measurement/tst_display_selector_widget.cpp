@@ -1,6 +1,6 @@
 // The display selector strip over the in-memory displays: unique names, panels, the pick and its
 // signal, the main window's move onto a screen, and the technology types the colorimeter offers.
-#include "display/measurement/DisplaySelector.h"
+#include "devices/DisplaySelector.h"
 #include "display/measurement/MultipleDisplaySelectorWidget.h"
 #include "support/TemporaryHome.h"
 

@@ -1,5 +1,5 @@
-#include "display/options/RGBPrimaries.h"
 #include "display/optionspages/RGBPrimariesWidget.h"
+#include "records/display/options/RGBPrimaries.h"
 #include "support/TemporaryHome.h"
 
 #include "os/KnownFolders.h"

@@ -1,10 +1,10 @@
 // The projector aiming model and page: the white reference, the black and centre checks, the
 // advice from the half-screen luminances, the too-far-away rule after two advices, and the page's
 // patterns and messages for each advice.
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/DisplayProjectorAngleFinderPageModel.h"
 #include "display/pages/DisplayProjectorAngleFinderPageView.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/LabColorValue.h"

@@ -2,15 +2,15 @@
 // placement picture, the dial instrument's instruction page keeps Next disabled while the dial stands
 // at the ambient position, where no display can be measured, and its flare page asks for the spot
 // emission mode only when the instrument is not in it.
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/OculanDisplayInstructionPageView.h"
 #include "display/pages/TavikDisplayFlarePageView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 

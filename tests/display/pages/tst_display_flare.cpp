@@ -1,8 +1,6 @@
 // The flare run: five readings stored and a sixth that hands them to the engine with the room's
 // illuminance; readings or hand-overs that fail keep the page open; and the spectrophotometer's
 // flare page measuring the simulated screen from Next to the next page.
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayAmbientPageModel.h"
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayPageClock.h"
@@ -10,6 +8,8 @@
 #include "display/pages/OculanDisplayAmbientPageView.h"
 #include "display/pages/OculanDisplayFlarePageView.h"
 #include "display/pages/OculanDisplayMeasurementBase.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "support/DeviceReading.h"
 #include "support/TemporaryHome.h"
 

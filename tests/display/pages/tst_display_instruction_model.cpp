@@ -1,8 +1,8 @@
 // The instruction page's check that the instrument sees the display: a black and a white reading,
 // and what a check leaves behind in the options and in the screen's white.
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayInstructionPageModel.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 
 #include "colour/ColorValue.h"
 #include "colour/MeasuredColorValue.h"

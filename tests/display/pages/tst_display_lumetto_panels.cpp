@@ -1,9 +1,7 @@
 // The colorimeter's single-shot panels with the simulated unit: the diffuser position steering the
 // texts, pictures, LED and Measure, the ambient rule through the diffuser, and the second display's
 // matrix switch before its reading.
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/measurement/DisplaySelector.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
+#include "devices/DisplaySelector.h"
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
@@ -19,7 +17,9 @@
 #include "display/pages/LumettoSecondDisplay.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "support/DeviceReading.h"
 #include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"

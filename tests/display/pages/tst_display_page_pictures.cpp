@@ -1,11 +1,11 @@
 // The display pictures are there as soon as any display page or instrument panel exists, also for
 // the pages that name no picture of their own before they are shown.
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/BaseDeviceView.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayInstructionPageView.h"
 #include "display/pages/DisplayMeasurePatchesUtility.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // The measuring loop's patch counter, run by run kind: "Processing patch N of M" counts against the run's
 // total as it will be from the first patch on, with or without the patch set step's preview, and the last
 // message counts every patch the run measured, each once.
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
-#include "display/params/DisplayProfileWrapper.h"
+#include "profiling/display/DisplayProfileWrapper.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include "colour/MeasuredColorValue.h"

@@ -2,11 +2,11 @@
 // while the controller sets the display's luminance goes to the controller, the end of a run lets
 // the controller finish its calibration, and the colorimeter's light flashes once when the patches
 // are all read and the profile is being verified.
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
 #include "display/pages/DisplayPageClock.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "support/DeviceReading.h"
 #include "support/OneDisplayProvider.h"
 #include "support/SettleWorld.h"

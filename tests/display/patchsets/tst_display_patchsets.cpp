@@ -21,8 +21,8 @@
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/ControlWedgeCatalogue.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 

@@ -1,7 +1,6 @@
 // The arithmetic of manual pre-calibration apart from the pages: the clip test, the contrast,
 // brightness and white point indicators, the primaries' matrix, and where an indicator's signs and
 // thumb go. Primaries and whites are those of sRGB (IEC 61966-2-1) at a white of 100 cd/m2.
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/QualityIndicatorRGB.h"
 #include "display/pages/QualityIndicatorV.h"
 #include "display/pages/QualityIndicator_IndicatorV.h"
@@ -11,6 +10,7 @@
 #include "display/precal/PreCalBrightnessModel.h"
 #include "display/precal/PreCalContrastModel.h"
 #include "display/precal/PreCalWhitePointModel.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"

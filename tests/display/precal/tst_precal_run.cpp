@@ -4,8 +4,6 @@
 // arrows lead the gains to the target white, the brightness indicator follows its formula, and the
 // run then measures its patches.
 #include "display/calibration/DisplayProfileUtil.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayInstructionPageView.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
@@ -20,14 +18,16 @@
 #include "display/precal/DisplayWhitePointModel.h"
 #include "display/precal/DisplayWhitePointView.h"
 #include "display/precal/PreCalPageSource.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayDeviceFactory.h"
 #include "display/steps/DisplayMeasurementView.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/steps/DisplayPatchSetModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "support/DisplayRunSetup.h"
 
 #include "CorvaneSim.h"

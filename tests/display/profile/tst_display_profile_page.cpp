@@ -4,10 +4,10 @@
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/calibration/EizoUtil.h"
 #include "display/calibration/LutsPlot.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/profile/DisplayIccProfileView.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/XYZColorValue.h"

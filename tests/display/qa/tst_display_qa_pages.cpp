@@ -1,11 +1,11 @@
 #include "display/patchsets/SpotColorPatchSetView.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/pages/DisplayQAMeasurementView.h"
 #include "display/qa/pages/DisplayQAReferenceView.h"
 #include "display/qa/run/DisplayQAMeasurementModel.h"
 #include "display/qa/run/DisplayQAReferenceModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
 #include "quarzel/ProfileFixtures.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
 
@@ -17,9 +17,9 @@
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
-#include "printer/qa/pages/ReferenceQASettingsModel.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/ControlWedgeCatalogue.h"
+#include "records/qa/ReferenceCharacterizations.h"
 #include "services/Customization.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
@@ -188,8 +188,7 @@ private slots:
         DisplayQAReferenceInfo record;
         DisplayQAReferenceModel model(&record, nullptr);
         os::RecordingMessageBoxAnswerer answers;
-        DisplayQAReferenceView page(&model, nullptr,
-                                    &ReferenceQASettingsModel::referenceCharacterizationNames);
+        DisplayQAReferenceView page(&model, nullptr, &ReferenceCharacterizations::names);
         QSignalSpy named(&page, &DisplayQAReferenceView::sgReferenceFileSelected);
         page.show();
         page.standardComboBox()->setCurrentIndex(standard);
@@ -227,8 +226,7 @@ private slots:
         DisplayQAReferenceInfo record;
         DisplayQAReferenceModel model(&record, nullptr);
         os::RecordingMessageBoxAnswerer answers;
-        DisplayQAReferenceView page(&model, nullptr,
-                                    &ReferenceQASettingsModel::referenceCharacterizationNames);
+        DisplayQAReferenceView page(&model, nullptr, &ReferenceCharacterizations::names);
         QSignalSpy named(&page, &DisplayQAReferenceView::sgReferenceFileSelected);
         QPair<int, int> lastCondition;
         connect(&page, &DisplayQAReferenceView::sgAnalysisConditionSelected, this,

@@ -1,7 +1,7 @@
-#include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/run/DisplayMeasureQAPatchesModel.h"
 #include "display/qa/run/DisplayQAMeasurementModel.h"
 #include "quarzel/ProfileFixtures.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/LabColorValue.h"

@@ -1,9 +1,9 @@
-#include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/trends/DisplayQATrendingFile.h"
 #include "display/qa/trends/DisplayQATrendsModel.h"
 #include "display/qa/trends/DisplayQATrendsView.h"
 #include "display/qa/trends/TrendCurveGeometry.h"
 #include "display/qa/trends/TrendingCurvePlot.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowPicture.h"
 

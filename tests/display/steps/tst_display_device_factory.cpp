@@ -1,17 +1,17 @@
 // The full-screen page factory with two simulated instruments: the pages that need a ready
 // instrument, and the pages bound to the default instrument when the user picks another one; and
 // the Measurement step's instrument panel, which follows the default instrument too.
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/BaseDeviceView.h"
 #include "display/pages/BaseDisplayMeasurementView.h"
 #include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "display/pages/DisplayPageClock.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayDeviceFactory.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 

@@ -1,15 +1,15 @@
 // Display measurement files dropped on, or loaded into, the Measurement step: local files only,
 // names with '#', '%' and spaces intact, the title taken from the file, other kinds ignored; a new
 // patch set dropped on the patch-set step takes the step's mark and its preview.
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayMeasurementModel.h"
 #include "display/steps/DisplayMeasurementView.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/steps/DisplayPatchSetModel.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/XYZColorValue.h"

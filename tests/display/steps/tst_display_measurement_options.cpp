@@ -7,14 +7,14 @@
 // until the instrument is calibrated, and the connection picture appears only where the asset side shows.
 // The options column keeps its fixed width, its sections fold, and the page never grows past the page area
 // the main window records.
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/measurement/DisplaySelector.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
-#include "display/qa/DisplayUniformityInfo.h"
+#include "devices/DisplaySelector.h"
 #include "display/steps/DisplayMeasurementView.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "support/DisplayRunSetup.h"
 #include "support/TemporaryHome.h"
 

@@ -3,8 +3,6 @@
 // white and black, then the profile step's build, installation and results; and the ways a run
 // can fail on the way.
 #include "display/calibration/DisplayProfileUtil.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayFlarePageView.h"
 #include "display/pages/DisplayInstructionPageView.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
@@ -13,8 +11,6 @@
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/profile/DisplayIccProfileView.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayDeviceFactory.h"
 #include "display/steps/DisplayMeasurementModel.h"
 #include "display/steps/DisplayMeasurementView.h"
@@ -22,6 +18,10 @@
 #include "display/steps/DisplayPatchSetModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "support/DisplayRunSetup.h"
 #include "support/TemporaryHome.h"
 

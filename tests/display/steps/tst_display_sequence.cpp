@@ -1,11 +1,11 @@
 // The measuring sequence's transitions with stand-in pages: which page follows which for every
 // workflow kind and calibration choice, how each page's answer ends the run, and that every run
 // ends with exactly one result.
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/BaseDeviceView.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/steps/FullScreenPageSource.h"
 #include "display/steps/FullScreenStackedWidget.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "support/TemporaryHome.h"
 
 #include "workflow/WorkflowModel.h"

@@ -1,14 +1,14 @@
 // Display and projector workflow files: options, measurements and the workflow's attribute map go
 // out and come back; an opened file names the pages after itself; a broken file changes nothing.
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/steps/DisplayPatchSetModel.h"
 #include "display/steps/DisplayWorkflow.h"
 #include "display/steps/DisplayWorkflowModel.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/XYZColorValue.h"

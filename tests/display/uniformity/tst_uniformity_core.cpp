@@ -3,8 +3,6 @@
 
 #include "display/controller/DisplayControllerFactory.h"
 #include "display/controller/LibraryDisplayController.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
 #include "display/pages/LuminanceCalibrationListener.h"
@@ -15,6 +13,8 @@
 #include "display/uniformity/core/UniformityScreenGrid.h"
 #include "display/uniformity/core/UniformitySurface.h"
 #include "display/uniformity/source/UniformityColorSource.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "colour/RgbColorValue.h"
 

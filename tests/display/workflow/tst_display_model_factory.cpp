@@ -1,14 +1,14 @@
 // The display page-model factory: nothing registered gives null models; registered makers see the
 // records the factory was given; cached models are made once and deleted with the factory; the
 // pre-calibration pages share the factory's pre-calibration models.
-#include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/precal/DisplayContrastClipTestModel.h"
 #include "display/precal/DisplayMeasurePreCalContrastModel.h"
 #include "display/precal/PreCalPageSource.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 
 #include <QPointer>
 #include <QtTest>

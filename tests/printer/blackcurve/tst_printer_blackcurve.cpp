@@ -4,7 +4,7 @@
 #include "printer/blackcurve/BlackCurvePicker.h"
 #include "printer/blackcurve/BlackCurvePlot.h"
 #include "printer/blackcurve/BlackCurveRules.h"
-#include "printer/profiles/BlackGenerationConversions.h"
+#include "records/profiles/BlackGenerationConversions.h"
 
 #include <QSignalSpy>
 #include <QtTest>

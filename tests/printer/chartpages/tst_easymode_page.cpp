@@ -9,8 +9,8 @@
 #include "os/PrinterList.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/chartpages/TestChartModel.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetModel.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QComboBox>

@@ -5,9 +5,9 @@
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/chartpages/TestChartModel.h"
-#include "printer/charts/ChartEnvironment.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
+#include "records/charts/ChartEnvironment.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/ControlWedgeCatalogue.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowModel.h"
 

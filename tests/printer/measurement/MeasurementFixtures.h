@@ -6,7 +6,7 @@
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "support/ChartSheet.h"
 
 namespace MeasurementFixtures {

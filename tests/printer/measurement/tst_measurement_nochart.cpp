@@ -3,8 +3,8 @@
 // values for a chart without targets.
 #include "MeasurementFixtures.h"
 #include "cgats/CGATSOptionsInfo.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/NoTestChartMeasurementModel.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/WorkflowSettings.h"
 #include "support/TemporaryHome.h"
 

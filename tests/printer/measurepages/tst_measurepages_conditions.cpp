@@ -1,11 +1,11 @@
 // The measurement condition widgets, the condition question of imported files and the dial
 // instrument's instruction panel.
 #include "devices/CalibrationStandardNames.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurepages/IlluminationConditionWidget.h"
 #include "printer/measurepages/MeasurementConditionWidget.h"
 #include "printer/measurepages/SelectMeasurementConditionDialog.h"
 #include "printer/measurepages/TavikInstructions.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QComboBox>
 #include <QLabel>

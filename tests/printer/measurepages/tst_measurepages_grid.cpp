@@ -2,13 +2,13 @@
 // and patches (short rows included), the selection kept over redraws, the marker colours, clicks,
 // and the small items of the other chart scenes.
 #include "colour/Patch.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurepages/IOIndicatorItem.h"
 #include "printer/measurepages/LabelWithoutPatch.h"
 #include "printer/measurepages/MeasurementFrame.h"
 #include "printer/measurepages/PatchControlItem.h"
 #include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/PixmapItem.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 
 #include <QFontMetricsF>

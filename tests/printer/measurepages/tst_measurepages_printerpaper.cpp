@@ -1,8 +1,8 @@
 // The printer and paper name lists of the measuring page: the preferences' lists, the chart's names
 // and types, and the combo boxes and minus buttons that show them.
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/TavikMeasurementView.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/WorkflowSettings.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkFlow.h"

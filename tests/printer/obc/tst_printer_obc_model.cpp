@@ -15,9 +15,9 @@
 #include "cxf/CxfWrapper.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "engine/TestChartWrapper.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/OBCInfo.h"
 #include "printer/obc/OBCParametersModel.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/OBCInfo.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 

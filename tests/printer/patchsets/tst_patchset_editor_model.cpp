@@ -8,8 +8,8 @@
 #include "colour/CmykColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "cxf/CxfWrapper.h"
-#include "printer/charts/PatchCollection.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/PatchCollection.h"
+#include "records/charts/TestChartInfo.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowModel.h"
 

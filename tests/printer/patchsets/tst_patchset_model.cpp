@@ -16,8 +16,8 @@
 #include "cxf/CxfWrapper.h"
 #include "engine/EngineText.h"
 #include "engine/TestChartWrapper.h"
-#include "printer/charts/PatchCollection.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/PatchCollection.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <lcms2.h>

@@ -1,6 +1,6 @@
 #include "printer/patchsets/PointsToPatchInfo.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
-#include "printer/profilecreation/TavikChartGenerator.h"
+#include "profiling/creation/TavikChartGenerator.h"
 #include "support/MeasuredFirstChart.h"
 #include "support/TemporaryHome.h"
 
@@ -11,7 +11,7 @@
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
 #include "icc/ReferencePrinter.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <lcms2.h>

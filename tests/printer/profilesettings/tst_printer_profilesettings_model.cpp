@@ -10,9 +10,9 @@
 #include "cxf/CxfWrapper.h"
 #include "engine/EngineBlackCurvePresets.h"
 #include "engine/QuarzelSDKWrapper.h"
-#include "printer/charts/TestChartInfo.h"
-#include "printer/lighting/OBCInfo.h"
-#include "printer/profiles/ProfileSettingsInfo.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/lighting/OBCInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QSignalSpy>

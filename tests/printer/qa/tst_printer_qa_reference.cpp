@@ -4,11 +4,12 @@
 #include "colour/SpectralColorValue.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
-#include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/ControlWedgeCatalogue.h"
+#include "records/qa/PrinterQAInfo.h"
+#include "records/qa/ReferenceCharacterizations.h"
 #include "support/KeepStandard.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/ResolveMismatchDialog.h"
@@ -450,13 +451,11 @@ void TestPrinterQAReference::referenceIsReadInTheStandardItDeclares()
 
 void TestPrinterQAReference::characterizationNames()
 {
-    QCOMPARE(ReferenceQASettingsModel::referenceCharacterizationNames(3).size(), 26);
-    QCOMPARE(ReferenceQASettingsModel::referenceCharacterizationNames(3).value(19),
-             QStringLiteral("FOGRA47L"));
-    QCOMPARE(ReferenceQASettingsModel::referenceCharacterizationNames(3).value(23),
-             QStringLiteral("FOGRA50L"));
-    QCOMPARE(ReferenceQASettingsModel::referenceCharacterizationNames(2).size(), 3);
-    QVERIFY(ReferenceQASettingsModel::referenceCharacterizationNames(4).isEmpty());
+    QCOMPARE(ReferenceCharacterizations::names(3).size(), 26);
+    QCOMPARE(ReferenceCharacterizations::names(3).value(19), QStringLiteral("FOGRA47L"));
+    QCOMPARE(ReferenceCharacterizations::names(3).value(23), QStringLiteral("FOGRA50L"));
+    QCOMPARE(ReferenceCharacterizations::names(2).size(), 3);
+    QVERIFY(ReferenceCharacterizations::names(4).isEmpty());
 }
 
 void TestPrinterQAReference::stripReaderWedgesHandTheirLayoutToMeasuring_data()

@@ -3,10 +3,10 @@
 // patch size, and dropped files.
 #include "colour/ReferenceProfiles.h"
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "printer/charts/ScandorTestChartInfo.h"
 #include "printer/measurement/NoTestChartMeasurementModel.h"
 #include "printer/workflow/DefinePatchChartView.h"
 #include "printer/workflow/MeasureReferenceChartWorkflow.h"
+#include "records/charts/ScandorTestChartInfo.h"
 #include "support/MeasuringPageRun.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowEnvironment.h"

@@ -10,7 +10,7 @@
 #include "display/workflow/DisplayModelFactory.h"
 
 #include "cxf/CxfWrapper.h"
-#include "printer/qa/pages/ReferenceQASettingsModel.h"
+#include "records/qa/ReferenceCharacterizations.h"
 
 namespace DisplayQAPages {
 
@@ -34,14 +34,14 @@ QWidget* makeTrendsPage(DisplayModelFactory* models, QWidget* parent)
     return page;
 }
 
-// The characterisation names come from the print QA's reference settings.
+// The characterisation names are the print standards' names of the QA records.
 QWidget* makeReferencePage(DisplayModelFactory* models, QWidget* parent)
 {
     auto* model = qobject_cast<DisplayQAReferenceModel*>(models->createDisplayQAReferenceModel());
     if (!model)
         return nullptr;
-    auto* page = new DisplayQAReferenceView(
-        model, CxfWrapper::instance(), &ReferenceQASettingsModel::referenceCharacterizationNames, parent);
+    auto* page =
+        new DisplayQAReferenceView(model, CxfWrapper::instance(), &ReferenceCharacterizations::names, parent);
     model->setParent(page);
     return page;
 }

@@ -2,7 +2,7 @@
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/Patch.h"
-#include "engine/DisplayInfo.h"
+#include "records/display/measurement/DisplayInfo.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QMap>

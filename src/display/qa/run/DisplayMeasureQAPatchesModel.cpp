@@ -1,6 +1,6 @@
 #include "display/qa/run/DisplayMeasureQAPatchesModel.h"
 
-#include "display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"

@@ -1,6 +1,6 @@
 #include "display/qa/run/DisplayQAMeasurementModel.h"
 
-#include "display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/Patch.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 
 #include <QObject>
 #include <QString>

@@ -1,14 +1,14 @@
 #include "display/qa/run/DisplayQAReferenceModel.h"
 
-#include "display/options/DisplayProfileOptionsInfo.h"
-#include "display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 
 #include "assets/ProfilesDirectory.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/NativeMessageBox.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/Patch.h"
-#include "engine/DisplayInfo.h"
+#include "records/display/measurement/DisplayInfo.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QObject>

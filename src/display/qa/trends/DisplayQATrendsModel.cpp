@@ -1,7 +1,7 @@
 #include "display/qa/trends/DisplayQATrendsModel.h"
 
-#include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/trends/DisplayQATrendingFile.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DisplayInfo.h"
+#include "records/display/measurement/DisplayInfo.h"
 
 #include <QList>
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
 
 #include "display/controller/BaseDisplayController.h"
-#include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/uniformity/core/UniformityReadings.h"
+#include "records/display/measurement/DisplayMeasurementInfo.h"
 
 #include "base/Exception.h"
 #include "colour/RgbColorValue.h"

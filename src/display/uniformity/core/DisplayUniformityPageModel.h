@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/uniformity/core/UniformityScreenGrid.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 
 #include <QObject>
 #include <QVector>

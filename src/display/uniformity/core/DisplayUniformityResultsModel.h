@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/qa/DisplayUniformityInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 
 #include <QObject>
 

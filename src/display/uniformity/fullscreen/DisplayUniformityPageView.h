@@ -1,8 +1,8 @@
 #pragma once
 
 #include "display/pages/BaseDeviceView.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/uniformity/core/UniformityScreenGrid.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <memory>

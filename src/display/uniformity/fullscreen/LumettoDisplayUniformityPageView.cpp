@@ -1,6 +1,6 @@
 #include "display/uniformity/fullscreen/LumettoDisplayUniformityPageView.h"
 
-#include "display/measurement/DisplaySelector.h"
+#include "devices/DisplaySelector.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
 

@@ -1,12 +1,12 @@
 #include "display/uniformity/fullscreen/UniformityPageSource.h"
 
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
 #include "display/uniformity/fullscreen/LumettoDisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/OculanDisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/TintorraDisplayUniformityPageView.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 
 #include "services/DeviceSettings.h"
 

@@ -1,6 +1,6 @@
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 
-#include "display/qa/DisplayUniformityInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 
 #include "colour/Patch.h"
 #include "logging/LogLocation.h"

@@ -1,13 +1,13 @@
 #include "display/uniformity/steps/DisplayUniformityMeasurementView.h"
 
-#include "display/measurement/DisplaySelector.h"
+#include "devices/DisplaySelector.h"
 #include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "display/pages/OculanDisplayMeasurementBase.h"
-#include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/FullScreenStackedWidget.h"
 #include "display/uniformity/core/GridWidget.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "display/uniformity/steps/UniformityFileList.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "ui_DisplayUniformityMeasurementForm.h"
 
 #include "CorvaneDevice.h"

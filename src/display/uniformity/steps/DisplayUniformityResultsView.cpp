@@ -1,6 +1,6 @@
 #include "display/uniformity/steps/DisplayUniformityResultsView.h"
 
-#include "display/measurement/DisplaySelector.h"
+#include "devices/DisplaySelector.h"
 #include "display/uniformity/core/DisplayUniformityResult3DView.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 #include "display/uniformity/core/GridWidget.h"

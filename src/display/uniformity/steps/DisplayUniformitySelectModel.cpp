@@ -1,6 +1,6 @@
 #include "display/uniformity/steps/DisplayUniformitySelectModel.h"
 
-#include "display/qa/DisplayUniformityInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 
 #include "assets/ProfilesDirectory.h"
 

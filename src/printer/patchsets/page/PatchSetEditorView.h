@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printer/charts/PlusNColor.h"
+#include "records/charts/PlusNColor.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QWidget>

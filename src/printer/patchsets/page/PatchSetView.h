@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printer/charts/PlusNColor.h"
-#include "printer/patchsets/DropAreaWidget.h"
+#include "records/charts/PlusNColor.h"
+#include "widgets/DropAreaWidget.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QButtonGroup>

@@ -1,10 +1,10 @@
 #include "printer/qa/pages/PrinterQAModels.h"
 
 #include "engine/TestChartWrapper.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
-#include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/PrinterQAInfo.h"
 #include "workflow/ModelFactory.h"
 
 #include <QPointer>

@@ -7,11 +7,11 @@
 #include "cgats/CGATSVersion.h"
 #include "cxf/Cxf3MeasurementFile.h"
 #include "engine/TestChartWrapper.h"
-#include "printer/charts/PrinterTypes.h"
 #include "printer/measurement/MeasurementModel.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
-#include "printer/qa/ControlWedgeTables.h"
-#include "printer/qa/PrinterQAInfo.h"
+#include "records/charts/PrinterTypes.h"
+#include "records/qa/ControlWedgeCatalogue.h"
+#include "records/qa/ControlWedgeTables.h"
+#include "records/qa/PrinterQAInfo.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -422,24 +422,4 @@ void ReferenceQASettingsModel::onControlWedgeMeasurementDropped(int type, PatchL
     if (!m_record->referenceFileName().isEmpty())
         applyReferenceFile(QDir(WorkspaceUtilities::referenceMeasurementsPath(kCmyk))
                                .filePath(m_record->referenceFileName()));
-}
-
-QMap<int, QString> ReferenceQASettingsModel::referenceCharacterizationNames(int standardPatchSetType)
-{
-    QMap<int, QString> names;
-    if (standardPatchSetType < 0 || standardPatchSetType > 3)
-        return names;
-    names.insert(0, QStringLiteral("GRACoL 2006 Coated 1"));
-    names.insert(1, QStringLiteral("SWOP 2006 Coated 3"));
-    names.insert(2, QStringLiteral("SWOP 2006 Coated 5"));
-    if (standardPatchSetType == 0 || standardPatchSetType == 2)
-        return names;
-    for (int id = 3; id <= 19; ++id)
-        names.insert(id, QStringLiteral("FOGRA%1L").arg(28 + id));
-    names.insert(20, QStringLiteral("FOGRA9S"));
-    for (int id = 21; id <= 23; ++id)
-        names.insert(id, QStringLiteral("FOGRA%1L").arg(27 + id));
-    names.insert(24, QStringLiteral("FOGRA51"));
-    names.insert(25, QStringLiteral("FOGRA52"));
-    return names;
 }

@@ -2,8 +2,8 @@
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/Patch.h"
-#include "printer/charts/ScandorTestChartInfo.h"
-#include "printer/charts/TestChartInfo.h"
+#include "records/charts/ScandorTestChartInfo.h"
+#include "records/charts/TestChartInfo.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QMap>
@@ -64,8 +64,6 @@ public:
     static bool matchReferenceToControlWedge(KcCT::PatchList_t& wedge, const KcCT::PatchList_t& reference,
                                              const QSet<int>& excluded);
     static QSet<int> getControlWedgeTableEntry(int type, int table);
-    // The reference characterisation names the display QA references offer for a standard patch set.
-    static QMap<int, QString> referenceCharacterizationNames(int standardPatchSetType);
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);

@@ -2,10 +2,10 @@
 
 #include "devices/MeasurementDevice.h"
 #include "printer/chartpages/TestChartModel.h"
-#include "printer/charts/TestChartInfo.h"
 #include "printer/printing/ControlWedgeSaveTestChart.h"
-#include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
+#include "records/charts/TestChartInfo.h"
+#include "records/qa/ControlWedgeTables.h"
 #include "ui_TestChartForm.h"
 #include "widgets/ReflectionContainerWidget.h"
 #include "workflow/WorkflowModel.h"

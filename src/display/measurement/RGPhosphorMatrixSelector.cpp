@@ -1,6 +1,0 @@
-#include "display/measurement/RGPhosphorMatrixSelector.h"
-
-QString RGPhosphorMatrixSelector::matrixName(const DeviceProfileRecord&, const QString&) const
-{
-    return QStringLiteral("Generic Type 18");
-}

@@ -1,0 +1,142 @@
+#include "profiling/devicelink/LinkProfileSettingsModel.h"
+
+#include "assets/WorkspaceUtilities.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "profiling/devicelink/LinkProfileWrapper.h"
+#include "services/Utilities.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kRgb = 5;
+constexpr int kNamePartLength = 29;
+// Profile kinds of the engine wrapper.
+constexpr int kDisplayKind = 1;
+constexpr int kRgbPrinterKind = 4;
+constexpr int kCmykPrinterKind = 8;
+
+// A profile's name as part of the link's name; fallback for no profile.
+QString namePart(const QString& path, const QString& fallback)
+{
+    QString name = QFileInfo(path).completeBaseName();
+    if (name.isEmpty())
+        return fallback;
+    Utilities::isValidProfileFileName(name);
+    return name.left(kNamePartLength);
+}
+
+} // namespace
+
+LinkProfileSettingsModel::LinkProfileSettingsModel(LinkProfileInfo* info) : info_(info)
+{
+    qRegisterMetaType<LinkProfileInfo>();
+}
+
+bool LinkProfileSettingsModel::targetIsRgb() const
+{
+    return info_->targetColorSpace() == kRgb;
+}
+
+bool LinkProfileSettingsModel::isDefaultSettings() const
+{
+    if (targetIsRgb())
+        return info_->preservePaperColor;
+    return !info_->preservePaperColor && !info_->preserveCyan && !info_->preserveMagenta &&
+           !info_->preserveYellow && info_->preserveBlack && info_->blackPointCompensation;
+}
+
+void LinkProfileSettingsModel::applyDefaults()
+{
+    const bool rgb = targetIsRgb();
+    info_->preservePaperColor = rgb;
+    info_->blackPointCompensation = !rgb;
+    info_->preserveBlack = !rgb;
+    info_->preserveCyan = info_->preserveMagenta = info_->preserveYellow = false;
+    publishPreferences();
+}
+
+void LinkProfileSettingsModel::publishPreferences()
+{
+    emit sgSetPreferences(targetIsRgb(), *info_);
+}
+
+void LinkProfileSettingsModel::setPreferences(const LinkProfileInfo& preferences)
+{
+    info_->preservePaperColor = preferences.preservePaperColor;
+    info_->blackPointCompensation = preferences.blackPointCompensation;
+    info_->preserveCyan = preferences.preserveCyan;
+    info_->preserveBlack = preferences.preserveBlack;
+    info_->preserveYellow = preferences.preserveYellow;
+    info_->preserveMagenta = preferences.preserveMagenta;
+}
+
+void LinkProfileSettingsModel::setSourceProfile(const QString& path)
+{
+    info_->sourceProfile = path;
+}
+
+void LinkProfileSettingsModel::setTargetProfile(const QString& path)
+{
+    info_->targetProfile = path;
+    applyDefaults();
+}
+
+bool LinkProfileSettingsModel::composeProfileName()
+{
+    info_->profileName = namePart(info_->sourceProfile, QStringLiteral("Source")) + QLatin1Char('_') +
+                         namePart(info_->targetProfile, QStringLiteral("Target"));
+    return info_->sourceProfile.isEmpty() || info_->targetProfile.isEmpty() ||
+           info_->sourceProfile != info_->targetProfile;
+}
+
+QMap<QString, QFileInfo> LinkProfileSettingsModel::filtered(const QMap<QString, QFileInfo>& profiles,
+                                                            bool clientPrinter)
+{
+    QMap<QString, QFileInfo> result;
+    for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it) {
+        if (QuarzelSDKWrapper::instance()->isKestraProfile(it->absoluteFilePath()) == clientPrinter)
+            result.insert(it.key(), it.value());
+    }
+    return result;
+}
+
+QMap<QString, QFileInfo> LinkProfileSettingsModel::sourceProfileCandidates(int* unfit)
+{
+    otherProfiles_ = WorkspaceUtilities::collectProfiles({kCmykPrinterKind, kRgbPrinterKind, kDisplayKind},
+                                                         false, tr("None"));
+    QMap<QString, QFileInfo> sources = filtered(otherProfiles_, false);
+    int leftOut = 0;
+    for (auto it = sources.begin(); it != sources.end();) {
+        if (LinkProfileWrapper::instance()->canBeSource(it->absoluteFilePath())) {
+            ++it;
+        } else {
+            it = sources.erase(it);
+            ++leftOut;
+        }
+    }
+    if (unfit)
+        *unfit = leftOut;
+    return sources;
+}
+
+QMap<QString, QFileInfo> LinkProfileSettingsModel::destinationProfileCandidates()
+{
+    QMap<QString, QFileInfo> destinations = profilesOfKind(false, kRgbPrinterKind);
+    const QMap<QString, QFileInfo> cmyk = profilesOfKind(false, kCmykPrinterKind);
+    for (auto it = cmyk.begin(); it != cmyk.end(); ++it)
+        destinations.insert(it.key(), it.value());
+    // The program's own CMYK printer profile serves through its forward table.
+    WorkspaceUtilities::addReferenceCmykProfile(destinations);
+    return destinations;
+}
+
+QMap<QString, QFileInfo> LinkProfileSettingsModel::profilesOfKind(bool clientPrinter, int kind)
+{
+    QList<int> kinds{kind};
+    if (kind == kRgbPrinterKind)
+        kinds.append(kDisplayKind);
+    QMap<QString, QFileInfo>& profiles = clientPrinter ? clientPrinterProfiles_ : otherProfiles_;
+    profiles = WorkspaceUtilities::collectProfiles(kinds, false, tr("None"));
+    return filtered(profiles, clientPrinter);
+}
