@@ -2883,7 +2883,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+13"/>
         <source>Adjust brightness, contrast, and RGB gains manually:</source>
-        <translation>Helligkeit, Kontrast und RGB-Verstärkung von Hand einstellen:</translation>
+        <translation>Helligkeit, Kontrast, RGB-Verstärkung manuell:</translation>
     </message>
     <message>
         <location line="+33"/>
