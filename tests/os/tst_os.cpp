@@ -74,6 +74,13 @@ os::DisplayRecord display(int id, const QString& name)
 
 } // namespace
 
+// Clang says so through __has_feature, GCC through __SANITIZE_ADDRESS__.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZED 1
+#endif
+#endif
+
 class TestOs : public QObject
 {
     Q_OBJECT
@@ -738,7 +745,7 @@ void TestOs::gammaRampResamples()
 // keeps what such blocks took. Held apart, each large block is a mapping of its own, gone when freed.
 void TestOs::largeBlocksGoBackWhenFreed()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(ADDRESS_SANITIZED)
     QSKIP("the address sanitizer has an allocator of its own");
 #elif defined(__GLIBC__)
     os::ProcessMemory::returnLargeBlocksWhenFreed();
