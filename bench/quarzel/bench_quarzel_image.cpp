@@ -1,10 +1,13 @@
 // Image transforms file to file: the engine's KcImageTransform against lcms2's
-// tificc (where it is installed) and against libtiff plus one single-threaded
-// lcms2 call on the same file and profiles, with each side's peak memory and
-// whether their pixels are byte-identical; then the engine's phases one by
+// tificc (where it is installed), against libtiff plus one single-threaded
+// lcms2 call on the same file and profiles, and the engine again with one
+// worker, with each side's wall and processor time (all threads, user and
+// system), peak memory and whether their pixels are byte-identical; then
+// the engine's phases one by
 // one (making the conversion, reading, converting, writing and committing),
 // which the whole run overlaps, so that the slow one shows; then one colour at
-// a time through KcTransformDoTransform against lcms2's own per-pixel call.
+// a time through KcTransformDoTransform, on colours made before and on a
+// colour made and released in each call, against lcms2's own per-pixel call.
 // Each image run is a child process of its own, so that its peak resident
 // memory is its own; the sides' runs alternate, and each side's median
 // counts.
@@ -15,6 +18,7 @@
 #include "KcTransform.h"
 #include "KcUniString.h"
 #include "icc/ImageConversion.h"
+#include "icc/ImageTransform.h"
 #include "icc/ParallelRows.h"
 #include "icc/TiffReader.h"
 #include "icc/TiffWriter.h"
@@ -128,6 +132,19 @@ int baseline(const std::string& in, const std::string& out)
     return 0;
 }
 
+// The engine's conversion with one worker, through its C++ core (the C call
+// takes every core).
+int singleWorker(const std::string& in, const std::string& out)
+{
+    try {
+        quarzel::icc::transformImageOn(QString::fromStdString(in), QString::fromStdString(kCmykProfile),
+                                       QString::fromStdString(out), 1);
+    } catch (...) {
+        return 1;
+    }
+    return 0;
+}
+
 int engine(const std::string& in, const std::string& out)
 {
     KcUniStringRef i = KcUniStringCreateFromUtf8(in.c_str());
@@ -187,6 +204,8 @@ int phases(const std::string& in, const std::string& out)
 struct Run
 {
     double seconds = 0.0;
+    // Processor time of all its threads, user and system.
+    double cpuSeconds = 0.0;
     double peakMiB = 0.0;
     int status = -1;
 };
@@ -218,6 +237,8 @@ Run runChild(const std::vector<std::string>& command, bool quiet = false)
     Run run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakMiB = double(usage.ru_maxrss) / 1024.0;
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
     return run;
 }
@@ -235,10 +256,20 @@ struct Side
         if (runs.empty()) {
             return Run();
         }
-        std::vector<Run> sorted = runs;
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
-        return sorted[sorted.size() / 2];
+        // Each figure's own median.
+        auto medianOf = [this](double Run::*figure) {
+            std::vector<double> values;
+            for (const Run& r : runs) {
+                values.push_back(r.*figure);
+            }
+            std::sort(values.begin(), values.end());
+            return values[values.size() / 2];
+        };
+        Run m = runs.front();
+        m.seconds = medianOf(&Run::seconds);
+        m.cpuSeconds = medianOf(&Run::cpuSeconds);
+        m.peakMiB = medianOf(&Run::peakMiB);
+        return m;
     }
 };
 
@@ -284,6 +315,7 @@ double threadNanoseconds()
 }
 
 // Nanoseconds per colour: the engine's call with the release of its result,
+// on colours made before and on a colour made and released in the call,
 // and lcms2's call on one double pixel of the same transform. Rounds of the
 // two alternate and each keeps its best, in thread CPU time, so that other
 // work on the machine weighs on neither.
@@ -306,6 +338,7 @@ void perColour()
         cmsCreateTransform(s, TYPE_RGB_DBL, d, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
     double sink = 0.0;
     double engineNs = 1e300;
+    double madeNs = 1e300;
     double lcmsNs = 1e300;
     for (int round = 0; round < kRounds; ++round) {
         double start = threadNanoseconds();
@@ -313,6 +346,15 @@ void perColour()
             KcColorRelease(KcTransformDoTransform(transform, inputs[std::size_t(i & 255)], &status));
         }
         engineNs = std::min(engineNs, (threadNanoseconds() - start) / kColours);
+        // As a caller of the C interface converts: its colour made and released in each call.
+        start = threadNanoseconds();
+        for (int i = 0; i < kColours; ++i) {
+            const double rgb[3] = {double(i & 255), double((i * 37) % 256), double((i * 91) % 256)};
+            KcColorRef colour = KcColorCreate(rgb, 3, 5, nullptr, &status);
+            KcColorRelease(KcTransformDoTransform(transform, colour, &status));
+            KcColorRelease(colour);
+        }
+        madeNs = std::min(madeNs, (threadNanoseconds() - start) / kColours);
         start = threadNanoseconds();
         for (int i = 0; i < kColours; ++i) {
             const double rgb[3] = {(i & 255) / 255.0, ((i * 37) % 256) / 255.0, ((i * 91) % 256) / 255.0};
@@ -329,8 +371,10 @@ void perColour()
     cmsDeleteTransform(t);
     cmsCloseProfile(s);
     cmsCloseProfile(d);
-    std::printf("per colour, sRGB -> CMYK, double: engine %.0f ns, lcms2 %.0f ns, ratio %.2f%s\n", engineNs,
-                lcmsNs, engineNs / lcmsNs, sink < 0 ? " " : "");
+    std::printf(
+        "per colour, sRGB -> CMYK, double: lcms2 %.0f ns; engine, colours made before %.0f ns (%.2f x), "
+        "colour made in the call %.0f ns (%.2f x)%s\n",
+        lcmsNs, engineNs, engineNs / lcmsNs, madeNs, madeNs / lcmsNs, sink < 0 ? " " : "");
 }
 
 } // namespace
@@ -342,6 +386,9 @@ int main(int argc, char** argv)
     }
     if (argc == 4 && std::strcmp(argv[1], "--engine") == 0) {
         return engine(argv[2], argv[3]);
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--single") == 0) {
+        return singleWorker(argv[2], argv[3]);
     }
     if (argc == 4 && std::strcmp(argv[1], "--phases") == 0) {
         return phases(argv[2], argv[3]);
@@ -369,7 +416,9 @@ int main(int argc, char** argv)
     Side tificcSide{{tificc, "-t1", "-b", "-e", "-o" + kCmykProfile, in, outTificc}, outTificc, true, {}};
     Side plainSide{{self, "--baseline", in, outBaseline}, outBaseline, false, {}};
     Side engineSide{{self, "--engine", in, outEngine}, outEngine, false, {}};
-    std::vector<Side*> sides{&plainSide, &engineSide};
+    const std::string outSingle = folder + "/bench-image-cmyk-single.tif";
+    Side singleSide{{self, "--single", in, outSingle}, outSingle, false, {}};
+    std::vector<Side*> sides{&plainSide, &engineSide, &singleSide};
     if (haveTificc) {
         sides.insert(sides.begin(), &tificcSide);
     }
@@ -377,18 +426,30 @@ int main(int argc, char** argv)
     const Run peer = tificcSide.median();
     const Run plain = plainSide.median();
     const Run ours = engineSide.median();
+    const Run single = singleSide.median();
+    const double mp = width * double(height) / 1e6;
+    auto line = [mp](const char* who, const Run& r) {
+        std::printf("%-27s %.3f s, CPU %.3f s (%.1f ns a pixel), peak %.0f MiB (status %d)\n", who, r.seconds,
+                    r.cpuSeconds, r.cpuSeconds * 1e3 / mp, r.peakMiB, r.status);
+    };
     if (haveTificc) {
-        std::printf("tificc:                   %.3f s, peak %.0f MiB\n", peer.seconds, peer.peakMiB);
+        line("tificc:", peer);
     }
-    std::printf("libtiff + one lcms2 call: %.3f s, peak %.0f MiB\n", plain.seconds, plain.peakMiB);
-    std::printf("KcImageTransform:         %.3f s, peak %.0f MiB (status %d)\n", ours.seconds, ours.peakMiB,
-                ours.status);
+    line("libtiff + one lcms2 call:", plain);
+    line("KcImageTransform:", ours);
+    line("engine, one worker:", single);
     if (haveTificc) {
-        std::printf("engine / tificc %.2f; pixels %s tificc's\n", ours.seconds / peer.seconds,
-                    pixelsOf(outTificc) == pixelsOf(outEngine) ? "byte-identical to" : "DIFFER from");
+        std::printf(
+            "engine / tificc: wall %.2f, CPU %.2f (one worker: wall %.2f, CPU %.2f); pixels %s tificc's\n",
+            ours.seconds / peer.seconds, ours.cpuSeconds / peer.cpuSeconds, single.seconds / peer.seconds,
+            single.cpuSeconds / peer.cpuSeconds,
+            pixelsOf(outTificc) == pixelsOf(outEngine) ? "byte-identical to" : "DIFFER from");
     }
-    std::printf("speed-up %.2f x over one lcms2 call; pixels %s\n", plain.seconds / ours.seconds,
-                pixelsOf(outBaseline) == pixelsOf(outEngine) ? "byte-identical" : "DIFFER");
+    std::printf("speed-up %.2f x over one lcms2 call; pixels %s, one worker's %s\n",
+                plain.seconds / ours.seconds,
+                pixelsOf(outBaseline) == pixelsOf(outEngine) ? "byte-identical" : "DIFFER",
+                pixelsOf(outBaseline) == pixelsOf(outSingle) ? "byte-identical" : "DIFFER");
+    std::remove(outSingle.c_str());
     std::remove(outEngine.c_str());
     sync();
     runChild({self, "--phases", in, outEngine});
