@@ -104,47 +104,96 @@ inline std::uint16_t between(std::uint32_t weight, std::uint16_t low, std::uint1
 }
 
 #if defined(__SSE2__)
-// The four outputs of a three-input table at a place, narrowed to bytes, in
-// the SIMD lanes: the same integer sums as tetrahedron<4, true>, taken as
-// each node's values times its weight (the differences' weights folded into
-// them, 16 by 16 bits into 32, which lanes of 16 bits multiply exactly) and
-// summed modulo 2^32, where lcms2's sum of the differences' products lands
-// too.
-inline void fourBytes(const cmsUInt16Number* cell, const Place& place, std::uint8_t* out)
+// 16 x 16-bit products of the lanes of `values` and `weights`, their lower
+// four lanes' in `low`, their upper four's in `high`, 32 bits each.
+inline void products(__m128i values, __m128i weights, __m128i& low, __m128i& high)
 {
-    const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cell));
+    const __m128i lo = _mm_mullo_epi16(values, weights);
+    const __m128i hi = _mm_mulhi_epu16(values, weights);
+    low = _mm_unpacklo_epi16(lo, hi);
+    high = _mm_unpackhi_epi16(lo, hi);
+}
+
+// Two sets of four 16-bit weights in one register.
+inline __m128i weightPair(std::uint32_t low, std::uint32_t high)
+{
+    return _mm_unpacklo_epi64(_mm_set1_epi16(short(low)), _mm_set1_epi16(short(high)));
+}
+
+// The weighted sum of the tetrahedron's differences for four outputs at a
+// place of the cell at `cell`, in 32-bit lanes: the same integer as
+// tetrahedron()'s sum, taken as each node's values times its weight (the
+// differences' weights folded into them, 16 by 16 bits into 32, which lanes
+// of 16 bits multiply exactly) and summed modulo 2^32, where lcms2's sum of
+// the differences' products lands too. first: the cell's first node widened.
+inline __m128i weightedSum(const cmsUInt16Number* cell, const Place& place, __m128i& first)
+{
+    const __m128i c0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cell));
     const __m128i second = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cell + place.second));
     const __m128i third = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cell + place.third));
     const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cell + place.last));
-    // Nodes in pairs, each pair's lower half weighted by the first weight, its upper by the second.
-    const __m128i pairA = _mm_unpacklo_epi64(second, third);
-    const __m128i pairB = _mm_unpacklo_epi64(last, first);
-    const auto lanes = [](std::uint32_t low, std::uint32_t high) {
-        return _mm_unpacklo_epi64(_mm_set1_epi16(short(low)), _mm_set1_epi16(short(high)));
-    };
-    const __m128i weightsA = lanes(place.wa - place.wb, place.wb - place.wc);
-    const __m128i weightsB = lanes(place.wc, place.wa);
-    const auto products = [](__m128i values, __m128i weights, __m128i& low, __m128i& high) {
-        const __m128i lo = _mm_mullo_epi16(values, weights);
-        const __m128i hi = _mm_mulhi_epu16(values, weights);
-        low = _mm_unpacklo_epi16(lo, hi);
-        high = _mm_unpackhi_epi16(lo, hi);
-    };
     __m128i pSecond, pThird, pLast, pFirst;
-    products(pairA, weightsA, pSecond, pThird);
-    products(pairB, weightsB, pLast, pFirst);
-    const __m128i rest = _mm_sub_epi32(_mm_add_epi32(_mm_add_epi32(pSecond, pThird), pLast), pFirst);
-    const __m128i t = _mm_add_epi32(rest, _mm_set1_epi32(0x8001));
-    const __m128i step = _mm_srai_epi32(_mm_add_epi32(t, _mm_srai_epi32(t, 16)), 16);
-    const __m128i c0 = _mm_unpacklo_epi16(first, _mm_setzero_si128());
-    const __m128i word = _mm_and_si128(_mm_add_epi32(c0, step), _mm_set1_epi32(0xffff));
-    // word * 65281, + 2^23, >> 24: lcms2's rounding to a byte.
+    products(_mm_unpacklo_epi64(second, third), weightPair(place.wa - place.wb, place.wb - place.wc), pSecond,
+             pThird);
+    products(_mm_unpacklo_epi64(last, c0), weightPair(place.wc, place.wa), pLast, pFirst);
+    first = _mm_unpacklo_epi16(c0, _mm_setzero_si128());
+    return _mm_sub_epi32(_mm_add_epi32(_mm_add_epi32(pSecond, pThird), pLast), pFirst);
+}
+
+// Four 16-bit values in 32-bit lanes narrowed to bytes as lcms2 packs them
+// (times 65281, plus 2^23, the top byte), stored.
+inline void storeBytes(__m128i words, std::uint8_t* out)
+{
     const __m128i scaled =
-        _mm_add_epi32(_mm_sub_epi32(_mm_slli_epi32(word, 16), _mm_slli_epi32(word, 8)), word);
+        _mm_add_epi32(_mm_sub_epi32(_mm_slli_epi32(words, 16), _mm_slli_epi32(words, 8)), words);
     const __m128i bytes = _mm_srli_epi32(_mm_add_epi32(scaled, _mm_set1_epi32(8388608)), 24);
     const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, bytes), _mm_setzero_si128());
     const int four = _mm_cvtsi128_si32(packed);
     std::memcpy(out, &four, 4);
+}
+
+// tetrahedron<4, true> for four outputs in the SIMD lanes, narrowed to bytes.
+inline void fourBytes(const cmsUInt16Number* cell, const Place& place, std::uint8_t* out)
+{
+    __m128i c0;
+    const __m128i rest = weightedSum(cell, place, c0);
+    const __m128i t = _mm_add_epi32(rest, _mm_set1_epi32(0x8001));
+    const __m128i step = _mm_srai_epi32(_mm_add_epi32(t, _mm_srai_epi32(t, 16)), 16);
+    storeBytes(_mm_and_si128(_mm_add_epi32(c0, step), _mm_set1_epi32(0xffff)), out);
+}
+
+// tetrahedron<4, false> for four outputs in the SIMD lanes, as 16-bit
+// values in 32-bit lanes: the scaling's quotient by 65535, truncated toward
+// zero, taken in doubles, where the division of two integers of 32 bits
+// rounds to the integer only when it is one.
+inline __m128i fourWordsTwoSteps(const cmsUInt16Number* cell, const Place& place)
+{
+    __m128i c0;
+    const __m128i rest = weightedSum(cell, place, c0);
+    const __m128i shifted = _mm_add_epi32(rest, _mm_set1_epi32(0x7fff));
+    const __m128d divisor = _mm_set1_pd(65535.0);
+    const __m128i lowQuotient = _mm_cvttpd_epi32(_mm_div_pd(_mm_cvtepi32_pd(shifted), divisor));
+    const __m128i highQuotient =
+        _mm_cvttpd_epi32(_mm_div_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(shifted, 0x4e)), divisor));
+    const __m128i fixed = _mm_add_epi32(rest, _mm_unpacklo_epi64(lowQuotient, highQuotient));
+    const __m128i step = _mm_srai_epi32(_mm_add_epi32(fixed, _mm_set1_epi32(0x8000)), 16);
+    return _mm_and_si128(_mm_add_epi32(c0, step), _mm_set1_epi32(0xffff));
+}
+
+// between() for four lanes: (high - low) times the weight, modulo 2^32, as
+// the products of each with the weight.
+inline __m128i fourBetween(std::uint32_t weight, __m128i low, __m128i high)
+{
+    // 16-bit lanes from 32-bit ones of 0..65535: offset into the signed
+    // range, packed without saturating, offset back.
+    const auto narrow = [](__m128i v) {
+        return _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(v, _mm_set1_epi32(0x8000)), _mm_setzero_si128()),
+                             _mm_set1_epi16(short(0x8000)));
+    };
+    __m128i pHigh, pLow;
+    products(_mm_unpacklo_epi64(narrow(high), narrow(low)), _mm_set1_epi16(short(weight)), pHigh, pLow);
+    const __m128i d = _mm_add_epi32(_mm_sub_epi32(pHigh, pLow), _mm_set1_epi32(0x8000));
+    return _mm_and_si128(_mm_add_epi32(_mm_srli_epi32(d, 16), low), _mm_set1_epi32(0xffff));
 }
 #endif
 
@@ -207,6 +256,14 @@ void ByteTable::apply4(const std::uint8_t* in, std::uint8_t* out, std::size_t pi
         const std::uint8_t bk = in[3];
         const cmsUInt16Number* cell = nodes + k.low[c] + x.low[m] + y.low[ye] + z.low[bk];
         const Place place = placeOf(x.step[m], y.step[ye], z.step[bk], x.rest[m], y.rest[ye], z.rest[bk]);
+#if defined(__SSE2__)
+        if (Outputs == 4) {
+            storeBytes(fourBetween(std::uint32_t(k.rest[c]), fourWordsTwoSteps(cell, place),
+                                   fourWordsTwoSteps(cell + k.step[c], place)),
+                       out);
+            continue;
+        }
+#endif
         tetrahedron<Outputs, false>(cell, place, below);
         tetrahedron<Outputs, false>(cell + k.step[c], place, above);
         for (int o = 0; o < Outputs; ++o)
