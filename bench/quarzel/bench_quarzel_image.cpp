@@ -3,7 +3,8 @@
 // lcms2 call on the same file and profiles, and the engine again with one
 // worker, with each side's wall and processor time (all threads, user and
 // system), peak memory and whether their pixels are byte-identical; then
-// the engine's phases one by
+// the engine's CMYK output on to another CMYK profile the same way against
+// tificc; then the engine's phases one by
 // one (making the conversion, reading, converting, writing and committing),
 // which the whole run overlaps, so that the slow one shows; then one colour at
 // a time through KcTransformDoTransform, on colours made before and on a
@@ -48,6 +49,7 @@ namespace {
 
 const std::string kCmykProfile = TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc";
 const std::string kSrgbProfile = TINTORRA_BIN_DIR "/Profiles/sRGB-Profile.icc";
+const std::string kPreviewProfile = TINTORRA_BIN_DIR "/Profiles/cmykPreview.icc";
 // Runs of each side, interleaved.
 constexpr int kRounds = 5;
 
@@ -134,10 +136,10 @@ int baseline(const std::string& in, const std::string& out)
 
 // The engine's conversion with one worker, through its C++ core (the C call
 // takes every core).
-int singleWorker(const std::string& in, const std::string& out)
+int singleWorker(const std::string& in, const std::string& out, const std::string& destination)
 {
     try {
-        quarzel::icc::transformImageOn(QString::fromStdString(in), QString::fromStdString(kCmykProfile),
+        quarzel::icc::transformImageOn(QString::fromStdString(in), QString::fromStdString(destination),
                                        QString::fromStdString(out), 1);
     } catch (...) {
         return 1;
@@ -145,10 +147,10 @@ int singleWorker(const std::string& in, const std::string& out)
     return 0;
 }
 
-int engine(const std::string& in, const std::string& out)
+int engine(const std::string& in, const std::string& out, const std::string& destination)
 {
     KcUniStringRef i = KcUniStringCreateFromUtf8(in.c_str());
-    KcUniStringRef p = KcUniStringCreateFromUtf8(kCmykProfile.c_str());
+    KcUniStringRef p = KcUniStringCreateFromUtf8(destination.c_str());
     KcUniStringRef o = KcUniStringCreateFromUtf8(out.c_str());
     int status = -1;
     KcImageTransform(i, p, o, &status);
@@ -377,6 +379,40 @@ void perColour()
         lcmsNs, engineNs, engineNs / lcmsNs, madeNs, madeNs / lcmsNs, sink < 0 ? " " : "");
 }
 
+void printRun(const char* who, const Run& r, double megapixels)
+{
+    std::printf("%-27s %.3f s, CPU %.3f s (%.1f ns a pixel), peak %.0f MiB (status %d)\n", who, r.seconds,
+                r.cpuSeconds, r.cpuSeconds * 1e3 / megapixels, r.peakMiB, r.status);
+}
+
+// The same file to file for CMYK to CMYK against tificc.
+void cmykToCmyk(const std::string& self, const std::string& tificc, const std::string& in,
+                const std::string& folder, double megapixels)
+{
+    const std::string outTificc = folder + "/bench-image-cmyk2-tificc.tif";
+    const std::string outEngine = folder + "/bench-image-cmyk2-engine.tif";
+    const std::string outSingle = folder + "/bench-image-cmyk2-single.tif";
+    Side tificcSide{{tificc, "-t1", "-b", "-e", "-o" + kPreviewProfile, in, outTificc}, outTificc, true, {}};
+    Side engineSide{{self, "--engine", in, outEngine, kPreviewProfile}, outEngine, false, {}};
+    Side singleSide{{self, "--single", in, outSingle, kPreviewProfile}, outSingle, false, {}};
+    runInterleaved(kRounds, {&tificcSide, &engineSide, &singleSide});
+    const Run peer = tificcSide.median();
+    const Run ours = engineSide.median();
+    const Run single = singleSide.median();
+    std::printf("the same image as CMYK -> the preview printer's CMYK:\n");
+    printRun("tificc:", peer, megapixels);
+    printRun("KcImageTransform:", ours, megapixels);
+    printRun("engine, one worker:", single, megapixels);
+    std::printf("engine / tificc: wall %.2f, CPU %.2f (one worker: wall %.2f, CPU %.2f); pixels %s tificc's, "
+                "one worker's %s\n",
+                ours.seconds / peer.seconds, ours.cpuSeconds / peer.cpuSeconds, single.seconds / peer.seconds,
+                single.cpuSeconds / peer.cpuSeconds,
+                pixelsOf(outTificc) == pixelsOf(outEngine) ? "byte-identical to" : "DIFFER from",
+                pixelsOf(outTificc) == pixelsOf(outSingle) ? "too" : "DIFFER");
+    for (const std::string& f : {outTificc, outEngine, outSingle})
+        std::remove(f.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -384,11 +420,11 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], "--baseline") == 0) {
         return baseline(argv[2], argv[3]);
     }
-    if (argc == 4 && std::strcmp(argv[1], "--engine") == 0) {
-        return engine(argv[2], argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--engine") == 0) {
+        return engine(argv[2], argv[3], argv[4]);
     }
-    if (argc == 4 && std::strcmp(argv[1], "--single") == 0) {
-        return singleWorker(argv[2], argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--single") == 0) {
+        return singleWorker(argv[2], argv[3], argv[4]);
     }
     if (argc == 4 && std::strcmp(argv[1], "--phases") == 0) {
         return phases(argv[2], argv[3]);
@@ -415,9 +451,9 @@ int main(int argc, char** argv)
     // compensation, the destination profile embedded.
     Side tificcSide{{tificc, "-t1", "-b", "-e", "-o" + kCmykProfile, in, outTificc}, outTificc, true, {}};
     Side plainSide{{self, "--baseline", in, outBaseline}, outBaseline, false, {}};
-    Side engineSide{{self, "--engine", in, outEngine}, outEngine, false, {}};
+    Side engineSide{{self, "--engine", in, outEngine, kCmykProfile}, outEngine, false, {}};
     const std::string outSingle = folder + "/bench-image-cmyk-single.tif";
-    Side singleSide{{self, "--single", in, outSingle}, outSingle, false, {}};
+    Side singleSide{{self, "--single", in, outSingle, kCmykProfile}, outSingle, false, {}};
     std::vector<Side*> sides{&plainSide, &engineSide, &singleSide};
     if (haveTificc) {
         sides.insert(sides.begin(), &tificcSide);
@@ -428,10 +464,7 @@ int main(int argc, char** argv)
     const Run ours = engineSide.median();
     const Run single = singleSide.median();
     const double mp = width * double(height) / 1e6;
-    auto line = [mp](const char* who, const Run& r) {
-        std::printf("%-27s %.3f s, CPU %.3f s (%.1f ns a pixel), peak %.0f MiB (status %d)\n", who, r.seconds,
-                    r.cpuSeconds, r.cpuSeconds * 1e3 / mp, r.peakMiB, r.status);
-    };
+    auto line = [mp](const char* who, const Run& r) { printRun(who, r, mp); };
     if (haveTificc) {
         line("tificc:", peer);
     }
@@ -450,6 +483,13 @@ int main(int argc, char** argv)
                 pixelsOf(outBaseline) == pixelsOf(outEngine) ? "byte-identical" : "DIFFER",
                 pixelsOf(outBaseline) == pixelsOf(outSingle) ? "byte-identical" : "DIFFER");
     std::remove(outSingle.c_str());
+    if (haveTificc) {
+        // The engine's CMYK output, its profile embedded, on to the preview printer.
+        const std::string cmykIn = folder + "/bench-image-cmyk.tif";
+        std::rename(outEngine.c_str(), cmykIn.c_str());
+        cmykToCmyk(self, tificc, cmykIn, folder, mp);
+        std::remove(cmykIn.c_str());
+    }
     std::remove(outEngine.c_str());
     sync();
     runChild({self, "--phases", in, outEngine});
