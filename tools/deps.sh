@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Tintorra needs to build, run and test; `tools/deps.sh sanitize` and
-# `tools/deps.sh fuzz` add clang and its sanitizer and libFuzzer runtimes for those presets. Idempotent and
-# quiet when everything is already there.
+# `tools/deps.sh fuzz` add clang and its sanitizer and libFuzzer runtimes for those presets, `tools/deps.sh bench`
+# the outside tools the benchmarks compare with (ArgyllCMS). Idempotent and quiet when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -16,6 +16,7 @@ packages=(
 )
 case "${1:-}" in
   sanitize | fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  bench) packages+=(argyll) ;;
 esac
 
 missing=()

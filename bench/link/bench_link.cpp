@@ -1,8 +1,15 @@
-// Times the engine's device-link build against lcms2's linkicc for the same
-// two profiles, grid and intent (median of three runs each), reports the
-// peak memory of each build, and judges both links alike: through the two
-// profiles, the mean CIEDE2000 from the source colour to what the target
-// prints, over source colours the target can print.
+// Times the engine's device-link build from two profiles' files against
+// lcms2's linkicc and, where installed, ArgyllCMS's collink for the same two
+// profiles, grid and intent (wall and processor time, medians of runs
+// interleaved with the peers'), reports the peak memory of each build, and
+// judges the links alike: through the two profiles, the CIEDE2000 from the
+// source colour to what the target prints, over source colours the target
+// can print. Besides the program's own profiles it links printer profiles
+// of another profiler, made in its set-up by colprof from public
+// characterisation data, Ghostscript's CMYK profile, and any two profiles
+// given on its command line:
+//
+//     bench_link [--outside <folder>] [<source.icc> <target.icc>]
 #include "KcColor.h"
 #include "KcLinkBuild.h"
 #include "KcPrinterBuild.h"
@@ -40,7 +47,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 // Source colours judged per link: a deterministic spread over the device cube.
 constexpr int kJudged = 20000;
 // Round-trip CIEDE2000 through the target's own tables under which a colour
@@ -49,7 +56,7 @@ constexpr double kInGamut = 1.0;
 
 struct Case
 {
-    const char* name;
+    std::string name;
     QString source;
     QString target;
     int sourceCs;
@@ -71,15 +78,9 @@ struct Build
     double cpuMs = 0.0;
 };
 
-// Where the outside profiles of this run lie (made by writeOutsideProfiles).
-QString outsideFolder;
-
-// A profile of the program's own, or one of this run's outside profiles
-// (named "outside/…").
-QString profilePath(const QString& name)
+// One of the program's own profiles.
+QString ownProfile(const QString& name)
 {
-    if (name.startsWith(QStringLiteral("outside/")))
-        return outsideFolder + name.mid(7);
     return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + name;
 }
 
@@ -111,7 +112,7 @@ cmsPipeline* sampledTable(cmsHTRANSFORM transform, int inputs, int outputs, int 
 // L*a*b* in version 2's encoding).
 bool writeOutsideProfile(const QString& from, int forwardGrid, const QString& to)
 {
-    cmsHPROFILE printer = cmsOpenProfileFromFile(profilePath(from).toLocal8Bit().constData(), "r");
+    cmsHPROFILE printer = cmsOpenProfileFromFile(ownProfile(from).toLocal8Bit().constData(), "r");
     cmsHPROFILE lab = cmsCreateLab2Profile(nullptr);
     if (!printer || !lab)
         return false;
@@ -144,14 +145,14 @@ bool writeOutsideProfile(const QString& from, int forwardGrid, const QString& to
     return ok;
 }
 
-// The two outside profiles of the outside case: the reference printer with a
+// The two resampled profiles of the lut16 case: the reference printer with a
 // 9-point forward table, the preview printer with a 17-point one.
-bool writeOutsideProfiles()
+bool writeResampledProfiles(const QString& folder)
 {
     return writeOutsideProfile(QStringLiteral("CMYK-Profile.icc"), 9,
-                               outsideFolder + QStringLiteral("/printer9.icc")) &&
+                               folder + QStringLiteral("/printer9.icc")) &&
            writeOutsideProfile(QStringLiteral("cmykPreview.icc"), 17,
-                               outsideFolder + QStringLiteral("/printer17.icc"));
+                               folder + QStringLiteral("/printer17.icc"));
 }
 
 KcUniStringRef text(const QString& s)
@@ -176,6 +177,12 @@ double processPeakMb(pid_t pid)
     return statusMb("VmHWM:", QString::number(pid));
 }
 
+double loadAverage()
+{
+    double load[1] = {0.0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
+}
+
 double processCpuMs()
 {
     timespec t{};
@@ -185,7 +192,7 @@ double processCpuMs()
 
 bool setSide(KcLinkProfileParamsRef params, const QString& profile, bool source)
 {
-    KcUniStringRef path = text(profilePath(profile));
+    KcUniStringRef path = text(profile);
     KcColorRef* targets = nullptr;
     KcColorRef* measured = nullptr;
     int n = 0;
@@ -201,9 +208,13 @@ bool setSide(KcLinkProfileParamsRef params, const QString& profile, bool source)
     return status == PR_SUCCESS;
 }
 
-// The engine's build, in this process: milliseconds, -1 on failure.
+// The engine's build, in this process, from the two profiles' files as a
+// user's link starts: milliseconds, -1 on failure.
 double engineBuild(const Case& c, int grid, const QString& output, double* cpuMs)
 {
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuBefore = processCpuMs();
     int status = -1;
     KcLinkProfileParamsRef params = KcLinkProfileParamsCreate(c.sourceCs, c.targetCs, &status);
     KcLinkProfileParamsSetGamutMapping(params, c.mapping, &status);
@@ -215,9 +226,6 @@ double engineBuild(const Case& c, int grid, const QString& output, double* cpuMs
         return -1.0;
     }
     KcUniStringRef out = text(output);
-    QElapsedTimer timer;
-    timer.start();
-    const double cpuBefore = processCpuMs();
     KcProfileRef link = KcLinkProfileCreate(params, out, nullptr, &status);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     *cpuMs = processCpuMs() - cpuBefore;
@@ -294,22 +302,33 @@ Build linkiccBuild(const QString& linkicc, const Case& c, int grid, const QStrin
                            QStringLiteral("-n%1").arg(grid),
                            QStringLiteral("-r4.3"),
                            QStringLiteral("-o") + output,
-                           profilePath(c.source),
-                           profilePath(c.target)};
+                           c.source,
+                           c.target};
     if (c.mapping == 2)
         command.insert(1, QStringLiteral("-b"));
     QByteArray banner;
     return runWatched(command, &banner);
 }
 
+// The case on a command line of this program (see buildOne).
+QStringList caseArguments(const Case& c)
+{
+    return {c.source,
+            c.target,
+            QString::number(c.sourceCs),
+            QString::number(c.targetCs),
+            QString::number(c.mapping),
+            QString::number(int(c.preserveBlack))};
+}
+
 // The engine's build in a process of its own (this program, started for
 // one case), so that its peak is that of a process doing only the build;
 // its time is the build's, as the child measured it.
-Build enginePeakBuild(const QString& self, int index, int grid, const QString& output)
+Build enginePeakBuild(const QString& self, const Case& c, int grid, const QString& output)
 {
     QByteArray answer;
-    Build build = runWatched({self, QStringLiteral("--build"), QString::number(index), QString::number(grid),
-                              output, outsideFolder},
+    Build build = runWatched(QStringList{self, QStringLiteral("--build")} + caseArguments(c) +
+                                 QStringList{QString::number(grid), output},
                              &answer);
     const QList<QByteArray> figures = answer.trimmed().split(' ');
     if (build.ms < 0.0 || figures.size() != 3)
@@ -320,10 +339,36 @@ Build enginePeakBuild(const QString& self, int index, int grid, const QString& o
     return build;
 }
 
-Build median(std::vector<Build> runs)
+// collink (ArgyllCMS) in its simple mode, relative colorimetric, for the same
+// profiles and grid.
+Build collinkBuild(const QString& collink, const Case& c, int grid, const QString& output)
 {
-    std::sort(runs.begin(), runs.end(), [](const Build& a, const Build& b) { return a.ms < b.ms; });
-    return runs[runs.size() / 2];
+    QByteArray banner;
+    return runWatched({collink, QStringLiteral("-s"), QStringLiteral("-ir"), QStringLiteral("-r%1").arg(grid),
+                       c.source, c.target, output},
+                      &banner);
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each figure's own median over the runs.
+Build median(const std::vector<Build>& runs)
+{
+    std::vector<double> ms;
+    std::vector<double> cpu;
+    std::vector<double> peak;
+    std::vector<double> base;
+    for (const Build& b : runs) {
+        ms.push_back(b.ms);
+        cpu.push_back(b.cpuMs);
+        peak.push_back(b.peakMb);
+        base.push_back(b.baseMb);
+    }
+    return {medianOf(ms), medianOf(peak), medianOf(base), medianOf(cpu)};
 }
 
 cmsUInt32Number doubleFormat(int colorSpace)
@@ -373,8 +418,8 @@ struct Judgement
 Judgement judge(const Case& c, const QString& linkPath)
 {
     Judgement j;
-    cmsHPROFILE source = cmsOpenProfileFromFile(profilePath(c.source).toLocal8Bit().constData(), "r");
-    cmsHPROFILE target = cmsOpenProfileFromFile(profilePath(c.target).toLocal8Bit().constData(), "r");
+    cmsHPROFILE source = cmsOpenProfileFromFile(c.source.toLocal8Bit().constData(), "r");
+    cmsHPROFILE target = cmsOpenProfileFromFile(c.target.toLocal8Bit().constData(), "r");
     cmsHPROFILE link = cmsOpenProfileFromFile(linkPath.toLocal8Bit().constData(), "r");
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
     const int inChannels = c.sourceCs == 5 ? 3 : 4;
@@ -433,68 +478,234 @@ Judgement judge(const Case& c, const QString& linkPath)
 
 void report(const char* who, const Build& build, const Judgement& j)
 {
-    std::printf("  %-8s %6.1f ms (CPU %6.1f)  peak %5.1f MB (%4.1f before the build)  in-gamut dE00 mean "
+    std::printf("  %-8s %7.1f ms (CPU %7.1f)  peak %5.1f MB (%4.1f before the build)  in-gamut dE00 mean "
                 "%.3f p95 %.3f max %.3f (%d colours)",
                 who, build.ms, build.cpuMs, build.peakMb, build.baseMb, j.inGamutMean, j.inGamutP95,
                 j.inGamutMax, j.inGamut);
     std::printf("  black-only leak %.2f %%\n", j.blackOnlyLeak);
 }
 
-const Case kCases[] = {
-    {"CMYK -> CMYK, relative", "CMYK-Profile.icc", "cmykPreview.icc", 9, 9, 1, false, 1},
-    {"CMYK -> CMYK, BPC, black kept", "CMYK-Profile.icc", "cmykPreview.icc", 9, 9, 2, true, 11},
-    {"RGB -> CMYK, BPC", "sRGB-Profile.icc", "CMYK-Profile.icc", 5, 9, 2, false, 1},
-    {"CMYK -> CMYK, relative, two outside version-2 lut16 profiles (forward tables 9^4 and 17^4)",
-     "outside/printer9.icc", "outside/printer17.icc", 9, 9, 1, false, 1},
-};
+// The engine's figures as multiples of a peer's.
+void compare(const char* peer, const Build& engine, const Build& other)
+{
+    if (engine.ms > 0.0 && other.ms > 0.0)
+        std::printf("  engine / %s: wall %.2f x, CPU %.2f x\n", peer, engine.ms / other.ms,
+                    engine.cpuMs / other.cpuMs);
+}
 
-// bench_link --build <case> <grid> <output> <outside folder>: one engine
-// build, answering its milliseconds and the resident MB before it.
+// The colour space id of a profile's device side (5 RGB, 9 CMYK), 0 for others.
+int deviceSpace(const QString& path)
+{
+    cmsHPROFILE p = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    if (!p)
+        return 0;
+    const cmsColorSpaceSignature cs = cmsGetColorSpace(p);
+    cmsCloseProfile(p);
+    return cs == cmsSigCmykData ? 9 : cs == cmsSigRgbData ? 5 : 0;
+}
+
+Case relativeCase(const std::string& name, const QString& source, const QString& target)
+{
+    return {name, source, target, deviceSpace(source), deviceSpace(target), 1, false, 1};
+}
+
+// Public characterisation data of two papers (Debian's icc-profiles-free):
+// coated (FOGRA39L) and uncoated (FOGRA29L).
+const char* const kMeasurementSets[] = {"FOGRA39L", "FOGRA29L"};
+const QString kMeasurementFolder = QStringLiteral("/usr/share/color/icc/");
+// Ghostscript's CMYK profile (libgs-common), another profiler's table.
+const QString kGhostscriptCmyk = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
+
+// Printer profiles made by ArgyllCMS's colprof (medium quality) from the
+// measurement sets, in `folder`, beside each other; those already there are
+// kept. Empty, with the reason printed, where they cannot be made.
+QStringList colprofProfiles(const QString& folder)
+{
+    const QString colprof = QStandardPaths::findExecutable(QStringLiteral("colprof"));
+    if (colprof.isEmpty()) {
+        std::printf("outside printer profiles skipped: ArgyllCMS's colprof is not installed (Debian package "
+                    "argyll, tools/deps.sh bench)\n");
+        return {};
+    }
+    QStringList made;
+    std::vector<pid_t> children;
+    QElapsedTimer timer;
+    timer.start();
+    for (const char* set : kMeasurementSets) {
+        const QString base = folder + QLatin1Char('/') + QLatin1String(set);
+        made << base + QStringLiteral(".icc");
+        if (QFileInfo::exists(made.back()))
+            continue;
+        const QString data = kMeasurementFolder + QLatin1String(set) + QStringLiteral(".ti3");
+        if (!QFile::copy(data, base + QStringLiteral(".ti3"))) {
+            std::printf(
+                "outside printer profiles skipped: %s is missing (Debian package icc-profiles-free)\n",
+                qPrintable(data));
+            return {};
+        }
+        const QByteArray b = base.toLocal8Bit();
+        const QByteArray program = colprof.toLocal8Bit();
+        char* argv[] = {const_cast<char*>(program.constData()),
+                        const_cast<char*>("-qm"),
+                        const_cast<char*>("-D"),
+                        const_cast<char*>(set),
+                        const_cast<char*>(b.constData()),
+                        nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0)
+            children.push_back(pid);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    for (pid_t pid : children)
+        waitpid(pid, nullptr, 0);
+    for (const QString& p : made) {
+        if (!QFileInfo::exists(p)) {
+            std::printf("outside printer profiles skipped: colprof made no %s\n", qPrintable(p));
+            return {};
+        }
+    }
+    if (!children.empty())
+        std::printf("set-up: colprof -qm made %d printer profiles in %.1f s\n", int(children.size()),
+                    double(timer.elapsed()) / 1e3);
+    return made;
+}
+
+std::vector<Case> benchCases(const QString& folder, const QString& outside, const QStringList& given)
+{
+    std::vector<Case> cases = {
+        {"CMYK -> CMYK, relative", ownProfile(QStringLiteral("CMYK-Profile.icc")),
+         ownProfile(QStringLiteral("cmykPreview.icc")), 9, 9, 1, false, 1},
+        {"CMYK -> CMYK, BPC, black kept", ownProfile(QStringLiteral("CMYK-Profile.icc")),
+         ownProfile(QStringLiteral("cmykPreview.icc")), 9, 9, 2, true, 11},
+        {"RGB -> CMYK, BPC", ownProfile(QStringLiteral("sRGB-Profile.icc")),
+         ownProfile(QStringLiteral("CMYK-Profile.icc")), 5, 9, 2, false, 1},
+        relativeCase("CMYK -> CMYK, relative, two resampled version-2 lut16 profiles (forward tables 9^4 and "
+                     "17^4)",
+                     folder + QStringLiteral("/printer9.icc"), folder + QStringLiteral("/printer17.icc")),
+    };
+    const QStringList argyll = colprofProfiles(outside);
+    if (argyll.size() == 2) {
+        cases.push_back(relativeCase("CMYK -> CMYK, relative, colprof FOGRA39L -> colprof FOGRA29L",
+                                     argyll[0], argyll[1]));
+        if (QFileInfo::exists(kGhostscriptCmyk))
+            cases.push_back(
+                relativeCase("CMYK -> CMYK, relative, Ghostscript default_cmyk.icc -> colprof FOGRA39L",
+                             kGhostscriptCmyk, argyll[0]));
+        else
+            std::printf("Ghostscript's default_cmyk.icc case skipped: %s is missing (Debian package "
+                        "libgs-common)\n",
+                        qPrintable(kGhostscriptCmyk));
+    }
+    if (given.size() == 2)
+        cases.push_back(relativeCase("given pair, relative: " + QFileInfo(given[0]).fileName().toStdString() +
+                                         " -> " + QFileInfo(given[1]).fileName().toStdString(),
+                                     given[0], given[1]));
+    return cases;
+}
+
+// bench_link --build <source> <target> <source cs> <target cs> <mapping>
+// <black kept> <grid> <output>: one engine build, answering its
+// milliseconds, processor milliseconds and the resident MB before it.
 int buildOne(char** argv)
 {
-    outsideFolder = QString::fromLocal8Bit(argv[5]);
-    const Case& c = kCases[std::clamp(std::atoi(argv[2]), 0, int(std::size(kCases)) - 1)];
+    const Case c{"",
+                 QString::fromLocal8Bit(argv[2]),
+                 QString::fromLocal8Bit(argv[3]),
+                 std::atoi(argv[4]),
+                 std::atoi(argv[5]),
+                 std::atoi(argv[6]),
+                 std::atoi(argv[7]) != 0,
+                 0};
     const double before = statusMb("VmRSS:");
     double cpuMs = 0.0;
-    const double ms = engineBuild(c, std::atoi(argv[3]), QString::fromLocal8Bit(argv[4]), &cpuMs);
+    const double ms = engineBuild(c, std::atoi(argv[8]), QString::fromLocal8Bit(argv[9]), &cpuMs);
     std::printf("%.2f %.2f %.2f\n", ms, cpuMs, before);
     return ms < 0.0 ? 1 : 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+struct Peer
 {
-    if (argc == 6 && std::strcmp(argv[1], "--build") == 0)
-        return buildOne(argv);
-    const int grid = 17;
-    QTemporaryDir dir;
-    outsideFolder = dir.path();
-    if (!writeOutsideProfiles()) {
-        std::printf("the outside profiles could not be written\n");
-        return 1;
+    const char* name;
+    QString program;
+    Build (*build)(const QString&, const Case&, int, const QString&);
+};
+
+// The engine's and the peers' builds of one case, interleaved run by run so
+// that a change in the machine's load falls on all of them alike.
+void runCase(const QString& self, const Case& c, int grid, const std::vector<Peer>& peers,
+             const QString& folder)
+{
+    std::printf("%s\n", c.name.c_str());
+    const QString ours = folder + QStringLiteral("/engine.icc");
+    std::vector<std::vector<Build>> runs(peers.size() + 1);
+    for (int r = 0; r < kRuns; ++r) {
+        runs[0].push_back(enginePeakBuild(self, c, grid, ours));
+        for (std::size_t p = 0; p < peers.size(); ++p) {
+            if (peers[p].build && (peers[p].build != collinkBuild || c.mapping == 1))
+                runs[p + 1].push_back(peers[p].build(peers[p].program, c, grid,
+                                                     folder + QStringLiteral("/%1.icc").arg(peers[p].name)));
+        }
     }
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    const QString linkicc = QStandardPaths::findExecutable(QStringLiteral("linkicc"));
-    std::printf("device-link build, grid %d, %u hardware threads, median of %d runs\n", grid,
-                std::thread::hardware_concurrency(), kRuns);
-    for (int index = 0; index < int(std::size(kCases)); ++index) {
-        const Case& c = kCases[index];
-        std::printf("%s\n", c.name);
-        const QString ours = dir.filePath(QStringLiteral("engine.icc"));
-        std::vector<Build> runs;
-        for (int r = 0; r < kRuns; ++r)
-            runs.push_back(enginePeakBuild(self, index, grid, ours));
-        report("engine", median(runs), judge(c, ours));
-        if (linkicc.isEmpty()) {
-            std::printf("  linkicc not installed (liblcms2-utils)\n");
+    const Build engine = median(runs[0]);
+    report("engine", engine, judge(c, ours));
+    for (std::size_t p = 0; p < peers.size(); ++p) {
+        if (runs[p + 1].empty())
+            continue;
+        const Build theirs = median(runs[p + 1]);
+        if (theirs.ms < 0.0) {
+            std::printf("  %-8s failed on these profiles\n", peers[p].name);
             continue;
         }
-        const QString theirs = dir.filePath(QStringLiteral("linkicc.icc"));
-        runs.clear();
-        for (int r = 0; r < kRuns; ++r)
-            runs.push_back(linkiccBuild(linkicc, c, grid, theirs));
-        report("linkicc", median(runs), judge(c, theirs));
+        report(peers[p].name, theirs, judge(c, folder + QStringLiteral("/%1.icc").arg(peers[p].name)));
+        compare(peers[p].name, engine, theirs);
     }
+}
+
+} // namespace
+
+// bench_link [--outside <folder>] [<source.icc> <target.icc>]: the program's
+// own cases, the outside printer profiles (made in <folder> once and kept
+// there, else in a temporary folder each run) and, given two profiles, their
+// relative link.
+int main(int argc, char** argv)
+{
+    if (argc == 10 && std::strcmp(argv[1], "--build") == 0)
+        return buildOne(argv);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QTemporaryDir dir;
+    QString outside = dir.path();
+    if (args.size() >= 2 && args[0] == QStringLiteral("--outside")) {
+        outside = args[1];
+        args = args.mid(2);
+    }
+    if (!writeResampledProfiles(dir.path())) {
+        std::printf("the resampled profiles could not be written\n");
+        return 1;
+    }
+    const int grid = 17;
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    std::vector<Peer> peers = {
+        {"linkicc", QStandardPaths::findExecutable(QStringLiteral("linkicc")), linkiccBuild},
+        {"collink", QStandardPaths::findExecutable(QStringLiteral("collink")), collinkBuild},
+    };
+    for (Peer& p : peers) {
+        if (p.program.isEmpty()) {
+            std::printf("%s not installed (%s): its figures are left out\n", p.name,
+                        p.build == collinkBuild ? "argyll" : "liblcms2-utils");
+            p.build = nullptr;
+        }
+    }
+    const std::vector<Case> cases = benchCases(dir.path(), outside, args);
+    std::printf("device-link build from the two profiles' files, grid %d, %u hardware threads, load average "
+                "%.1f, median of %d interleaved runs\n",
+                grid, std::thread::hardware_concurrency(), loadAverage(), kRuns);
+    for (const Case& c : cases)
+        runCase(self, c, grid, peers, dir.path());
+    std::printf("load average at the end %.1f\n", loadAverage());
     return 0;
 }

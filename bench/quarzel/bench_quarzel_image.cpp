@@ -1,10 +1,14 @@
 // Image transforms file to file: the engine's KcImageTransform against lcms2's
-// tificc (where it is installed) and against libtiff plus one single-threaded
-// lcms2 call on the same file and profiles, with each side's peak memory and
-// whether their pixels are byte-identical; then the engine's phases one by
+// tificc (where it is installed), against libtiff plus one single-threaded
+// lcms2 call on the same file and profiles, and the engine again with one
+// worker, with each side's wall and processor time (all threads, user and
+// system), peak memory and whether their pixels are byte-identical; then
+// the engine's CMYK output on to another CMYK profile the same way against
+// tificc; then the engine's phases one by
 // one (making the conversion, reading, converting, writing and committing),
 // which the whole run overlaps, so that the slow one shows; then one colour at
-// a time through KcTransformDoTransform against lcms2's own per-pixel call.
+// a time through KcTransformDoTransform, on colours made before and on a
+// colour made and released in each call, against lcms2's own per-pixel call.
 // Each image run is a child process of its own, so that its peak resident
 // memory is its own; the sides' runs alternate, and each side's median
 // counts.
@@ -15,6 +19,7 @@
 #include "KcTransform.h"
 #include "KcUniString.h"
 #include "icc/ImageConversion.h"
+#include "icc/ImageTransform.h"
 #include "icc/ParallelRows.h"
 #include "icc/TiffReader.h"
 #include "icc/TiffWriter.h"
@@ -44,6 +49,7 @@ namespace {
 
 const std::string kCmykProfile = TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc";
 const std::string kSrgbProfile = TINTORRA_BIN_DIR "/Profiles/sRGB-Profile.icc";
+const std::string kPreviewProfile = TINTORRA_BIN_DIR "/Profiles/cmykPreview.icc";
 // Runs of each side, interleaved.
 constexpr int kRounds = 5;
 
@@ -128,10 +134,23 @@ int baseline(const std::string& in, const std::string& out)
     return 0;
 }
 
-int engine(const std::string& in, const std::string& out)
+// The engine's conversion with one worker, through its C++ core (the C call
+// takes every core).
+int singleWorker(const std::string& in, const std::string& out, const std::string& destination)
+{
+    try {
+        quarzel::icc::transformImageOn(QString::fromStdString(in), QString::fromStdString(destination),
+                                       QString::fromStdString(out), 1);
+    } catch (...) {
+        return 1;
+    }
+    return 0;
+}
+
+int engine(const std::string& in, const std::string& out, const std::string& destination)
 {
     KcUniStringRef i = KcUniStringCreateFromUtf8(in.c_str());
-    KcUniStringRef p = KcUniStringCreateFromUtf8(kCmykProfile.c_str());
+    KcUniStringRef p = KcUniStringCreateFromUtf8(destination.c_str());
     KcUniStringRef o = KcUniStringCreateFromUtf8(out.c_str());
     int status = -1;
     KcImageTransform(i, p, o, &status);
@@ -187,6 +206,8 @@ int phases(const std::string& in, const std::string& out)
 struct Run
 {
     double seconds = 0.0;
+    // Processor time of all its threads, user and system.
+    double cpuSeconds = 0.0;
     double peakMiB = 0.0;
     int status = -1;
 };
@@ -218,6 +239,8 @@ Run runChild(const std::vector<std::string>& command, bool quiet = false)
     Run run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakMiB = double(usage.ru_maxrss) / 1024.0;
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
     return run;
 }
@@ -235,10 +258,20 @@ struct Side
         if (runs.empty()) {
             return Run();
         }
-        std::vector<Run> sorted = runs;
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
-        return sorted[sorted.size() / 2];
+        // Each figure's own median.
+        auto medianOf = [this](double Run::*figure) {
+            std::vector<double> values;
+            for (const Run& r : runs) {
+                values.push_back(r.*figure);
+            }
+            std::sort(values.begin(), values.end());
+            return values[values.size() / 2];
+        };
+        Run m = runs.front();
+        m.seconds = medianOf(&Run::seconds);
+        m.cpuSeconds = medianOf(&Run::cpuSeconds);
+        m.peakMiB = medianOf(&Run::peakMiB);
+        return m;
     }
 };
 
@@ -284,6 +317,7 @@ double threadNanoseconds()
 }
 
 // Nanoseconds per colour: the engine's call with the release of its result,
+// on colours made before and on a colour made and released in the call,
 // and lcms2's call on one double pixel of the same transform. Rounds of the
 // two alternate and each keeps its best, in thread CPU time, so that other
 // work on the machine weighs on neither.
@@ -306,6 +340,7 @@ void perColour()
         cmsCreateTransform(s, TYPE_RGB_DBL, d, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
     double sink = 0.0;
     double engineNs = 1e300;
+    double madeNs = 1e300;
     double lcmsNs = 1e300;
     for (int round = 0; round < kRounds; ++round) {
         double start = threadNanoseconds();
@@ -313,6 +348,15 @@ void perColour()
             KcColorRelease(KcTransformDoTransform(transform, inputs[std::size_t(i & 255)], &status));
         }
         engineNs = std::min(engineNs, (threadNanoseconds() - start) / kColours);
+        // As a caller of the C interface converts: its colour made and released in each call.
+        start = threadNanoseconds();
+        for (int i = 0; i < kColours; ++i) {
+            const double rgb[3] = {double(i & 255), double((i * 37) % 256), double((i * 91) % 256)};
+            KcColorRef colour = KcColorCreate(rgb, 3, 5, nullptr, &status);
+            KcColorRelease(KcTransformDoTransform(transform, colour, &status));
+            KcColorRelease(colour);
+        }
+        madeNs = std::min(madeNs, (threadNanoseconds() - start) / kColours);
         start = threadNanoseconds();
         for (int i = 0; i < kColours; ++i) {
             const double rgb[3] = {(i & 255) / 255.0, ((i * 37) % 256) / 255.0, ((i * 91) % 256) / 255.0};
@@ -329,8 +373,44 @@ void perColour()
     cmsDeleteTransform(t);
     cmsCloseProfile(s);
     cmsCloseProfile(d);
-    std::printf("per colour, sRGB -> CMYK, double: engine %.0f ns, lcms2 %.0f ns, ratio %.2f%s\n", engineNs,
-                lcmsNs, engineNs / lcmsNs, sink < 0 ? " " : "");
+    std::printf(
+        "per colour, sRGB -> CMYK, double: lcms2 %.0f ns; engine, colours made before %.0f ns (%.2f x), "
+        "colour made in the call %.0f ns (%.2f x)%s\n",
+        lcmsNs, engineNs, engineNs / lcmsNs, madeNs, madeNs / lcmsNs, sink < 0 ? " " : "");
+}
+
+void printRun(const char* who, const Run& r, double megapixels)
+{
+    std::printf("%-27s %.3f s, CPU %.3f s (%.1f ns a pixel), peak %.0f MiB (status %d)\n", who, r.seconds,
+                r.cpuSeconds, r.cpuSeconds * 1e3 / megapixels, r.peakMiB, r.status);
+}
+
+// The same file to file for CMYK to CMYK against tificc.
+void cmykToCmyk(const std::string& self, const std::string& tificc, const std::string& in,
+                const std::string& folder, double megapixels)
+{
+    const std::string outTificc = folder + "/bench-image-cmyk2-tificc.tif";
+    const std::string outEngine = folder + "/bench-image-cmyk2-engine.tif";
+    const std::string outSingle = folder + "/bench-image-cmyk2-single.tif";
+    Side tificcSide{{tificc, "-t1", "-b", "-e", "-o" + kPreviewProfile, in, outTificc}, outTificc, true, {}};
+    Side engineSide{{self, "--engine", in, outEngine, kPreviewProfile}, outEngine, false, {}};
+    Side singleSide{{self, "--single", in, outSingle, kPreviewProfile}, outSingle, false, {}};
+    runInterleaved(kRounds, {&tificcSide, &engineSide, &singleSide});
+    const Run peer = tificcSide.median();
+    const Run ours = engineSide.median();
+    const Run single = singleSide.median();
+    std::printf("the same image as CMYK -> the preview printer's CMYK:\n");
+    printRun("tificc:", peer, megapixels);
+    printRun("KcImageTransform:", ours, megapixels);
+    printRun("engine, one worker:", single, megapixels);
+    std::printf("engine / tificc: wall %.2f, CPU %.2f (one worker: wall %.2f, CPU %.2f); pixels %s tificc's, "
+                "one worker's %s\n",
+                ours.seconds / peer.seconds, ours.cpuSeconds / peer.cpuSeconds, single.seconds / peer.seconds,
+                single.cpuSeconds / peer.cpuSeconds,
+                pixelsOf(outTificc) == pixelsOf(outEngine) ? "byte-identical to" : "DIFFER from",
+                pixelsOf(outTificc) == pixelsOf(outSingle) ? "too" : "DIFFER");
+    for (const std::string& f : {outTificc, outEngine, outSingle})
+        std::remove(f.c_str());
 }
 
 } // namespace
@@ -340,8 +420,11 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], "--baseline") == 0) {
         return baseline(argv[2], argv[3]);
     }
-    if (argc == 4 && std::strcmp(argv[1], "--engine") == 0) {
-        return engine(argv[2], argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--engine") == 0) {
+        return engine(argv[2], argv[3], argv[4]);
+    }
+    if (argc == 5 && std::strcmp(argv[1], "--single") == 0) {
+        return singleWorker(argv[2], argv[3], argv[4]);
     }
     if (argc == 4 && std::strcmp(argv[1], "--phases") == 0) {
         return phases(argv[2], argv[3]);
@@ -368,8 +451,10 @@ int main(int argc, char** argv)
     // compensation, the destination profile embedded.
     Side tificcSide{{tificc, "-t1", "-b", "-e", "-o" + kCmykProfile, in, outTificc}, outTificc, true, {}};
     Side plainSide{{self, "--baseline", in, outBaseline}, outBaseline, false, {}};
-    Side engineSide{{self, "--engine", in, outEngine}, outEngine, false, {}};
-    std::vector<Side*> sides{&plainSide, &engineSide};
+    Side engineSide{{self, "--engine", in, outEngine, kCmykProfile}, outEngine, false, {}};
+    const std::string outSingle = folder + "/bench-image-cmyk-single.tif";
+    Side singleSide{{self, "--single", in, outSingle, kCmykProfile}, outSingle, false, {}};
+    std::vector<Side*> sides{&plainSide, &engineSide, &singleSide};
     if (haveTificc) {
         sides.insert(sides.begin(), &tificcSide);
     }
@@ -377,18 +462,34 @@ int main(int argc, char** argv)
     const Run peer = tificcSide.median();
     const Run plain = plainSide.median();
     const Run ours = engineSide.median();
+    const Run single = singleSide.median();
+    const double mp = width * double(height) / 1e6;
+    auto line = [mp](const char* who, const Run& r) { printRun(who, r, mp); };
     if (haveTificc) {
-        std::printf("tificc:                   %.3f s, peak %.0f MiB\n", peer.seconds, peer.peakMiB);
+        line("tificc:", peer);
     }
-    std::printf("libtiff + one lcms2 call: %.3f s, peak %.0f MiB\n", plain.seconds, plain.peakMiB);
-    std::printf("KcImageTransform:         %.3f s, peak %.0f MiB (status %d)\n", ours.seconds, ours.peakMiB,
-                ours.status);
+    line("libtiff + one lcms2 call:", plain);
+    line("KcImageTransform:", ours);
+    line("engine, one worker:", single);
     if (haveTificc) {
-        std::printf("engine / tificc %.2f; pixels %s tificc's\n", ours.seconds / peer.seconds,
-                    pixelsOf(outTificc) == pixelsOf(outEngine) ? "byte-identical to" : "DIFFER from");
+        std::printf(
+            "engine / tificc: wall %.2f, CPU %.2f (one worker: wall %.2f, CPU %.2f); pixels %s tificc's\n",
+            ours.seconds / peer.seconds, ours.cpuSeconds / peer.cpuSeconds, single.seconds / peer.seconds,
+            single.cpuSeconds / peer.cpuSeconds,
+            pixelsOf(outTificc) == pixelsOf(outEngine) ? "byte-identical to" : "DIFFER from");
     }
-    std::printf("speed-up %.2f x over one lcms2 call; pixels %s\n", plain.seconds / ours.seconds,
-                pixelsOf(outBaseline) == pixelsOf(outEngine) ? "byte-identical" : "DIFFER");
+    std::printf("speed-up %.2f x over one lcms2 call; pixels %s, one worker's %s\n",
+                plain.seconds / ours.seconds,
+                pixelsOf(outBaseline) == pixelsOf(outEngine) ? "byte-identical" : "DIFFER",
+                pixelsOf(outBaseline) == pixelsOf(outSingle) ? "byte-identical" : "DIFFER");
+    std::remove(outSingle.c_str());
+    if (haveTificc) {
+        // The engine's CMYK output, its profile embedded, on to the preview printer.
+        const std::string cmykIn = folder + "/bench-image-cmyk.tif";
+        std::rename(outEngine.c_str(), cmykIn.c_str());
+        cmykToCmyk(self, tificc, cmykIn, folder, mp);
+        std::remove(cmykIn.c_str());
+    }
     std::remove(outEngine.c_str());
     sync();
     runChild({self, "--phases", in, outEngine});

@@ -4,6 +4,8 @@
 #include "KcImage.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "icc/ImageConversion.h"
+#include "icc/ParallelRows.h"
 #include "quarzel/EngineText.h"
 #include "quarzel/TiffFixtures.h"
 #include "support/OutOfRoom.h"
@@ -15,6 +17,8 @@
 
 #include <lcms2.h>
 #include <tiffio.h>
+
+#include <memory>
 
 namespace {
 
@@ -84,6 +88,8 @@ private slots:
     void cmykTiffThroughProfile();
     void tallTiffMatchesOneLcmsCall_data();
     void tallTiffMatchesOneLcmsCall();
+    void conversionGivesLcmsBytes_data();
+    void conversionGivesLcmsBytes();
     void refusals_data();
     void refusals();
     void outOfRoomKeepsTheOldImage_data();
@@ -210,6 +216,93 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
     const cmsUInt32Number to = outSamples == 4 ? TYPE_CMYK_8 : TYPE_RGB_8;
     const QByteArray expected = lcmsConvert(source, in, destination, to, pixels, width * height, outSamples);
     QVERIFY(out == expected);
+}
+
+// The conversion's own evaluation of its 8-bit table gives every byte that
+// lcms2's transform gives: all 2^24 RGB colours, and for CMYK sources every
+// combination of blank and solid inks, every byte of each ink alone, and
+// 2^22 pseudo-random colours (the rounding of a sum that lands on a
+// half-way value differs between lcms2's interpolations, at about one colour
+// in ten million).
+void TestQuarzelImage::conversionGivesLcmsBytes_data()
+{
+    const QByteArray qtSrgb = QColorSpace(QColorSpace::SRgb).iccProfile();
+    const QByteArray builtInSrgb = fileBytes(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/sRGB-Profile.icc"));
+    const QByteArray cmyk = fileBytes(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"));
+    const QByteArray preview = fileBytes(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/cmykPreview.icc"));
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QByteArray>("destination");
+    QTest::newRow("lcms2's sRGB to the reference printer") << builtInSrgb << 3 << cmyk;
+    QTest::newRow("Qt's sRGB to the preview printer") << qtSrgb << 3 << preview;
+    QTest::newRow("CMYK to CMYK") << cmyk << 4 << preview;
+    QTest::newRow("CMYK to a display") << cmyk << 4 << wide;
+}
+
+void TestQuarzelImage::conversionGivesLcmsBytes()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(int, samples);
+    QFETCH(QByteArray, destination);
+    QVERIFY(!source.isEmpty() && !destination.isEmpty());
+    QFile target(path("conversion.icc"));
+    QVERIFY(target.open(QIODevice::WriteOnly) && target.write(destination) == destination.size());
+    target.close();
+    const quarzel::icc::ParallelRows workers(4);
+    const quarzel::icc::ImageConversion conversion(
+        source, samples == 3 ? quarzel::icc::ImageFile::Layout::Rgb : quarzel::icc::ImageFile::Layout::Cmyk,
+        true, target.fileName(), workers);
+    const int outSamples = quarzel::icc::ImageFile::samplesOf(conversion.output());
+    const cmsUInt32Number in = samples == 4 ? TYPE_CMYK_8 : TYPE_RGB_8;
+    const cmsUInt32Number to = outSamples == 4 ? TYPE_CMYK_8 : TYPE_RGB_8;
+    // Blocks of 256 x 256 pixels: the RGB cube a red level at a time, or
+    // the CMYK colours the block's number picks.
+    const int blocks = samples == 3 ? 256 : 66;
+    std::uint32_t seed = 81u;
+    cmsHPROFILE s = cmsOpenProfileFromMem(source.constData(), cmsUInt32Number(source.size()));
+    cmsHPROFILE d = cmsOpenProfileFromMem(destination.constData(), cmsUInt32Number(destination.size()));
+    cmsHTRANSFORM lcms =
+        cmsCreateTransform(s, in, d, to, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_BLACKPOINTCOMPENSATION);
+    cmsCloseProfile(s);
+    cmsCloseProfile(d);
+    QVERIFY(lcms);
+    const std::unique_ptr<void, decltype(&cmsDeleteTransform)> owned(lcms, &cmsDeleteTransform);
+    for (int block = 0; block < blocks; ++block) {
+        QByteArray pixels(256 * 256 * samples, '\0');
+        for (int i = 0; i < 256 * 256; ++i) {
+            auto* p = reinterpret_cast<std::uint8_t*>(pixels.data()) + i * samples;
+            if (samples == 3) {
+                p[0] = std::uint8_t(block), p[1] = std::uint8_t(i >> 8), p[2] = std::uint8_t(i);
+            } else if (block == 0) {
+                // Each ink alone at every byte, then blank and solid in every combination.
+                const int ink = (i >> 8) % 5;
+                for (int c = 0; c < 4; ++c)
+                    p[c] =
+                        ink < 4 ? std::uint8_t(c == ink ? i & 255 : 0) : std::uint8_t((i >> c) & 1 ? 255 : 0);
+            } else {
+                for (int c = 0; c < 4; ++c) {
+                    seed = seed * 1664525u + 1013904223u;
+                    p[c] = std::uint8_t(seed >> 24);
+                }
+            }
+        }
+        QByteArray out(256 * 256 * outSamples, '\0');
+        conversion.apply(workers, pixels.constData(), out.data(), 256, 256);
+        QByteArray expected(out.size(), '\0');
+        cmsDoTransform(lcms, pixels.constData(), expected.data(), 256 * 256);
+        if (out != expected) {
+            int i = 0;
+            while (out.mid(i * outSamples, outSamples) == expected.mid(i * outSamples, outSamples))
+                ++i;
+            QFAIL(qPrintable(
+                QStringLiteral("block %1, pixel %2 (%3) converts to %4, lcms2 gives %5")
+                    .arg(block)
+                    .arg(i)
+                    .arg(QString::fromLatin1(pixels.mid(i * samples, samples).toHex(' ')))
+                    .arg(QString::fromLatin1(out.mid(i * outSamples, outSamples).toHex(' ')))
+                    .arg(QString::fromLatin1(expected.mid(i * outSamples, outSamples).toHex(' ')))));
+        }
+    }
 }
 
 void TestQuarzelImage::refusals_data()

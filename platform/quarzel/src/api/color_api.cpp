@@ -30,9 +30,9 @@ KcColorRef KcColorCreate(const double* coordinates, int count, int colourSpace, 
     return guardedCall("KcColorCreate", status, KcColorRef(nullptr), [&] {
         colorspaces::checkCoordinateCount(colourSpace, count);
         requirePointer(coordinates, "coordinates");
-        Ref<Color> created =
-            Color::create(colourSpace, std::vector<double>(coordinates, coordinates + count));
-        return toHandle<KcColorRef>(created.detach());
+        // A caller of the C interface makes and releases a colour around each
+        // conversion: the thread's released colours serve it without allocating.
+        return toHandle<KcColorRef>(Color::create(colourSpace, coordinates, count).detach());
     });
 }
 

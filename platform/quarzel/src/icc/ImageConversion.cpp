@@ -73,7 +73,8 @@ void ImageConversion::makeTransform(const QByteArray& embedded, bool tiff)
     // lcms2 makes the table of an 8-bit transform on one core, which takes
     // most of a conversion's start; a context of the conversion's own makes it
     // on every core, the same table.
-    m_context = parallelResamplingContext(&m_workers);
+    m_job.workers = &m_workers;
+    m_context = parallelResamplingContext(&m_job);
     cmsContext context = static_cast<cmsContext>(m_context.get());
     ProfilePtr source(
         cmsOpenProfileFromMemTHR(context, embedded.constData(), cmsUInt32Number(embedded.size())));
@@ -98,10 +99,26 @@ void ImageConversion::makeTransform(const QByteArray& embedded, bool tiff)
 
 ImageConversion::~ImageConversion() = default;
 
+const ByteTable* ImageConversion::byteTable() const
+{
+    const ByteTable* table = m_job.table.get();
+    return table && table->inputs() == ImageFile::samplesOf(m_input) &&
+                   table->outputs() == ImageFile::samplesOf(m_output)
+               ? table
+               : nullptr;
+}
+
 void ImageConversion::apply(const ParallelRows& workers, const char* in, char* out, int width, int rows) const
 {
     const qint64 inRow = qint64(width) * ImageFile::samplesOf(m_input);
     const qint64 outRow = qint64(width) * ImageFile::samplesOf(m_output);
+    if (const ByteTable* table = byteTable()) {
+        workers.run(rows, [&](int first, int count) {
+            table->apply(reinterpret_cast<const std::uint8_t*>(in + first * inRow),
+                         reinterpret_cast<std::uint8_t*>(out + first * outRow), std::size_t(width) * count);
+        });
+        return;
+    }
     workers.run(rows, [&](int first, int count) {
         cmsDoTransformLineStride(m_transform.get(), in + first * inRow, out + first * outRow,
                                  cmsUInt32Number(width), cmsUInt32Number(count), cmsUInt32Number(inRow),

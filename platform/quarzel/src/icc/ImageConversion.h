@@ -2,6 +2,7 @@
 
 #include "icc/ImageFile.h"
 #include "icc/LcmsHandles.h"
+#include "icc/ParallelResampling.h"
 #include "icc/ParallelRows.h"
 
 #include <QByteArray>
@@ -34,10 +35,16 @@ private:
     // The transform, and the output's layout from the destination's colour space.
     void makeTransform(const QByteArray& embedded, bool tiff);
 
+    // The table of the transform where its pixels are that table's alone
+    // (no channel passed on beside it), else null.
+    const ByteTable* byteTable() const;
+
     ParallelRows m_workers;
     QByteArray m_destinationBytes;
     ImageFile::Layout m_input;
     ImageFile::Layout m_output = ImageFile::Layout::Rgb;
+    // Before the context, which reads it while the transform is made.
+    ResamplingJob m_job;
     // Before the transform, which lcms2 ties to it.
     ContextPtr m_context;
     TransformPtr m_transform;

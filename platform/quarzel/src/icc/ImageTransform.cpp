@@ -36,10 +36,10 @@ Band bandOf(qint64 bytes)
 // A TIFF goes through in bands of rows: while the workers convert one band,
 // the next is read and the one before is written, so memory holds four
 // bands whatever the image's size.
-void transformTiff(const QString& imagePath, const QString& profilePath, const QString& outputPath)
+void transformTiff(const QString& imagePath, const QString& profilePath, const QString& outputPath,
+                   const ParallelRows& workers)
 {
     TiffReader reader(imagePath);
-    const ParallelRows workers;
     const int width = reader.width();
     const int height = reader.height();
     const qint64 inRow = reader.rowBytes();
@@ -94,10 +94,10 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
 }
 
 // Formats read through Qt come whole; they are converted on every core too.
-void transformInMemory(const QString& imagePath, const QString& profilePath, const QString& outputPath)
+void transformInMemory(const QString& imagePath, const QString& profilePath, const QString& outputPath,
+                       const ParallelRows& workers)
 {
     const ImageFile input = readImageFile(imagePath);
-    const ParallelRows workers;
     const ImageConversion conversion(input.iccProfile, input.layout, input.tiff, profilePath, workers);
     ImageFile output = input;
     output.layout = conversion.output();
@@ -111,10 +111,17 @@ void transformInMemory(const QString& imagePath, const QString& profilePath, con
 
 void transformImage(const QString& imagePath, const QString& profilePath, const QString& outputPath)
 {
+    transformImageOn(imagePath, profilePath, outputPath, 0);
+}
+
+void transformImageOn(const QString& imagePath, const QString& profilePath, const QString& outputPath,
+                      int workers)
+{
+    const ParallelRows rows(workers);
     if (isTiffFile(imagePath)) {
-        transformTiff(imagePath, profilePath, outputPath);
+        transformTiff(imagePath, profilePath, outputPath, rows);
     } else {
-        transformInMemory(imagePath, profilePath, outputPath);
+        transformInMemory(imagePath, profilePath, outputPath, rows);
     }
 }
 

@@ -157,11 +157,11 @@ cmsBool resampleOnEveryCore(cmsPipeline** pipeline, cmsUInt32Number intent, cmsU
     if (!resamplesPlainly(source, *input, *output, *flags))
         return FALSE;
     cmsContext context = cmsGetPipelineContextID(source);
-    const auto* workers = static_cast<const ParallelRows*>(cmsGetContextUserData(context));
+    auto* job = static_cast<ResamplingJob*>(cmsGetContextUserData(context));
     const int inputs = int(cmsPipelineInputChannels(source));
     const int outputs = int(cmsPipelineOutputChannels(source));
     const int points = gridPointsOf(inputs);
-    const std::vector<cmsUInt16Number> table = sampleTable(source, points, *workers);
+    const std::vector<cmsUInt16Number> table = sampleTable(source, points, *job->workers);
     PipelinePtr resampled(cmsPipelineAlloc(context, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
     cmsStage* stage = resampled
                           ? cmsStageAllocCLut16bit(context, cmsUInt32Number(points), cmsUInt32Number(inputs),
@@ -179,6 +179,9 @@ cmsBool resampleOnEveryCore(cmsPipeline** pipeline, cmsUInt32Number intent, cmsU
         *flags |= cmsFLAGS_NOWHITEONWHITEFIXUP;
     if (!(*flags & cmsFLAGS_NOWHITEONWHITEFIXUP))
         keepWhiteWhite(resampled.get(), data, T_COLORSPACE(*input), T_COLORSPACE(*output));
+    const cmsUInt16Number* nodes = data->Tab.T;
+    job->table = std::make_unique<ByteTable>(inputs, outputs, points,
+                                             std::vector<cmsUInt16Number>(nodes, nodes + data->nEntries));
     cmsPipelineFree(source);
     *pipeline = resampled.release();
     return TRUE;
@@ -189,9 +192,9 @@ cmsPluginOptimization resampling = {{cmsPluginMagicNumber, 2080, cmsPluginOptimi
 
 } // namespace
 
-ContextPtr parallelResamplingContext(const ParallelRows* workers)
+ContextPtr parallelResamplingContext(ResamplingJob* job)
 {
-    return ContextPtr(cmsCreateContext(&resampling, const_cast<ParallelRows*>(workers)));
+    return ContextPtr(cmsCreateContext(&resampling, job));
 }
 
 } // namespace quarzel::icc
