@@ -980,7 +980,8 @@ void TestPages::everyStepHasItsHelpPage()
     QVERIFY2(QFile::exists(file), qPrintable(topic));
     auto* help = m_window->findChild<HelpView*>();
     help->showTopic(topic);
-    QVERIFY2(help->_textEdit->toPlainText().contains(HelpPaneCheck::heading(file)), qPrintable(file));
+    const QString heading = HelpPaneCheck::heading(file);
+    QVERIFY2(!heading.isEmpty() && help->_textEdit->toPlainText().contains(heading), qPrintable(file));
     QCoreApplication::processEvents();
     const QStringList faults = HelpPaneCheck(help).faults();
     QVERIFY2(faults.isEmpty(), qPrintable(topic + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
