@@ -53,7 +53,8 @@ endforeach()
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Profiles ${CMAKE_BINARY_DIR}/bin/Translations ${CMAKE_BINARY_DIR}/bin/IT8
                   ${CMAKE_BINARY_DIR}/bin/preview-images
   DESTINATION ${TINTORRA_INSTALL_DIR} OPTIONAL)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/en ${CMAKE_SOURCE_DIR}/resources/help/Video
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/en ${CMAKE_SOURCE_DIR}/resources/help/de
+                  ${CMAKE_SOURCE_DIR}/resources/help/Video
   DESTINATION ${TINTORRA_INSTALL_DIR}/Help)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/display/displayTechTypes.xml DESTINATION ${TINTORRA_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/src/printer/patchsets/data/CalibrationTestCharts DESTINATION ${TINTORRA_INSTALL_DIR}

@@ -2368,6 +2368,26 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>changed: %1</source>
         <translation>geändert: %1</translation>
     </message>
+    <message>
+        <source>calibration status</source>
+        <translation>Kalibrierstatus</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>modes</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <source>software measurement</source>
+        <translation>Softwaremessung</translation>
+    </message>
+    <message>
+        <source>attributes</source>
+        <translation>Attribute</translation>
+    </message>
 </context>
 <context>
     <name>DisplayAmbientPageView</name>
@@ -6082,6 +6102,10 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
         <location line="+3"/>
         <source>&lt;unknown&gt;</source>
         <translation>&lt;unbekannt&gt;</translation>
+    </message>
+    <message>
+        <source>(simulated instruments)</source>
+        <translation>(simulierte Messgeräte)</translation>
     </message>
 </context>
 <context>
@@ -10064,6 +10088,62 @@ Das kann einige Sekunden dauern</translation>
         <location line="+16"/>
         <source>%1 laid %2</source>
         <translation>%1 hat %2 aufgelegt</translation>
+    </message>
+    <message>
+        <source>white tile</source>
+        <translation>Weißkachel</translation>
+    </message>
+    <message>
+        <source>substrate</source>
+        <translation>Bedruckstoff</translation>
+    </message>
+    <message>
+        <source>projector</source>
+        <translation>Projektor</translation>
+    </message>
+    <message>
+        <source>ambient light</source>
+        <translation>Umgebungslicht</translation>
+    </message>
+    <message>
+        <source>strip not read</source>
+        <translation>Streifen nicht gelesen</translation>
+    </message>
+    <message>
+        <source>one patch too many</source>
+        <translation>ein Farbfeld zu viel</translation>
+    </message>
+    <message>
+        <source>one patch missing</source>
+        <translation>ein Farbfeld fehlt</translation>
+    </message>
+    <message>
+        <source>slid too fast</source>
+        <translation>zu schnell geschoben</translation>
+    </message>
+    <message>
+        <source>button released early</source>
+        <translation>Taste zu früh losgelassen</translation>
+    </message>
+    <message>
+        <source>one column too many</source>
+        <translation>eine Spalte zu viel</translation>
+    </message>
+    <message>
+        <source>slid back too early</source>
+        <translation>zu früh zurückgeschoben</translation>
+    </message>
+    <message>
+        <source>lamp fault</source>
+        <translation>Lampenfehler</translation>
+    </message>
+    <message>
+        <source>paper jam</source>
+        <translation>Papierstau</translation>
+    </message>
+    <message>
+        <source>white tile covered</source>
+        <translation>Weißkachel verdeckt</translation>
     </message>
 </context>
 <context>

@@ -164,7 +164,11 @@ QString LandingsView::deviceLibraryVersion()
         return tr("<unknown>");
     KcStringRef text = KcDeviceCenterGetVersion(center);
     const char* chars = text ? KcStringGetCString(text) : nullptr;
-    return chars ? QString::fromLocal8Bit(chars) : tr("<unknown>");
+    if (!chars)
+        return tr("<unknown>");
+    // The simulated instruments' library marks its version with a note in English.
+    return QString::fromLocal8Bit(chars).replace(QStringLiteral("(simulated instruments)"),
+                                                 tr("(simulated instruments)"));
 }
 
 void LandingsView::initVideoTitles()

@@ -12,10 +12,13 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using CorvaneSim::DialUnit;
@@ -126,6 +129,7 @@ private slots:
     void simulationSwitch();
     // Last: the refusal stays noted until a scenario is applied.
     void refusedScenarioIsShownAtStart();
+    void panelSpeaksGerman();
 
 private:
     // Keeps every response the watch sees in m_responses.
@@ -215,8 +219,9 @@ void TestCorvanePanel::panelButtonsChangeWhatTheUnitReports()
     panel.findChild<QSpinBox*>(QStringLiteral("pageSpin"))->setValue(2);
     panel.findChild<QSpinBox*>(QStringLiteral("spotRowSpin"))->setValue(2);
     auto* combo = panel.findChild<QComboBox*>(QStringLiteral("faultCombo"));
-    combo->setCurrentText(QStringLiteral("StripReadError"));
-    panel.findChild<QComboBox*>(QStringLiteral("dialCombo"))->setCurrentText(QStringLiteral("WhiteTile"));
+    combo->setCurrentIndex(combo->findData(QStringLiteral("StripReadError")));
+    auto* dialCombo = panel.findChild<QComboBox*>(QStringLiteral("dialCombo"));
+    dialCombo->setCurrentIndex(dialCombo->findData(QStringLiteral("WhiteTile")));
     panel.findChild<QSpinBox*>(QStringLiteral("screenXSpin"))->setValue(40);
     panel.findChild<QSpinBox*>(QStringLiteral("screenYSpin"))->setValue(30);
     if (button == QLatin1String("spotButton") || button == QLatin1String("buttonButton")) {
@@ -455,7 +460,7 @@ void TestCorvanePanel::operatorFollowsTheControllerToTheEndOfTheSheet()
             ++(r.code == 0 ? read : failed);
     QCOMPARE(read, 8);
     QCOMPARE(failed, stripReadError ? 1 : 0);
-    QCOMPARE(notices.filter(QStringLiteral("dial turned to WhiteTile")).size(), 1);
+    QCOMPARE(notices.filter(QStringLiteral("dial turned to white tile")).size(), 1);
     QCOMPARE(notices.filter(QStringLiteral("button pressed")).size(), 1);
     QCOMPARE(PanelActions::placeText(panel.actions().placement(*dial)),
              QStringLiteral("on page 2 of the sheet"));
@@ -857,6 +862,54 @@ void TestCorvanePanel::refusedScenarioIsShownAtStart()
     const QString text = boxes.requests().first().text;
     QVERIFY2(text.contains(path) && text.contains(QStringLiteral("timeScale: a number of at least 0")),
              qPrintable(text));
+}
+
+// Under the German translation the panel shows the dial's positions, the faults and what changed on a
+// unit in German; the names the calls take stay behind them.
+void TestCorvanePanel::panelSpeaksGerman()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator =
+        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    InstrumentPanel panel;
+    panel.simulatedOperator().setFollowing(false);
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra")));
+    settle();
+    panel.chooseUnit(dial->path());
+    allowButtonCalibration(dial);
+    settle();
+    auto* dialCombo = panel.findChild<QComboBox*>(QStringLiteral("dialCombo"));
+    dialCombo->setCurrentIndex(dialCombo->findData(QStringLiteral("WhiteTile")));
+    panel.findChild<QPushButton*>(QStringLiteral("turnButton"))->click();
+    panel.findChild<QPushButton*>(QStringLiteral("buttonButton"))->click();
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("WhiteTile"));
+    askForMode(dial, QStringLiteral("SingleReflectance"));
+    auto* faultCombo = panel.findChild<QComboBox*>(QStringLiteral("faultCombo"));
+    faultCombo->setCurrentIndex(faultCombo->findData(QStringLiteral("StripReadError")));
+    QVERIFY(faultCombo->currentIndex() >= 0);
+    panel.findChild<QPushButton*>(QStringLiteral("faultButton"))->click();
+    settle();
+    QCoreApplication::processEvents();
+
+    QStringList shown{panel.findChild<QPlainTextEdit*>()->toPlainText()};
+    for (const QComboBox* combo : panel.findChildren<QComboBox*>())
+        for (int index = 0; index < combo->count(); ++index)
+            shown << combo->itemText(index);
+    const auto* table = panel.findChild<QTableWidget*>();
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (table->item(row, column))
+                shown << table->item(row, column)->text();
+    const QString text = shown.join(QLatin1Char('\n'));
+    QVERIFY2(text.contains(QStringLiteral("Kalibrierstatus")) && text.contains(QStringLiteral("Weißkachel")),
+             qPrintable(text));
+    const QRegularExpression english(QStringLiteral("WhiteTile|Substrate|StripReadError|\\battributes\\b|"
+                                                    "\\bmodes?\\b|software measurement|calibration status"));
+    const QRegularExpressionMatch found = english.match(text);
+    QVERIFY2(!found.hasMatch(), qPrintable(found.captured() + QStringLiteral(" in:\n") + text));
 }
 
 QTEST_MAIN(TestCorvanePanel)

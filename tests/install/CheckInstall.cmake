@@ -13,7 +13,7 @@ endif()
 get_filename_component(folder ${programs} DIRECTORY)
 foreach(expected
     ${folder}/Profiles/sRGB-Profile.icc "${folder}/Profiles/BlackAndWhite/Sepia Tone.icc"
-    ${folder}/Help/en/DisplayProfileOptions.htm
+    ${folder}/Help/en/DisplayProfileOptions.htm ${folder}/Help/de/DisplayProfileOptions.htm
     ${folder}/Help/Video/measureTarget.gif ${folder}/Translations/Tintorra_de.qm
     ${folder}/Translations/TintorraTray_de.qm ${folder}/Translations/qt_de.qm ${folder}/Translations/qtbase_de.qm
     ${folder}/displayTechTypes.xml ${folder}/CalibrationTestCharts/small_orig.txt ${folder}/libquarzel.so

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 class TestLanding : public QObject
@@ -31,6 +32,7 @@ private slots:
     void instrumentPictureFitsItsArea();
     void productWithoutPictureShowsNoStandIn();
     void informationLineShowsTheBuiltVersion();
+    void informationLineNamesTheSimulatedInstrumentsInGerman();
     void updateCheckWithoutFeedSaysSo();
     void onlineLinkWithoutBrowserShowsTheAddress();
 
@@ -143,6 +145,19 @@ void TestLanding::informationLineShowsTheBuiltVersion()
     LandingsView unversioned;
     const QString unknown = unversioned.findChild<QLabel*>("_lblApplicationInfoTitle")->text();
     QVERIFY2(unknown.startsWith("v<unknown>"), qPrintable(unknown));
+}
+
+// The simulated instruments' library notes in English what it is; the German line says it in German.
+void TestLanding::informationLineNamesTheSimulatedInstrumentsInGerman()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString line = LandingsView().informationLine();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(line.contains(QStringLiteral("(simulierte Messgeräte)")) &&
+                 !line.contains(QStringLiteral("simulated instruments")),
+             qPrintable(line));
 }
 
 // A product without an instrument picture leaves its place empty: the form's stand-in text never shows.

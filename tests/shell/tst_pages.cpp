@@ -6,6 +6,7 @@
 // page.
 // Started with "--product base", it walks every step of every workflow the base product's selectors
 // reach, at that product's window sizes, and the help pages of those steps.
+#include "HelpPaneCheck.h"
 #include "InstrumentPanel.h"
 #include "PageWalkTestSupport.h"
 #include "ProgramTestRun.h"
@@ -40,12 +41,14 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsView>
 #include <QHash>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -467,6 +470,7 @@ private slots:
     void everyStepHasItsPage();
     void windowsBesideThePagesRead_data();
     void windowsBesideThePagesRead();
+    void everyTopicHasItsPageInTheLanguage();
     void everyStepHasItsHelpPage_data();
     void everyStepHasItsHelpPage();
     void landingReads_data();
@@ -492,8 +496,9 @@ void TestPages::initTestCase()
 {
     auto* help = m_window->findChild<HelpView*>();
     QVERIFY(help);
+    // The first folder that holds the topics is the one the pane reads them from.
     for (const QString& folder : help->_textEdit->searchPaths()) {
-        if (QFile::exists(folder + QStringLiteral("/DisplayMeasurement.htm")))
+        if (m_helpFolder.isEmpty() && QFile::exists(folder + QStringLiteral("/DisplayMeasurement.htm")))
             m_helpFolder = folder;
     }
     QVERIFY2(!m_helpFolder.isEmpty(), qPrintable(help->_textEdit->searchPaths().join(',')));
@@ -918,6 +923,24 @@ void TestPages::windowsBesideThePagesRead()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
+// On a German system the pane reads the German topics, and every English topic has its German page.
+void TestPages::everyTopicHasItsPageInTheLanguage()
+{
+    const QDir language(m_helpFolder);
+    if (QLocale().language() == QLocale::German)
+        QCOMPARE(language.dirName(), QStringLiteral("de"));
+    QDir english(language);
+    QVERIFY(english.cdUp() && english.cd(QStringLiteral("en")));
+    const QStringList topics = english.entryList({QStringLiteral("*.htm")}, QDir::Files);
+    QVERIFY(!topics.isEmpty());
+    QStringList missing;
+    for (const QString& topic : topics) {
+        if (!language.exists(topic))
+            missing << topic;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
 void TestPages::everyStepHasItsHelpPage_data()
 {
     QTest::addColumn<int>("type");
@@ -948,16 +971,24 @@ void TestPages::everyStepHasItsHelpPage()
         m_window->selectWorkflowType(eWorkflowType(type), TestChartColorSpace(device));
         QCoreApplication::processEvents();
     }
+    // The smallest window the program is used in leaves the help pane least room.
+    m_window->resize(kMinimumWindow);
     openStep(step);
     const QString topic = m_window->currentHelpTopic();
     QVERIFY(!topic.isEmpty());
-    QVERIFY2(QFile::exists(m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm")),
-             qPrintable(topic));
-    // The pane names the product the user runs; the dial instrument's video keeps its own name.
+    const QString file = m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm");
+    QVERIFY2(QFile::exists(file), qPrintable(topic));
     auto* help = m_window->findChild<HelpView*>();
     help->showTopic(topic);
+    const QString heading = HelpPaneCheck::heading(file);
+    QVERIFY2(!heading.isEmpty() && help->_textEdit->toPlainText().contains(heading), qPrintable(file));
+    QCoreApplication::processEvents();
+    const QStringList faults = HelpPaneCheck(help).faults();
+    QVERIFY2(faults.isEmpty(), qPrintable(topic + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+    // The pane names the product the user runs; the dial instrument's video keeps its own name.
     const bool base = Customization::chosenProduct() == Customization::Product::Base;
-    const QString shown = help->_textEdit->toPlainText().remove(QStringLiteral("Tintorra Device"));
+    const QString shown =
+        help->_textEdit->toPlainText().remove(HelpView::tr("How to Calibrate Tintorra Device"));
     const QString otherProduct = base ? QStringLiteral("Tintorra") : QStringLiteral("Palvix");
     QVERIFY2(!shown.contains(otherProduct), qPrintable(topic + QStringLiteral(": ") + shown));
     m_workflow.clear();

@@ -11,15 +11,16 @@ QString text(KcStringRef string)
 
 QString changesText(unsigned changes)
 {
-    static const std::pair<unsigned, const char*> names[] = {{0x1, "calibration status"},
-                                                             {0x4, "mode"},
-                                                             {0x8, "modes"},
-                                                             {0x100, "software measurement"},
-                                                             {0x400, "attributes"}};
+    static const std::pair<unsigned, const char*> names[] = {
+        {0x1, QT_TRANSLATE_NOOP("DeviceWatch", "calibration status")},
+        {0x4, QT_TRANSLATE_NOOP("DeviceWatch", "mode")},
+        {0x8, QT_TRANSLATE_NOOP("DeviceWatch", "modes")},
+        {0x100, QT_TRANSLATE_NOOP("DeviceWatch", "software measurement")},
+        {0x400, QT_TRANSLATE_NOOP("DeviceWatch", "attributes")}};
     QStringList parts;
     for (const auto& [flag, name] : names)
         if (changes & flag)
-            parts << QString::fromLatin1(name);
+            parts << DeviceWatch::tr(name);
     return parts.join(QStringLiteral(", "));
 }
 

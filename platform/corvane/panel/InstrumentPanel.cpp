@@ -30,7 +30,8 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
     setObjectName(QStringLiteral("simulatedInstrumentsPanel"));
     for (const PanelActions::Model& model : PanelActions::models())
         m_form->modelCombo->addItem(model.label);
-    m_form->dialCombo->addItems(PanelActions::dialPositions());
+    for (const QString& position : PanelActions::dialPositions())
+        m_form->dialCombo->addItem(PanelActions::dialPositionText(position), position);
     m_form->unitTable->setColumnCount(5);
     connect(m_form->plugButton, &QPushButton::clicked, this, &InstrumentPanel::onPlugClicked);
     connect(m_form->unplugButton, &QPushButton::clicked, this, &InstrumentPanel::onUnplugClicked);
@@ -69,7 +70,8 @@ void InstrumentPanel::wireActions()
         });
     };
     onClick(
-        f.turnButton, [this](Unit* u) { m_actions.turnDial(u, m_form->dialCombo->currentText()); }, true);
+        f.turnButton, [this](Unit* u) { m_actions.turnDial(u, m_form->dialCombo->currentData().toString()); },
+        true);
     onClick(
         f.buttonButton, [this](Unit* u) { m_actions.pressButton(u); }, false);
     onClick(
@@ -107,8 +109,8 @@ void InstrumentPanel::wireActions()
         },
         true);
     onClick(
-        f.faultButton, [this](Unit* u) { m_actions.injectFault(u, m_form->faultCombo->currentText()); },
-        false);
+        f.faultButton,
+        [this](Unit* u) { m_actions.injectFault(u, m_form->faultCombo->currentData().toString()); }, false);
 }
 
 void InstrumentPanel::whenChosen(const std::function<void(Unit*)>& action)
@@ -262,8 +264,8 @@ void InstrumentPanel::refresh()
         const auto* dial = dynamic_cast<const DialUnit*>(unit);
         addRow(row++, unit->path(),
                {QStringLiteral("%1 %2").arg(unit->model(), unit->serialNumber()), stateText(*unit),
-                dial ? dial->dialPosition() : QString(), PanelActions::placeText(m_actions.placement(*unit)),
-                m_readings.value(unit->path())});
+                dial ? PanelActions::dialPositionText(dial->dialPosition()) : QString(),
+                PanelActions::placeText(m_actions.placement(*unit)), m_readings.value(unit->path())});
     }
     // The older colorimeters are served by their plug-ins; the world knows them as USB devices only.
     for (const UsbDevice* device : plugIns)
@@ -297,7 +299,8 @@ void InstrumentPanel::updateChoices()
     if (family != m_faultFamily) {
         m_faultFamily = family;
         m_form->faultCombo->clear();
-        m_form->faultCombo->addItems(faults);
+        for (const QString& fault : faults)
+            m_form->faultCombo->addItem(PanelActions::faultText(fault), fault);
     }
     const bool plugIn = chosenUsbDevice() != nullptr;
     m_form->actionsGroup->setEnabled(unit != nullptr || plugIn);

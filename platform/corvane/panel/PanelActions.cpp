@@ -111,6 +111,32 @@ const QStringList& PanelActions::dialPositions()
     return positions;
 }
 
+QString PanelActions::dialPositionText(const QString& position)
+{
+    const std::map<QString, QString> texts{{QStringLiteral("WhiteTile"), tr("white tile")},
+                                           {QStringLiteral("Substrate"), tr("substrate")},
+                                           {QStringLiteral("Projector"), tr("projector")},
+                                           {QStringLiteral("Ambient"), tr("ambient light")}};
+    const auto found = texts.find(position);
+    return found == texts.end() ? position : found->second;
+}
+
+QString PanelActions::faultText(const QString& fault)
+{
+    const std::map<QString, QString> texts{{stripReadError, tr("strip not read")},
+                                           {extraPatch, tr("one patch too many")},
+                                           {missingPatch, tr("one patch missing")},
+                                           {tooFast, tr("slid too fast")},
+                                           {releasedEarly, tr("button released early")},
+                                           {extraColumn, tr("one column too many")},
+                                           {backwardTooEarly, tr("slid back too early")},
+                                           {lampFault, tr("lamp fault")},
+                                           {paperJam, tr("paper jam")},
+                                           {tileObstructed, tr("white tile covered")}};
+    const auto found = texts.find(fault);
+    return found == texts.end() ? fault : found->second;
+}
+
 QString PanelActions::placeText(const Placement& placement)
 {
     switch (placement.place) {
@@ -181,7 +207,7 @@ void PanelActions::turnDial(Unit* unit, const QString& position)
     if (!dial)
         return;
     dial->turnDial(position);
-    notice(*dial, tr("dial turned to %1").arg(dial->dialPosition()));
+    notice(*dial, tr("dial turned to %1").arg(dialPositionText(dial->dialPosition())));
 }
 
 void PanelActions::pressButton(Unit* unit)
@@ -334,7 +360,7 @@ void PanelActions::injectFault(Unit* unit, const QString& fault)
         reader->failNext(QStringLiteral("Measure"), paperJamCode);
     if (fault != lampFault && fault != tileObstructed && fault != paperJam)
         m_armedFaults[unit->path()] = fault;
-    notice(*unit, tr("fault injected: %1").arg(fault));
+    notice(*unit, tr("fault injected: %1").arg(faultText(fault)));
 }
 
 bool PanelActions::faultArmed(const Unit& unit) const

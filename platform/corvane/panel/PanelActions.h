@@ -47,6 +47,9 @@ public:
     static QVector<Model> models();
     // The dial instruments' positions, in the order of their numbers on the program's pages.
     static const QStringList& dialPositions();
+    // What the panel shows for a dial position or a fault, whose names stay the keys the calls take.
+    static QString dialPositionText(const QString& position);
+    static QString faultText(const QString& fault);
     // "Dial", "Oculan", "Lumetto", "Tablix", "Scandor", or "Scripted" for any other unit.
     static QString family(const CorvaneSim::Unit& unit);
     // The faults a unit of that family knows, by the names injectFault takes.
