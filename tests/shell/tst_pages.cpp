@@ -55,6 +55,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -323,6 +324,22 @@ int longestEntryWidth(const QComboBox* box)
     return longest;
 }
 
+// Whether a line edit the user is not typing in holds a text wider than its field and shows its end:
+// a name whose start is hidden ("_printer CMYK…") cannot be read.
+bool scrolledFromItsStart(const QLineEdit* edit)
+{
+    if (edit->hasFocus() || edit->cursorPosition() == 0 || edit->echoMode() != QLineEdit::Normal)
+        return false;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect field = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const int room = field.width() - margins.left() - margins.right() - 4;
+    return edit->fontMetrics().horizontalAdvance(edit->text()) > room;
+}
+
 // Whether a shown text is a stand-in the form holds until the page fills it: a text in angle brackets
 // ("<Calibration reason>") or the name a form editor gives a new widget ("TextLabel", "labelA").
 bool isFormDefault(const QString& text)
@@ -399,6 +416,12 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
                 faults << describe(widget) + QStringLiteral(" shows its entries in %1, its longest needs %2")
                                                  .arg(field)
                                                  .arg(needed);
+            continue;
+        }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            if (scrolledFromItsStart(edit))
+                faults << describe(widget) +
+                              QStringLiteral(" shows the end of \"%1\", not its start").arg(edit->text());
             continue;
         }
         if (shownText(widget).isEmpty())
