@@ -214,13 +214,18 @@ void TestMainFrame::chartMeasuringTitleByKind()
 void TestMainFrame::aWorkflowStartsWithoutTheMarksOfTheLast()
 {
     WorkflowView* steps = m_window->workflowView();
+    // The windows beside the main window (the instrument panel's last readings) hear of each change.
+    QSignalSpy changed(m_window.get(), &MainFrame::sgWorkflowChanged);
     m_window->findChild<QPushButton*>("_TintorraColorPrinterCalibrationButton")->click();
+    QCOMPARE(changed.size(), 1);
     for (eWorkflowStep step :
          {eWorkflowStep::Measurement, eWorkflowStep::SecondChartMeasurement, eWorkflowStep::IccProfile})
         steps->onWorkflowStepSetGreen(step, true);
     QVERIFY(steps->isStepDone(eWorkflowStep::Measurement));
     m_window->onHomeButtonClicked();
+    QCOMPARE(changed.size(), 2);
     m_window->findChild<QPushButton*>("_TintorraBWPrinterCalibrationButton")->click();
+    QCOMPARE(changed.size(), 3);
     QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::TavikBWPrinterProfile);
     for (eWorkflowStep step :
          {eWorkflowStep::Measurement, eWorkflowStep::SecondChartMeasurement, eWorkflowStep::IccProfile})
