@@ -46,6 +46,7 @@ private slots:
     void chartMeasuringTitleByKind_data();
     void chartMeasuringTitleByKind();
     void aWorkflowStartsWithoutTheMarksOfTheLast();
+    void assetIntroductionOnlyWithAnAssetPane();
     void noDisplayRefusesSwitch();
     void scannerFromAdvancedSelectorIsBasicUntilHome();
     void colourSpaceEnablesPrinterWorkflows_data();
@@ -231,6 +232,27 @@ void TestMainFrame::aWorkflowStartsWithoutTheMarksOfTheLast()
          {eWorkflowStep::Measurement, eWorkflowStep::SecondChartMeasurement, eWorkflowStep::IccProfile})
         QVERIFY2(!steps->isStepDone(step), qPrintable(WorkflowModel::stepName(step)));
     m_window->onHomeButtonClicked();
+}
+
+// The help on dragging assets over the step bar shows only in a product whose window has an asset pane:
+// in this one, not on the first step of any workflow, however many came before.
+void TestMainFrame::assetIntroductionOnlyWithAnAssetPane()
+{
+    QVERIFY(Customization::instance()->isTintorraEdition());
+    auto* intro = m_window->workflowView()->findChild<DragIntroWidget*>();
+    QVERIFY(intro);
+    m_window->show();
+    for (const char* button :
+         {"_TintorraDisplayProfilingButton", "_TintorraProjectorProfilingButton",
+          "_TintorraColorPrinterCalibrationButton", "_TintorraScannerCalibrationButton"}) {
+        auto* start = m_window->findChild<QPushButton*>(QLatin1String(button));
+        QVERIFY2(start, button);
+        start->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(!intro->isVisible() && !intro->isFading(), button);
+        m_window->onHomeButtonClicked();
+    }
+    m_window->hide();
 }
 
 void TestMainFrame::noDisplayRefusesSwitch()
