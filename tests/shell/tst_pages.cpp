@@ -990,20 +990,52 @@ void TestPages::everyStepHasItsHelpPage()
 void TestPages::landingReads_data()
 {
     QTest::addColumn<QSize>("size");
-    for (const QSize& size : {kMinimumWindow, kDefaultWindow})
-        QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    QTest::addColumn<bool>("opened");
+    for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
+        QTest::addRow("%dx%d", size.width(), size.height()) << size << false;
+        QTest::addRow("%dx%d, sections open", size.width(), size.height()) << size << true;
+    }
 }
 
+// The landing page shows its texts whole, also with its application information and settings open
+// as the user opens them, and needs no scroll bar for them.
 void TestPages::landingReads()
 {
     QFETCH(QSize, size);
+    QFETCH(bool, opened);
     m_window->resize(size);
     m_window->onHomeButtonClicked();
     m_workflow.clear();
     LandingsView* landing = m_window->landingsView();
     QTRY_VERIFY(landing->isVisible());
+    QList<QAbstractButton*> toggled;
+    for (const char* name : {"_appInfoButton", "_deviceApplicationSettings"}) {
+        auto* section = landing->findChild<QAbstractButton*>(QLatin1String(name));
+        if (opened && section && section->isVisible() && !section->isChecked()) {
+            section->click();
+            toggled << section;
+        }
+    }
     QCoreApplication::processEvents();
-    const QStringList faults = cutTexts(landing);
+    QTest::qWait(30);
+    QStringList faults = cutTexts(landing);
+    auto* area = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
+    QList<QScrollBar*> bars = landing->findChildren<QScrollBar*>();
+    if (area && area->isAncestorOf(landing))
+        bars << area->horizontalScrollBar() << area->verticalScrollBar();
+    for (QScrollBar* bar : bars) {
+        if (bar->isVisible())
+            faults << QStringLiteral(
+                          "a %1 scroll bar shows on the landing page (%2x%3 shown, it needs %4x%5)")
+                          .arg(bar->orientation() == Qt::Horizontal ? QStringLiteral("horizontal")
+                                                                    : QStringLiteral("vertical"))
+                          .arg(area ? area->viewport()->width() : 0)
+                          .arg(area ? area->viewport()->height() : 0)
+                          .arg(landing->minimumSizeHint().width())
+                          .arg(landing->minimumSizeHint().height());
+    }
+    for (QAbstractButton* section : toggled)
+        section->click();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
