@@ -801,15 +801,31 @@ void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults, bool with
 }
 
 // The display measuring page scrolls in the base product's smaller window, but the button that starts
-// the instrument's calibration shows without scrolling.
+// the instrument's calibration shows without scrolling, and so does the one that starts the run once
+// the instrument is calibrated, as the user meets them.
 void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults) const
 {
-    auto* button = page->findChild<QPushButton*>(QStringLiteral("btnCalibrate"));
-    if (!page->inherits("DisplayMeasurementView") || !button || !button->isVisible())
+    auto* calibrate = page->findChild<QPushButton*>(QStringLiteral("btnCalibrate"));
+    auto* start = page->findChild<QPushButton*>(QStringLiteral("btnStartMeasurement"));
+    if (!page->inherits("DisplayMeasurementView") || !calibrate || !start || !calibrate->isVisible())
         return;
     const QWidget* view = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"))->viewport();
-    if (!view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())))
-        faults << describe(button) + QStringLiteral(" is out of the page area's view");
+    const auto checkInView = [&](const QPushButton* button, const QString& state) {
+        if (!view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())))
+            faults << describe(button) + QStringLiteral(" is out of the page area's view ") + state;
+    };
+    checkInView(calibrate, QStringLiteral("before the calibration"));
+    QVERIFY(QMetaObject::invokeMethod(page, "onDeviceOnline", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, true)));
+    QCoreApplication::processEvents();
+    QTest::qWait(30);
+    if (start->isVisible())
+        checkInView(start, QStringLiteral("with the instrument calibrated"));
+    else
+        faults << describe(start) + QStringLiteral(" does not show with the instrument calibrated");
+    faults << overlaps(page);
+    QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, false)));
+    QCoreApplication::processEvents();
 }
 
 void TestPages::checkTextsRead(QWidget* page, QStringList& faults) const
