@@ -8,7 +8,9 @@
 InstrumentPanel* openSimulatedInstruments(MainFrame& mainFrame)
 {
     InstrumentPanel* panel = PanelLauncher::openBeside(&mainFrame);
-    if (panel)
-        new PrintedChartSheets(mainFrame, panel->actions());
+    if (!panel)
+        return nullptr;
+    new PrintedChartSheets(mainFrame, panel->actions());
+    QObject::connect(&mainFrame, &MainFrame::sgWorkflowChanged, panel, &InstrumentPanel::onWorkflowChanged);
     return panel;
 }

@@ -16,6 +16,7 @@
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
 #include "ui_DataAnalysisForm.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkFlow.h"
 
@@ -44,8 +45,10 @@ QString askSavePath(QWidget* parent, const QString& key, const QString& caption,
     if (folder.isEmpty())
         folder = QDir::homePath();
     const QString proposed = folder + QDir::separator() + name;
-    return saveChooser() ? saveChooser()(parent, caption, proposed, filters, filter)
-                         : QFileDialog::getSaveFileName(parent, caption, proposed, filters, filter);
+    const QString chosen = saveChooser()
+                               ? saveChooser()(parent, caption, proposed, filters, filter)
+                               : QFileDialog::getSaveFileName(parent, caption, proposed, filters, filter);
+    return FileChoice::withSuffix(chosen, filter && !filter->isEmpty() ? *filter : filters);
 }
 
 } // namespace

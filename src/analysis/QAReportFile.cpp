@@ -4,6 +4,7 @@
 #include "base/Exception.h"
 #include "os/CheckedFileWriter.h"
 #include "services/Customization.h"
+#include "widgets/FileChoice.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -72,7 +73,7 @@ QString QAReportFile::reportPath(const QString& path, bool pdf)
     const bool otherFormat =
         suffix == QLatin1String("pdf") || suffix == QLatin1String("html") || suffix == QLatin1String("htm");
     const QString stem = otherFormat ? path.left(path.size() - suffix.size() - 1) : path;
-    return stem + QLatin1Char('.') + wanted;
+    return FileChoice::withSuffix(stem, QStringLiteral("*.") + wanted);
 }
 
 bool QAReportFile::writeHtml(QIODevice& device, QAbstractItemModel* model, const SetUp& setUp, QString& error)

@@ -7,6 +7,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "os/ShellOpener.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QDrag>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -598,8 +598,8 @@ void BaseAssetTreeView::onSaveAsFile()
     }
     const QString name = m_selectedFiles.first();
     const QString path = assetFolderOf(name) + name;
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save As"), path,
-                                                        QStringLiteral("*.%1").arg(QFileInfo(name).suffix()));
+    const QString chosen =
+        FileChoice::saveFile(this, tr("Save As"), path, QStringLiteral("*.%1").arg(QFileInfo(name).suffix()));
     if (chosen.isEmpty() || chosen == path) {
         return;
     }

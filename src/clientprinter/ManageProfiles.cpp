@@ -14,11 +14,11 @@
 #include "services/HTTPHandler.h"
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
@@ -54,8 +54,7 @@ ManageProfiles::ManageProfiles(QWidget* parent)
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &ManageProfiles::refreshColorCorrections);
     m_askSaveFile = [](const QString& proposed) {
-        return QFileDialog::getSaveFileName(nullptr, tr("Save postscript as"), proposed,
-                                            QStringLiteral("*.ps"));
+        return FileChoice::saveFile(nullptr, tr("Save postscript as"), proposed, QStringLiteral("*.ps"));
     };
     fillPrinterList();
 }

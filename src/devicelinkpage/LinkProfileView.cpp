@@ -164,8 +164,7 @@ void LinkProfileView::updateSubclassWidgets()
         cbHotFolder->findText(m_model->getHotFolderPath(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     cbHotFolder->setCurrentIndex(current);
     updateHotFolderButtons();
-    profileNameLineEdit->setFocus();
-    profileNameLineEdit->selectAll();
+    selectProfileName();
 }
 
 void LinkProfileView::showEvent(QShowEvent* event)

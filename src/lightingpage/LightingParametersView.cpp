@@ -13,6 +13,7 @@
 #include "profilepages/SpectralCurvePlot.h"
 #include "records/lighting/LightingInfo.h"
 #include "services/Customization.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
@@ -426,7 +427,7 @@ void LightingParametersView::onSaveButtonPressed(eWorkflowStep step)
         return;
     const QString title = m_form->_lightingParametersLabel->text();
     const QString name = (title.isEmpty() ? tr("My lighting parameters") : title) + kLightingSuffix;
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = FileChoice::saveFile(
         this, tr("Save Lighting Settings"), QDir(WorkspaceUtilities::lightingParametersPath()).filePath(name),
         tr("Lighting Settings files (*%1)").arg(kLightingSuffix));
     if (path.isEmpty())

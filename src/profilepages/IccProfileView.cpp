@@ -215,8 +215,7 @@ void IccProfileView::onStartProfileCreation(bool overwite)
             QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             m_creationConfirmed = false;
-            profileNameLineEdit->setFocus();
-            profileNameLineEdit->selectAll();
+            selectProfileName();
         }
     }
     if (m_creationConfirmed) {
@@ -416,6 +415,14 @@ void IccProfileView::showProfileName(const QString& name)
 {
     profileNameLineEdit->setText(name);
     profileNameLineEdit->setCursorPosition(0);
+}
+
+void IccProfileView::selectProfileName()
+{
+    profileNameLineEdit->setFocus();
+    // Selected backwards, so the cursor, and with it the field's view, stays at the name's start.
+    const int length = profileNameLineEdit->text().size();
+    profileNameLineEdit->setSelection(length, -length);
 }
 
 void IccProfileView::on_profileNameLineEdit_editingFinished()

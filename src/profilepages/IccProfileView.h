@@ -97,6 +97,8 @@ signals:
 protected:
     // A name longer than the field shows from its start, where the user recognises it.
     void showProfileName(const QString& name);
+    // Focuses the name field with its whole name selected, shown from its start.
+    void selectProfileName();
     virtual void updateSubclassWidgets() {}
     virtual void updateInstallCheckBoxes();
     virtual bool isHotFolderWritable();

@@ -34,6 +34,7 @@
 #include "shell/PowerAwareApplication.h"
 #include "shell/ProfileLeaveCheck.h"
 #include "shell/pages/PageRegistry.h"
+#include "widgets/FileChoice.h"
 #include "widgets/PageArea.h"
 #include "widgets/iPhotoButton.h"
 #include "workflow/ModelFactory.h"
@@ -666,7 +667,7 @@ QString MainFrame::workflowFileDialog(bool save)
                                      StepRules::workflowFolderLevel(type, WorkflowModel::colorSpace(), save),
                                      QLatin1String(kind.folder))
                                : QString();
-    return save ? QFileDialog::getSaveFileName(this, tr("Save Workflow File"), folder, filter)
+    return save ? FileChoice::saveFile(this, tr("Save Workflow File"), folder, filter)
                 : QFileDialog::getOpenFileName(this, tr("Load Workflow File"), folder, filter);
 }
 

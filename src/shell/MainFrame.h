@@ -176,6 +176,8 @@ signals:
     // A profile was copied into the profile assets.
     void sgRebuildAssetView(eWorkflowType type);
     void sgColorSpaceChanged(TestChartColorSpace colorSpace);
+    // The user entered a workflow, or left one for the landing page.
+    void sgWorkflowChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

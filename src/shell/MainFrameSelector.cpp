@@ -283,6 +283,7 @@ void MainFrame::selectWorkflowType(eWorkflowType type, TestChartColorSpace devic
             settings->setDefaults(true);
     }
     onWorkFlowTypeChanged(type, device);
+    emit sgWorkflowChanged();
     m_splitter->setStyleSheet(WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage
                                   ? QStringLiteral("splitterHorWorkflow")
                                   : QStringLiteral("splitterHorAssets"));
@@ -559,6 +560,7 @@ void MainFrame::onHomeButtonClicked()
     if (!Customization::instance()->isTintorraEdition())
         m_assetsButton->hide();
     m_homeButton->hide();
+    emit sgWorkflowChanged();
     // Only what the session made holds anything: a page never shown is not made for its release.
     const QStringList refused =
         WorkflowTypeResets::release([this](const QString& name) { return madeWiringObject(name); });

@@ -3,6 +3,8 @@
 #include "widgets/ModalAnswerer.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
@@ -14,6 +16,24 @@ QString run(QFileDialog& dialog, QString* selectedFilter)
     if (selectedFilter)
         *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().first();
+}
+
+// The suffixes (".mxf") a single filter names, none for several filters or a wildcard suffix.
+QStringList filterSuffixes(const QString& filter)
+{
+    if (filter.contains(QLatin1String(";;")) || filter.contains(QLatin1Char('\n')))
+        return {};
+    const int open = filter.lastIndexOf(QLatin1Char('('));
+    const QString patterns = open < 0 ? filter : filter.mid(open + 1).section(QLatin1Char(')'), 0, 0);
+    QStringList suffixes;
+    for (const QString& pattern : patterns.split(QLatin1Char(' '), QString::SkipEmptyParts)) {
+        const QString suffix = pattern.mid(1);
+        if (!pattern.startsWith(QLatin1String("*.")) || suffix.size() < 2 ||
+            suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')))
+            return {};
+        suffixes << suffix;
+    }
+    return suffixes;
 }
 
 } // namespace
@@ -33,5 +53,25 @@ QString FileChoice::saveFile(QWidget* parent, const QString& title, const QStrin
     QFileDialog dialog(parent, title, path, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    return run(dialog, selectedFilter);
+    QString chosenFilter;
+    const QString chosen = run(dialog, &chosenFilter);
+    if (selectedFilter)
+        *selectedFilter = chosenFilter;
+    return withSuffix(chosen, chosenFilter.isEmpty() ? filter : chosenFilter);
+}
+
+QString FileChoice::withSuffix(const QString& path, const QString& filter)
+{
+    const QStringList suffixes = filterSuffixes(filter);
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty() || suffixes.isEmpty())
+        return path;
+    for (const QString& suffix : suffixes) {
+        if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
+            return path;
+    }
+    QString stem = path;
+    while (stem.endsWith(QLatin1Char('.')))
+        stem.chop(1);
+    return stem + suffixes.first();
 }

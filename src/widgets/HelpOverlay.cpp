@@ -30,6 +30,12 @@ void HelpOverlay::setOpacity(int opacity)
 
 void HelpOverlay::fadeIn()
 {
+    // One help at a time: another overlay of the window, shown or on its way, gives way to this one.
+    for (HelpOverlay* other : window()->findChildren<HelpOverlay*>()) {
+        if (other != this && other->m_wanted)
+            other->fadeOut();
+    }
+    m_wanted = true;
     fadeInStarting();
     showAtStartupBox()->setChecked(showAtStartupSetting());
     startFade(0, m_ceiling);
@@ -37,6 +43,7 @@ void HelpOverlay::fadeIn()
 
 void HelpOverlay::fadeOut()
 {
+    m_wanted = false;
     startFade(m_ceiling, 0);
 }
 

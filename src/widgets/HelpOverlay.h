@@ -48,6 +48,8 @@ private:
     void startFade(int from, int to);
 
     int m_ceiling;
+    // Shown, or fading in to be shown.
+    bool m_wanted = false;
     int m_opacity = 0;
     QTimer m_repaintTimer;
     QPropertyAnimation m_animation;

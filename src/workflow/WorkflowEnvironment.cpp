@@ -19,6 +19,7 @@ WorkflowEnvironment fromProduct()
     environment.clientPrinterEdition = customization->isClientPrinterEdition();
     environment.ownDialInstrument = customization->isTintorraEdition();
     environment.flatStyle = customization->isPlainStyleEdition();
+    environment.assetPane = !customization->isTintorraEdition();
     environment.projectorWorkflows = customization->showsProjectorSection();
     environment.workflowButtonImageFolder = customization->workflowButtonImageFolder();
     environment.easyMode = WorkflowSettings::instance()->useEasyMode();

@@ -22,6 +22,8 @@ struct WorkflowEnvironment
     bool flatStyle = false;
     bool projectorWorkflows = true;
     bool easyMode = true;
+    // Whether the window has an asset pane, whose use the drag introduction tells of.
+    bool assetPane = true;
     QString workflowButtonImageFolder;
 
     // The kind the main window entered last (a dial-instrument workflow file

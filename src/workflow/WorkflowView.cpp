@@ -880,7 +880,8 @@ void WorkflowView::setEasyMode(bool on)
     } else {
         if (WorkflowEnvironment::instance().flatStyle && !m_introShowing)
             m_indicator->raise();
-        if (m_dragIntro && m_introPending && showDragIntroSetting()) {
+        if (m_dragIntro && m_introPending && showDragIntroSetting() &&
+            WorkflowEnvironment::instance().assetPane) {
             m_indicator->lower();
             m_dragIntro->show();
             m_dragIntro->raise();

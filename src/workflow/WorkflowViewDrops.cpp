@@ -14,7 +14,8 @@
 void WorkflowView::onLaunchIntroWidget()
 {
     const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
-    if (environment.easyMode)
+    // Where the window has no asset pane there is nothing to drag, and so no introduction to it.
+    if (environment.easyMode || !environment.assetPane)
         return;
     if (m_dragIntro && environment.fadeInDragIntro)
         environment.fadeInDragIntro(m_dragIntro);

@@ -114,6 +114,7 @@ private slots:
     void operatorFeedsTheReaderEveryPage();
     void operatorSlidesEachRowOutAndBackInADualScan();
     void olderColorimetersAreRowsOfTheirOwn();
+    void nextWorkflowStartsWithoutTheLastReading();
     void operatorLaysTheDialOnTheDisplay();
     void operatorOpenedLateSeesTheReadiedDial();
     void operatorTurnsTheDialWhereThePageMarks_data();
@@ -594,6 +595,32 @@ void TestCorvanePanel::olderColorimetersAreRowsOfTheirOwn()
 }
 
 // The display measurement asks for emission of a calibrated dial still on the tile.
+// The "Last reading" column shows what the instrument read in this workflow, not in the one before.
+void TestCorvanePanel::nextWorkflowStartsWithoutTheLastReading()
+{
+    InstrumentPanel panel;
+    panel.simulatedOperator().setFollowing(false);
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    panel.chooseUnit(dial->path());
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"));
+    askForMode(dial, QStringLiteral("SingleReflectance"));
+    settle();
+    panel.findChild<QPushButton*>(QStringLiteral("spotButton"))->click();
+    panel.actions().pressButton(dial);
+    settle();
+    auto* table = panel.findChild<QTableWidget*>(QStringLiteral("unitTable"));
+    QVERIFY(table && table->rowCount() == 1);
+    const int last = table->columnCount() - 1;
+    QVERIFY(!panel.lastReading(dial->path()).isEmpty());
+    QCOMPARE(table->item(0, last)->text(), panel.lastReading(dial->path()));
+    panel.onWorkflowChanged();
+    QVERIFY(panel.lastReading(dial->path()).isEmpty());
+    QVERIFY(table->item(0, last)->text().isEmpty());
+}
+
 void TestCorvanePanel::operatorLaysTheDialOnTheDisplay()
 {
     InstrumentPanel panel;

@@ -213,6 +213,8 @@ void TestProfileView::overwriteDeclined()
     QVERIFY(!page.model.isCreatingProfile());
     QCOMPARE(page.ui().profileViewStackedWidget->currentWidget(), page.ui().profileNotGenPage);
     QCOMPARE(page.ui().profileNameLineEdit->selectedText(), QStringLiteral("Press"));
+    // Selected for a new name, the name still shows from its start.
+    QCOMPARE(page.ui().profileNameLineEdit->cursorPosition(), 0);
 
     answers.planAnswer(QMessageBox::Yes);
     QVERIFY(page.view.onCreateAndSaveProfile());

@@ -46,6 +46,7 @@ private slots:
     void chartMeasuringTitleByKind_data();
     void chartMeasuringTitleByKind();
     void aWorkflowStartsWithoutTheMarksOfTheLast();
+    void assetIntroductionOnlyWithAnAssetPane();
     void noDisplayRefusesSwitch();
     void scannerFromAdvancedSelectorIsBasicUntilHome();
     void colourSpaceEnablesPrinterWorkflows_data();
@@ -214,18 +215,44 @@ void TestMainFrame::chartMeasuringTitleByKind()
 void TestMainFrame::aWorkflowStartsWithoutTheMarksOfTheLast()
 {
     WorkflowView* steps = m_window->workflowView();
+    // The windows beside the main window (the instrument panel's last readings) hear of each change.
+    QSignalSpy changed(m_window.get(), &MainFrame::sgWorkflowChanged);
     m_window->findChild<QPushButton*>("_TintorraColorPrinterCalibrationButton")->click();
+    QCOMPARE(changed.size(), 1);
     for (eWorkflowStep step :
          {eWorkflowStep::Measurement, eWorkflowStep::SecondChartMeasurement, eWorkflowStep::IccProfile})
         steps->onWorkflowStepSetGreen(step, true);
     QVERIFY(steps->isStepDone(eWorkflowStep::Measurement));
     m_window->onHomeButtonClicked();
+    QCOMPARE(changed.size(), 2);
     m_window->findChild<QPushButton*>("_TintorraBWPrinterCalibrationButton")->click();
+    QCOMPARE(changed.size(), 3);
     QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::TavikBWPrinterProfile);
     for (eWorkflowStep step :
          {eWorkflowStep::Measurement, eWorkflowStep::SecondChartMeasurement, eWorkflowStep::IccProfile})
         QVERIFY2(!steps->isStepDone(step), qPrintable(WorkflowModel::stepName(step)));
     m_window->onHomeButtonClicked();
+}
+
+// The help on dragging assets over the step bar shows only in a product whose window has an asset pane:
+// in this one, not on the first step of any workflow, however many came before.
+void TestMainFrame::assetIntroductionOnlyWithAnAssetPane()
+{
+    QVERIFY(Customization::instance()->isTintorraEdition());
+    auto* intro = m_window->workflowView()->findChild<DragIntroWidget*>();
+    QVERIFY(intro);
+    m_window->show();
+    for (const char* button :
+         {"_TintorraDisplayProfilingButton", "_TintorraProjectorProfilingButton",
+          "_TintorraColorPrinterCalibrationButton", "_TintorraScannerCalibrationButton"}) {
+        auto* start = m_window->findChild<QPushButton*>(QLatin1String(button));
+        QVERIFY2(start, button);
+        start->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(!intro->isVisible() && !intro->isFading(), button);
+        m_window->onHomeButtonClicked();
+    }
+    m_window->hide();
 }
 
 void TestMainFrame::noDisplayRefusesSwitch()

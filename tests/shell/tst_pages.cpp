@@ -58,6 +58,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -326,6 +327,22 @@ int longestEntryWidth(const QComboBox* box)
     return longest;
 }
 
+// Whether a line edit the user is not typing in holds a text wider than its field and shows its end:
+// a name whose start is hidden ("_printer CMYK…") cannot be read.
+bool scrolledFromItsStart(const QLineEdit* edit)
+{
+    if (edit->hasFocus() || edit->cursorPosition() == 0 || edit->echoMode() != QLineEdit::Normal)
+        return false;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect field = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const int room = field.width() - margins.left() - margins.right() - 4;
+    return edit->fontMetrics().horizontalAdvance(edit->text()) > room;
+}
+
 // Whether a shown text is a stand-in the form holds until the page fills it: a text in angle brackets
 // ("<Calibration reason>") or the name a form editor gives a new widget ("TextLabel", "labelA").
 bool isFormDefault(const QString& text)
@@ -402,6 +419,12 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
                 faults << describe(widget) + QStringLiteral(" shows its entries in %1, its longest needs %2")
                                                  .arg(field)
                                                  .arg(needed);
+            continue;
+        }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            if (scrolledFromItsStart(edit))
+                faults << describe(widget) +
+                              QStringLiteral(" shows the end of \"%1\", not its start").arg(edit->text());
             continue;
         }
         if (shownText(widget).isEmpty())
@@ -783,15 +806,31 @@ void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults, bool with
 }
 
 // The display measuring page scrolls in the base product's smaller window, but the button that starts
-// the instrument's calibration shows without scrolling.
+// the instrument's calibration shows without scrolling, and so does the one that starts the run once
+// the instrument is calibrated, as the user meets them.
 void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults) const
 {
-    auto* button = page->findChild<QPushButton*>(QStringLiteral("btnCalibrate"));
-    if (!page->inherits("DisplayMeasurementView") || !button || !button->isVisible())
+    auto* calibrate = page->findChild<QPushButton*>(QStringLiteral("btnCalibrate"));
+    auto* start = page->findChild<QPushButton*>(QStringLiteral("btnStartMeasurement"));
+    if (!page->inherits("DisplayMeasurementView") || !calibrate || !start || !calibrate->isVisible())
         return;
     const QWidget* view = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"))->viewport();
-    if (!view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())))
-        faults << describe(button) + QStringLiteral(" is out of the page area's view");
+    const auto checkInView = [&](const QPushButton* button, const QString& state) {
+        if (!view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())))
+            faults << describe(button) + QStringLiteral(" is out of the page area's view ") + state;
+    };
+    checkInView(calibrate, QStringLiteral("before the calibration"));
+    QVERIFY(QMetaObject::invokeMethod(page, "onDeviceOnline", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, true)));
+    QCoreApplication::processEvents();
+    QTest::qWait(30);
+    if (start->isVisible())
+        checkInView(start, QStringLiteral("with the instrument calibrated"));
+    else
+        faults << describe(start) + QStringLiteral(" does not show with the instrument calibrated");
+    faults << overlaps(page);
+    QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, false)));
+    QCoreApplication::processEvents();
 }
 
 void TestPages::checkTextsRead(QWidget* page, QStringList& faults) const
@@ -998,20 +1037,52 @@ void TestPages::everyStepHasItsHelpPage()
 void TestPages::landingReads_data()
 {
     QTest::addColumn<QSize>("size");
-    for (const QSize& size : {kMinimumWindow, kDefaultWindow})
-        QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    QTest::addColumn<bool>("opened");
+    for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
+        QTest::addRow("%dx%d", size.width(), size.height()) << size << false;
+        QTest::addRow("%dx%d, sections open", size.width(), size.height()) << size << true;
+    }
 }
 
+// The landing page shows its texts whole, also with its application information and settings open
+// as the user opens them, and needs no scroll bar for them.
 void TestPages::landingReads()
 {
     QFETCH(QSize, size);
+    QFETCH(bool, opened);
     m_window->resize(size);
     m_window->onHomeButtonClicked();
     m_workflow.clear();
     LandingsView* landing = m_window->landingsView();
     QTRY_VERIFY(landing->isVisible());
+    QList<QAbstractButton*> toggled;
+    for (const char* name : {"_appInfoButton", "_deviceApplicationSettings"}) {
+        auto* section = landing->findChild<QAbstractButton*>(QLatin1String(name));
+        if (opened && section && section->isVisible() && !section->isChecked()) {
+            section->click();
+            toggled << section;
+        }
+    }
     QCoreApplication::processEvents();
-    const QStringList faults = cutTexts(landing);
+    QTest::qWait(30);
+    QStringList faults = cutTexts(landing);
+    auto* area = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
+    QList<QScrollBar*> bars = landing->findChildren<QScrollBar*>();
+    if (area && area->isAncestorOf(landing))
+        bars << area->horizontalScrollBar() << area->verticalScrollBar();
+    for (QScrollBar* bar : bars) {
+        if (bar->isVisible())
+            faults << QStringLiteral(
+                          "a %1 scroll bar shows on the landing page (%2x%3 shown, it needs %4x%5)")
+                          .arg(bar->orientation() == Qt::Horizontal ? QStringLiteral("horizontal")
+                                                                    : QStringLiteral("vertical"))
+                          .arg(area ? area->viewport()->width() : 0)
+                          .arg(area ? area->viewport()->height() : 0)
+                          .arg(landing->minimumSizeHint().width())
+                          .arg(landing->minimumSizeHint().height());
+    }
+    for (QAbstractButton* section : toggled)
+        section->click();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 

@@ -319,6 +319,29 @@ private slots:
         QCOMPARE(help->opacity(), 0);
     }
 
+    // The asset introduction and a page's heads-up help never lie over each other: the one that fades
+    // in last is the one shown.
+    void onlyOneOverlayAtATime()
+    {
+        QWidget owner;
+        owner.show();
+        auto* intro = new DragIntroWidget(&owner);
+        auto* page = new QWidget(&owner);
+        page->show();
+        auto* help = new HeadsUpHelpWidget(page);
+        intro->fadeIn();
+        QTRY_VERIFY_WITH_TIMEOUT(!intro->isFading(), kAnimationLimit);
+        QVERIFY(intro->isVisible());
+        help->fadeIn();
+        QTRY_VERIFY_WITH_TIMEOUT(!intro->isFading() && !help->isFading(), kAnimationLimit);
+        QVERIFY(intro->isHidden());
+        QVERIFY(help->isVisible());
+        intro->fadeIn();
+        QTRY_VERIFY_WITH_TIMEOUT(!intro->isFading() && !help->isFading(), kAnimationLimit);
+        QVERIFY(help->isHidden());
+        QVERIFY(intro->isVisible());
+    }
+
     void uncheckingStoresAtOnce()
     {
         QWidget owner;

@@ -2,6 +2,7 @@
 #include "services/PalvixSettings.h"
 #include "widgets/ComboPickerDialog.h"
 #include "widgets/ConfirmationMessage.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/ProductImages.h"
 
@@ -11,8 +12,10 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 Q_DECLARE_METATYPE(QMessageBox::StandardButtons)
@@ -230,6 +233,73 @@ private slots:
         QCOMPARE(picker.currentIndex(), 2);
         QCOMPARE(picker.objectName(), QString("ComboPickerDlg"));
         QCOMPARE(picker.styleSheet(), QString("setuppage"));
+    }
+
+    void savedNameGetsItsFiltersSuffix_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("typed without suffix") << "/d/setA_400"
+                                              << "Measurement Files (*.mxf)"
+                                              << "/d/setA_400.mxf";
+        QTest::newRow("suffix kept") << "/d/setA_400.mxf"
+                                     << "Measurement Files (*.mxf)"
+                                     << "/d/setA_400.mxf";
+        QTest::newRow("suffix kept in capitals") << "/d/A.MXF"
+                                                 << "Measurement Files (*.mxf)"
+                                                 << "/d/A.MXF";
+        QTest::newRow("dotted name") << "/d/set.v2"
+                                     << "Measurement Files (*.mxf)"
+                                     << "/d/set.v2.mxf";
+        QTest::newRow("trailing dot") << "/d/set."
+                                      << "Measurement Files (*.mxf)"
+                                      << "/d/set.mxf";
+        QTest::newRow("bare pattern") << "/d/chart"
+                                      << "*.ps"
+                                      << "/d/chart.ps";
+        QTest::newRow("either of two") << "/d/scan.tiff"
+                                       << "TIFF images (*.tif *.tiff)"
+                                       << "/d/scan.tiff";
+        QTest::newRow("first of two") << "/d/scan"
+                                      << "TIFF images (*.tif *.tiff)"
+                                      << "/d/scan.tif";
+        QTest::newRow("several filters") << "/d/a"
+                                         << "A (*.a);;B (*.b)"
+                                         << "/d/a";
+        QTest::newRow("any file") << "/d/a"
+                                  << "All files (*)"
+                                  << "/d/a";
+        QTest::newRow("cancelled") << ""
+                                   << "Measurement Files (*.mxf)"
+                                   << "";
+    }
+
+    // A name typed without the suffix of the one kind of file its dialog names gets it, so the file
+    // shows in every later open dialog of that kind.
+    void savedNameGetsItsFiltersSuffix()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QCOMPARE(FileChoice::withSuffix(chosen, filter), written);
+    }
+
+    void saveDialogAddsTheChosenFiltersSuffix()
+    {
+        QTemporaryDir folder;
+        ScriptedAnswerer answerer;
+        answerer.onDialog = [&folder](QDialog* dialog) {
+            auto* files = static_cast<QFileDialog*>(dialog);
+            files->selectNameFilter("Patch sets (*.pxf)");
+            files->selectFile(folder.filePath("setA_400"));
+            dialog->accept();
+        };
+        QString selected;
+        const QString chosen = FileChoice::saveFile(nullptr, "Save", folder.path(),
+                                                    "Measurements (*.mxf);;Patch sets (*.pxf)", &selected);
+        QCOMPARE(chosen, folder.filePath("setA_400.pxf"));
+        QCOMPARE(selected, QString("Patch sets (*.pxf)"));
     }
 };
 

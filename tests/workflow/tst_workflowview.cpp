@@ -599,12 +599,14 @@ void TestWorkflowView::dragIntroduction_data()
     QTest::addColumn<bool>("easyMode");
     QTest::addColumn<bool>("created");
     QTest::addColumn<int>("fadeIns");
-    QTest::newRow("printer pro on a page") << 6 << 7 << true << false << true << 1;
-    QTest::newRow("easy printer kind") << 5 << 8 << true << false << true << 0;
-    QTest::newRow("no step yet") << 6 << 0 << true << false << true << 0;
-    QTest::newRow("uniformity hides it") << 11 << 29 << true << false << true << 0;
-    QTest::newRow("easy mode on") << 6 << 7 << true << true << true << 0;
-    QTest::newRow("switched off by the user") << 6 << 7 << false << false << false << 0;
+    QTest::addColumn<bool>("assetPane");
+    QTest::newRow("printer pro on a page") << 6 << 7 << true << false << true << 1 << true;
+    QTest::newRow("easy printer kind") << 5 << 8 << true << false << true << 0 << true;
+    QTest::newRow("no step yet") << 6 << 0 << true << false << true << 0 << true;
+    QTest::newRow("uniformity hides it") << 11 << 29 << true << false << true << 0 << true;
+    QTest::newRow("easy mode on") << 6 << 7 << true << true << true << 0 << true;
+    QTest::newRow("switched off by the user") << 6 << 7 << false << false << false << 0 << true;
+    QTest::newRow("no asset pane to tell of") << 6 << 7 << true << false << true << 0 << false;
 }
 
 // The introduction is offered once per run, on the first show of the bar.
@@ -616,8 +618,11 @@ void TestWorkflowView::dragIntroduction()
     QFETCH(bool, easyMode);
     QFETCH(bool, created);
     QFETCH(int, fadeIns);
+    QFETCH(bool, assetPane);
     PalvixSettings::instance()->setValue("Show Drag Intro", setting);
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    const bool productPane = environment.assetPane;
+    environment.assetPane = assetPane;
     FakeDragIntro* intro = nullptr;
     environment.createDragIntro = [&intro](QWidget* parent) { return intro = new FakeDragIntro(parent); };
     environment.fadeInDragIntro = [](QWidget* widget) { static_cast<FakeDragIntro*>(widget)->fadeIn(); };
@@ -633,6 +638,7 @@ void TestWorkflowView::dragIntroduction()
     view.hide();
     view.show();
     environment.easyMode = false;
+    environment.assetPane = productPane;
     PalvixSettings::instance()->remove("Show Drag Intro");
 
     QCOMPARE(intro != nullptr, created);

@@ -226,6 +226,14 @@ void InstrumentPanel::onResponse(const DeviceWatch::Response& response)
     refresh();
 }
 
+void InstrumentPanel::onWorkflowChanged()
+{
+    if (m_readings.isEmpty())
+        return;
+    m_readings.clear();
+    refresh();
+}
+
 void InstrumentPanel::onDeviceNotice(const QString& path, const QString& text)
 {
     onNotice(QStringLiteral("%1 %2").arg(path, text));

@@ -36,6 +36,10 @@ public:
     // with its reference file beside it; says in the notices what was saved, or why not.
     bool saveScannedTarget(const QString& imagePath);
 
+public slots:
+    // A workflow ended or another began: its readings are no longer the instruments' last ones.
+    void onWorkflowChanged();
+
 private slots:
     void onPlugClicked();
     void onUnplugClicked();

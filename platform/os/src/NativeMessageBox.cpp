@@ -22,7 +22,9 @@ QAtomicPointer<MessageBoxAnswerer>& installedAnswerer()
 QMessageBox::StandardButton NativeMessageBox::ask(const MessageBoxRequest& request, QWidget* parent)
 {
     if (MessageBoxAnswerer* answerer = installedAnswerer().loadAcquire()) {
-        return answerer->answer(request);
+        MessageBoxRequest asked = request;
+        asked.parent = parent;
+        return answerer->answer(asked);
     }
     return show(request, parent);
 }

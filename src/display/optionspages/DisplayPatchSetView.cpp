@@ -14,6 +14,7 @@
 #include "display/steps/DisplayPatchSetModel.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "services/Customization.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
@@ -328,10 +329,10 @@ void DisplayPatchSetView::onSaveButtonPressed(eWorkflowStep workflowStep)
     if (workflowStep != eWorkflowStep::MonitorPatchSet) {
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save Patch Set File"),
-                                                      WorkspaceUtilities::displayPatchSetsPath() +
-                                                          m_ui->displayPatchSetTitleLabel->text() + kSuffix,
-                                                      tr("Patch Set files (*%1)").arg(kSuffix));
+    const QString path = FileChoice::saveFile(this, tr("Save Patch Set File"),
+                                              WorkspaceUtilities::displayPatchSetsPath() +
+                                                  m_ui->displayPatchSetTitleLabel->text() + kSuffix,
+                                              tr("Patch Set files (*%1)").arg(kSuffix));
     if (path.isEmpty() || QFileInfo(path).baseName().isEmpty()) {
         return;
     }

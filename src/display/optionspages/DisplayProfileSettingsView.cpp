@@ -9,6 +9,7 @@
 #include "profilepages/IccProfileModel.h"
 #include "records/display/options/DisplayOptionTables.h"
 #include "services/Customization.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
@@ -229,7 +230,7 @@ void DisplayProfileSettingsView::onSaveButtonPressed(eWorkflowStep step)
                                      : WorkspaceUtilities::displayProfileSettingsPath();
     const QString filter = projector ? tr("Projector profile settings files (*%1)").arg(suffix)
                                      : tr("Display profile settings files (*%1)").arg(suffix);
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = FileChoice::saveFile(
         this, tr("Save File"), folder + m_ui->displayProfileSettingsTitleLabel->text() + suffix, filter);
     if (path.isEmpty()) {
         return;

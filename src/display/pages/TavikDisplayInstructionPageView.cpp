@@ -4,10 +4,15 @@
 
 #include "CorvaneDevice.h"
 #include "devices/DeviceController.h"
+#include "workflow/WorkflowModel.h"
 
 QPixmap TavikDisplayInstructionPageView::placementPixmap() const
 {
-    return QPixmap(QStringLiteral(":/deviceimages/MonitorMeasure.png"));
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const bool projector = type == eWorkflowType::ProjectorProfile ||
+                           type == eWorkflowType::ProjectorProfileEasy || type == eWorkflowType::ProjectorQA;
+    return QPixmap(projector ? QStringLiteral(":/deviceimages/ProjectorScreen_sm.png")
+                             : QStringLiteral(":/deviceimages/MonitorMeasure.png"));
 }
 
 void TavikDisplayInstructionPageView::updateTexts()

@@ -17,6 +17,13 @@ DisplayMeasurePreCalBrightnessView::DisplayMeasurePreCalBrightnessView(
 {
     indicatorWindow()->qualityIndicator()->setIndicatorImages(QStringLiteral(":/Brightness1.png"),
                                                               QStringLiteral(":/Brightness2.png"));
+    // The indicator shows with the first reading and the panel once the readings allow "Next": their
+    // room is kept from the start, so the button does not move away while the user goes to click it.
+    for (QWidget* later : {static_cast<QWidget*>(indicatorWindow()->qualityIndicator()), m_panel}) {
+        QSizePolicy keepRoom = later->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        later->setSizePolicy(keepRoom);
+    }
     indicatorWindow()->addWidget(m_panel);
     m_panel->hide();
     connect(model, &DisplayMeasurePreCalBrightnessModel::sgUpdateBrightnessIndicator, this,

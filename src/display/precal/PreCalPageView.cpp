@@ -53,6 +53,20 @@ PreCalPageView::PreCalPageView(PreCalPageModel* model, const QString& task, std:
     connect(m_model, &PreCalPageModel::sgEnableNextButton, this, &PreCalPageView::onEnableNextButton);
 }
 
+// The instructions replace the short notice of the measurement once the readings come: their room is
+// kept from the start, so the taller text does not push "Next" down while the user goes to click it.
+void PreCalPageView::reserveInstructionRoom()
+{
+    QLabel probe;
+    probe.setFont(m_status->font());
+    probe.setWordWrap(true);
+    probe.setText(instructionText());
+    const QMargins margins = m_window->layout() ? m_window->layout()->contentsMargins() : QMargins();
+    const int width =
+        std::min(m_status->maximumWidth(), m_window->width() - margins.left() - margins.right());
+    m_status->setMinimumHeight(std::max(kStatusMinimumHeight, probe.heightForWidth(width)));
+}
+
 void PreCalPageView::showPage(ePageAction pageAction)
 {
     if (!m_model->showsPage()) {
@@ -65,6 +79,7 @@ void PreCalPageView::showPage(ePageAction pageAction)
     m_window->setImage(QPixmap(QStringLiteral(":/LCD_Monitor.png")));
     m_window->setPreviousEnabled(true);
     m_window->setNextEnabled(!m_model->measures());
+    reserveInstructionRoom();
     setStatusText(m_model->measures() ? tr("Measurement in progress. Please wait....") : instructionText());
     m_window->show();
     activateWindow();

@@ -44,6 +44,7 @@ protected:
     virtual QString instructionText() const = 0;
 
 private:
+    void reserveInstructionRoom();
     void measureAfterPause();
     void readingUnusable();
 

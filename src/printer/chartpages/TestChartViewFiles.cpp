@@ -192,8 +192,10 @@ void TestChartView::onPrintButton_clicked()
                                                 QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    m_printer->print(pages.files(), WorkflowModel::colorSpace(), m_model->paperOrientation() == 1,
-                     m_model->printerName());
+    // A chart on paper is the step done: the next step measures it.
+    if (m_printer->print(pages.files(), WorkflowModel::colorSpace(), m_model->paperOrientation() == 1,
+                         m_model->printerName()))
+        emit sgWorkflowStepSetGreen(eWorkflowStep::TestChart, true);
 }
 
 void TestChartView::onPageSetupButton_clicked()

@@ -10,6 +10,7 @@
 #include "printer/measurement/MeasurementModel.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
+#include "widgets/FileChoice.h"
 #include "widgets/ModalAnswerer.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
@@ -39,7 +40,8 @@ QString chooseFile(QWidget* parent, const QString& caption, const QString& path,
     else
         dialog.setFileMode(QFileDialog::ExistingFile);
     const int answer = ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); });
-    return answer == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const QString chosen = answer == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return save ? FileChoice::withSuffix(chosen, filter) : chosen;
 }
 
 Logger* mainLog()

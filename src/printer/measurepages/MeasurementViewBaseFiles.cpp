@@ -19,6 +19,7 @@
 #include "services/PalvixSettings.h"
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
+#include "widgets/FileChoice.h"
 #include "widgets/ModalAnswerer.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
@@ -355,8 +356,9 @@ void MeasurementViewBase::onSaveButtonPressed(eWorkflowStep step)
     filters << dialectFilters(m_model->patchesInMeasuringOrder().first()).values();
     const QString path = QDir(MeasurementFileRules::saveFolder(type, space))
                              .filePath(MeasurementFileRules::proposedName(ui._measurementTitleLabel->text()));
-    const QString chosen =
-        saveChooser()(this, tr("Save measurement"), path, filters.join(QStringLiteral(";;")), &filter);
+    const QString chosen = FileChoice::withSuffix(
+        saveChooser()(this, tr("Save measurement"), path, filters.join(QStringLiteral(";;")), &filter),
+        filter);
     settings->setMeasurementFilesFilter(filter);
     if (chosen.isEmpty())
         return;

@@ -113,37 +113,34 @@ void TestChartPrint::setCmykImage(std::unique_ptr<CPrintCMYKImage> printer)
         m_cmyk = std::move(printer);
 }
 
-void TestChartPrint::print(const QStringList& imageFiles, int colorSpace, bool landscape,
+bool TestChartPrint::print(const QStringList& imageFiles, int colorSpace, bool landscape,
                            const QString& printerName)
 {
     if (imageFiles.isEmpty()) {
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("No images to print."));
-        return;
+        return false;
     }
     if (colorSpace != rgbColorSpace && colorSpace != cmykColorSpace) {
         logUnsupportedColorSpace();
-        return;
+        return false;
     }
     const bool cmyk = colorSpace == cmykColorSpace;
     QString queue = printerName;
     if (queue.isEmpty() && !os::PrintDialogs::chooseQueue(Utilities::screenWidget(), cmyk, queue))
-        return;
-    if (cmyk)
-        printCMYK(imageFiles, landscape, queue);
-    else
-        printRGB(imageFiles, landscape, queue);
+        return false;
+    return cmyk ? printCMYK(imageFiles, landscape, queue) : printRGB(imageFiles, landscape, queue);
 }
 
 // A queue the program holds itself takes the pages as a PDF file in a folder of the job's own,
 // gone with the job; the system's dialog, which knows no such queue, is not shown.
-void TestChartPrint::printRGB(const QStringList& imageFiles, bool landscape, const QString& printerName)
+bool TestChartPrint::printRGB(const QStringList& imageFiles, bool landscape, const QString& printerName)
 {
     const bool held = os::PrinterList::isHeldQueue(printerName);
     QTemporaryDir heldJob(QDir(QDir::tempPath()).filePath(QStringLiteral("tintorra-job-XXXXXX")));
     if (held && !heldJob.isValid()) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("No private folder for the job on %1.").arg(printerName));
-        return;
+        return false;
     }
     QPrinter heldPrinter(QPrinter::ScreenResolution);
     QPrinter& printer = held ? heldPrinter : *sharedPrinter();
@@ -156,13 +153,13 @@ void TestChartPrint::printRGB(const QStringList& imageFiles, bool landscape, con
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(heldJob.filePath(QStringLiteral("job.pdf")));
     } else if (!os::PrintDialogs::runPrintDialog(printer, Utilities::screenWidget(), 1, imageFiles.size())) {
-        return;
+        return false;
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Unable to start printing on %1.").arg(printer.printerName()));
-        return;
+        return false;
     }
     const int resolution = printer.resolution();
     const bool range =
@@ -180,12 +177,13 @@ void TestChartPrint::printRGB(const QStringList& imageFiles, bool landscape, con
             printer.newPage();
         painter.restore();
     }
-    if (painter.end() && printed > 0)
-        os::PrintWatch::tell(
-            {held ? printerName : printer.printerName(), chartDocumentName(), printed, {}, {}});
+    if (!painter.end() || printed == 0)
+        return false;
+    os::PrintWatch::tell({held ? printerName : printer.printerName(), chartDocumentName(), printed, {}, {}});
+    return true;
 }
 
-void TestChartPrint::printCMYK(const QStringList& imageFiles, bool landscape, const QString& printerName)
+bool TestChartPrint::printCMYK(const QStringList& imageFiles, bool landscape, const QString& printerName)
 {
     NativeMessageBox box(NativeMessageBox::Information, QString(), QString(), QMessageBox::Ok,
                          QApplication::activeWindow());
@@ -208,7 +206,7 @@ void TestChartPrint::printCMYK(const QStringList& imageFiles, bool landscape, co
         }
         if (!failed) {
             if (job.endDocument(false))
-                return;
+                return true;
             failed = true;
         }
     }
@@ -217,6 +215,7 @@ void TestChartPrint::printCMYK(const QStringList& imageFiles, bool landscape, co
         box.exec();
     }
     job.endDocument(true);
+    return false;
 }
 
 int TestChartPrint::pageSetup(int colorSpace, bool landscape, const QString& printerName, QWidget* parent)

@@ -24,13 +24,14 @@ public:
 
     // Page files in list order; colorSpace is a TestChartColorSpace value; a non-empty printer
     // name preselects that printer; without one, the queues the program holds itself are offered
-    // before the system's dialog. Failures are logged or shown.
-    void print(const QStringList& imageFiles, int colorSpace, bool landscape, const QString& printerName);
+    // before the system's dialog. Failures are logged or shown; true when the pages went to the
+    // printer, false when nothing was printed or the user cancelled.
+    bool print(const QStringList& imageFiles, int colorSpace, bool landscape, const QString& printerName);
     // The page-setup dialog of the route; answers 0.
     int pageSetup(int colorSpace, bool landscape, const QString& printerName, QWidget* parent);
 
-    void printRGB(const QStringList& imageFiles, bool landscape, const QString& printerName);
-    void printCMYK(const QStringList& imageFiles, bool landscape, const QString& printerName);
+    bool printRGB(const QStringList& imageFiles, bool landscape, const QString& printerName);
+    bool printCMYK(const QStringList& imageFiles, bool landscape, const QString& printerName);
 
     // The CMYK printer object, through the print-job interface and as itself (for its spool mode).
     CPrintImage* cmykPrinter() const;

@@ -123,10 +123,11 @@ void PrinterIccProfileView::onProfileCreationFinish(bool result, const QString& 
     }
     IccProfileView::onProfileCreationFinish(result, kcStatus);
     if (result && kcStatus == 0) {
+        // Over the program's window: the active window may be the instrument panel beside it, at the
+        // screen's edge.
         NativeMessageBox::showNativeInformation(
-            QApplication::activeWindow(), tr("Profile Created"),
-            tr("The profile '%1' was created.").arg(m_model->profileName()), QMessageBox::Ok,
-            QMessageBox::Ok);
+            window(), tr("Profile Created"), tr("The profile '%1' was created.").arg(m_model->profileName()),
+            QMessageBox::Ok, QMessageBox::Ok);
         const QFileInfo created(m_model->profilePath());
         showProfileName(created.fileName());
         m_model->setChartTitle(created.completeBaseName());

@@ -12,6 +12,7 @@
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "records/profiles/ProfileSettingsInfo.h"
 #include "services/WorkflowSettings.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
@@ -419,8 +420,8 @@ void PrinterProfileSettingsView::onSaveButtonPressed(eWorkflowStep step)
         name = tr("My profile settings");
     name += QStringLiteral(".sxf");
     const QString proposed = QDir(WorkspaceUtilities::profileSettingsPath(chartColorSpace())).filePath(name);
-    const QString file = QFileDialog::getSaveFileName(this, tr("Save profile settings"), proposed,
-                                                      tr("Profile setting files (*.sxf)"));
+    const QString file = FileChoice::saveFile(this, tr("Save profile settings"), proposed,
+                                              tr("Profile setting files (*.sxf)"));
     if (!file.isEmpty())
         saveSettingsTo(file);
 }

@@ -60,15 +60,23 @@ void TestDisplayFamilyPages::initTestCase()
 void TestDisplayFamilyPages::pictureIsTheFamilysPlacement_data()
 {
     QTest::addColumn<bool>("dial");
+    QTest::addColumn<eWorkflowType>("type");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("dial") << true << ":/deviceimages/MonitorMeasure.png";
-    QTest::newRow("spectrophotometer") << false << ":/deviceimages/OculanMonitorCal_place_sm.png";
+    QTest::newRow("dial") << true << eWorkflowType::DisplayProfile << ":/deviceimages/MonitorMeasure.png";
+    QTest::newRow("dial at a projector")
+        << true << eWorkflowType::ProjectorProfileEasy << ":/deviceimages/ProjectorScreen_sm.png";
+    QTest::newRow("spectrophotometer")
+        << false << eWorkflowType::DisplayProfile << ":/deviceimages/OculanMonitorCal_place_sm.png";
+    QTest::newRow("spectrophotometer at a projector")
+        << false << eWorkflowType::ProjectorProfile << ":/deviceimages/ProjectorScreen_sm.png";
 }
 
 void TestDisplayFamilyPages::pictureIsTheFamilysPlacement()
 {
     QFETCH(bool, dial);
+    QFETCH(eWorkflowType, type);
     QFETCH(QString, picture);
+    WorkflowModel::setWorkflowType(type, TestChartColorSpace(0));
     DisplayInstructionPageModel model(DisplayProfileOptionsInfo::getInstance(), &m_qaReference);
     std::unique_ptr<DisplayInstructionPageView> page;
     if (dial)

@@ -344,6 +344,11 @@ void TestPreCalRun::checkBrightnessPage()
 {
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DisplayMeasurePreCalBrightnessView*>(currentPage()), kTimeoutMs);
     auto* page = qobject_cast<DisplayMeasurePreCalBrightnessView*>(currentPage());
+    // "Next" stays where it is while the readings come in and the luminance panel appears: the user
+    // is about to click it.
+    QPushButton* next = page->indicatorWindow()->nextButton();
+    QTRY_VERIFY_WITH_TIMEOUT(next->isVisible(), kTimeoutMs);
+    const QPoint nextAt = next->mapTo(next->window(), QPoint(0, 0));
     QSignalSpy levels(m_run.pages->preCalPages()->brightnessModel(),
                       &DisplayMeasurePreCalBrightnessModel::sgUpdateBrightnessIndicator);
     QSignalSpy luminances(m_run.pages->preCalPages()->brightnessModel(),
@@ -358,7 +363,10 @@ void TestPreCalRun::checkBrightnessPage()
     QVERIFY(measured > target + 2);
     QVERIFY(page->indicatorWindow()->qualityIndicator()->isDownShown());
     QCOMPARE(page->indicatorWindow()->qualityIndicator()->bar()->level(), std::min(1.0, level));
-    QTest::mouseClick(page->indicatorWindow()->nextButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), kTimeoutMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(next->mapTo(next->window(), QPoint(0, 0)), nextAt);
+    QTest::mouseClick(next, Qt::LeftButton);
 }
 
 QTEST_MAIN(TestPreCalRun)

@@ -255,10 +255,15 @@ void TestTestChartPage::printSendsEveryPageAsOneJob()
     m_page->chartPrinter()->cmykImage()->setSpoolCopy(job, true);
     os::PrintDialogs::setAnswerer([](os::PrintDialogs::Kind, QPrinter&) { return true; });
     QSignalSpy glow(m_page, &TestChartView::sgGlowNext);
+    QSignalSpy done(m_page, &TestChartView::sgWorkflowStepSetGreen);
     find<QPushButton>("_btnPrint")->click();
     os::PrintDialogs::setAnswerer({});
     os::PrinterList::injectPrinters({});
     QCOMPARE(glow.size(), 1);
+    // The chart on paper is the "Test Chart" step done.
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first().at(0).value<eWorkflowStep>(), eWorkflowStep::TestChart);
+    QCOMPARE(done.first().at(1).toBool(), true);
     QFile spooled(job);
     QVERIFY(spooled.open(QIODevice::ReadOnly));
     const QByteArray text = spooled.readAll();

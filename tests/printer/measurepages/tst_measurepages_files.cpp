@@ -96,6 +96,7 @@ private slots:
     void listNotOfMeasurementFilesIsRefused();
     void chosenFileGoesByItsEnding_data();
     void chosenFileGoesByItsEnding();
+    void nameWithoutSuffixIsSavedWithIt();
     void customDialectAsksItsOptions_data();
     void customDialectAsksItsOptions();
     void droppedFilesAreAveraged_data();
@@ -281,6 +282,25 @@ void TestMeasurePagesFiles::chosenFileGoesByItsEnding()
     offered.clear();
     m_view->onImportButtonPressed(eWorkflowStep::TestChart);
     QVERIFY(offered.isEmpty());
+}
+
+// Page Data > Save of a name typed without its suffix writes the file with the chosen kind's suffix,
+// so that the measurement open dialogs list it.
+void TestMeasurePagesFiles::nameWithoutSuffixIsSavedWithIt()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    MeasurementFixtures::fillChart(*m_chart, 6, 2, 3, 0);
+    MeasurementFixtures::measureAll(*m_chart, {1}, 1);
+    QTemporaryDir folder;
+    MeasurementViewBase::setSaveFileChooser(
+        [&folder](QWidget*, const QString&, const QString&, const QString& filters, QString* selected) {
+            *selected = filters.section(QStringLiteral(";;"), 0, 0);
+            return folder.filePath(QStringLiteral("setA_400"));
+        });
+    m_view->onSaveButtonPressed(eWorkflowStep::Measurement);
+    MeasurementViewBase::setSaveFileChooser(nullptr);
+    QVERIFY(boxes.requests().isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("setA_400.mxf")});
 }
 
 void TestMeasurePagesFiles::customDialectAsksItsOptions_data()

@@ -35,6 +35,7 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "widgets/ScriptedAnswerer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -203,6 +204,11 @@ void TestPrinterProfilePage::createsTheProfileWithProgress()
     page.resize(1076, 788);
     page.show();
     QVERIFY(model.isReadyToMakeProfile());
+    // A window beside the program's, such as the instrument panel, is the active one.
+    QWidget beside;
+    beside.show();
+    beside.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &beside);
     os::RecordingMessageBoxAnswerer answers;
     QSignalSpy finished(&model, &IccProfileModel::sgProfileCreationFinish);
     QSignalSpy progress(&page, &IccProfileView::sgUpdateProgressValue);
@@ -228,7 +234,10 @@ void TestPrinterProfilePage::createsTheProfileWithProgress()
     QVERIFY(values.last() <= 100);
     QCOMPARE(meta.first().at(0).toString(), QStringLiteral("%1%").arg(values.first()));
     QCOMPARE(progress.last().at(0).toInt(), -1);
-    QVERIFY(answers.captions().contains(QStringLiteral("Profile Created")));
+    const int created = answers.captions().indexOf(QStringLiteral("Profile Created"));
+    QVERIFY(created >= 0);
+    // The box stands over the program's window, not over the window beside it.
+    QCOMPARE(answers.requests().at(created).parent, page.window());
 
     // The profile lies in the hot folder under the name typed.
     const QString path = QDir(m_hotFolder).filePath(QStringLiteral("Proof_SemiMatte.icm"));

@@ -156,6 +156,8 @@ private slots:
     void stripReaderMap();
     void code39Patterns();
     void infoLineFilledByTheEngine();
+    void footerLinesStayApart_data();
+    void footerLinesStayApart();
     void pageFiles();
     void extraInkPageFiles_data();
     void extraInkPageFiles();
@@ -437,6 +439,50 @@ void TestQuarzelChart::infoLineFilledByTheEngine()
     QCOMPARE(stride, 210 * 4);
     KcTestChartHBITMAPRelease(bmp);
     KcTestChartGeneratorRelease(gen);
+}
+
+void TestQuarzelChart::footerLinesStayApart_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("small preview") << 210 << 297;
+    QTest::newRow("page preview") << 420 << 594;
+    QTest::newRow("large") << 840 << 1188;
+}
+
+// The chart's footer, its name and info line over the notice line, reads as two lines at any size the
+// pages preview it: the pixel rows the two texts ink form two runs with an empty row between them.
+void TestQuarzelChart::footerLinesStayApart()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    auto render = [width, height](bool texts) {
+        int st = 0;
+        KcTestChartGeneratorRef gen = generatorOf(cmykRamp(30), kKcColorSpaceCMYK);
+        Text name(texts ? QStringLiteral("Chart 400 Patches") : QString());
+        KcTestChartGeneratorSetTestChartName(gen, name, &st);
+        Text notice(texts ? QStringLiteral("Copyright 2026 Tintorra. All rights reserved.") : QString());
+        KcTestChartGeneratorSetCopyrightString(gen, notice, &st);
+        KcTestChartBitmapRef bmp = KcTestChartHBITMAPCreate(gen, 1, width, height, &st);
+        int w = 0, h = 0, stride = 0;
+        const unsigned char* pixels = KcTestChartBitmapGetPixels(bmp, &w, &h, &stride, &st);
+        QVector<QByteArray> rows;
+        for (int y = 0; pixels && y < h; ++y)
+            rows << QByteArray(reinterpret_cast<const char*>(pixels + y * stride), w * 4);
+        KcTestChartHBITMAPRelease(bmp);
+        KcTestChartGeneratorRelease(gen);
+        return rows;
+    };
+    const QVector<QByteArray> with = render(true);
+    const QVector<QByteArray> without = render(false);
+    QCOMPARE(with.size(), height);
+    QCOMPARE(without.size(), height);
+    int runs = 0;
+    for (int y = 0; y < height; ++y) {
+        if (with[y] != without[y] && (y == 0 || with[y - 1] == without[y - 1]))
+            ++runs;
+    }
+    QCOMPARE(runs, 2);
 }
 
 void TestQuarzelChart::pageFiles()

@@ -17,6 +17,8 @@ struct MessageBoxRequest
     // Text from outside the program (a feed, a file) is shown as plain text so
     // that markup in it cannot change what the box displays.
     Qt::TextFormat textFormat = Qt::AutoText;
+    // The window the box is placed over; null places it over the active window.
+    const QWidget* parent = nullptr;
 };
 
 } // namespace os

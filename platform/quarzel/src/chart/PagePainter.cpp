@@ -4,6 +4,7 @@
 #include "chart/Code39.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -166,8 +167,11 @@ void PagePainter::paintTexts(QPainter& painter, int page)
     }
     const int left = px(layout_.marginLeft);
     const int width = px(layout_.printableWidth);
-    painter.drawText(QRect(left, px(bandTop), width, px(3.0)), Qt::AlignLeft | Qt::AlignVCenter, line);
-    painter.drawText(QRect(left, px(bandTop + 3.0), width, px(3.0)), Qt::AlignLeft | Qt::AlignVCenter,
+    // On a small preview the smallest font is taller than the band's half: the notice then starts a
+    // font's height lower, under the first line rather than through it.
+    const int pitch = std::max(px(3.0), QFontMetrics(font).height());
+    painter.drawText(QRect(left, px(bandTop), width, pitch), Qt::AlignLeft | Qt::AlignVCenter, line);
+    painter.drawText(QRect(left, px(bandTop) + pitch, width, pitch), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(generator_.notice));
 }
 
