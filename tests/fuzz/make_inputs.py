@@ -14,6 +14,14 @@ beyond 2^63, a frame cut in half, an array of booleans as a frame's root.
 compressed) and the measurement-file reproducer: the version 1.0 seed with one measured colour fewer
 than its targets.
 
+`make_inputs.py numbers` writes the reproducers of numbers once converted to int unchecked: spectral
+starts and increments of 1e300, 3e9 and 2.2e8 in measurement, data-comparison and workflow files, and
+display files whose contrast ratio is 1e300, -1e300 or 3e9.
+
+`make_inputs.py sweep SEEDS OUTPUT` is the extreme-number sweep: every number of each text seed in the
+folder SEEDS replaced in turn by 1e300, -1e300, 3e9 and NaN, one input each, written to OUTPUT for a
+harness to replay (e.g. `build-fuzz/fuzz/fuzz_cgats -runs=0 OUTPUT`); nothing of it is committed.
+
 `make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
 nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
 regressions/fuzz_cxf_document, for the reader that refuses them.
@@ -319,8 +327,74 @@ def corvane_inputs():
           b'b\1' * booleans)
 
 
+def replaced(path, pattern, value, count=1):
+    with open(path) as f:
+        text = f.read()
+    changed, made = re.subn(pattern, lambda m: m.group(1) + value + m.group(2), text, count=count)
+    assert made, (path, pattern)
+    return changed.encode()
+
+
+def number_reproducers():
+    """Numbers a reader once converted to int unchecked: spectral starts and increments, a display
+    file's contrast ratio."""
+    start = r'(<cc:WavelengthRange StartWL=")[^"]*(")'
+    increment = r'(<cc:WavelengthRange StartWL="[^"]*" Increment=")[^"]*(")'
+    spectrum_start = r'(<cc:ReflectanceSpectrum ColorSpecification="[^"]*" StartWL=")[^"]*(")'
+    measurements = 'regressions/fuzz_measurement_file'
+    write(measurements, 'version_1.0_start_1e300.mxf',
+          replaced('corpus/fuzz_measurement_file/version_1.0_M2.mxf', start, '1e300', count=0))
+    write(measurements, 'version_1.1_increment_3e9.mxf',
+          replaced('corpus/fuzz_measurement_file/version_1.1_M0_M2.mxf', increment, '3e9', count=0))
+    write(measurements, 'measurement_only_increment_2.2e8.cmxf',
+          replaced('corpus/fuzz_measurement_file/measurement_only_M2.cmxf', increment, '2.2e8', count=0))
+    write(measurements, 'version_1.0_spectrum_start_3e9.mxf',
+          replaced('corpus/fuzz_measurement_file/version_1.0_M2.mxf', spectrum_start, '3e9', count=0))
+    write('regressions/fuzz_data_compare', 'version_1.1_start_3e9.mxf',
+          replaced('corpus/fuzz_data_compare/version_1.1_M0_M2.mxf', start, '3e9', count=0))
+    workflows = 'regressions/fuzz_workflow_file'
+    write(workflows, 'brightener_start_1e300.cxf',
+          replaced('corpus/fuzz_workflow_file/brightener_data.cxf', start, '1e300', count=0))
+    write(workflows, 'printer_workflow_increment_2.2e8.cxf',
+          replaced('corpus/fuzz_workflow_file/printer_workflow_M2_only.cxf', increment, '2.2e8', count=0))
+    ratio = r'(ContrastRatio=")[^"]*(")'
+    displays = 'regressions/fuzz_display_measurement_file'
+    for name, value in (('1e300', '1e300'), ('minus_1e300', '-1e300'), ('3e9', '3e9')):
+        write(displays, 'contrast_ratio_%s.dmxf' % name,
+              replaced('corpus/fuzz_display_measurement_file/display_measured.dmxf', ratio, value))
+    write(displays, 'patch_set_contrast_ratio_3e9.dptf',
+          replaced('corpus/fuzz_display_measurement_file/display_patch_set.dptf', ratio, '3e9'))
+
+
+EXTREMES = ('1e300', '-1e300', '3e9', 'NaN')
+NUMBER = re.compile(rb'(?<![\w.#-])-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?(?![\w.])')
+
+
+def sweep(seeds, output):
+    """The extreme-number sweep: every number of every text seed in `seeds` replaced in turn by
+    each of EXTREMES, one file each, into `output` (not committed; replayed by the harness)."""
+    os.makedirs(output, exist_ok=True)
+    written = 0
+    for name in sorted(os.listdir(seeds)):
+        with open(os.path.join(seeds, name), 'rb') as f:
+            seed = f.read()
+        if b'\0' in seed:
+            continue
+        stem, suffix = os.path.splitext(name)
+        for index, match in enumerate(NUMBER.finditer(seed)):
+            for value in EXTREMES:
+                changed = seed[:match.start()] + value.encode() + seed[match.end():]
+                write(output, '%s_%d_%s%s' % (stem, index, value, suffix), changed)
+                written += 1
+    print('%d inputs written to %s' % (written, output))
+
+
 if __name__ == '__main__':
-    if sys.argv[1:] == ['readers']:
+    if sys.argv[1:2] == ['sweep'] and len(sys.argv) == 4:
+        sweep(sys.argv[2], sys.argv[3])
+    elif sys.argv[1:] == ['numbers']:
+        number_reproducers()
+    elif sys.argv[1:] == ['readers']:
         reader_inputs()
     elif sys.argv[1:] == ['cxf']:
         cxf_reproducers()
