@@ -557,7 +557,8 @@ void TestQuarzelCxf::outOfRangeNumbersRefused_data()
     const auto range = [](const QByteArray& start, const QByteArray& increment) {
         return "<cc:WavelengthRange StartWL=\"" + start + "\" Increment=\"" + increment + "\"/>";
     };
-    // Spectral wavelengths once went unchecked into int, which is undefined behaviour past its range.
+    // Spectral wavelengths and a display's contrast ratio once went unchecked into int, which is
+    // undefined behaviour past its range.
     QTest::newRow("spectrum start 1e300")
         << spectrum(" StartWL=\"1e300\"", range("380", "10")) << "StartWL = 1e300 lies outside 0 to 2500 nm";
     QTest::newRow("range start 3e9") << spectrum("", range("3e9", "10")) << "StartWL = 3e9";
@@ -572,6 +573,10 @@ void TestQuarzelCxf::outOfRangeNumbersRefused_data()
         return "<cc:CustomResources><tt:DisplayParams Kind=\"display\" " + attributes + ">" + children +
                "</tt:DisplayParams></cc:CustomResources>";
     };
+    QTest::newRow("contrast ratio 1e300")
+        << display("ContrastRatio=\"1e300\"") << "ContrastRatio = 1e300 lies outside -1 to 1e+09";
+    QTest::newRow("contrast ratio -1e300") << display("ContrastRatio=\"-1e300\"") << "ContrastRatio = -1e300";
+    QTest::newRow("contrast ratio 3e9") << display("ContrastRatio=\"3e9\"") << "ContrastRatio = 3e9";
     QTest::newRow("measured white increment 2.2e8")
         << display("", "<tt:MeasuredWhite Name=\"w\"><tt:Color Space=\"12\" StartWL=\"380\" "
                        "Increment=\"2.2e8\">0.1 0.2 0.3</tt:Color></tt:MeasuredWhite>")

@@ -31,6 +31,9 @@ constexpr int kMaxSpecificationDepth = 8;
 constexpr double kLongestWavelength = 2500.0;
 constexpr double kNarrowestIncrement = 0.1;
 constexpr double kWidestIncrement = 100.0;
+// A display's contrast ratio: -1 and 0 stand for its native one, and the program keeps a ratio as
+// a whole number.
+constexpr double kLargestContrastRatio = 1.0e9;
 
 // A colour as read, before its specification (and so a spectrum's
 // increment) is known.
@@ -588,6 +591,16 @@ private:
         const QString text = attribute(name);
         return text.isEmpty() ? fallback : toNumber(text);
     }
+    // A number within the range the value may take, refused with the attribute's name otherwise.
+    double doubleAttribute(const char* name, double fallback, double low, double high)
+    {
+        const double value = doubleAttribute(name, fallback);
+        if (value < low || value > high) {
+            refuse(std::string("attribute ") + name + " = " + attribute(name).left(40).toStdString() +
+                   " lies outside " + shortNumber(low) + " to " + shortNumber(high));
+        }
+        return value;
+    }
 
     void readPrinterParams()
     {
@@ -733,7 +746,7 @@ private:
     void readDisplayParams()
     {
         DisplayValues v;
-        v.contrastRatio = doubleAttribute("ContrastRatio", v.contrastRatio);
+        v.contrastRatio = doubleAttribute("ContrastRatio", v.contrastRatio, -1.0, kLargestContrastRatio);
         v.blackLuminance = doubleAttribute("BlackLuminance", v.blackLuminance);
         v.ambient = doubleAttribute("Ambient", v.ambient);
         v.targetLuminosity = doubleAttribute("TargetLuminosity", v.targetLuminosity);
