@@ -577,6 +577,12 @@ void TestQuarzelCxf::outOfRangeNumbersRefused_data()
         << display("ContrastRatio=\"1e300\"") << "ContrastRatio = 1e300 lies outside -1 to 1e+09";
     QTest::newRow("contrast ratio -1e300") << display("ContrastRatio=\"-1e300\"") << "ContrastRatio = -1e300";
     QTest::newRow("contrast ratio 3e9") << display("ContrastRatio=\"3e9\"") << "ContrastRatio = 3e9";
+    const auto light = [](const QByteArray& range) {
+        return "<cc:CustomResources><tt:ProfileParams Kind=\"printer\"><tt:ViewIlluminant Type=\"0\" " +
+               range + ">0.5 0.6 0.7</tt:ViewIlluminant></tt:ProfileParams></cc:CustomResources>";
+    };
+    QTest::newRow("view light start 1e300") << light("Start=\"1e300\"") << "Start = 1e300";
+    QTest::newRow("view light interval 1e-300") << light("Interval=\"1e-300\"") << "Interval = 1e-300";
     QTest::newRow("measured white increment 2.2e8")
         << display("", "<tt:MeasuredWhite Name=\"w\"><tt:Color Space=\"12\" StartWL=\"380\" "
                        "Increment=\"2.2e8\">0.1 0.2 0.3</tt:Color></tt:MeasuredWhite>")

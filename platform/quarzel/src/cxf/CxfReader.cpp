@@ -496,21 +496,21 @@ private:
     }
 
     // A spectrum's first wavelength, from 0 up to the longest a spectrum may reach.
-    double startAttribute(const QString& text)
+    double startAttribute(const QString& text, const char* name = "StartWL")
     {
         const double value = toNumber(text);
         if (value < 0.0 || value > kLongestWavelength) {
-            refuse("attribute StartWL = " + text.left(40).toStdString() + " lies outside 0 to " +
-                   std::to_string(int(kLongestWavelength)) + " nm");
+            refuse(std::string("attribute ") + name + " = " + text.left(40).toStdString() +
+                   " lies outside 0 to " + std::to_string(int(kLongestWavelength)) + " nm");
         }
         return value;
     }
 
-    double incrementAttribute(const QString& text)
+    double incrementAttribute(const QString& text, const char* name = "Increment")
     {
         const double value = toNumber(text);
         if (value < kNarrowestIncrement || value > kWidestIncrement) {
-            refuse("attribute Increment = " + text.left(40).toStdString() + " lies outside " +
+            refuse(std::string("attribute ") + name + " = " + text.left(40).toStdString() + " lies outside " +
                    shortNumber(kNarrowestIncrement) + " to " + shortNumber(kWidestIncrement) + " nm");
         }
         return value;
@@ -696,12 +696,15 @@ private:
         const double kelvin = doubleAttribute("Kelvin", 5000.0);
         const QString name = attribute("Name");
         maths::Spectrum spectrum;
-        spectrum.start = doubleAttribute("Start", 380.0);
-        spectrum.interval = doubleAttribute("Interval", 10.0);
+        const QString start = attribute("Start");
+        const QString interval = attribute("Interval");
+        spectrum.start = start.isEmpty() ? 380.0 : startAttribute(start, "Start");
+        spectrum.interval = interval.isEmpty() ? 10.0 : incrementAttribute(interval, "Interval");
         const QStringList values = xml_.readElementText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString& value : values) {
             spectrum.values.push_back(toNumber(value));
         }
+        checkSpectrumEnd(spectrum.start, spectrum.interval, spectrum.values.size());
         try {
             switch (type) {
             case maths::Illuminant::Custom: {
