@@ -38,6 +38,8 @@ const QStringList& deltaELabels()
     return labels;
 }
 
+constexpr int kMaxSpectralLabels = 4096;
+
 QStringList spectralLabels(const Patch& first)
 {
     QStringList labels;
@@ -45,10 +47,15 @@ QStringList spectralLabels(const Patch& first)
         ColorValue* value = nullptr;
         if (!measured->getColorValue(12, value))
             continue;
+        // One label a sample, counted rather than stepped through as whole wavelengths: a step
+        // below 1 nm would never pass the range's end.
         const SpectralRange& range = static_cast<SpectralColorValue*>(value)->range();
-        for (int w = int(std::trunc(range.start)); range.end >= w && range.interval > 0.0;
-             w = int(std::trunc(w + range.interval)))
-            labels.append(QStringLiteral(" %1 nm").arg(w));
+        for (int i = 0; i < kMaxSpectralLabels && range.interval > 0.0; ++i) {
+            const double wavelength = range.start + i * range.interval;
+            if (wavelength > range.end)
+                break;
+            labels.append(QStringLiteral(" %1 nm").arg(wavelength));
+        }
         break;
     }
     return labels;

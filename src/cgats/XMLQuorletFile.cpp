@@ -127,9 +127,11 @@ void XMLQuorletFile::parseChild(const QDomElement& child, TestChartInfo& chart, 
 {
     const QString tag = child.tagName();
     if (tag == QLatin1String("LunaroReference")) {
-        const int limit = int(number(child, "InkLimit", 0.0));
-        if (limit <= 300 + 100 * chart.colorSpace())
-            chart.setInkLimit(limit);
+        // Checked before it becomes a whole number: a limit beyond every chart's, or none at all, is
+        // left out.
+        const double limit = number(child, "InkLimit", 0.0);
+        if (limit >= 0.0 && limit <= 300 + 100 * chart.colorSpace())
+            chart.setInkLimit(int(limit));
     } else if (tag == QLatin1String("basePageDescription")) {
         bool ok = false;
         const double top = number(child, "topMargin", 0.0, &ok);

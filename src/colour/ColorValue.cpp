@@ -54,12 +54,14 @@ void dropDisplayTransform(int key)
     KcTransformRelease(displayTransforms().take(key));
 }
 
-int screenChannel(double value)
-{
-    return std::clamp(int(std::trunc(value)), 0, 255);
-}
-
 } // namespace
+
+int ColorValue::screenChannel(double value)
+{
+    if (!(value > 0.0))
+        return 0;
+    return value >= 255.0 ? 255 : int(value);
+}
 
 ColorValue::ColorValue(const ColorValue& other)
     : QObject(), m_displayColors(other.m_displayColors), m_coordinates(other.m_coordinates),

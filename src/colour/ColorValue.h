@@ -82,6 +82,9 @@ public:
 
     static int currentScreen();
     static int screenCount();
+    // A screen channel 0 to 255 of an engine value, whatever the value (a colour far outside the
+    // screen's gamut, from a damaged file, gives values far beyond it, or none at all).
+    static int screenChannel(double value);
     static void clearDisplayTransforms(const QList<int>& colorSpaces);
     static void clearScreenTransforms(int screen);
     static KcTransformRef createTransformFromTwoProfiles(const QString& sourcePath,

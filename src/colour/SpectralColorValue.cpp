@@ -33,6 +33,33 @@ int calibrationCode(int standard)
     return codes.value(standard, 0);
 }
 
+// Beyond every wavelength, in nm, a spectrum of any instrument reaches; a range past it (read from
+// a damaged or foreign file) is refused before its wavelengths become whole numbers.
+constexpr double kLongestWavelength = 1.0e5;
+
+bool isSoundRange(const SpectralRange& range)
+{
+    return range.start >= 0.0 && range.end >= range.start && range.end <= kLongestWavelength &&
+           range.interval > 0.0 && range.interval <= kLongestWavelength;
+}
+
+// The range as the engine's spectral calls take it: whole wavelengths; false for a range that is
+// not sound.
+bool wholeWavelengths(const SpectralRange& range, int& start, int& end, int& interval)
+{
+    if (!isSoundRange(range)) {
+        KCCT_ERROR(QStringLiteral("Bad spectral range: start=%1, end=%2, interval=%3")
+                       .arg(range.start, 0, 'g', 6)
+                       .arg(range.end, 0, 'g', 6)
+                       .arg(range.interval, 0, 'g', 6));
+        return false;
+    }
+    start = int(std::trunc(range.start));
+    end = int(std::trunc(range.end));
+    interval = int(std::trunc(range.interval));
+    return true;
+}
+
 using DensityDefinitionFactory = KcColorSpaceDefinitionRef (*)();
 
 DensityDefinitionFactory densityDefinition(int colorSpace)
@@ -100,7 +127,10 @@ void SpectralColorValue::setCoordinates(const CorvaneDevice::MeasurementRep& rep
 {
     const std::vector<double> values = representation.values();
     const CorvaneDevice::SpectralRange wavelengths = representation.spectralRange();
-    const int count = int(std::trunc((wavelengths.last - wavelengths.first) / 10.0 + 1.0));
+    // A plug-in's range that names no count of samples leaves the count to the values; the range
+    // itself is checked where it is used.
+    const double span = std::trunc((wavelengths.last - wavelengths.first) / 10.0 + 1.0);
+    const int count = span >= 1.0 && span <= kLongestWavelength ? int(span) : int(values.size());
     m_range = SpectralRange(count, wavelengths.first, 10.0);
     setCoordinates(QVector<double>(values.begin(), values.end()));
 }
@@ -172,7 +202,7 @@ bool SpectralColorValue::coordinates(const SpectralRange& wanted, QVector<double
         KCCT_ERROR(QStringLiteral("SpectralColorValue::coordinates(): No spectral data."));
         return false;
     }
-    if (m_range.start < 0.0 || m_range.start > 400.0 || m_range.end < 0.0 || m_range.end < 700.0) {
+    if (!isSoundRange(m_range) || m_range.start > 400.0 || m_range.end < 700.0 || !(wanted.interval > 0.0)) {
         KCCT_ERROR(QStringLiteral("SpectralColorValue::coordinates(): Bad spectral data: start=%1, end=%2")
                        .arg(m_range.start, 0, 'g', 6)
                        .arg(m_range.end, 0, 'g', 6));
@@ -292,10 +322,12 @@ bool SpectralColorValue::convertTo(LabColorValue& out, int illuminant, int obser
         return false;
     }
     const QByteArray name = names.value(illuminant).toUtf8();
+    int start = 0, end = 0, interval = 0;
+    if (!wholeWavelengths(m_range, start, end, interval))
+        return false;
     int status = 0;
     KcColorRef result = KcConvertSpectralToLabWithIlluminant(
-        coordinates().constData(), name.constData(), observer == 0 ? 2 : 10, int(std::trunc(m_range.start)),
-        int(std::trunc(m_range.end)), int(std::trunc(m_range.interval)), &status);
+        coordinates().constData(), name.constData(), observer == 0 ? 2 : 10, start, end, interval, &status);
     if (status != 0 || !result) {
         KCCT_ERROR(QStringLiteral(
                        "SpectralColorValue::convertTo(Lab): KcConvertSpectralToLabWithIlluminant() failed. "
@@ -386,10 +418,12 @@ bool SpectralColorValue::convertToDensity(DensityColorValue& out) const
 bool SpectralColorValue::convertToSrgb(ColorValue& out)
 {
     const QByteArray light("D50");
+    int start = 0, end = 0, interval = 0;
+    if (!wholeWavelengths(m_range, start, end, interval))
+        return false;
     int status = 0;
-    KcColorRef result = KcConvertSpectralToSrgb(coordinates().constData(), light.constData(), 2,
-                                                int(std::trunc(m_range.start)), int(std::trunc(m_range.end)),
-                                                int(std::trunc(m_range.interval)), &status);
+    KcColorRef result = KcConvertSpectralToSrgb(coordinates().constData(), light.constData(), 2, start, end,
+                                                interval, &status);
     return takeResult(result, status, out,
                       "SpectralColorValue::convertTo(sRGB): KcConvertSpectralToSrgb() failed. Error=%1.");
 }

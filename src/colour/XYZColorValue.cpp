@@ -278,8 +278,7 @@ bool XYZColorValue::setEmissiveDisplayRGB(int screen, QColor& out)
         KCCT_ERROR(QStringLiteral("KcColorGetCoordinates() failed. error = %1.").arg(status));
         return false;
     }
-    out.setRgb(std::clamp(int(std::trunc(rgb[0])), 0, 255), std::clamp(int(std::trunc(rgb[1])), 0, 255),
-               std::clamp(int(std::trunc(rgb[2])), 0, 255));
+    out.setRgb(screenChannel(rgb[0]), screenChannel(rgb[1]), screenChannel(rgb[2]));
     return true;
 }
 

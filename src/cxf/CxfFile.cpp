@@ -6,6 +6,7 @@
 #include "cxf/CxfWrapper.h"
 
 #include "KcColor.h"
+#include "KcStatus.h"
 #include "KcUniString.h"
 #include "colour/PatchVec.h"
 #include "devices/CalibrationStandardNames.h"
@@ -81,8 +82,10 @@ bool CxfFile::takeDocument(const QByteArray& utf8)
 {
     int status = 0;
     if (!KcCxf3ReadStream(document_, utf8.constData(), &status) || status != 0) {
-        logError(TINTORRA_LOG_LOCATION,
-                 QStringLiteral("CxF3 parse failed.\nfile: %1\nerror: %2").arg(path_).arg(status));
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("CxF3 parse failed.\nfile: %1\nerror: %2\nreason: %3")
+                                            .arg(path_)
+                                            .arg(status)
+                                            .arg(QString::fromUtf8(KcGetLastErrorText())));
         return false;
     }
     read_ = true;

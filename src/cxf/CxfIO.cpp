@@ -5,6 +5,7 @@
 #include "KcColor.h"
 #include "KcDisplayParams.h"
 #include "KcMap.h"
+#include "KcStatus.h"
 #include "KcUniString.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
@@ -82,7 +83,10 @@ bool CxfIO::readFile(const QString& path)
     fileText_ = QString::fromUtf8(bytes);
     int status = 0;
     if (!parse(bytes, status)) {
-        logError(QStringLiteral("CxF3 parse failed.\nfile: %1\nerror: %2").arg(path).arg(status));
+        logError(QStringLiteral("CxF3 parse failed.\nfile: %1\nerror: %2\nreason: %3")
+                     .arg(path)
+                     .arg(status)
+                     .arg(QString::fromUtf8(KcGetLastErrorText())));
         return false;
     }
     return true;
@@ -96,7 +100,9 @@ bool CxfIO::readString(const QString& text)
     }
     int status = 0;
     if (!parse(text.toUtf8(), status)) {
-        logError(QStringLiteral("CxF3 parse failed. Error: %1").arg(status));
+        logError(QStringLiteral("CxF3 parse failed. Error: %1\nreason: %2")
+                     .arg(status)
+                     .arg(QString::fromUtf8(KcGetLastErrorText())));
         return false;
     }
     fileText_ = text;

@@ -7,6 +7,7 @@
 #include "KcMap.h"
 #include "KcPrinterParams.h"
 #include "KcProfile.h"
+#include "KcStatus.h"
 #include "KcUniString.h"
 #include "colour/ColorValue.h"
 #include "colour/MeasuredColorValue.h"
@@ -108,7 +109,8 @@ KcStreamHandle CxfWrapper::openCxfStream(const QString& path)
     const QByteArray utf8 = QString::fromUtf8(bytes).toUtf8();
     if (!KcCxf3ReadStream(stream, utf8.constData(), &status)) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
-                         tr("Error %1 while parsing Cxf3 file: %2").arg(status).arg(path));
+                         tr("Error %1 while parsing Cxf3 file: %2").arg(status).arg(path) +
+                             QStringLiteral(": ") + QString::fromUtf8(KcGetLastErrorText()));
         closeCxfStream(stream);
         return nullptr;
     }
@@ -125,7 +127,9 @@ KcStreamHandle CxfWrapper::openCxfStreamFromText(const QString& text)
     }
     const QByteArray utf8 = text.toUtf8();
     if (!KcCxf3ReadStream(stream, utf8.constData(), &status)) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, tr("Error %1 while parsing Cxf3 stream").arg(status));
+        mainLog()->error(TINTORRA_LOG_LOCATION, tr("Error %1 while parsing Cxf3 stream").arg(status) +
+                                                    QStringLiteral(": ") +
+                                                    QString::fromUtf8(KcGetLastErrorText()));
         closeCxfStream(stream);
         return nullptr;
     }

@@ -69,6 +69,7 @@ private slots:
     void eachDifferenceComputedOnce();
     void refusedMeasurementsKeepTheTable();
     void headerFollowsFont();
+    void halfNanometreSpectrum();
 };
 
 void TestAnalysisDetail::columnLayout()
@@ -100,6 +101,25 @@ void TestAnalysisDetail::columnLayout()
     QCOMPARE(model->headerData(9, Qt::Horizontal).toString(), QStringLiteral(" 380 nm"));
     QCOMPARE(model->headerData(44, Qt::Horizontal).toString(), QStringLiteral(" 730 nm"));
     QCOMPARE(table.cell(0, 44), 1.0);
+}
+
+// A spectrum sampled every half nanometre is labelled sample by sample; it once kept the labels
+// growing for ever.
+void TestAnalysisDetail::halfNanometreSpectrum()
+{
+    const QVector<double> white(701, 1.0);
+    const auto patch = [&white](const QVector<double>& cmyk) {
+        KcCT::Patch p = fixtures::cmykPatch(cmyk);
+        p.addMeasurement(KcCT::kIlluminationM2,
+                         new KcCT::SpectralColorValue(white, KcCT::SpectralRange(701, 380.0, 0.5), 1));
+        return p;
+    };
+    DetailTable table;
+    QVERIFY(table.build({patch({0, 0, 0, 0})}, {patch({0, 0, 0, 0})}));
+    table.control.showSpectral(true);
+    MeasurementDetailModel* model = table.model();
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral(" 380 nm"));
+    QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral(" 380.5 nm"));
 }
 
 void TestAnalysisDetail::deviceKind_data()

@@ -86,6 +86,8 @@ private slots:
     void chartDescription();
     void chartDescriptionFailures_data();
     void chartDescriptionFailures();
+    void chartDescriptionInkLimit_data();
+    void chartDescriptionInkLimit();
     void qualityReport();
     void qualityReportNames_data();
     void qualityReportNames();
@@ -265,6 +267,34 @@ void TestColourTextFiles::chartDescriptionFailures()
     XMLQuorletFile reader(start, loggerForFile(Customization::mainLogFileName()));
     QVERIFY(!reader.load(file));
     QCOMPARE(reader.testChartInfo().title(), QStringLiteral("kept"));
+}
+
+void TestColourTextFiles::chartDescriptionInkLimit_data()
+{
+    QTest::addColumn<QByteArray>("limit");
+    QTest::addColumn<int>("expected");
+    const int unset = TestChartInfo().inkLimit();
+    QTest::newRow("within the chart's") << QByteArray("350") << 350;
+    QTest::newRow("beyond the chart's") << QByteArray("450") << unset;
+    // These once went into int unchecked.
+    QTest::newRow("1e300") << QByteArray("1e300") << unset;
+    QTest::newRow("-1e300") << QByteArray("-1e300") << unset;
+    QTest::newRow("3e9") << QByteArray("3e9") << unset;
+    QTest::newRow("nan") << QByteArray("nan") << unset;
+}
+
+// A chart's ink limit is taken only when a CMYK chart can have it; the chart loads either way.
+void TestColourTextFiles::chartDescriptionInkLimit()
+{
+    QFETCH(QByteArray, limit);
+    QFETCH(int, expected);
+    const QString file = path(QStringLiteral("limit.xml"));
+    QVERIFY(writeText(
+        file, readText(fixture("chart-rows.xml")).replace("InkLimit=\"350\"", "InkLimit=\"" + limit + "\"")));
+    TestChartInfo start;
+    XMLQuorletFile reader(start, loggerForFile(Customization::mainLogFileName()));
+    QVERIFY(reader.load(file));
+    QCOMPARE(reader.testChartInfo().inkLimit(), expected);
 }
 
 void TestColourTextFiles::qualityReport()

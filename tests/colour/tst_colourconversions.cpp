@@ -201,6 +201,8 @@ private slots:
     void initTestCase();
     void publishedAnchors_data();
     void publishedAnchors();
+    void extremeEmissiveValuesOnScreen_data();
+    void extremeEmissiveValuesOnScreen();
     void deviceValuesThroughReferenceProfiles_data();
     void deviceValuesThroughReferenceProfiles();
     void deviceValuesToScreenAndSrgb();
@@ -314,6 +316,26 @@ void TestColourConversions::publishedAnchors()
     QVector<double> out;
     QVERIFY(convert(Route(route), input, out));
     QVERIFY2(closeTo(out, expected, tolerance), qPrintable(describe(out)));
+}
+
+void TestColourConversions::extremeEmissiveValuesOnScreen_data()
+{
+    QTest::addColumn<QVector<double>>("xyz");
+    QTest::addColumn<QVector<double>>("screen");
+    // Far outside the screen's gamut, as a damaged file may hold them: the screen values were once
+    // converted to int before they were clamped.
+    QTest::newRow("X of 1e300") << QVector<double>{1e300, 0, 0} << QVector<double>{255, 0, 255};
+    QTest::newRow("Y of -1e300") << QVector<double>{0, -1e300, 0} << QVector<double>{255, 0, 255};
+    QTest::newRow("Z of 3e9") << QVector<double>{0, 0, 3e9} << QVector<double>{0, 255, 255};
+}
+
+void TestColourConversions::extremeEmissiveValuesOnScreen()
+{
+    QFETCH(QVector<double>, xyz);
+    QFETCH(QVector<double>, screen);
+    QVector<double> out;
+    QVERIFY(convert(EmissiveXyzToScreen, xyz, out));
+    QVERIFY2(out == screen, qPrintable(describe(out)));
 }
 
 void TestColourConversions::deviceValuesThroughReferenceProfiles_data()

@@ -96,6 +96,9 @@ void TestCorvaneScenario::invalidScenariosChangeNothing_data()
         << own << QString();
     QTest::newRow("negative time scale")
         << QByteArray(R"({"timeScale": -1, "units": [{"model": "Tintorra"}]})") << own << QString();
+    QTest::newRow("time scale of 3e9")
+        << QByteArray(R"({"timeScale": 3e9, "units": [{"model": "Tintorra"}]})") << own
+        << QStringLiteral("timeScale: a number of at most 1000");
     QTest::newRow("writable by others")
         << unit << int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteOther)
         << QString();

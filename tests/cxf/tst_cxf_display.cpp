@@ -11,6 +11,9 @@
 #include "cxf/AmbientMeasurementFile.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfWrapper.h"
+#include "logging/ColorToolsLogger.h"
+#include "logging/ILogMessageObserver.h"
+#include "logging/LogStream.h"
 #include "logging/Logger.h"
 #include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "services/Customization.h"
@@ -67,6 +70,21 @@ bool saveFilledRecord(Cxf3DisplayMeasurementFile& writer, QString& text)
     return saved;
 }
 
+// The texts a log channel delivers while it is watched.
+class WatchedChannel : public ILogMessageObserver
+{
+public:
+    explicit WatchedChannel(LogStream* stream) : stream_(stream) { stream_->attachMessageObserver(this); }
+    ~WatchedChannel() override { stream_->detachMessageObserver(this); }
+    void update(const std::string& text) override { texts += QString::fromStdString(text); }
+    void statusUpdate(int) override {}
+
+    QString texts;
+
+private:
+    LogStream* stream_;
+};
+
 QString mainLogText()
 {
     QFile file(loggerForFile(Customization::mainLogFileName())->filePath());
@@ -98,6 +116,7 @@ private slots:
     void ambientReadingRoundTrip();
     void ambientMeasurementFile();
     void profileParamsText();
+    void outOfRangeFileRefusedWithItsNameAndReason();
 
 private:
     QTemporaryDir home_;
@@ -285,6 +304,30 @@ void TestCxfDisplay::profileParamsText()
     KcProfileDisplayParamsRelease(read);
     QVERIFY(!CxfWrapper::instance()->unmarshalProfileParamsFromCxf(QStringLiteral("not CxF")));
     QVERIFY(!CxfWrapper::instance()->deSerializeDisplayProfileParamsFromProfile(home_.filePath("none.icc")));
+}
+
+// A display file whose contrast ratio no record can hold is refused as it is read; the display
+// log names the file and the reason.
+void TestCxfDisplay::outOfRangeFileRefusedWithItsNameAndReason()
+{
+    Cxf3DisplayMeasurementFile writer(nullptr);
+    QString text;
+    QVERIFY(saveFilledRecord(writer, text));
+    QVERIFY(text.contains(QStringLiteral("ContrastRatio=\"")));
+    text.replace(QRegularExpression(QStringLiteral("ContrastRatio=\"[^\"]*\"")),
+                 QStringLiteral("ContrastRatio=\"3e9\""));
+    const QString path = home_.filePath(QStringLiteral("contrast 3e9.dmxf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    LogStream* channel = KcCT::ColorToolsLogger::stream(1);
+    WatchedChannel log(channel);
+    Cxf3DisplayMeasurementFile reader(channel);
+    QVERIFY(!reader.readFile(path));
+    QVERIFY2(log.texts.contains(path), qPrintable(log.texts));
+    QVERIFY2(log.texts.contains(QStringLiteral("ContrastRatio = 3e9 lies outside -1 to 1e+09")),
+             qPrintable(log.texts));
 }
 
 QTEST_MAIN(TestCxfDisplay)

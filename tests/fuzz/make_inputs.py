@@ -14,6 +14,20 @@ beyond 2^63, a frame cut in half, an array of booleans as a frame's root.
 compressed) and the measurement-file reproducer: the version 1.0 seed with one measured colour fewer
 than its targets.
 
+`make_inputs.py numbers` writes the reproducers of numbers once converted to int unchecked: spectral
+starts and increments of 1e300, 3e9 and 2.2e8 in measurement, data-comparison and workflow files, and
+display files whose contrast ratio is 1e300, -1e300 or 3e9.
+
+`make_inputs.py seeds` writes the seeds of the text readers' harnesses that no program of the suite
+writes: the printer's attribute page, release feeds, lighting texts, point lists, the blocked-displays
+list and the simulator's patch maps.
+
+`make_inputs.py sweep [--distinct] SEEDS OUTPUT` is the extreme-number sweep: every number of each text
+seed in the folder SEEDS replaced in turn by 1e300, -1e300, 3e9 and NaN, one input each, written to OUTPUT
+for a harness to replay (e.g. `build-fuzz/fuzz/fuzz_cgats -runs=0 OUTPUT`); nothing of it is committed.
+With --distinct only the first number of each context (the text before it in its element, attribute or
+field) of a seed is replaced, for seeds of thousands of patches.
+
 `make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
 nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
 regressions/fuzz_cxf_document, for the reader that refuses them.
@@ -319,8 +333,148 @@ def corvane_inputs():
           b'b\1' * booleans)
 
 
+def replaced(path, pattern, value, count=1):
+    with open(path) as f:
+        text = f.read()
+    changed, made = re.subn(pattern, lambda m: m.group(1) + value + m.group(2), text, count=count)
+    assert made, (path, pattern)
+    return changed.encode()
+
+
+def number_reproducers():
+    """Numbers a reader once converted to int unchecked: spectral starts and increments, a display
+    file's contrast ratio."""
+    start = r'(<cc:WavelengthRange StartWL=")[^"]*(")'
+    increment = r'(<cc:WavelengthRange StartWL="[^"]*" Increment=")[^"]*(")'
+    spectrum_start = r'(<cc:ReflectanceSpectrum ColorSpecification="[^"]*" StartWL=")[^"]*(")'
+    measurements = 'regressions/fuzz_measurement_file'
+    write(measurements, 'version_1.0_start_1e300.mxf',
+          replaced('corpus/fuzz_measurement_file/version_1.0_M2.mxf', start, '1e300', count=0))
+    write(measurements, 'version_1.1_increment_3e9.mxf',
+          replaced('corpus/fuzz_measurement_file/version_1.1_M0_M2.mxf', increment, '3e9', count=0))
+    write(measurements, 'measurement_only_increment_2.2e8.cmxf',
+          replaced('corpus/fuzz_measurement_file/measurement_only_M2.cmxf', increment, '2.2e8', count=0))
+    write(measurements, 'version_1.0_spectrum_start_3e9.mxf',
+          replaced('corpus/fuzz_measurement_file/version_1.0_M2.mxf', spectrum_start, '3e9', count=0))
+    write('regressions/fuzz_data_compare', 'version_1.1_start_3e9.mxf',
+          replaced('corpus/fuzz_data_compare/version_1.1_M0_M2.mxf', start, '3e9', count=0))
+    workflows = 'regressions/fuzz_workflow_file'
+    write(workflows, 'brightener_start_1e300.cxf',
+          replaced('corpus/fuzz_workflow_file/brightener_data.cxf', start, '1e300', count=0))
+    write(workflows, 'printer_workflow_increment_2.2e8.cxf',
+          replaced('corpus/fuzz_workflow_file/printer_workflow_M2_only.cxf', increment, '2.2e8', count=0))
+    ratio = r'(ContrastRatio=")[^"]*(")'
+    displays = 'regressions/fuzz_display_measurement_file'
+    for name, value in (('1e300', '1e300'), ('minus_1e300', '-1e300'), ('3e9', '3e9')):
+        write(displays, 'contrast_ratio_%s.dmxf' % name,
+              replaced('corpus/fuzz_display_measurement_file/display_measured.dmxf', ratio, value))
+    write(displays, 'patch_set_contrast_ratio_3e9.dptf',
+          replaced('corpus/fuzz_display_measurement_file/display_patch_set.dptf', ratio, '3e9'))
+
+
+def attribute_page(cmyk, rgb):
+    values = lambda names: ''.join('<value type="nameWithoutLanguage">%s</value>' % n for n in names)
+    return ('<attributes><undefined-source-cmyk-text-supported>' + values(cmyk) +
+            '</undefined-source-cmyk-text-supported><undefined-source-rgb-text-supported>' + values(rgb) +
+            '</undefined-source-rgb-text-supported></attributes>').encode()
+
+
+def reader_seeds():
+    """The seeds of the text readers' harnesses that the engine does not write: the printer's attribute
+    page, release feeds, lighting texts, point lists, the blocked-displays list and patch maps. The
+    device-link seeds are written with lcms2 (tests/quarzel/LinkFixtures.h), the CxF3 seeds copied from
+    the other harnesses' corpora."""
+    write('corpus/fuzz_attribute_page', 'cmyk_and_rgb.xml',
+          attribute_page(['Press Standard', 'Vivid CMYK'], ['sRGB Photo', 'None']))
+    write('corpus/fuzz_attribute_page', 'rgb_only.xml', attribute_page([], ['Office RGB']))
+    feeds = 'corpus/fuzz_release_feed'
+    write(feeds, 'newer.xml', b'<feed><release version="1.5.0" url="https://example.org/tintorra/1.5.0" '
+                              b'notes="Faster profiles"/></feed>')
+    write(feeds, 'two_releases.xml', b'<?xml version="1.0"?>\n<feed>\n <release version="2.0.18.3" '
+                                     b'url="https://example.org/r" notes=""/>\n <release version="1.0"/>\n</feed>\n')
+    write(feeds, 'version.txt', b'1.4.12')
+    lights = 'corpus/fuzz_lighting_file'
+    spectrum = ' '.join('%.4f' % (0.4 + 0.015 * i) for i in range(36))
+    write(lights, 'measured_spectrum.txt', spectrum.encode() + b'\n')
+    write(lights, 'measured_white.txt', b'96.42 100.0 82.49\n')
+    light = ('<?xml version="1.0" encoding="UTF-8"?>\n<cc:CxF xmlns:cc="http://colorexchangeformat.com/CxF3-core" '
+             'xmlns:tt="urn:tintorra:cxf:1">\n <cc:FileInformation><cc:Creator>Corvane - Quarzel</cc:Creator>'
+             '</cc:FileInformation>\n <cc:Resources/>\n <cc:CustomResources>\n  <tt:ProfileParams Kind="printer" '
+             'Version="4" ColorSpace="5">\n   %s\n  </tt:ProfileParams>\n </cc:CustomResources>\n</cc:CxF>\n')
+    write(lights, 'daylight_6500.lxf', (light % '<tt:ViewIlluminant Type="5" Kelvin="6500"/>').encode())
+    write(lights, 'custom_light.lxf', (light % ('<tt:ViewIlluminant Type="0" Name="Booth" Start="380" '
+                                                'Interval="10">%s</tt:ViewIlluminant>' % spectrum)).encode())
+    patch_sets = 'corpus/fuzz_patch_set_file'
+    with open('../../src/printer/patchsets/data/CalibrationTestCharts/small_orig.txt', 'rb') as f:
+        write(patch_sets, 'points_small.txt', b'\n'.join(f.read().split(b'\n')[:12]) + b'\n')
+    for name in ('own_cmyk_lab.txt', 'older_spectral.txt'):
+        with open('corpus/fuzz_cgats/' + name, 'rb') as f:
+            write(patch_sets, name, f.read())
+    # A file of one kind of data each: a file of several asks the user, in a dialog whose fonts Qt keeps
+    # past the end of a run, which the leak check would report.
+    with open('../fixtures/cxf/foreign-lab-only.cxf', 'rb') as f:
+        write(patch_sets, 'foreign_lab_only.pxf', f.read())
+    with open('corpus/fuzz_workflow_file/printer_workflow_targets_only.cxf', 'rb') as f:
+        write(patch_sets, 'cmyk_targets.pxf', f.read())
+    charts = 'corpus/fuzz_test_chart_file'
+    with open('../fixtures/cxf/foreign-chart.cxf', 'rb') as f:
+        write(charts, 'foreign_chart.txf', f.read())
+    with open('corpus/fuzz_workflow_file/printer_workflow_targets_only.cxf', 'rb') as f:
+        write(charts, 'printer_targets.txf', f.read())
+    write('corpus/fuzz_blocked_displays', 'two_displays.txt', b'Display 1\nDELL U2720Q\n')
+    write('corpus/fuzz_blocked_displays', 'crlf.txt', b'EIZO CG279X\r\nDisplay 1\r\n')
+    write('corpus/fuzz_patch_map', 'two_pages.csv',
+          b'page,row,column,x_mm,y_mm,w_mm,h_mm\n1,0,0,10,10,6.5,6.5\n1,0,1,16.5,10,6.5,6.5\n'
+          b'2,3,4,42.25,30,6.5,6.5\n')
+
+
+EXTREMES = ('1e300', '-1e300', '3e9', 'NaN')
+NUMBER = re.compile(rb'(?<![\w.#-])-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?(?![\w.])')
+
+
+def context(seed, match):
+    """What a number stands for: the text before it back to the start of its element, attribute or
+    field, digits left out, and the character after it."""
+    before = seed[max(0, match.start() - 40):match.start()]
+    for mark in (b'<', b'\n', b' ', b',', b'\t'):
+        before = before[before.rfind(mark) + 1:]
+    return re.sub(rb'\d', b'', before) + seed[match.end():match.end() + 1]
+
+
+def sweep(seeds, output, distinct=False):
+    """The extreme-number sweep: every number of every text seed in `seeds` replaced in turn by
+    each of EXTREMES, one file each, into `output` (not committed; replayed by the harness). With
+    `distinct`, only the first number of each context in a seed (the first Cyan of a chart of a
+    thousand patches, say)."""
+    os.makedirs(output, exist_ok=True)
+    written = 0
+    for name in sorted(os.listdir(seeds)):
+        with open(os.path.join(seeds, name), 'rb') as f:
+            seed = f.read()
+        if b'\0' in seed:
+            continue
+        stem, suffix = os.path.splitext(name)
+        seen = set()
+        for index, match in enumerate(NUMBER.finditer(seed)):
+            key = context(seed, match)
+            if distinct and key in seen:
+                continue
+            seen.add(key)
+            for value in EXTREMES:
+                changed = seed[:match.start()] + value.encode() + seed[match.end():]
+                write(output, '%s_%d_%s%s' % (stem, index, value, suffix), changed)
+                written += 1
+    print('%d inputs written to %s' % (written, output))
+
+
 if __name__ == '__main__':
-    if sys.argv[1:] == ['readers']:
+    if sys.argv[1:2] == ['sweep'] and len(sys.argv) in (4, 5):
+        sweep(sys.argv[-2], sys.argv[-1], distinct=sys.argv[2] == '--distinct')
+    elif sys.argv[1:] == ['seeds']:
+        reader_seeds()
+    elif sys.argv[1:] == ['numbers']:
+        number_reproducers()
+    elif sys.argv[1:] == ['readers']:
         reader_inputs()
     elif sys.argv[1:] == ['cxf']:
         cxf_reproducers()

@@ -17,6 +17,8 @@ namespace CorvaneSim {
 namespace {
 
 constexpr qint64 maximumBytes = 1 << 20;
+// Times of the world run this many times slower at most.
+constexpr double kLargestTimeScale = 1000.0;
 
 bool onlyKeys(const QJsonObject& object, const QSet<QString>& allowed, const QString& where, QString& error)
 {
@@ -97,6 +99,11 @@ bool Scenario::parse(const QByteArray& json, QString& error)
     if (root.contains("timeScale")) {
         if (!root.value("timeScale").isDouble() || root.value("timeScale").toDouble() < 0) {
             error = QStringLiteral("timeScale: a number of at least 0");
+            return false;
+        }
+        // A scale past this makes one step of a unit outlast any run.
+        if (root.value("timeScale").toDouble() > kLargestTimeScale) {
+            error = QStringLiteral("timeScale: a number of at most %1").arg(kLargestTimeScale);
             return false;
         }
         m_timeScale = root.value("timeScale").toDouble();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace CorvaneSim {
 
@@ -161,7 +162,9 @@ std::vector<Unit*> World::units() const
 
 int World::scaled(int milliseconds) const
 {
-    return static_cast<int>(std::lround(milliseconds * m_timeScale));
+    // A scale from the environment is not bounded: a time past what an int holds waits that long.
+    const double scaled = std::round(milliseconds * m_timeScale);
+    return scaled < double(std::numeric_limits<int>::max()) ? int(scaled) : std::numeric_limits<int>::max();
 }
 
 double World::luminanceNoise()

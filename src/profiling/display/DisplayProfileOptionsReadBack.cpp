@@ -22,6 +22,8 @@ namespace {
 constexpr int kDisplayOptionsStep = 16;
 constexpr int kProfileSettingsStep = 17;
 constexpr int kPatchSetStep = 18;
+// The record keeps the ratio as a whole number; -1 and 0 stand for the display's native one.
+constexpr double kLargestContrastRatio = 1.0e9;
 
 void logError(const QString& location, const QString& message)
 {
@@ -347,11 +349,17 @@ bool DisplayProfileOptionsInfo::readDisplayOptions(KcProfileParamsRef params, Di
             }
         }
         copy.m_contrastRatioType = contrastType;
-        copy.m_contrastRatio = int(KcProfileDisplayParamsGetContrastRatio(params, &status));
+        const double ratio = KcProfileDisplayParamsGetContrastRatio(params, &status);
         if (status != 0) {
             throw Exception(
                 QStringLiteral("KcProfileDisplayParamsGetContrastRatio() failed, error = %1.").arg(status));
         }
+        if (!(ratio >= -1.0 && ratio <= kLargestContrastRatio)) {
+            throw Exception(QStringLiteral("The contrast ratio %1 lies outside -1 to %2.")
+                                .arg(ratio, 0, 'g', 6)
+                                .arg(kLargestContrastRatio, 0, 'g', 6));
+        }
+        copy.m_contrastRatio = int(ratio);
         const double black = KcProfileDisplayParamsGetBlackLuminance(params, &status);
         if (status != 0) {
             throw Exception(

@@ -68,6 +68,8 @@ private slots:
     void optionFileRoundTrip();
     void engineMappings();
     void failedReadBackKeepsRecord();
+    void contrastRatioReadBack_data();
+    void contrastRatioReadBack();
     void badMeasuredWhiteFailsBuild();
     void measurementsReachTheObject();
     void colourSpaces_data();
@@ -343,6 +345,35 @@ void TestDisplayParams::failedReadBackKeepsRecord()
     KcUniStringRelease(key);
     KcUniStringRelease(value);
     KcNameValueMapRelease(attributes);
+    KcProfileDisplayParamsRelease(params);
+}
+
+void TestDisplayParams::contrastRatioReadBack_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("native") << -1.0 << true;
+    QTest::newRow("one million to one") << 1.0e6 << true;
+    // The record keeps a whole number: these once went into int unchecked.
+    QTest::newRow("1e300") << 1.0e300 << false;
+    QTest::newRow("-1e300") << -1.0e300 << false;
+    QTest::newRow("3e9") << 3.0e9 << false;
+}
+
+// A ratio the record cannot hold as a whole number leaves the record as it was.
+void TestDisplayParams::contrastRatioReadBack()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, read);
+    DisplayProfileOptionsInfo options;
+    KcProfileParamsRef params = options.createDisplayParams(1);
+    QVERIFY(params);
+    int status = -1;
+    KcProfileDisplayParamsSetContrastRatio(params, ratio, &status);
+    QCOMPARE(status, 0);
+    options.setContrastRatio(500);
+    QCOMPARE(options.readFromProfileParams(params, 16), read);
+    QCOMPARE(options.contrastRatio(), read ? int(ratio) : 500);
     KcProfileDisplayParamsRelease(params);
 }
 

@@ -184,6 +184,8 @@ private slots:
     void emptyDocumentRewrittenValid();
     void integerAttributesRefused_data();
     void integerAttributesRefused();
+    void outOfRangeNumbersRefused_data();
+    void outOfRangeNumbersRefused();
     void mixedForeignObjectsSplit();
     void everyWrittenColourKindIsSchemaValid_data();
     void everyWrittenColourKindIsSchemaValid();

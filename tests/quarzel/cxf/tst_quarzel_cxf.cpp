@@ -541,6 +541,67 @@ void TestQuarzelCxf::integerAttributesRefused()
     KcCxf3CloseStream(doc, &status);
 }
 
+void TestQuarzelCxf::outOfRangeNumbersRefused_data()
+{
+    QTest::addColumn<QByteArray>("resources");
+    QTest::addColumn<QString>("reason");
+    const auto spectrum = [](const QByteArray& start, const QByteArray& range) {
+        return "<cc:ObjectCollection><cc:Object ObjectType=\"T\" Name=\"a\" Id=\"a\"><cc:ColorValues>"
+               "<cc:ReflectanceSpectrum ColorSpecification=\"s\"" +
+               start +
+               ">0.1 0.2 0.3 0.4</cc:ReflectanceSpectrum></cc:ColorValues></cc:Object></cc:ObjectCollection>"
+               "<cc:ColorSpecificationCollection><cc:ColorSpecification Id=\"s\"><cc:MeasurementSpec>"
+               "<cc:MeasurementType>Spectrum_Reflectance</cc:MeasurementType>" +
+               range + "</cc:MeasurementSpec></cc:ColorSpecification></cc:ColorSpecificationCollection>";
+    };
+    const auto range = [](const QByteArray& start, const QByteArray& increment) {
+        return "<cc:WavelengthRange StartWL=\"" + start + "\" Increment=\"" + increment + "\"/>";
+    };
+    // Spectral wavelengths and a display's contrast ratio once went unchecked into int, which is
+    // undefined behaviour past its range.
+    QTest::newRow("spectrum start 1e300")
+        << spectrum(" StartWL=\"1e300\"", range("380", "10")) << "StartWL = 1e300 lies outside 0 to 2500 nm";
+    QTest::newRow("range start 3e9") << spectrum("", range("3e9", "10")) << "StartWL = 3e9";
+    QTest::newRow("range start below 0") << spectrum("", range("-1e300", "10")) << "StartWL = -1e300";
+    QTest::newRow("increment 3e9") << spectrum("", range("380", "3e9"))
+                                   << "Increment = 3e9 lies outside 0.1 to 100 nm";
+    QTest::newRow("increment 0") << spectrum("", range("380", "0")) << "Increment = 0";
+    QTest::newRow("increment 1e-300") << spectrum("", range("380", "1e-300")) << "Increment = 1e-300";
+    QTest::newRow("spectrum ending past the longest wavelength")
+        << spectrum(" StartWL=\"2400\"", range("380", "50")) << "a spectrum of 4 values from 2400 nm";
+    const auto display = [](const QByteArray& attributes, const QByteArray& children = QByteArray()) {
+        return "<cc:CustomResources><tt:DisplayParams Kind=\"display\" " + attributes + ">" + children +
+               "</tt:DisplayParams></cc:CustomResources>";
+    };
+    QTest::newRow("contrast ratio 1e300")
+        << display("ContrastRatio=\"1e300\"") << "ContrastRatio = 1e300 lies outside -1 to 1e+09";
+    QTest::newRow("contrast ratio -1e300") << display("ContrastRatio=\"-1e300\"") << "ContrastRatio = -1e300";
+    QTest::newRow("contrast ratio 3e9") << display("ContrastRatio=\"3e9\"") << "ContrastRatio = 3e9";
+    const auto light = [](const QByteArray& range) {
+        return "<cc:CustomResources><tt:ProfileParams Kind=\"printer\"><tt:ViewIlluminant Type=\"0\" " +
+               range + ">0.5 0.6 0.7</tt:ViewIlluminant></tt:ProfileParams></cc:CustomResources>";
+    };
+    QTest::newRow("view light start 1e300") << light("Start=\"1e300\"") << "Start = 1e300";
+    QTest::newRow("view light interval 1e-300") << light("Interval=\"1e-300\"") << "Interval = 1e-300";
+    QTest::newRow("measured white increment 2.2e8")
+        << display("", "<tt:MeasuredWhite Name=\"w\"><tt:Color Space=\"12\" StartWL=\"380\" "
+                       "Increment=\"2.2e8\">0.1 0.2 0.3</tt:Color></tt:MeasuredWhite>")
+        << "Increment = 2.2e8";
+}
+
+// A number beyond what the value can be refuses the text, naming the attribute and the range.
+void TestQuarzelCxf::outOfRangeNumbersRefused()
+{
+    QFETCH(QByteArray, resources);
+    QFETCH(QString, reason);
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(!KcCxf3ReadStream(doc, coreDocument(resources).constData(), &status));
+    QCOMPARE(status, int(PR_FILE_PARSE_ERROR));
+    QVERIFY2(lastError().contains(reason), qPrintable(lastError()));
+    KcCxf3CloseStream(doc, &status);
+}
+
 void TestQuarzelCxf::mixedForeignObjectsSplit()
 {
     // Other tools keep a patch's device value and its measurement in one

@@ -25,6 +25,15 @@ constexpr int kSpectralSpace = 12;
 // (MeasurementSpec, Device, ...); anything deeper is no CxF3 document, and
 // following it would only spend the stack.
 constexpr int kMaxSpecificationDepth = 8;
+// A spectrum's wavelengths, in nm: far beyond any colour instrument's, and near enough that every
+// sample's wavelength, and the count of samples a conversion lays it on, stays a whole number the
+// spectral conversions can take.
+constexpr double kLongestWavelength = 2500.0;
+constexpr double kNarrowestIncrement = 0.1;
+constexpr double kWidestIncrement = 100.0;
+// A display's contrast ratio: -1 and 0 stand for its native one, and the program keeps a ratio as
+// a whole number.
+constexpr double kLargestContrastRatio = 1.0e9;
 
 // A colour as read, before its specification (and so a spectrum's
 // increment) is known.
@@ -38,6 +47,11 @@ struct PendingColor
     bool emissive = false;
     bool standardRgb = false;
 };
+
+std::string shortNumber(double value)
+{
+    return QString::number(value, 'g', 6).toStdString();
+}
 
 class Reader
 {
@@ -237,7 +251,7 @@ private:
                            {},     emissive};
         const QString start = attribute("StartWL");
         if (!start.isEmpty()) {
-            color.start = toNumber(start);
+            color.start = startAttribute(start);
         }
         const QString text = xml_.readElementText();
         for (const QString& value : text.split(QRegExp(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
@@ -481,15 +495,45 @@ private:
         return geometry.text.isEmpty() ? geometry.name : geometry.name + QStringLiteral(" ") + geometry.text;
     }
 
+    // A spectrum's first wavelength, from 0 up to the longest a spectrum may reach.
+    double startAttribute(const QString& text, const char* name = "StartWL")
+    {
+        const double value = toNumber(text);
+        if (value < 0.0 || value > kLongestWavelength) {
+            refuse(std::string("attribute ") + name + " = " + text.left(40).toStdString() +
+                   " lies outside 0 to " + std::to_string(int(kLongestWavelength)) + " nm");
+        }
+        return value;
+    }
+
+    double incrementAttribute(const QString& text, const char* name = "Increment")
+    {
+        const double value = toNumber(text);
+        if (value < kNarrowestIncrement || value > kWidestIncrement) {
+            refuse(std::string("attribute ") + name + " = " + text.left(40).toStdString() + " lies outside " +
+                   shortNumber(kNarrowestIncrement) + " to " + shortNumber(kWidestIncrement) + " nm");
+        }
+        return value;
+    }
+
+    void checkSpectrumEnd(double start, double increment, std::size_t count)
+    {
+        if (count > 0 && start + double(count - 1) * increment > kLongestWavelength) {
+            refuse("a spectrum of " + std::to_string(count) + " values from " + shortNumber(start) +
+                   " nm in steps of " + shortNumber(increment) + " nm ends past " +
+                   std::to_string(int(kLongestWavelength)) + " nm");
+        }
+    }
+
     void readWavelengthRange(ColorSpecification& spec)
     {
         const QString start = attribute("StartWL");
         const QString increment = attribute("Increment");
         if (!start.isEmpty()) {
-            spec.wavelengthStart = toNumber(start);
+            spec.wavelengthStart = startAttribute(start);
         }
         if (!increment.isEmpty()) {
-            spec.wavelengthIncrement = toNumber(increment);
+            spec.wavelengthIncrement = incrementAttribute(increment);
         }
         xml_.skipCurrentElement();
     }
@@ -546,6 +590,16 @@ private:
     {
         const QString text = attribute(name);
         return text.isEmpty() ? fallback : toNumber(text);
+    }
+    // A number within the range the value may take, refused with the attribute's name otherwise.
+    double doubleAttribute(const char* name, double fallback, double low, double high)
+    {
+        const double value = doubleAttribute(name, fallback);
+        if (value < low || value > high) {
+            refuse(std::string("attribute ") + name + " = " + attribute(name).left(40).toStdString() +
+                   " lies outside " + shortNumber(low) + " to " + shortNumber(high));
+        }
+        return value;
     }
 
     void readPrinterParams()
@@ -642,12 +696,15 @@ private:
         const double kelvin = doubleAttribute("Kelvin", 5000.0);
         const QString name = attribute("Name");
         maths::Spectrum spectrum;
-        spectrum.start = doubleAttribute("Start", 380.0);
-        spectrum.interval = doubleAttribute("Interval", 10.0);
+        const QString start = attribute("Start");
+        const QString interval = attribute("Interval");
+        spectrum.start = start.isEmpty() ? 380.0 : startAttribute(start, "Start");
+        spectrum.interval = interval.isEmpty() ? 10.0 : incrementAttribute(interval, "Interval");
         const QStringList values = xml_.readElementText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString& value : values) {
             spectrum.values.push_back(toNumber(value));
         }
+        checkSpectrumEnd(spectrum.start, spectrum.interval, spectrum.values.size());
         try {
             switch (type) {
             case maths::Illuminant::Custom: {
@@ -692,7 +749,7 @@ private:
     void readDisplayParams()
     {
         DisplayValues v;
-        v.contrastRatio = doubleAttribute("ContrastRatio", v.contrastRatio);
+        v.contrastRatio = doubleAttribute("ContrastRatio", v.contrastRatio, -1.0, kLargestContrastRatio);
         v.blackLuminance = doubleAttribute("BlackLuminance", v.blackLuminance);
         v.ambient = doubleAttribute("Ambient", v.ambient);
         v.targetLuminosity = doubleAttribute("TargetLuminosity", v.targetLuminosity);
@@ -771,7 +828,10 @@ private:
             }
             auto color = core::Color::create(space, std::move(values));
             if (!start.isEmpty() && !increment.isEmpty()) {
-                color->setSpectralRange(toNumber(start), toNumber(increment));
+                const double first = startAttribute(start);
+                const double step = incrementAttribute(increment);
+                checkSpectrumEnd(first, step, color->coordinates().size());
+                color->setSpectralRange(first, step);
             }
             color->setEmissive(emissive);
             measured.colour = color;
@@ -911,6 +971,7 @@ private:
         const double start =
             pending.start ? *pending.start
                           : (spec && spec->wavelengthStart ? *spec->wavelengthStart : color.spectralStart());
+        checkSpectrumEnd(start, increment, color.coordinates().size());
         color.setSpectralRange(start, increment);
         color.setEmissive(pending.emissive);
     }
