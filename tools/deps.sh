@@ -11,7 +11,7 @@ packages=(
   libqwt-qt5-dev libtiff-dev zlib1g-dev libmagickwand-6.q16-dev
   liblcms2-dev liblcms2-utils libgl1-mesa-dev libglu1-mesa-dev
   libbenchmark-dev icc-profiles-free
-  ghostscript qt5-image-formats-plugins qttranslations5-l10n
+  ghostscript qt5-image-formats-plugins qttranslations5-l10n argyll
   xvfb xauth dbus-daemon
 )
 case "${1:-}" in
