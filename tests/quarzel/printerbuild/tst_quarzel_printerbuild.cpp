@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
+
 #include <lcms2.h>
 
 #include <array>
@@ -257,6 +259,7 @@ class TestQuarzelPrinterBuild : public QObject
 
 private slots:
     void initTestCase();
+    void chartReadsItsDecimalsInAnyLocale();
     void fogra39Accuracy();
     void fogra39HoldOut();
     void inkLimitAndBlackGeneration();
@@ -291,6 +294,21 @@ void TestQuarzelPrinterBuild::initTestCase()
     QCOMPARE(int(fogra_.device.size()), 1617);
     fograProfile_ = dir_.filePath(QStringLiteral("fogra39.icc"));
     QCOMPARE(chartprofile::build(fogra_, fograProfile_, nullptr, nullptr, all), 0);
+}
+
+// The chart's numbers read with their decimals whatever the locale the test runs in (a German one
+// writes a decimal comma): the second patch of the FOGRA39 characterisation data, 10 % magenta, is
+// L*a*b* 90.67 5.90 -3.86.
+void TestQuarzelPrinterBuild::chartReadsItsDecimalsInAnyLocale()
+{
+    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE")))
+        QVERIFY2(QByteArray(std::setlocale(LC_NUMERIC, nullptr)).startsWith("de_DE"),
+                 "the de_DE.UTF-8 locale is missing: run tools/deps.sh");
+    cgats::Chart chart;
+    QVERIFY(cgats::load(kFogra39, chart));
+    QCOMPARE(chart.device.at(1), (std::vector<double>{0, 10, 0, 0}));
+    QCOMPARE(chart.measurement.at(1), (std::vector<double>{90.67, 5.90, -3.86}));
+    QCOMPARE(chart.measurement.at(1616), fogra_.measurement.at(1616));
 }
 
 void TestQuarzelPrinterBuild::fogra39Accuracy()
