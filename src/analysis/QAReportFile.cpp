@@ -37,16 +37,21 @@ bool commitBytes(const QByteArray& bytes, const QString& to, QString& error)
     return true;
 }
 
-bool commitCopy(const QString& from, const QString& to, QString& error)
+// A PDF is whole when it ends in its end-of-file marker after a cross-reference table that stands
+// where its last startxref says: a print cut short by a full disk or a file-size limit ends anywhere
+// before that and has no trailer.
+bool isWholePdf(const QByteArray& pdf)
 {
-    QString reason;
-    if (!os::CheckedFileWriter::copyFile(from, to, &reason)) {
-        error =
-            QCoreApplication::translate("QAReportFile", "The report could not be written to %1.").arg(to) +
-            QLatin1Char(' ') + reason;
+    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
         return false;
-    }
-    return true;
+    const int start = pdf.lastIndexOf("startxref");
+    if (start < 0)
+        return false;
+    bool number = false;
+    const qlonglong offset =
+        pdf.mid(start + 9, pdf.lastIndexOf("%%EOF") - start - 9).trimmed().toLongLong(&number);
+    return number && offset > 0 && offset < start && pdf.mid(int(offset), 4) == "xref" &&
+           pdf.lastIndexOf("trailer") > offset;
 }
 
 // The PDF keeps each cell's own borders: collapsed ones are laid out and drawn from the neighbours'
@@ -98,7 +103,7 @@ bool QAReportFile::writeHtml(QIODevice& device, QAbstractItemModel* model, const
     return true;
 }
 
-bool QAReportFile::printPdf(const QString& htmlPath, const QString& pdfPath, QString& error)
+bool QAReportFile::printPdf(const QString& htmlPath, const QString& pdfPath, QByteArray& pdf, QString& error)
 {
     QFile html(htmlPath);
     if (!html.open(QIODevice::ReadOnly)) {
@@ -124,7 +129,13 @@ bool QAReportFile::printPdf(const QString& htmlPath, const QString& pdfPath, QSt
     document.rootFrame()->setFrameFormat(frame);
     document.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     document.print(&printer);
-    if (QFileInfo(pdfPath).size() <= 0) {
+    QFile printed(pdfPath);
+    if (printer.printerState() == QPrinter::Error || !printed.open(QIODevice::ReadOnly)) {
+        error = tr("The report could not be written.");
+        return false;
+    }
+    pdf = printed.readAll();
+    if (!isWholePdf(pdf)) {
         error = tr("The report could not be written.");
         return false;
     }
@@ -147,6 +158,8 @@ bool QAReportFile::save(const QString& path, bool pdf, QAbstractItemModel* model
         error = tr("The report could not be written.");
         return false;
     }
-    const QString printed = folder.filePath(QStringLiteral("report.pdf"));
-    return printPdf(htmlPath, printed, error) && commitCopy(printed, reportPath(path, true), error);
+    // The chosen file is replaced only by a print that came out whole.
+    QByteArray pdfBytes;
+    return printPdf(htmlPath, folder.filePath(QStringLiteral("report.pdf")), pdfBytes, error) &&
+           commitBytes(pdfBytes, reportPath(path, true), error);
 }

@@ -29,5 +29,7 @@ public:
 
 private:
     static bool writeHtml(QIODevice& device, QAbstractItemModel* model, const SetUp& setUp, QString& error);
-    static bool printPdf(const QString& htmlPath, const QString& pdfPath, QString& error);
+    // Prints the HTML file to pdfPath; true with the finished file's bytes in pdf when the printer
+    // reported no error and the file is a whole PDF.
+    static bool printPdf(const QString& htmlPath, const QString& pdfPath, QByteArray& pdf, QString& error);
 };

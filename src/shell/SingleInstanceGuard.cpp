@@ -5,9 +5,14 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,12 +40,23 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& key, QObject* parent)
         m_guarding = false;
         return;
     }
+    // A local socket's address holds a path of at most 107 bytes; a folder deeper than that (under a long
+    // TMPDIR or home) is reached through this process's own handle of it, whose name is short.
+    if (QFile::encodeName(m_folder + QLatin1Char('/') + socketName()).size() >=
+        int(sizeof(sockaddr_un::sun_path)))
+        m_folderHandle = ::open(QFile::encodeName(m_folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     m_primary = becomePrimary();
     if (!m_primary)
         askPrimaryToActivate();
 }
 
-SingleInstanceGuard::~SingleInstanceGuard() = default;
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    // The server removes its socket through the folder's handle, so it goes first.
+    delete m_server;
+    if (m_folderHandle >= 0)
+        ::close(m_folderHandle);
+}
 
 QString SingleInstanceGuard::defaultKey()
 {
@@ -117,7 +133,14 @@ void SingleInstanceGuard::admit(QLocalSocket* socket)
     QTimer::singleShot(kSilentClientMs, socket, [socket] { drop(socket); });
 }
 
+QString SingleInstanceGuard::socketName() const
+{
+    return m_key + QStringLiteral(".socket");
+}
+
 QString SingleInstanceGuard::socketPath() const
 {
-    return m_folder + QLatin1Char('/') + m_key + QStringLiteral(".socket");
+    const QString folder =
+        m_folderHandle >= 0 ? QStringLiteral("/proc/self/fd/%1").arg(m_folderHandle) : m_folder;
+    return folder + QLatin1Char('/') + socketName();
 }

@@ -42,11 +42,14 @@ private slots:
 private:
     bool becomePrimary();
     void askPrimaryToActivate();
+    QString socketName() const;
     QString socketPath() const;
     void admit(QLocalSocket* socket);
 
     QString m_key;
     QString m_folder;
+    // The folder opened for a short socket path when its own is too long; -1 otherwise.
+    int m_folderHandle = -1;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
     QList<QLocalSocket*> m_clients;

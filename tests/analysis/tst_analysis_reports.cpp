@@ -1,4 +1,5 @@
 #include "AnalysisFixtures.h"
+#include "support/OutOfRoom.h"
 
 #include "analysis/QADataReportWriter.h"
 #include "analysis/QAReportFile.h"
@@ -50,12 +51,15 @@ private slots:
     void missingPageSourcesReadUnknown();
     void failedRowKeepsEarlierReport();
     void pdfIsLandscapeAndLeavesNoHtml();
+    void tornPdfKeepsEarlierReport_data();
+    void tornPdfKeepsEarlierReport();
     void reportGetsItsFormatsSuffix_data();
     void displayReportGivesRelativeXyz();
     void reportGetsItsFormatsSuffix();
 
 private:
     QString report(bool qa = true);
+    bool savePdf(const QString& path, QString& error);
     QAbstractItemModel* table() const { return m_table->model(); }
 
     QTemporaryDir m_home;
@@ -243,6 +247,63 @@ void TestAnalysisReports::pdfIsLandscapeAndLeavesNoHtml()
     QVERIFY(gs.waitForFinished(30000));
     QCOMPARE(gs.exitCode(), 0);
     QVERIFY(gs.readAllStandardError().isEmpty());
+}
+
+bool TestAnalysisReports::savePdf(const QString& path, QString& error)
+{
+    return QAReportFile::save(
+        path, true, table(),
+        [this](QADataReportWriter& w) {
+            w.setAnalysisModel(&m_table->analysis);
+            w.setPdfOutput(1);
+        },
+        error);
+}
+
+void TestAnalysisReports::tornPdfKeepsEarlierReport_data()
+{
+    support::OutOfRoom::addRows();
+}
+
+// A PDF printed while its temporary folder runs out of room (a small disk of its own, or a limit on
+// the size of the files written) is cut short without a trailer: the save fails and the earlier
+// report stays as it was.
+void TestAnalysisReports::tornPdfKeepsEarlierReport()
+{
+    QFETCH(int, kind);
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("QA report.pdf"));
+    QString error;
+    QVERIFY2(savePdf(chosen, error), qPrintable(error));
+    const QByteArray earlier = readAll(chosen);
+    QVERIFY(earlier.trimmed().endsWith("%%EOF"));
+    // The HTML the PDF is printed from fits in the room left, the PDF does not.
+    QTemporaryDir htmlFolder;
+    const QString htmlPath = htmlFolder.filePath(QStringLiteral("report.html"));
+    QVERIFY(QAReportFile::save(
+        htmlPath, false, table(), [this](QADataReportWriter& w) { w.setAnalysisModel(&m_table->analysis); },
+        error));
+    const qint64 html = QFileInfo(htmlPath).size();
+    QVERIFY(html < earlier.size() / 2);
+
+    support::OutOfRoom room(support::OutOfRoom::Kind(kind), html, earlier.size());
+    if (!room.unavailable().isEmpty())
+        QSKIP(qPrintable(room.unavailable()));
+    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(room.folder()));
+    room.impose();
+    error.clear();
+    const bool saved = savePdf(chosen, error);
+    room.lift();
+    if (hadTmp)
+        qputenv("TMPDIR", tmp);
+    else
+        qunsetenv("TMPDIR");
+    QVERIFY(!saved);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readAll(chosen), earlier);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("QA report.pdf")});
 }
 
 void TestAnalysisReports::reportGetsItsFormatsSuffix_data()

@@ -6,6 +6,7 @@
 #include "colour/Patch.h"
 #include "colour/SpectralColorValue.h"
 #include "records/charts/TestChartInfo.h"
+#include "support/CNumericLocale.h"
 
 #include <QFile>
 #include <QString>
@@ -81,6 +82,7 @@ inline QByteArray dataBlock(const QByteArray& file)
 // lcms2's own CGATS parser: the number of sets it reads, -1 when it refuses the file.
 inline int lcmsSetCount(const QString& path)
 {
+    const support::CNumericLocale numbers;
     cmsHANDLE it8 = cmsIT8LoadFromFile(nullptr, path.toLocal8Bit().constData());
     if (!it8)
         return -1;
@@ -93,6 +95,7 @@ inline int lcmsSetCount(const QString& path)
 // when it refuses the file or finds no such field.
 inline double lcmsValue(const QString& path, int row, const char* field)
 {
+    const support::CNumericLocale numbers;
     cmsHANDLE it8 = cmsIT8LoadFromFile(nullptr, path.toLocal8Bit().constData());
     if (!it8)
         return std::nan("");

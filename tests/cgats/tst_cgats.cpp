@@ -128,6 +128,7 @@ private slots:
     void scaleDecidedForWholeBlock();
     void layouts_data();
     void layouts();
+    void sideBySidePagesByName();
     void carriageReturnFileLoadsThroughCopy();
     void sniffing_data();
     void sniffing();
@@ -571,6 +572,33 @@ void TestCgats::layouts()
         QVERIFY(l.column() >= 0 && l.column() < chart.numberPatchColumns());
     }
     QCOMPARE(order, ids);
+}
+
+// A chart of two pages laid side by side (two rows, four columns A to D) whose patches are located by
+// their sample names: columns A and B are page 1, C and D page 2, each page two columns wide.
+void TestCgats::sideBySidePagesByName()
+{
+    QList<QByteArray> rows;
+    int id = 0;
+    for (int row = 1; row <= 2; ++row)
+        for (const char column : {'A', 'B', 'C', 'D'})
+            rows << QByteArray::number(++id) + ' ' + column + QByteArray::number(row) + ' ' +
+                        QByteArray::number(10 * id) + " 0 0 0";
+    const QString file = path(QStringLiteral("side-by-side.txt"));
+    QVERIFY(writeText(
+        file, labFile("NumberOfStrips 2\n", "SAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M CMYK_Y CMYK_K", rows)));
+    CGATSPalvixSpectralFile reader;
+    TestChartInfo chart;
+    QCOMPARE(reader.load(file, chart, nullptr), 0);
+    QCOMPARE(chart.numberPatchPages(), 2);
+    QCOMPARE(chart.numberPatchRows(), 2);
+    QCOMPARE(chart.numberPatchColumns(), 2);
+    QStringList places;
+    for (const Patch& patch : chart.corePatches()) {
+        const PatchLocation& l = patch.location();
+        places << QStringLiteral("%1:%2%3").arg(l.page()).arg(QChar('A' + l.column())).arg(l.row() + 1);
+    }
+    QCOMPARE(places, (QStringList{"1:A1", "1:B1", "2:A1", "2:B1", "1:A2", "1:B2", "2:A2", "2:B2"}));
 }
 
 void TestCgats::carriageReturnFileLoadsThroughCopy()

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,16 +20,18 @@ private:
     QTemporaryDir m_runtime;
     QTemporaryDir m_cache;
 
-    // With a temporary folder given, the probe has that one, its own cache folder and no runtime folder.
-    QProcess* startProbe(const QString& key, const QString& temp = QString())
+    // With a temporary folder given, the probe has that one, its own cache folder (or the one given) and
+    // no runtime folder; else the runtime folder given or the test's own.
+    QProcess* startProbe(const QString& key, const QString& temp = QString(),
+                         const QString& folder = QString())
     {
         auto* probe = new QProcess(this);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        environment.insert("XDG_RUNTIME_DIR", folder.isEmpty() ? m_runtime.path() : folder);
         if (!temp.isEmpty()) {
             environment.remove("XDG_RUNTIME_DIR");
             environment.insert("TMPDIR", temp);
-            environment.insert("XDG_CACHE_HOME", m_cache.path());
+            environment.insert("XDG_CACHE_HOME", folder.isEmpty() ? m_cache.path() : folder);
         }
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         probe->setProcessEnvironment(environment);
@@ -59,12 +62,33 @@ private slots:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
+    void secondLaunchExitsAndActivatesFirst_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("runtime folder") << QString();
+        QTest::newRow("long runtime folder") << QStringLiteral("runtime");
+        QTest::newRow("long cache folder") << QStringLiteral("cache");
+    }
+
+    // Wherever the runtime or cache folder lies, however long its name (a local socket's address holds
+    // at most 107 bytes), the second launch reaches the first.
     void secondLaunchExitsAndActivatesFirst()
     {
-        QProcess* first = startProbe("probe-a");
+        QFETCH(QString, where);
+        QTemporaryDir shared;
+        const QString deep = where.isEmpty()
+                                 ? QString()
+                                 : shared.filePath(where + QLatin1Char('/') + QString(120, QLatin1Char('d')));
+        if (!deep.isEmpty()) {
+            QVERIFY(QDir().mkpath(deep));
+            QVERIFY(QFile::setPermissions(deep, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner));
+        }
+        const QString temp = where == QLatin1String("cache") ? shared.path() : QString();
+        QProcess* first = startProbe("probe-a", temp, deep);
         QVERIFY(waitForLine(first, "ready"));
 
-        QProcess* second = startProbe("probe-a");
+        QProcess* second = startProbe("probe-a", temp, deep);
         QVERIFY(second->waitForFinished(kLineLimit));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
@@ -112,7 +136,12 @@ void TestSingleInstance::silentClientsAreDroppedAndLaunchesStillActivate()
 {
     QProcess* first = startProbe("probe-f");
     QVERIFY(waitForLine(first, "ready"));
-    const QString socketPath = m_runtime.filePath(QStringLiteral("probe-f.socket"));
+    // Reached as the program reaches it, through a handle of the folder, whose path may be too long for
+    // a socket's address.
+    const int folder =
+        ::open(QFile::encodeName(m_runtime.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(folder >= 0);
+    const QString socketPath = QStringLiteral("/proc/self/fd/%1/probe-f.socket").arg(folder);
     std::vector<std::unique_ptr<QLocalSocket>> silent;
     for (int i = 0; i < 60; ++i) {
         silent.push_back(std::make_unique<QLocalSocket>());
@@ -127,6 +156,7 @@ void TestSingleInstance::silentClientsAreDroppedAndLaunchesStillActivate()
     QVERIFY(second->waitForFinished(kLineLimit));
     QVERIFY(waitForLine(first, "activated"));
     first->waitForFinished();
+    ::close(folder);
 }
 
 // Without a runtime folder the lock and the socket go to a private folder in the user's own cache folder,

@@ -4,6 +4,10 @@
 // IT8 reader, for tests and benchmarks that feed it to the engine: device
 // values (RGB 0-255 or CMYK+N 0-100) and one measurement per patch as
 // L*a*b* (D50; XYZ is converted) or as a reflectance spectrum (0-1).
+// The reader turns numbers into text and back through the C library, so it
+// runs in the C locale: under a German one "90.67" would read as 90.
+
+#include "CNumericLocale.h"
 
 #include <lcms2.h>
 
@@ -29,8 +33,16 @@ inline bool hasField(cmsHANDLE it8, const std::string& name)
     return cmsIT8FindDataFormat(it8, name.c_str()) >= 0;
 }
 
+inline bool loadInThisLocale(const std::string& path, Chart& chart);
+
 // False when the file holds no device and measurement columns it can use.
 inline bool load(const std::string& path, Chart& chart)
+{
+    const support::CNumericLocale numbers;
+    return loadInThisLocale(path, chart);
+}
+
+inline bool loadInThisLocale(const std::string& path, Chart& chart)
 {
     cmsHANDLE it8 = cmsIT8LoadFromFile(nullptr, path.c_str());
     if (!it8)

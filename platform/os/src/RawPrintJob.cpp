@@ -5,11 +5,12 @@
 #include "os/PrintWatch.h"
 #include "os/PrinterList.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace os {
 
@@ -65,6 +66,7 @@ bool RawPrintJob::startDocument(const QString& title)
 {
     abortDocument();
     m_error.clear();
+    m_stopRequested = false;
     m_pages = 0;
     m_title = title;
     if (isSpoolOnly()) {
@@ -183,11 +185,14 @@ bool RawPrintJob::submit(const QString& file)
     process.setReadChannel(QProcess::StandardError);
     process.start(m_submitProgram, submitArguments(m_printerName, file), QIODevice::ReadOnly);
     QByteArray tail;
-    const bool finished = waitKeepingTail(process, tail);
+    const Wait wait = waitKeepingTail(process, tail);
     const QString output = QString::fromUtf8(tail).trimmed();
-    if (!finished) {
+    if (wait != Wait::Finished) {
         process.kill();
         process.waitForFinished(reapTimeoutMs);
+        if (wait == Wait::Stopped)
+            return fail(
+                QStringLiteral("%1 was stopped before it took the job: %2").arg(m_submitProgram, output));
         return fail(QStringLiteral("%1 did not finish within %2 s and was stopped: %3")
                         .arg(m_submitProgram)
                         .arg(m_submitTimeoutMs / 1000.0)
@@ -209,20 +214,42 @@ bool RawPrintJob::submit(const QString& file)
 
 // Reads the program's error output as it comes, keeping only its last bytes, until the program ends
 // (true) or the time-out passes (false). Each wait takes what the pipe holds, so nothing piles up.
-bool RawPrintJob::waitKeepingTail(QProcess& process, QByteArray& tail) const
+RawPrintJob::Wait RawPrintJob::waitKeepingTail(QProcess& process, QByteArray& tail)
 {
-    const QDeadlineTimer deadline(m_submitTimeoutMs);
-    while (process.state() != QProcess::NotRunning) {
-        if (deadline.hasExpired())
-            return false;
-        process.waitForReadyRead(int(qMin<qint64>(deadline.remainingTime(), m_submitTimeoutMs)));
+    const auto keepTail = [&process, &tail] {
         tail += process.readAll();
         if (tail.size() > submitOutputTail)
             tail.remove(0, tail.size() - submitOutputTail);
+    };
+    // The wait turns the event loop, so that the window stays live and can stop it.
+    if (process.state() != QProcess::NotRunning && !m_stopRequested) {
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::readyRead, &loop, keepTail);
+        QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                         &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, [&process, &loop] {
+            if (process.state() == QProcess::NotRunning)
+                loop.quit();
+        });
+        deadline.start(m_submitTimeoutMs);
+        m_wait = &loop;
+        loop.exec();
+        m_wait = nullptr;
     }
-    tail += process.readAll();
-    tail = tail.right(submitOutputTail);
-    return true;
+    keepTail();
+    if (process.state() == QProcess::NotRunning)
+        return Wait::Finished;
+    return m_stopRequested ? Wait::Stopped : Wait::TimedOut;
+}
+
+void RawPrintJob::stopWaiting()
+{
+    m_stopRequested = true;
+    if (m_wait)
+        m_wait->quit();
 }
 
 } // namespace os

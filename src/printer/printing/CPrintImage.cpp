@@ -4,10 +4,17 @@
 #include "os/PrinterList.h"
 #include "os/RawPrintJob.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QTimer>
 
 namespace {
+
+// A job handed over at once shows no note; one the submit program is slow to take does.
+constexpr int kHandOverNoteMs = 400;
 
 bool isListedPrinter(const QString& name)
 {
@@ -153,5 +160,23 @@ bool CPrintImage::endDocument(bool abort)
         return true;
     }
     // A job the queue does not take is a failure, not a printed chart.
-    return m_device->endDocument();
+    return handOver();
+}
+
+// The submit program may be slow to take the job (a busy or unreachable print server): the window
+// stays live while it runs, a note says that the job is being handed over, and its button stops the
+// wait.
+bool CPrintImage::handOver()
+{
+    QProgressDialog note(QCoreApplication::translate("CPrintImage", "Handing the job over to the printer…"),
+                         QCoreApplication::translate("CPrintImage", "Stop waiting"), 0, 0,
+                         QApplication::activeWindow());
+    note.setWindowModality(Qt::ApplicationModal);
+    note.setAutoReset(false);
+    note.setAutoClose(false);
+    note.setMinimumDuration(kHandOverNoteMs);
+    QTimer::singleShot(kHandOverNoteMs, &note, &QWidget::show);
+    os::RawPrintJob* device = m_device.get();
+    QObject::connect(&note, &QProgressDialog::canceled, &note, [device] { device->stopWaiting(); });
+    return device->endDocument();
 }

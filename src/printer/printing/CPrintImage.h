@@ -53,6 +53,8 @@ protected:
     void setDocumentStarted(bool on) { m_documentStarted = on; }
 
 private:
+    bool handOver();
+
     QString m_documentName = QStringLiteral("Untilted");
     std::unique_ptr<os::RawPrintJob> m_device;
     bool m_pageError = false;

@@ -3,11 +3,13 @@
 // the monitor libraries' error bits into a status.
 #include "display/controller/AdcErrorBits.h"
 #include "display/controller/BaseDisplayController.h"
+#include "display/controller/DisplayControllerFactory.h"
 #include "display/controller/DisplayDDCPageModel.h"
 #include "display/controller/DisplayDDCPageView.h"
 #include "display/controller/MarloDDCCalibratorThread.h"
 #include "display/pages/DisplayPageClock.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "services/Customization.h"
 
 #include "devices/DeviceController.h"
 
@@ -23,6 +25,11 @@ public:
     FakeController(DisplayProfileOptionsInfo* options) : BaseDisplayController(options, "none") {}
 
     bool connectDisplay(int&) override { return connects; }
+    bool closeDisplay() override
+    {
+        ++closes;
+        return true;
+    }
     bool initialize() override
     {
         ++initializeCalls;
@@ -35,6 +42,31 @@ public:
     bool initializes = true;
     int initializeCalls = 0;
     int starts = 0;
+    int closes = 0;
+};
+
+// The display side's factory with one display, whose controller the test makes.
+class OneDisplayFactory : public DisplayControllerFactory
+{
+public:
+    explicit OneDisplayFactory(DisplayProfileOptionsInfo* options)
+        : DisplayControllerFactory(options), m_options(options)
+    {
+    }
+    // An index no other test's display has: the customization keeps one controller per index.
+    QList<DisplayEntry> displays() const override { return {{QStringLiteral("Test display"), 7}}; }
+    int chosenDisplayIndex() const override { return 7; }
+    bool isInstrumentPresent(const QByteArray&) override { return true; }
+    BaseDisplayController* createController(ControllerKind, const DisplayEntry&, const QByteArray&) override
+    {
+        made = new FakeController(m_options);
+        return made;
+    }
+
+    FakeController* made = nullptr;
+
+private:
+    DisplayProfileOptionsInfo* m_options;
 };
 
 // An instrument that only counts the steps its controller is told to take.
@@ -80,6 +112,7 @@ private slots:
     void runEndsWithTheControllersAnswer_data();
     void runEndsWithTheControllersAnswer();
     void lostInstrumentEndsTheRunWithAWarning();
+    void connectionTestClosesTheDisplay();
     void stepTexts_data();
     void stepTexts();
 
@@ -301,6 +334,26 @@ void TestDisplayAdc::stepTexts()
     }
     QVERIFY(page.isStepShown());
     QCOMPARE(page.stepText(), text);
+}
+
+// The options page's connection test opens the chosen display and closes it again, whether it
+// could be opened or not, so that the calibration run after it finds the display free.
+void TestDisplayAdc::connectionTestClosesTheDisplay()
+{
+    OneDisplayFactory factory(&m_options);
+    Customization* customization = Customization::instance();
+    DisplayControllerProvider* before = customization->displayControllerProvider();
+    customization->setDisplayControllerProvider(&factory);
+    int code = -1;
+    const bool first = customization->testCurrentDisplayConnection(code);
+    FakeController* controller = factory.made;
+    QVERIFY(controller);
+    controller->connects = false;
+    const bool second = customization->testCurrentDisplayConnection(code);
+    customization->setDisplayControllerProvider(before);
+    QVERIFY(first);
+    QVERIFY(!second);
+    QCOMPARE(controller->closes, 2);
 }
 
 QTEST_MAIN(TestDisplayAdc)

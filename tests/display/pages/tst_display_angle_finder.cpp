@@ -48,6 +48,7 @@ private slots:
     void whiteReferenceThreshold();
     void tooFarAwayAfterTwoAdvices();
     void continueWithoutAdjustmentSucceeds();
+    void calibrationGoesToTheChosenDisplay();
     void pageTellsTheAdvice_data();
     void pageTellsTheAdvice();
     void pageButtonsEndThePage_data();
@@ -173,6 +174,18 @@ void TestDisplayAngleFinder::continueWithoutAdjustmentSucceeds()
     model.continueWithoutAdjustment();
     QCOMPARE(done.count(), 1);
     QVERIFY(done.first().first().toBool());
+}
+
+// The instrument's projector calibration is stored for the display chosen in the options, with
+// several displays attached as with one.
+void TestDisplayAngleFinder::calibrationGoesToTheChosenDisplay()
+{
+    DisplayProfileOptionsInfo options;
+    DisplayProjectorAngleFinderPageModel model(&options);
+    for (int display : {0, 2, 1}) {
+        options.setDisplayIndex(display);
+        QCOMPARE(model.displayIndex(), display);
+    }
 }
 
 void TestDisplayAngleFinder::pageTellsTheAdvice_data()

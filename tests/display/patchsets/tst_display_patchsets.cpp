@@ -360,8 +360,17 @@ private slots:
         os::RecordingMessageBoxAnswerer boxes;
         TestChartInfo wedge;
         wedge.setColorSpace(1);
-        wedge.setCorePatches(ControlWedgeCatalogue::wedgePatches(8));
-        const QString standard = DisplayStandardPatchSetModel::standardFilePath(1);
+        // The workspace's own layout holds the wedge's patches in the other order, so a model that
+        // does not find it (and falls back to the built-in wedge) gives them in another order.
+        KcCT::PatchList_t layout = ControlWedgeCatalogue::wedgePatches(8);
+        std::reverse(layout.begin(), layout.end());
+        wedge.setCorePatches(layout);
+        // Where the workspace keeps the CMYK media wedge's layout, named here and not through the
+        // function the model looks it up with.
+        const QString standard =
+            WorkspaceUtilities::workspacePath() +
+            QStringLiteral("ColorSpaceCMYK/WedgeLayouts/Ugra-FOGRA Mediawedge CMYK v3 AED "
+                           "Oculan.txf");
         QDir().mkpath(QFileInfo(standard).path());
         QFile file(standard);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -402,8 +411,10 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(model.patchSetName(), QStringLiteral("press"));
         QCOMPARE(model.patches().size(), measured.size());
+        // The fourth patch of the layout is the wedge's fourth from the end.
+        const int i = measured.size() - 1 - 3;
         KcCT::ColorValue* expected = nullptr;
-        QVERIFY(KcCT::LabColorValue(87, 3, -3).convertToDevice(srgb, expected) && expected);
+        QVERIFY(KcCT::LabColorValue(90 - i, i % 7, -(i % 5)).convertToDevice(srgb, expected) && expected);
         KcCT::ColorValue* target = nullptr;
         QVERIFY(model.patches().at(3).targetColor(kKcColorSpaceRGB, target));
         for (int c = 0; c < 3; ++c) {

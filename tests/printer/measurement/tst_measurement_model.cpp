@@ -227,6 +227,14 @@ void TestMeasurementModel::placesOfTheWorkedExamples()
     noneModel.assignPatchLocations();
     QCOMPARE(none.currentPatches()[4].location().page(), 7);
     QCOMPARE(none.currentPatches()[3].location().page(), -1);
+    // A hand-held chart without columns (a file that names none) has no places to give either.
+    for (int device : {0, 1}) {
+        TestChartInfo flat;
+        fillChart(flat, 4, 2, 0, device);
+        MeasurementModel flatModel(nullptr, &flat);
+        flatModel.assignPatchLocations();
+        QCOMPARE(flat.currentPatches()[3].location().page(), -1);
+    }
 }
 
 void TestMeasurementModel::defaultScanningMode_data()

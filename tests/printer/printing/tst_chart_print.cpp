@@ -24,6 +24,8 @@
 #include <QInputDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -175,6 +177,7 @@ private slots:
     void pagesGoOutInRecordsOfAtMost4096Bytes();
     void aQueueGetsTheJobRawThroughArguments();
     void aQueueWithoutPostScriptIsRefused();
+    void aHangingSubmitKeepsTheWindowLiveAndCanBeStopped();
     void aHeldQueueTakesBothChartsWithoutTheSystem();
     void aChartWithoutPrinterIsOfferedTheHeldQueues_data();
     void aChartWithoutPrinterIsOfferedTheHeldQueues();
@@ -370,6 +373,58 @@ void TestChartPrinting::aQueueGetsTheJobRawThroughArguments()
 
     QCOMPARE(os::RawPrintJob::dscText(QStringLiteral("A (chart)\nfor\r\"x\"")),
              QByteArray("A chartfor\"x\""));
+}
+
+// A submit program that hangs (a print server that does not answer) holds neither the window nor the
+// user: while it runs the event loop turns, a note says the job is being handed over, and its button
+// stops the program and fails the job.
+void TestChartPrinting::aHangingSubmitKeepsTheWindowLiveAndCanBeStopped()
+{
+    TiffFixture tiff;
+    QVERIFY(tiff.write(path(QStringLiteral("page.tif"))));
+    const QString client = path(QStringLiteral("lp"));
+    QFile script(client);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid\"\nexec sleep 1000\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    CPrintCMYKImage job;
+    acceptPrintDialog();
+    QCOMPARE(job.showPrintDialog(false, QStringLiteral("Proof")), 1);
+    job.device()->setSubmitProgram(client);
+    QVERIFY(job.startDocument());
+    QVERIFY(job.loadTiffFile(path(QStringLiteral("page.tif"))));
+    QVERIFY(job.printPage());
+
+    QString note;
+    bool clicked = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QProgressDialog*>(window);
+            auto* button = dialog ? dialog->findChild<QPushButton*>() : nullptr;
+            if (!button || !dialog->isVisible() || !QFileInfo::exists(path(QStringLiteral("pid"))))
+                continue;
+            note = dialog->labelText() + QLatin1Char('|') + button->text();
+            look.stop();
+            QTest::mouseClick(button, Qt::LeftButton);
+            clicked = true;
+        }
+    });
+    look.start(20);
+    QVERIFY(!job.endDocument(false));
+    look.stop();
+    QVERIFY(clicked);
+    QCOMPARE(note, QStringLiteral("Handing the job over to the printer…|Stop waiting"));
+    QVERIFY2(job.device()->errorString().contains(QStringLiteral("was stopped before it took the job")),
+             qPrintable(job.device()->errorString()));
+    const QByteArray pid = readAll(path(QStringLiteral("pid"))).trimmed();
+    QVERIFY(!pid.isEmpty());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
+                         [](QWidget* w) { return qobject_cast<QProgressDialog*>(w) != nullptr; }));
 }
 
 // The queues the program holds itself are listed after the system's and take a CMYK and an RGB chart

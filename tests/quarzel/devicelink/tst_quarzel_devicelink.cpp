@@ -7,6 +7,8 @@
 #include "KcStatus.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -178,6 +180,7 @@ private slots:
     void refusesBadParameters();
 
 private:
+    static void checkedByIccdump(const QString& path, const QString& model);
     QTemporaryDir dir_;
 };
 
@@ -269,8 +272,11 @@ void TestQuarzelDeviceLink::preservedBlackStaysPureBlack()
 void TestQuarzelDeviceLink::linkRecordsItsProfileSequence_data()
 {
     QTest::addColumn<bool>("withProfiles");
-    QTest::newRow("profiles given") << true;
-    QTest::newRow("names only") << false;
+    QTest::addColumn<int>("version");
+    QTest::newRow("profiles given") << true << 4;
+    QTest::newRow("names only") << false << 4;
+    QTest::newRow("version 2, profiles given") << true << 2;
+    QTest::newRow("version 2, names only") << false << 2;
 }
 
 // The device-link class requires the sequence of the profiles it joins;
@@ -278,13 +284,17 @@ void TestQuarzelDeviceLink::linkRecordsItsProfileSequence_data()
 void TestQuarzelDeviceLink::linkRecordsItsProfileSequence()
 {
     QFETCH(bool, withProfiles);
+    QFETCH(int, version);
     const QString source = deviceProfile(dir_.path());
     QVERIFY(!source.isEmpty());
     const QString target = QStringLiteral("cmykPreview.icc");
-    const QString output = dir_.filePath(QStringLiteral("sequence-%1.icc").arg(withProfiles));
+    const QString output =
+        dir_.filePath(QStringLiteral("sequence-%1-v%2.icc").arg(withProfiles).arg(version));
     const Configure configure = [&](KcLinkProfileParamsRef params) {
         int status = -1;
         KcLinkProfileParamsSetProfileNames(params, Text("press"), Text("preview"), &status);
+        QCOMPARE(status, PR_SUCCESS);
+        KcLinkProfileParamsSetProfileVersion(params, version, &status);
         QCOMPARE(status, PR_SUCCESS);
         if (!withProfiles)
             return;
@@ -300,11 +310,8 @@ void TestQuarzelDeviceLink::linkRecordsItsProfileSequence()
     cmsHPROFILE link = cmsOpenProfileFromFile(output.toLocal8Bit().constData(), "r");
     QVERIFY(link);
     const auto* sequence = static_cast<const cmsSEQ*>(cmsReadTag(link, cmsSigProfileSequenceDescTag));
-    const auto* ids = static_cast<const cmsSEQ*>(cmsReadTag(link, cmsSigProfileSequenceIdTag));
     QVERIFY(sequence);
-    QVERIFY(ids);
     QCOMPARE(sequence->n, 2u);
-    QCOMPARE(ids->n, 2u);
     const cmsPSEQDESC& press = sequence->seq[0];
     QCOMPARE(press.deviceMfg, withProfiles ? 0x544e5452u : 0u);
     QCOMPARE(press.deviceModel, withProfiles ? 0x50524553u : 0u);
@@ -314,11 +321,41 @@ void TestQuarzelDeviceLink::linkRecordsItsProfileSequence()
     QCOMPARE(asciiOf(press.Model), withProfiles ? QStringLiteral("Sheetfed 4") : QString());
     QCOMPARE(sequence->seq[1].deviceMfg, 0u);
     QCOMPARE(asciiOf(sequence->seq[1].Manufacturer), QString());
-    QCOMPARE(asciiOf(ids->seq[0].Description),
-             withProfiles ? QStringLiteral("Tintorra reference CMYK printer") : QStringLiteral("press"));
-    QCOMPARE(asciiOf(ids->seq[1].Description),
-             withProfiles ? QStringLiteral("Tintorra CMYK preview printer") : QStringLiteral("preview"));
+    QCOMPARE(asciiOf(sequence->seq[1].Model), QString());
+    const auto* ids = static_cast<const cmsSEQ*>(cmsReadTag(link, cmsSigProfileSequenceIdTag));
+    if (version == 4) {
+        QVERIFY(ids);
+        QCOMPARE(ids->n, 2u);
+        QCOMPARE(asciiOf(ids->seq[0].Description),
+                 withProfiles ? QStringLiteral("Tintorra reference CMYK printer") : QStringLiteral("press"));
+        QCOMPARE(asciiOf(ids->seq[1].Description),
+                 withProfiles ? QStringLiteral("Tintorra CMYK preview printer") : QStringLiteral("preview"));
+        cmsCloseProfile(link);
+        return;
+    }
+    QVERIFY(!ids);
     cmsCloseProfile(link);
+    checkedByIccdump(output, withProfiles ? QStringLiteral("Sheetfed 4") : QString());
+}
+
+// ArgyllCMS's dump (which reads version 2 only) reads the sequence's records without a complaint
+// and finds the model text where one was given.
+void TestQuarzelDeviceLink::checkedByIccdump(const QString& path, const QString& model)
+{
+    const QString iccdump = QStandardPaths::findExecutable(QStringLiteral("iccdump"));
+    if (iccdump.isEmpty())
+        QSKIP("ArgyllCMS's iccdump is not installed");
+    QProcess dump;
+    dump.start(iccdump, {QStringLiteral("-v3"), QStringLiteral("-t"), QStringLiteral("pseq"), path});
+    QVERIFY(dump.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(dump.readAllStandardOutput() + dump.readAllStandardError());
+    QVERIFY2(dump.exitCode() == 0, qPrintable(out));
+    QVERIFY2(!out.contains(QStringLiteral("rror")) && !out.contains(QStringLiteral("Wrong")),
+             qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("No. elements = 2")), qPrintable(out));
+    QCOMPARE(out.count(QStringLiteral("TextDescription:")), 4);
+    if (!model.isEmpty())
+        QVERIFY2(out.contains(model), qPrintable(out));
 }
 
 void TestQuarzelDeviceLink::stoppedBuildWritesNoFile()

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
+
 #include <lcms2.h>
 
 #include <array>
@@ -257,8 +259,10 @@ class TestQuarzelPrinterBuild : public QObject
 
 private slots:
     void initTestCase();
+    void chartReadsItsDecimalsInAnyLocale();
     void fogra39Accuracy();
     void fogra39HoldOut();
+    void coloursJustPastTheGamutComeClose();
     void inkLimitAndBlackGeneration();
     void extraInks();
     void rgbPrinter();
@@ -291,6 +295,40 @@ void TestQuarzelPrinterBuild::initTestCase()
     QCOMPARE(int(fogra_.device.size()), 1617);
     fograProfile_ = dir_.filePath(QStringLiteral("fogra39.icc"));
     QCOMPARE(chartprofile::build(fogra_, fograProfile_, nullptr, nullptr, all), 0);
+}
+
+// The chart's numbers read with their decimals whatever the locale the test runs in (a German one
+// writes a decimal comma): the second patch of the FOGRA39 characterisation data, 10 % magenta, is
+// L*a*b* 90.67 5.90 -3.86.
+void TestQuarzelPrinterBuild::chartReadsItsDecimalsInAnyLocale()
+{
+    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE")))
+        QVERIFY2(QByteArray(std::setlocale(LC_NUMERIC, nullptr)).startsWith("de_DE"),
+                 "the de_DE.UTF-8 locale is missing: run tools/deps.sh");
+    cgats::Chart chart;
+    QVERIFY(cgats::load(kFogra39, chart));
+    QCOMPARE(chart.device.at(1), (std::vector<double>{0, 10, 0, 0}));
+    QCOMPARE(chart.measurement.at(1), (std::vector<double>{90.67, 5.90, -3.86}));
+    QCOMPARE(chart.measurement.at(1616), fogra_.measurement.at(1616));
+}
+
+// A colour just past the gamut's surface prints as close to it as the inks reach: the inverse table
+// carries such nodes on past the surface along the printed colour's slope in each of L*, a* and b*.
+// The aims are the chart's own colours with 20 % more chroma; b* (the yellows' long reach) is where a
+// node carried on in L* and a* alone misses most (its mean then rises from 1.12 to 1.30).
+void TestQuarzelPrinterBuild::coloursJustPastTheGamutComeClose()
+{
+    std::vector<double> missesB;
+    for (std::size_t i = 0; i < fogra_.measurement.size(); i += 7) {
+        const std::vector<double>& m = fogra_.measurement[i];
+        const cmsCIELab aim{m[0], m[1] * 1.2, m[2] * 1.2};
+        std::vector<double> device;
+        const cmsCIELab printed = roundTrip(fograProfile_, aim, 4, device);
+        missesB.push_back(std::abs(aim.b - printed.b));
+    }
+    const auto miss = chartprofile::summarise(missesB);
+    QVERIFY2(miss.mean <= 1.2, qPrintable(QString::number(miss.mean)));
+    QVERIFY2(miss.p95 <= 6.3, qPrintable(QString::number(miss.p95)));
 }
 
 void TestQuarzelPrinterBuild::fogra39Accuracy()

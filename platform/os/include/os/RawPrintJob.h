@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QEventLoop;
 class QProcess;
 class QTemporaryDir;
 
@@ -58,6 +59,9 @@ public:
     bool endDocument();
     // Drops the job; nothing is submitted.
     void abortDocument();
+    // Stops waiting for the submit program, from the event loop that endDocument() turns while it
+    // waits (a dialog's button): the program is stopped and the job counts as not handed over.
+    void stopWaiting();
 
     QString errorString() const { return m_error; }
 
@@ -70,7 +74,13 @@ private:
     bool write(const QByteArray& bytes);
     bool fail(const QString& reason);
     bool submit(const QString& file);
-    bool waitKeepingTail(QProcess& process, QByteArray& tail) const;
+    enum class Wait
+    {
+        Finished,
+        TimedOut,
+        Stopped
+    };
+    Wait waitKeepingTail(QProcess& process, QByteArray& tail);
 
     QString m_printerName;
     QPageLayout m_layout;
@@ -82,6 +92,8 @@ private:
     int m_pages = 0;
     QString m_title;
     bool m_inPage = false;
+    bool m_stopRequested = false;
+    QEventLoop* m_wait = nullptr;
     QString m_error;
 };
 

@@ -1,8 +1,10 @@
 #include "link/ProfileSequence.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +55,58 @@ void fill(cmsContext ctx, const SequenceEntry& entry, const std::u16string& name
     out.Description = mluOf(ctx, description);
 }
 
+void appendUInt32(QByteArray& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+// A version-2 text description ('desc'): the text as 7-bit ASCII and as UCS-2, and an empty
+// ScriptCode part of its fixed 67 bytes. Records stand one after another within the sequence, so no
+// padding follows: a reader finds the next record right after the last byte.
+void appendDescription(QByteArray& out, const std::wstring& text)
+{
+    const QString unicode = QString::fromStdWString(text);
+    QByteArray ascii;
+    for (const QChar c : unicode)
+        ascii.append(c.unicode() < 0x80 ? char(c.unicode()) : '?');
+    out.append("desc", 4);
+    appendUInt32(out, 0);
+    appendUInt32(out, std::uint32_t(ascii.size() + 1));
+    out.append(ascii).append('\0');
+    appendUInt32(out, 0);
+    const int units = unicode.isEmpty() ? 0 : unicode.size() + 1;
+    appendUInt32(out, std::uint32_t(units));
+    for (int i = 0; i < units; ++i) {
+        const ushort unit = i < unicode.size() ? unicode.at(i).unicode() : 0;
+        out.append(char(unit >> 8)).append(char(unit & 0xff));
+    }
+    out.append(QByteArray(2 + 1 + 67, '\0'));
+}
+
+void appendRecord(QByteArray& out, const SequenceEntry& entry)
+{
+    appendUInt32(out, entry.deviceManufacturer);
+    appendUInt32(out, entry.deviceModel);
+    appendUInt32(out, std::uint32_t(entry.attributes >> 32));
+    appendUInt32(out, std::uint32_t(entry.attributes));
+    appendUInt32(out, entry.technology);
+    appendDescription(out, entry.manufacturer);
+    appendDescription(out, entry.model);
+}
+
+// lcms2 pads each version-2 text record of the sequence to four bytes, which other readers (and
+// lcms2 itself) take for the start of the next record; the tag is therefore written as its bytes.
+bool writeVersion2Sequence(cmsHPROFILE link, const LinkParams& params)
+{
+    QByteArray tag("pseq", 4);
+    appendUInt32(tag, 0);
+    appendUInt32(tag, 2);
+    appendRecord(tag, params.sourceEntry());
+    appendRecord(tag, params.targetEntry());
+    return cmsWriteRawTag(link, cmsSigProfileSequenceDescTag, tag.constData(), cmsUInt32Number(tag.size()));
+}
+
 } // namespace
 
 SequenceEntry sequenceEntryOf(cmsHPROFILE profile)
@@ -73,15 +127,15 @@ SequenceEntry sequenceEntryOf(cmsHPROFILE profile)
 
 bool writeProfileSequence(cmsHPROFILE link, const LinkParams& params)
 {
+    if (cmsGetEncodedICCversion(link) < 0x04000000)
+        return writeVersion2Sequence(link, params);
     const cmsContext ctx = cmsGetProfileContextID(link);
     const std::unique_ptr<cmsSEQ, SequenceFreer> sequence(cmsAllocProfileSequenceDescription(ctx, 2));
     if (!sequence)
         return false;
     fill(ctx, params.sourceEntry(), params.sourceName(), sequence->seq[0]);
     fill(ctx, params.targetEntry(), params.targetName(), sequence->seq[1]);
-    if (!cmsWriteTag(link, cmsSigProfileSequenceDescTag, sequence.get()))
-        return false;
-    return cmsGetEncodedICCversion(link) < 0x04000000 ||
+    return cmsWriteTag(link, cmsSigProfileSequenceDescTag, sequence.get()) &&
            cmsWriteTag(link, cmsSigProfileSequenceIdTag, sequence.get());
 }
 
