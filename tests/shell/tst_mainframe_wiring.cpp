@@ -9,6 +9,7 @@
 #include "shell/pages/PageRegistry.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowTypes.h"
 #include "workflow/WorkflowView.h"
 
 #include <QAbstractItemView>
@@ -181,6 +182,9 @@ private slots:
     void leavingThePatchSetEditorAsksAboutItsRows_data();
     void leavingThePatchSetEditorAsksAboutItsRows();
     void droppedWorkflowFileIsOfferedForTheAssets();
+    void draggedAssetLightsItsStep();
+    void dataSetButtonsShowTheirPatchCounts_data();
+    void dataSetButtonsShowTheirPatchCounts();
 };
 
 void TestMainFrameWiring::wiringOfExistingObjectsConnects()
@@ -638,6 +642,56 @@ void TestMainFrameWiring::droppedWorkflowFileIsOfferedForTheAssets()
     QVERIFY2(texts.contains(QString("Would you like to copy this file to the %1 Assets?")
                                 .arg(QCoreApplication::applicationName())),
              qPrintable(texts.join(" | ")));
+}
+
+// While an asset is dragged out of the tree, the step that takes it stands out, and only until it is let
+// go of.
+void TestMainFrameWiring::draggedAssetLightsItsStep()
+{
+    m_window->findChild<QPushButton*>("btnPrinterProfiling")->click();
+    auto* bar = qobject_cast<WorkflowView*>(m_window->wiringObject("workflowView"));
+    QObject* tree = m_window->wiringObject("assetTree");
+    QVERIFY(bar);
+    QVERIFY(tree);
+    const int patchSet = 5;
+    QVERIFY(QMetaObject::invokeMethod(tree, "sgAssetDragged", Q_ARG(int, patchSet)));
+    QVERIFY(bar->dropTarget());
+    QCOMPARE(bar->dropTarget()->objectName(), QStringLiteral("_patchSetButton"));
+    QVERIFY(QMetaObject::invokeMethod(tree, "sgAssetReleased"));
+    QCOMPARE(bar->dropTarget(), nullptr);
+}
+
+void TestMainFrameWiring::dataSetButtonsShowTheirPatchCounts_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("comparison, set A") << "DataCompareView"
+                                       << "sgUpdateMetaInfoA"
+                                       << "dataSetAButton";
+    QTest::newRow("comparison, set B") << "DataCompareView"
+                                       << "sgUpdateMetaInfoB"
+                                       << "dataSetBButton";
+    QTest::newRow("set A page") << "DataSetViewA"
+                                << "sgUpdateMetaInfo"
+                                << "dataSetAButton";
+    QTest::newRow("set B page") << "DataSetViewB"
+                                << "sgUpdateMetaInfo"
+                                << "dataSetBButton";
+}
+
+// The data set steps' buttons carry the number of patches their set holds.
+void TestMainFrameWiring::dataSetButtonsShowTheirPatchCounts()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, signal);
+    QFETCH(QString, button);
+    QObject* page = m_window->wiringObject(sender);
+    auto* step = qobject_cast<KcGlossyButton*>(m_window->wiringObject(button));
+    QVERIFY(page);
+    QVERIFY(step);
+    QVERIFY(QMetaObject::invokeMethod(page, qPrintable(signal), Q_ARG(QString, "1617")));
+    QCOMPARE(step->metaInfo(), QStringLiteral("1617"));
 }
 
 QTEST_MAIN(TestMainFrameWiring)
