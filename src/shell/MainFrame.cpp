@@ -375,6 +375,7 @@ void MainFrame::wireSignals()
                        {QStringLiteral("helpButton"), m_helpButton},
                        {QStringLiteral("homeButton"), m_homeButton},
                        {QStringLiteral("maxButton"), m_maxButton},
+                       {QStringLiteral("saveButton"), m_saveButton},
                        {QStringLiteral("loadWorkflowButton"), m_loadWorkflowButton},
                        {QStringLiteral("saveWorkflowButton"), m_saveWorkflowButton},
                        {QStringLiteral("btnSwitchToSavedWorkflow"), m_form->btnSwitchToSavedWorkflow},

@@ -222,6 +222,12 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onUpdateMetaInfo(QString))},
         {"DataSetViewB", SIGNAL(sgUpdateMetaInfo(QString)), "dataSetBButton",
          SLOT(onUpdateMetaInfo(QString))},
+        // Pages with nothing to save block the window's Save button while they are shown.
+        {"PatchSetEditorView", SIGNAL(sgEnableSaveButton(bool)), "saveButton", SLOT(setEnabled(bool))},
+        {"DisplayPatchSetView", SIGNAL(sgEnableSaveButton(bool)), "saveButton", SLOT(setEnabled(bool))},
+        {"DisplayMeasurementView", SIGNAL(sgEnableSaveButton(bool)), "saveButton", SLOT(setEnabled(bool))},
+        {"DisplayUniformityMeasurementView", SIGNAL(sgEnableSaveButton(bool)), "saveButton",
+         SLOT(setEnabled(bool))},
         // A new wedge, wedge layout or reference makes the QA report's results stale.
         {"MeasurementModel", SIGNAL(sgControlWedgeMeasurementDropped(ControlWedgeType, PatchList_t&)),
          "QAReportView", SLOT(onClearResults())},

@@ -4,6 +4,7 @@
 #include "ProgramTestRun.h"
 #include "colour/Patch.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "services/Customization.h"
 #include "shell/MainFrame.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
@@ -32,6 +33,9 @@ private slots:
     void changedDisplayOptionsResetTheProfilePage();
     void openedFileNamesTheSettingsPages_data();
     void openedFileNamesTheSettingsPages();
+    void pagesBlockAndFreeTheSaveButton_data();
+    void pagesBlockAndFreeTheSaveButton();
+    void emptyPatchSetBlocksSaveOnlyOnItsPage();
 
 private:
     QObject* object(const QString& name) const;
@@ -68,9 +72,10 @@ void TestWiringInProgram::followUpLinkReachesTheProfilePage_data()
 void TestWiringInProgram::followUpLinkReachesTheProfilePage()
 {
     QFETCH(QString, link);
-    auto* selector = m_window->findChild<QPushButton*>("btnPrinterProfiling");
-    if (!selector)
+    if (Customization::chosenProduct() != Customization::Product::Base)
         QSKIP("the printer profiling workflow is the base product's");
+    auto* selector = m_window->findChild<QPushButton*>("btnPrinterProfiling");
+    QVERIFY(selector);
     selector->click();
     auto* bar = qobject_cast<WorkflowView*>(object("workflowView"));
     QVERIFY(bar);
@@ -171,6 +176,48 @@ void TestWiringInProgram::openedFileNamesTheSettingsPages()
     QCOMPARE(settings->findChild<QLabel*>("_printerProfileSettingsLabel")->text(), title);
     QVERIFY(QMetaObject::invokeMethod(lighting, "onUpdateView"));
     QCOMPARE(lighting->findChild<QLabel*>("_lightingParametersLabel")->text(), title);
+}
+
+void TestWiringInProgram::pagesBlockAndFreeTheSaveButton_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("patch set editor") << "PatchSetEditorView";
+    QTest::newRow("display patch set") << "DisplayPatchSetView";
+    QTest::newRow("display measurement") << "DisplayMeasurementView";
+    QTest::newRow("uniformity measurement") << "DisplayUniformityMeasurementView";
+}
+
+// A page with nothing to save blocks the window's Save button, and frees it once it has.
+void TestWiringInProgram::pagesBlockAndFreeTheSaveButton()
+{
+    QFETCH(QString, page);
+    QObject* sender = object(page);
+    auto* save = m_window->findChild<QPushButton*>("_saveButton");
+    QVERIFY(sender);
+    QVERIFY(save);
+    QVERIFY(QMetaObject::invokeMethod(sender, "sgEnableSaveButton", Q_ARG(bool, false)));
+    QVERIFY(!save->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(sender, "sgEnableSaveButton", Q_ARG(bool, true)));
+    QVERIFY(save->isEnabled());
+}
+
+// The patch set editor without patches has nothing to save; the next workflow's pages have.
+void TestWiringInProgram::emptyPatchSetBlocksSaveOnlyOnItsPage()
+{
+    auto* editor = m_window->findChild<QPushButton*>("btnPatchSetEditor");
+    auto* profiling = m_window->findChild<QPushButton*>("btnPrinterProfiling");
+    if (Customization::chosenProduct() != Customization::Product::Base)
+        QSKIP("the patch set editor is the base product's");
+    QVERIFY(editor);
+    QVERIFY(profiling);
+    auto* save = m_window->findChild<QPushButton*>("_saveButton");
+    QVERIFY(save);
+    editor->click();
+    QTRY_VERIFY(!save->isEnabled());
+    m_window->onHomeButtonClicked();
+    profiling->click();
+    QVERIFY(save->isVisible());
+    QVERIFY(save->isEnabled());
 }
 
 int main(int argc, char** argv)
