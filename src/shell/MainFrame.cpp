@@ -455,6 +455,9 @@ void MainFrame::publishSharedModels()
         publish("MeasurementModel", m_modelFactory->measurementModel());
         publish("profileSettingsRecord", m_modelFactory->record(ModelFactory::Record::ProfileSettings));
         publish("ReferenceQASettingsModel", PrinterQAModels::referenceSettings(m_modelFactory));
+        // Only the client-printer edition sends a measured calibration to its printer and then goes home.
+        if (Customization::instance()->isClientPrinterEdition())
+            publish("calibrationSender", m_modelFactory->measurementModel());
         if (PrinterWorkflowFilesModel* files = ProfileSettingsPageSet::workflowFiles(m_modelFactory))
             publish("ProfileWorkflowModel", files->filesModel());
     }

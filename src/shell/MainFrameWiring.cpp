@@ -222,6 +222,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onUpdateMetaInfo(QString))},
         {"DataSetViewB", SIGNAL(sgUpdateMetaInfo(QString)), "dataSetBButton",
          SLOT(onUpdateMetaInfo(QString))},
+        // Once the calibration was sent and the user is done, the client-printer edition starts afresh.
+        {"calibrationSender", SIGNAL(sgGoHome()), "mainFrame", SLOT(onHomeButtonClicked())},
         // Pages with nothing to save block the window's Save button while they are shown.
         {"PatchSetEditorView", SIGNAL(sgEnableSaveButton(bool)), "saveButton", SLOT(setEnabled(bool))},
         {"DisplayPatchSetView", SIGNAL(sgEnableSaveButton(bool)), "saveButton", SLOT(setEnabled(bool))},

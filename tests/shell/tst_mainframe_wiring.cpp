@@ -2,11 +2,16 @@
 // window asks of them: the wiring table, the pages made for what they publish, the resets of a workflow
 // kind, opened profiles and files, the lock, a loaded workflow and leaving an easy workflow.
 #include "MainFrameTestSupport.h"
+#include "clientprinter/TavikMeasurementModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "records/charts/TestChartInfo.h"
+#include "services/Customization.h"
+#include "services/TintorraCustomization.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameWiring.h"
 #include "shell/WorkflowTypeResets.h"
 #include "shell/pages/PageRegistry.h"
+#include "workflow/ModelFactory.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
@@ -18,6 +23,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -185,6 +191,8 @@ private slots:
     void draggedAssetLightsItsStep();
     void dataSetButtonsShowTheirPatchCounts_data();
     void dataSetButtonsShowTheirPatchCounts();
+    // Last: it registers the dial-instrument measurement model for the program.
+    void sentCalibrationGoesHome();
 };
 
 void TestMainFrameWiring::wiringOfExistingObjectsConnects()
@@ -193,6 +201,7 @@ void TestMainFrameWiring::wiringOfExistingObjectsConnects()
     // Every row names objects the window publishes, so a renamed object cannot drop its row unseen.
     // The client-printer selector is wired in that edition only.
     QSet<QString> optional{"assetsButton",
+                           "calibrationSender",
                            "assetView",
                            "btnTavikDisplayProfiling",
                            "btnStraleCalibration",
@@ -659,6 +668,36 @@ void TestMainFrameWiring::draggedAssetLightsItsStep()
     QCOMPARE(bar->dropTarget()->objectName(), QStringLiteral("_patchSetButton"));
     QVERIFY(QMetaObject::invokeMethod(tree, "sgAssetReleased"));
     QCOMPARE(bar->dropTarget(), nullptr);
+}
+
+// The client-printer edition: once the measured calibration was sent and the user is done, the window is
+// back on its start page.
+void TestMainFrameWiring::sentCalibrationGoesHome()
+{
+    class ClientPrinterEdition : public TintorraCustomization
+    {
+    public:
+        bool isClientPrinterEdition() const override { return true; }
+    };
+    ModelFactory::registerRecord(ModelFactory::Record::ChartDefinition, [] { return new TestChartInfo; });
+    TavikMeasurementModel::registerMaker();
+    ClientPrinterEdition edition;
+    Customization* product = Customization::instance();
+    Customization::setInstance(&edition);
+    ModelFactory factory(nullptr, nullptr);
+    auto restore = qScopeGuard([&] {
+        m_window.reset();
+        Customization::setInstance(product);
+    });
+    m_window = std::make_unique<MainFrame>(&factory);
+    m_window->show();
+    QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
+    QObject* model = m_window->wiringObject("calibrationSender");
+    QVERIFY(qobject_cast<TavikMeasurementModel*>(model));
+    m_window->findChild<QPushButton*>("btnPrinterProfiling")->click();
+    QVERIFY(WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage);
+    QVERIFY(QMetaObject::invokeMethod(model, "sgGoHome"));
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
 }
 
 void TestMainFrameWiring::dataSetButtonsShowTheirPatchCounts_data()
