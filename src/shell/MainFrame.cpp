@@ -383,7 +383,8 @@ void MainFrame::wireSignals()
                        {QStringLiteral("assetTree"), m_form->_assetView->assetTreeView()},
                        {QStringLiteral("lockButton"), m_form->_lockButton},
                        {QStringLiteral("infoDetails"), m_form->_infoDetails},
-                       {QStringLiteral("savedWorkflowView"), m_form->_savedWorkflowView}};
+                       {QStringLiteral("savedWorkflowView"), m_form->_savedWorkflowView},
+                       {QStringLiteral("savedWorkflowTree"), m_form->_savedWorkflowView->workflowTreeView()}};
     if (m_assetsModel)
         publishObject(QStringLiteral("assetsModel"), m_assetsModel);
     if (!Customization::instance()->isTintorraEdition()) {

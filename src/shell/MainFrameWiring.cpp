@@ -549,6 +549,9 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"assetTree", SIGNAL(sgLoadWorkFlow(QString)), "workflowModel", SLOT(onWorkflowDropped(QString))},
         {"savedWorkflowView", SIGNAL(sgLoadWorkFlow(QString)), "workflowModel",
          SLOT(onWorkflowDropped(QString))},
+        // A workflow opened from the saved-workflow tree loads as a dropped one does.
+        {"savedWorkflowTree", SIGNAL(sgLoadWorkFlow(QString)), "workflowModel",
+         SLOT(onLoadWorkFlow(QString))},
         {"workflowView", SIGNAL(sgRefreshAssetView(eWorkflowType, eWorkflowStep)), "assetView",
          SLOT(onRefreshAssetView(eWorkflowType, eWorkflowStep))},
         {"assetsModel", SIGNAL(sgRebuildWorkflowSelector(bool)), "savedWorkflowView",

@@ -189,6 +189,7 @@ private slots:
     void leavingThePatchSetEditorAsksAboutItsRows();
     void droppedWorkflowFileIsOfferedForTheAssets();
     void draggedAssetLightsItsStep();
+    void savedWorkflowOpensFromItsTree();
     void dataSetButtonsShowTheirPatchCounts_data();
     void dataSetButtonsShowTheirPatchCounts();
     // Last: it registers the dial-instrument measurement model for the program.
@@ -698,6 +699,21 @@ void TestMainFrameWiring::sentCalibrationGoesHome()
     QVERIFY(WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage);
     QVERIFY(QMetaObject::invokeMethod(model, "sgGoHome"));
     QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+}
+
+// A workflow chosen in the saved-workflow tree reaches the workflow model, which tries to open it.
+void TestMainFrameWiring::savedWorkflowOpensFromItsTree()
+{
+    QObject* tree = m_window->wiringObject("savedWorkflowTree");
+    QObject* workflow = m_window->wiringObject("workflowModel");
+    QVERIFY(tree);
+    QVERIFY(workflow);
+    QSignalSpy loaded(workflow, SIGNAL(sgWorkflowLoaded(bool)));
+    os::RecordingMessageBoxAnswerer answerer;
+    const QString missing = m_home.path() + "/gone.pwxf";
+    QVERIFY(QMetaObject::invokeMethod(tree, "sgLoadWorkFlow", Q_ARG(QString, missing)));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.first().first().toBool(), false);
 }
 
 void TestMainFrameWiring::dataSetButtonsShowTheirPatchCounts_data()
