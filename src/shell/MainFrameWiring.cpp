@@ -230,6 +230,15 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"DisplayMeasurementView", SIGNAL(sgEnableSaveButton(bool)), "saveButton", SLOT(setEnabled(bool))},
         {"DisplayUniformityMeasurementView", SIGNAL(sgEnableSaveButton(bool)), "saveButton",
          SLOT(setEnabled(bool))},
+        // The patch set step's button names the chart or counts the patches its pages hold.
+        {"TestChartModel", SIGNAL(sgUpdateMetaInfo(QString)), "patchSetButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        {"PatchSetView", SIGNAL(sgUpdateMetaInfo(QString)), "patchSetButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        {"PatchWedgeView", SIGNAL(sgUpdateMetaInfo(QString)), "patchSetButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        {"PatchSetEditorView", SIGNAL(sgUpdateMetaInfo(QString)), "patchSetEditorButton",
+         SLOT(onUpdateMetaInfo(QString))},
         // A new wedge, wedge layout or reference makes the QA report's results stale.
         {"MeasurementModel", SIGNAL(sgControlWedgeMeasurementDropped(ControlWedgeType, PatchList_t&)),
          "QAReportView", SLOT(onClearResults())},

@@ -6,6 +6,7 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "shell/MainFrame.h"
+#include "widgets/KcGlossyButton.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
 
@@ -36,6 +37,8 @@ private slots:
     void pagesBlockAndFreeTheSaveButton_data();
     void pagesBlockAndFreeTheSaveButton();
     void emptyPatchSetBlocksSaveOnlyOnItsPage();
+    void patchSetButtonsShowWhatTheirPagesHold_data();
+    void patchSetButtonsShowWhatTheirPagesHold();
 
 private:
     QObject* object(const QString& name) const;
@@ -218,6 +221,33 @@ void TestWiringInProgram::emptyPatchSetBlocksSaveOnlyOnItsPage()
     profiling->click();
     QVERIFY(save->isVisible());
     QVERIFY(save->isEnabled());
+}
+
+void TestWiringInProgram::patchSetButtonsShowWhatTheirPagesHold_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("chart title") << "TestChartModel"
+                                 << "patchSetButton";
+    QTest::newRow("patch set page") << "PatchSetView"
+                                    << "patchSetButton";
+    QTest::newRow("wedge page") << "PatchWedgeView"
+                                << "patchSetButton";
+    QTest::newRow("patch set editor") << "PatchSetEditorView"
+                                      << "patchSetEditorButton";
+}
+
+// The patch set steps' buttons carry what their pages report: the chart's title or the patch count.
+void TestWiringInProgram::patchSetButtonsShowWhatTheirPagesHold()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, button);
+    QObject* source = object(sender);
+    auto* step = qobject_cast<KcGlossyButton*>(object(button));
+    QVERIFY(source);
+    QVERIFY(step);
+    QVERIFY(QMetaObject::invokeMethod(source, "sgUpdateMetaInfo", Q_ARG(QString, "48")));
+    QCOMPARE(step->metaInfo(), QStringLiteral("48"));
 }
 
 int main(int argc, char** argv)
