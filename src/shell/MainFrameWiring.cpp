@@ -239,6 +239,9 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onUpdateMetaInfo(QString))},
         {"PatchSetEditorView", SIGNAL(sgUpdateMetaInfo(QString)), "patchSetEditorButton",
          SLOT(onUpdateMetaInfo(QString))},
+        // A workflow opened from the saved-workflow tree turns the update wheels of the steps it fills.
+        {"savedWorkflowTree", SIGNAL(sgAnimateUpdate(eWorkflowStep)), "workflowView",
+         SLOT(onAnimateUpdate(eWorkflowStep))},
         // A new wedge, wedge layout or reference makes the QA report's results stale.
         {"MeasurementModel", SIGNAL(sgControlWedgeMeasurementDropped(ControlWedgeType, PatchList_t&)),
          "QAReportView", SLOT(onClearResults())},

@@ -39,6 +39,7 @@ private slots:
     void emptyPatchSetBlocksSaveOnlyOnItsPage();
     void patchSetButtonsShowWhatTheirPagesHold_data();
     void patchSetButtonsShowWhatTheirPagesHold();
+    void openedWorkflowTurnsItsStepsWheel();
 
 private:
     QObject* object(const QString& name) const;
@@ -248,6 +249,19 @@ void TestWiringInProgram::patchSetButtonsShowWhatTheirPagesHold()
     QVERIFY(step);
     QVERIFY(QMetaObject::invokeMethod(source, "sgUpdateMetaInfo", Q_ARG(QString, "48")));
     QCOMPARE(step->metaInfo(), QStringLiteral("48"));
+}
+
+// A workflow opened from the saved-workflow tree turns the update wheel of the step it fills.
+void TestWiringInProgram::openedWorkflowTurnsItsStepsWheel()
+{
+    QObject* source = object("savedWorkflowTree");
+    auto* step = qobject_cast<KcGlossyButton*>(object("patchSetButton"));
+    QVERIFY(source);
+    QVERIFY(step);
+    QTRY_VERIFY(!step->isUpdateWheelRunning());
+    QVERIFY(
+        QMetaObject::invokeMethod(source, "sgAnimateUpdate", Q_ARG(eWorkflowStep, eWorkflowStep::PatchSet)));
+    QVERIFY(step->isUpdateWheelRunning());
 }
 
 int main(int argc, char** argv)
