@@ -765,11 +765,15 @@ std::array<DataAnalysisView::ResultCells, 16> DataAnalysisView::resultCells() co
 
 void DataAnalysisView::onUpdateStats()
 {
+    // A threshold moved after a new set A was dropped must not judge the old pair.
+    if (isDataIncomplete())
+        return;
     QAbstractItemModel* table = detailTable();
     if (!table)
         return;
     const auto cells = resultCells();
     m_form->_dhWidgetLine3->hide();
+    OverrideCursor wait(Qt::WaitCursor);
     const QList<QualityStatistics::ResultRow> rows = m_statistics.update(table);
     if (!rows.isEmpty())
         showRowsOfStandard();

@@ -248,7 +248,7 @@ void QualityStatistics::initJapanColor1617Standard(int wedgeType)
                                        6.0, true, {notIn(w, {0, 4})}));
     s->addTolerance(11, make<JapanDeltaETolerance>(
                             QT_TRANSLATE_NOOP("DataAnalysisView", "ISO12642-2:"),
-                            QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E, ISO12642-2"), 6.0, true,
+                            QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E, ISO12646-2"), 6.0, true,
                             {notIn(w, {0, 3}), cmykList<Iso12642ProxyModel>(kIso12642List)}));
     s->addTolerance(
         12, make<JapanDeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Of the 95% lowest:"),

@@ -376,6 +376,7 @@ void MainFrame::wireSignals()
                        {QStringLiteral("helpButton"), m_helpButton},
                        {QStringLiteral("homeButton"), m_homeButton},
                        {QStringLiteral("maxButton"), m_maxButton},
+                       {QStringLiteral("saveButton"), m_saveButton},
                        {QStringLiteral("loadWorkflowButton"), m_loadWorkflowButton},
                        {QStringLiteral("saveWorkflowButton"), m_saveWorkflowButton},
                        {QStringLiteral("btnSwitchToSavedWorkflow"), m_form->btnSwitchToSavedWorkflow},
@@ -383,7 +384,8 @@ void MainFrame::wireSignals()
                        {QStringLiteral("assetTree"), m_form->_assetView->assetTreeView()},
                        {QStringLiteral("lockButton"), m_form->_lockButton},
                        {QStringLiteral("infoDetails"), m_form->_infoDetails},
-                       {QStringLiteral("savedWorkflowView"), m_form->_savedWorkflowView}};
+                       {QStringLiteral("savedWorkflowView"), m_form->_savedWorkflowView},
+                       {QStringLiteral("savedWorkflowTree"), m_form->_savedWorkflowView->workflowTreeView()}};
     if (m_assetsModel)
         publishObject(QStringLiteral("assetsModel"), m_assetsModel);
     if (!Customization::instance()->isTintorraEdition()) {
@@ -455,6 +457,9 @@ void MainFrame::publishSharedModels()
         publish("MeasurementModel", m_modelFactory->measurementModel());
         publish("profileSettingsRecord", m_modelFactory->record(ModelFactory::Record::ProfileSettings));
         publish("ReferenceQASettingsModel", PrinterQAModels::referenceSettings(m_modelFactory));
+        // Only the client-printer edition sends a measured calibration to its printer and then goes home.
+        if (Customization::instance()->isClientPrinterEdition())
+            publish("calibrationSender", m_modelFactory->measurementModel());
         if (PrinterWorkflowFilesModel* files = ProfileSettingsPageSet::workflowFiles(m_modelFactory))
             publish("ProfileWorkflowModel", files->filesModel());
     }

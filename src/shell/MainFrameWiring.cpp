@@ -213,6 +213,56 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
 QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
 {
     return {
+        // The data set steps' buttons show how many patches each loaded set holds.
+        {"DataCompareView", SIGNAL(sgUpdateMetaInfoA(QString)), "dataSetAButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        {"DataCompareView", SIGNAL(sgUpdateMetaInfoB(QString)), "dataSetBButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        {"DataSetViewA", SIGNAL(sgUpdateMetaInfo(QString)), "dataSetAButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        {"DataSetViewB", SIGNAL(sgUpdateMetaInfo(QString)), "dataSetBButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        // Once the calibration was sent and the user is done, the client-printer edition starts afresh.
+        {"calibrationSender", SIGNAL(sgGoHome()), "mainFrame", SLOT(onHomeButtonClicked())},
+        // Pages with nothing to save block the window's Save button while they are shown.
+        {"PatchSetEditorView", SIGNAL(sgEnableSaveButton(bool)), "saveButton", SLOT(setEnabled(bool))},
+        {"DisplayPatchSetView", SIGNAL(sgEnableSaveButton(bool)), "saveButton", SLOT(setEnabled(bool))},
+        {"DisplayMeasurementView", SIGNAL(sgEnableSaveButton(bool)), "saveButton", SLOT(setEnabled(bool))},
+        {"DisplayUniformityMeasurementView", SIGNAL(sgEnableSaveButton(bool)), "saveButton",
+         SLOT(setEnabled(bool))},
+        // The patch set step's button names the chart or counts the patches its pages hold.
+        {"TestChartModel", SIGNAL(sgUpdateMetaInfo(QString)), "patchSetButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        {"PatchSetView", SIGNAL(sgUpdateMetaInfo(QString)), "patchSetButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        {"PatchWedgeView", SIGNAL(sgUpdateMetaInfo(QString)), "patchSetButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        {"PatchSetEditorView", SIGNAL(sgUpdateMetaInfo(QString)), "patchSetEditorButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        // A workflow opened from the saved-workflow tree turns the update wheels of the steps it fills.
+        {"savedWorkflowTree", SIGNAL(sgAnimateUpdate(eWorkflowStep)), "workflowView",
+         SLOT(onAnimateUpdate(eWorkflowStep))},
+        // A new wedge, wedge layout or reference makes the QA report's results stale.
+        {"MeasurementModel", SIGNAL(sgControlWedgeMeasurementDropped(ControlWedgeType, PatchList_t&)),
+         "QAReportView", SLOT(onClearResults())},
+        {"TestChartModel", SIGNAL(sgControlWedgeLayoutDropped(int, KcCT::PatchList_t&)), "QAReportView",
+         SLOT(onClearResults())},
+        {"ReferenceQASettingsModel", SIGNAL(sgResetReferenceChart()), "QAReportView", SLOT(onClearResults())},
+        // A new patch set makes the linearization's "saved" note stale.
+        {"PatchSetView", SIGNAL(sgWorkflowStepSetGreen(eWorkflowStep, bool)), "LinearizationView",
+         SLOT(onClearLinearizationMessage())},
+        // Display options changed after a profile was made start the display profile page afresh.
+        {"DisplayProfileOptionsModel", SIGNAL(sgResetProfile()), "DisplayIccProfileView",
+         SLOT(onResetView())},
+        // An opened printer profile or workflow file names the lighting and profile settings pages.
+        {"PrinterIccProfileModel", SIGNAL(sgUpdateIndependentTitleString(QString)), "_lightingParametersView",
+         SLOT(onSetLightingParametersTitleString(QString))},
+        {"PrinterIccProfileModel", SIGNAL(sgUpdateIndependentTitleString(QString)),
+         "PrinterProfileSettingsView", SLOT(onSetProfileSettingsTitleString(QString))},
+        {"ProfileWorkflowModel", SIGNAL(sgUpdateIndependentTitleString(QString)), "_lightingParametersView",
+         SLOT(onSetLightingParametersTitleString(QString))},
+        {"ProfileWorkflowModel", SIGNAL(sgUpdateIndependentTitleString(QString)),
+         "PrinterProfileSettingsView", SLOT(onSetProfileSettingsTitleString(QString))},
         // The data set pages hand the files the user picks to the compare tool's analysis page.
         {"DataSetViewA", SIGNAL(sgLoadInDataSetAPage(QString)), "DataCompareView",
          SLOT(onDataset_A_Dropped(QString))},
@@ -511,6 +561,9 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"assetTree", SIGNAL(sgLoadWorkFlow(QString)), "workflowModel", SLOT(onWorkflowDropped(QString))},
         {"savedWorkflowView", SIGNAL(sgLoadWorkFlow(QString)), "workflowModel",
          SLOT(onWorkflowDropped(QString))},
+        // A workflow opened from the saved-workflow tree loads as a dropped one does.
+        {"savedWorkflowTree", SIGNAL(sgLoadWorkFlow(QString)), "workflowModel",
+         SLOT(onLoadWorkFlow(QString))},
         {"workflowView", SIGNAL(sgRefreshAssetView(eWorkflowType, eWorkflowStep)), "assetView",
          SLOT(onRefreshAssetView(eWorkflowType, eWorkflowStep))},
         {"assetsModel", SIGNAL(sgRebuildWorkflowSelector(bool)), "savedWorkflowView",
@@ -707,6 +760,15 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onLinearizationMeasurementDropped(QString))},
         {"assetTree", SIGNAL(sgLoadInLinearizationResultsPage(QString)), "LinearizationView",
          SLOT(onLinearizationMeasurementDropped(QString))},
+        // After a profile was made, the step bar's follow-up links open the second iteration or the proof
+        // with it.
+        {"workflowView", SIGNAL(sgIterativeProcessButtonClicked()), "PrinterIccProfileView",
+         SLOT(onIterativeProfileClicked())},
+        {"workflowView", SIGNAL(sgReferixProofProcessButtonClicked()), "PrinterIccProfileView",
+         SLOT(onReferixProofClicked())},
+        // While an asset is dragged from the tree, the steps that take it stand out.
+        {"assetTree", SIGNAL(sgAssetDragged(int)), "workflowView", SLOT(onAssetDragged(int))},
+        {"assetTree", SIGNAL(sgAssetReleased()), "workflowView", SLOT(onAssetReleased())},
         {"workflowView", SIGNAL(sgNextWorkflowStep()), "mainFrame", SLOT(on__nextButton_clicked())},
         {"workflowView", SIGNAL(sgPeviousWorkflowStep()), "mainFrame", SLOT(on__backButton_clicked())},
         // Workflow model.

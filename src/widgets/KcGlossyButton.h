@@ -54,6 +54,8 @@ public:
     bool isProgressWheelRunning() const { return m_progressWheelRunning; }
     bool isUpdateWheelRunning() const { return m_updateWheelRunning; }
     int progressFrame() const { return m_progressFrame; }
+    // The text of the badge, as the pages report what the step holds.
+    QString metaInfo() const { return m_metaInfo; }
 
     QSize sizeHint() const override;
 

@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -103,6 +104,7 @@ private slots:
     void verificationBoxShowsItsFormula();
     void reportSavedThroughTheDialog();
     void tiedDeltaEsWarnAfterTheDelay();
+    void statisticsWaitForACompletePair();
     void displayMeasurementsAgainstTheirReference();
     void addToTrendingAppendsTheAverage_data();
     void addToTrendingAppendsTheAverage();
@@ -345,6 +347,30 @@ void TestAnalysisPage::tiedDeltaEsWarnAfterTheDelay()
     QVERIFY(boxes.requests().isEmpty());
     QTRY_COMPARE(boxes.requests().size(), 1);
     QVERIFY(boxes.requests().first().text.startsWith(QStringLiteral("The highest 10% of DeltaE values\n")));
+}
+
+// The result rows are worked out under the wait cursor, and only while both data sets are accepted: a
+// threshold moved after a new set A was dropped leaves the rows of the old pair alone.
+void TestAnalysisPage::statisticsWaitForACompletePair()
+{
+    m_page->onDataset_A_Dropped(path("a.mxf"));
+    m_page->onDataset_B_Dropped(path("b.mxf"));
+    m_page->findChild<QPushButton*>("_AnalyzeButton")->click();
+    QTRY_VERIFY(m_page->isAnalysed());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QList<int> shapes;
+    connect(m_page, &DataAnalysisView::sgAnnotationsChanged, this, [&shapes] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        shapes << (cursor ? int(cursor->shape()) : -1);
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_page, "onUpdateStats"));
+    QCOMPARE(shapes, QList<int>{int(Qt::WaitCursor)});
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    m_page->onDataset_A_Dropped(path("b.mxf"));
+    QVERIFY(m_page->isDataIncomplete());
+    QVERIFY(QMetaObject::invokeMethod(m_page, "onUpdateStats"));
+    QCOMPARE(shapes.size(), 1);
 }
 
 void TestAnalysisPage::displayMeasurementsAgainstTheirReference()

@@ -340,7 +340,7 @@ void TestAnalysisStatistics::reportTextsMatchTheComputation_data()
     const QChar delta(0x2206);
     QTest::newRow("hue over all patches") << 0 << 16 << QStringLiteral("Average %1H, all patches").arg(delta);
     QTest::newRow("paper") << 8 << 2 << QStringLiteral("%1E, Paper White").arg(delta);
-    QTest::newRow("ISO 12642-2 maximum") << 13 << 11 << QStringLiteral("Maximum %1E, ISO12642-2").arg(delta);
+    QTest::newRow("ISO 12642-2 maximum") << 13 << 11 << QStringLiteral("Maximum %1E, ISO12646-2").arg(delta);
     QTest::newRow("lowest 90%") << 11 << 6 << QStringLiteral("Average %1E of the lowest 90%").arg(delta);
     QTest::newRow("no description") << 0 << 20 << QStringLiteral("All patches:");
 }

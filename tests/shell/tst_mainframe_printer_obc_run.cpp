@@ -48,6 +48,7 @@
 #include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -369,11 +370,15 @@ void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
     proofOfTheBuiltProfile();
 }
 
-// The profile page hands the new profile to the colour-target proof, which marks the reference patches
-// the printer cannot reach.
+// The step bar's proof link, lit once the profile is made, hands the new profile to the colour-target
+// proof, which marks the reference patches the printer cannot reach.
 void TestMainFramePrinterObcRun::proofOfTheBuiltProfile()
 {
-    QVERIFY(QMetaObject::invokeMethod(window()->currentPage(), "onReferixProofClicked"));
+    auto* link = window()->findChild<QAbstractButton*>(QStringLiteral("_linkToReferixProofButton"));
+    QVERIFY(link);
+    QVERIFY(link->isVisible());
+    QVERIFY(link->isEnabled());
+    QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::ReferixProof);
     auto* proof = qobject_cast<ReferixProofView*>(window()->currentPage());
     QVERIFY(proof);

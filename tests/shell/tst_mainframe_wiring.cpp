@@ -2,13 +2,19 @@
 // window asks of them: the wiring table, the pages made for what they publish, the resets of a workflow
 // kind, opened profiles and files, the lock, a loaded workflow and leaving an easy workflow.
 #include "MainFrameTestSupport.h"
+#include "clientprinter/TavikMeasurementModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "records/charts/TestChartInfo.h"
+#include "services/Customization.h"
+#include "services/TintorraCustomization.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameWiring.h"
 #include "shell/WorkflowTypeResets.h"
 #include "shell/pages/PageRegistry.h"
+#include "workflow/ModelFactory.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowTypes.h"
 #include "workflow/WorkflowView.h"
 
 #include <QAbstractItemView>
@@ -17,6 +23,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -181,6 +188,12 @@ private slots:
     void leavingThePatchSetEditorAsksAboutItsRows_data();
     void leavingThePatchSetEditorAsksAboutItsRows();
     void droppedWorkflowFileIsOfferedForTheAssets();
+    void draggedAssetLightsItsStep();
+    void savedWorkflowOpensFromItsTree();
+    void dataSetButtonsShowTheirPatchCounts_data();
+    void dataSetButtonsShowTheirPatchCounts();
+    // Last: it registers the dial-instrument measurement model for the program.
+    void sentCalibrationGoesHome();
 };
 
 void TestMainFrameWiring::wiringOfExistingObjectsConnects()
@@ -189,6 +202,7 @@ void TestMainFrameWiring::wiringOfExistingObjectsConnects()
     // Every row names objects the window publishes, so a renamed object cannot drop its row unseen.
     // The client-printer selector is wired in that edition only.
     QSet<QString> optional{"assetsButton",
+                           "calibrationSender",
                            "assetView",
                            "btnTavikDisplayProfiling",
                            "btnStraleCalibration",
@@ -638,6 +652,101 @@ void TestMainFrameWiring::droppedWorkflowFileIsOfferedForTheAssets()
     QVERIFY2(texts.contains(QString("Would you like to copy this file to the %1 Assets?")
                                 .arg(QCoreApplication::applicationName())),
              qPrintable(texts.join(" | ")));
+}
+
+// While an asset is dragged out of the tree, the step that takes it stands out, and only until it is let
+// go of.
+void TestMainFrameWiring::draggedAssetLightsItsStep()
+{
+    m_window->findChild<QPushButton*>("btnPrinterProfiling")->click();
+    auto* bar = qobject_cast<WorkflowView*>(m_window->wiringObject("workflowView"));
+    QObject* tree = m_window->wiringObject("assetTree");
+    QVERIFY(bar);
+    QVERIFY(tree);
+    const int patchSet = 5;
+    QVERIFY(QMetaObject::invokeMethod(tree, "sgAssetDragged", Q_ARG(int, patchSet)));
+    QVERIFY(bar->dropTarget());
+    QCOMPARE(bar->dropTarget()->objectName(), QStringLiteral("_patchSetButton"));
+    QVERIFY(QMetaObject::invokeMethod(tree, "sgAssetReleased"));
+    QCOMPARE(bar->dropTarget(), nullptr);
+}
+
+// The client-printer edition: once the measured calibration was sent and the user is done, the window is
+// back on its start page.
+void TestMainFrameWiring::sentCalibrationGoesHome()
+{
+    class ClientPrinterEdition : public TintorraCustomization
+    {
+    public:
+        bool isClientPrinterEdition() const override { return true; }
+    };
+    ModelFactory::registerRecord(ModelFactory::Record::ChartDefinition, [] { return new TestChartInfo; });
+    TavikMeasurementModel::registerMaker();
+    ClientPrinterEdition edition;
+    Customization* product = Customization::instance();
+    Customization::setInstance(&edition);
+    ModelFactory factory(nullptr, nullptr);
+    auto restore = qScopeGuard([&] {
+        m_window.reset();
+        Customization::setInstance(product);
+    });
+    m_window = std::make_unique<MainFrame>(&factory);
+    m_window->show();
+    QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
+    QObject* model = m_window->wiringObject("calibrationSender");
+    QVERIFY(qobject_cast<TavikMeasurementModel*>(model));
+    m_window->findChild<QPushButton*>("btnPrinterProfiling")->click();
+    QVERIFY(WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage);
+    QVERIFY(QMetaObject::invokeMethod(model, "sgGoHome"));
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+}
+
+// A workflow chosen in the saved-workflow tree reaches the workflow model, which tries to open it.
+void TestMainFrameWiring::savedWorkflowOpensFromItsTree()
+{
+    QObject* tree = m_window->wiringObject("savedWorkflowTree");
+    QObject* workflow = m_window->wiringObject("workflowModel");
+    QVERIFY(tree);
+    QVERIFY(workflow);
+    QSignalSpy loaded(workflow, SIGNAL(sgWorkflowLoaded(bool)));
+    os::RecordingMessageBoxAnswerer answerer;
+    const QString missing = m_home.path() + "/gone.pwxf";
+    QVERIFY(QMetaObject::invokeMethod(tree, "sgLoadWorkFlow", Q_ARG(QString, missing)));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.first().first().toBool(), false);
+}
+
+void TestMainFrameWiring::dataSetButtonsShowTheirPatchCounts_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("comparison, set A") << "DataCompareView"
+                                       << "sgUpdateMetaInfoA"
+                                       << "dataSetAButton";
+    QTest::newRow("comparison, set B") << "DataCompareView"
+                                       << "sgUpdateMetaInfoB"
+                                       << "dataSetBButton";
+    QTest::newRow("set A page") << "DataSetViewA"
+                                << "sgUpdateMetaInfo"
+                                << "dataSetAButton";
+    QTest::newRow("set B page") << "DataSetViewB"
+                                << "sgUpdateMetaInfo"
+                                << "dataSetBButton";
+}
+
+// The data set steps' buttons carry the number of patches their set holds.
+void TestMainFrameWiring::dataSetButtonsShowTheirPatchCounts()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, signal);
+    QFETCH(QString, button);
+    QObject* page = m_window->wiringObject(sender);
+    auto* step = qobject_cast<KcGlossyButton*>(m_window->wiringObject(button));
+    QVERIFY(page);
+    QVERIFY(step);
+    QVERIFY(QMetaObject::invokeMethod(page, qPrintable(signal), Q_ARG(QString, "1617")));
+    QCOMPARE(step->metaInfo(), QStringLiteral("1617"));
 }
 
 QTEST_MAIN(TestMainFrameWiring)

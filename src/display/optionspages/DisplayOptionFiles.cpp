@@ -33,15 +33,13 @@ Logger* displayLog()
     return loggerForFile(Customization::displayLogFileName());
 }
 
-bool save(DisplayProfileOptionsInfo& options, const QString& path)
+bool save(DisplayProfileOptionsInfo& options, const QString& path, const QString& emptyLine)
 {
     const int type = int(WorkflowModel::workflowType());
     const QString text = CxfWrapper::instance()->serializeDisplayProfileOptionsToCxf(
         options, [&options, type] { return options.createDisplayParams(type); });
     if (text.isEmpty()) {
-        displayLog()->error(
-            TINTORRA_LOG_LOCATION,
-            QStringLiteral("Could not save file, workspace data is empty. filename: %1").arg(path));
+        displayLog()->error(TINTORRA_LOG_LOCATION, emptyLine.arg(path));
         return false;
     }
     QString reason;

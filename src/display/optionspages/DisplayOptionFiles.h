@@ -11,8 +11,10 @@ class Logger;
 // are logged to the display log; the records change only through a whole read.
 namespace DisplayOptionFiles {
 
-// Writes the document of the options for the current workflow type, whole or not at all.
-bool save(DisplayProfileOptionsInfo& options, const QString& path);
+// Writes the document of the options for the current workflow type, whole or not at all. With no
+// parameters to write, `emptyLine` (a text with the path as %1) goes to the display log; the two steps
+// have always worded it differently, and support reads the logs by those words.
+bool save(DisplayProfileOptionsInfo& options, const QString& path, const QString& emptyLine);
 
 // Reads a document back into the options for the step; `started` runs once the file has been read,
 // before its parameters are looked at.

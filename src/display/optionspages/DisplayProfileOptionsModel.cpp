@@ -661,7 +661,8 @@ bool DisplayProfileOptionsModel::hasMeasuredData() const
 
 bool DisplayProfileOptionsModel::save(const QString& path)
 {
-    return DisplayOptionFiles::save(*m_options, path);
+    return DisplayOptionFiles::save(
+        *m_options, path, QStringLiteral("Could not save file, workspace data is empty. filename: %1"));
 }
 
 bool DisplayProfileOptionsModel::load(const QString& path)

@@ -91,7 +91,8 @@ void DisplayProfileSettingsModel::resetToDefaults()
 
 bool DisplayProfileSettingsModel::saveProfileSettings(const QString& path)
 {
-    return DisplayOptionFiles::save(*m_options, path);
+    return DisplayOptionFiles::save(
+        *m_options, path, QStringLiteral("Could not save file, work space data is empty. filename: %1"));
 }
 
 bool DisplayProfileSettingsModel::loadProfileSettings(const QString& path)

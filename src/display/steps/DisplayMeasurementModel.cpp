@@ -14,6 +14,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "services/Utilities.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QFileInfo>
@@ -46,6 +47,8 @@ void DisplayMeasurementModel::onStartMeasure(bool keepAmbientSmartControl)
     // This product offers no ambient smart control to keep.
     Q_UNUSED(keepAmbientSmartControl)
     m_options->setAmbientSmartControl(false);
+    // The compositor would blend the full-screen patches with what lies behind them.
+    Utilities::instance()->enableComposition(false);
 }
 
 void DisplayMeasurementModel::onMeasurementsDone(bool success)
@@ -72,10 +75,18 @@ void DisplayMeasurementModel::onMeasurementsDone(bool success)
         QStringLiteral("DisplayMeasurementModel::onMeasurementsDone(%1): check success =================")
             .arg(flag));
     if (success) {
+        displayLog()->info(QStringLiteral("DisplayMeasurementModel::onMeasurementsDone(%1): "
+                                          "sgDisplayMeasurementsUpdated =================")
+                               .arg(flag));
         emit sgDisplayMeasurementsUpdated(tr("Default Measurement"));
     } else {
+        displayLog()->info(
+            QStringLiteral(
+                "DisplayMeasurementModel::onMeasurementsDone(%1): clearMeasurements =================")
+                .arg(flag));
         m_measurements->clearAllMeasurements();
     }
+    Utilities::instance()->enableComposition(true);
 }
 
 bool DisplayMeasurementModel::nativeWhiteAndLuminance() const

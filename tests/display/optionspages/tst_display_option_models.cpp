@@ -10,6 +10,7 @@
 #include "colour/ReferenceProfiles.h"
 #include "colour/YxyColorValue.h"
 #include "cxf/AmbientMeasurementFile.h"
+#include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "records/display/measurement/DisplayInfo.h"
 #include "records/display/options/DisplayColorSpace.h"
@@ -18,6 +19,8 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,6 +40,12 @@ QSettings productStore()
 {
     return QSettings(Customization::instance()->organizationName(),
                      Customization::instance()->applicationName());
+}
+
+QString displayLogText()
+{
+    QFile file(loggerForFile(Customization::displayLogFileName())->filePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QList<int> keys(const QList<LuminanceItem>& items)
@@ -206,6 +215,86 @@ private slots:
         QCOMPARE(m_options.profileType(), 0);
         QVERIFY(!model.loadProfileSettings(path + QStringLiteral(".missing")));
         QCOMPARE(animate.count(), 1);
+    }
+
+    // A settings step that cannot be saved or read tells the display log why, and leaves the record as
+    // it was.
+    void profileSettingsFileFailures()
+    {
+        DisplayProfileSettingsModel model(&m_options);
+        QSignalSpy animate(&model, &DisplayProfileSettingsModel::sgAnimateUpdate);
+        QSignalSpy update(&model, &DisplayProfileSettingsModel::sgUpdateView);
+        const QDir home(m_home.path());
+
+        // A profile type the engine does not know: no parameters, nothing to write.
+        m_options.setProfileType(5);
+        const QString unsaved = home.filePath(QStringLiteral("unsaved.dpsf"));
+        QVERIFY(!model.saveProfileSettings(unsaved));
+        QVERIFY(!QFileInfo::exists(unsaved));
+        QVERIFY(displayLogText().contains(
+            QStringLiteral("Could not save file, work space data is empty. filename: %1").arg(unsaved)));
+        m_options.setProfileType(1);
+
+        // A path that exists but is no readable file.
+        const QString folder = home.filePath(QStringLiteral("folder.dpsf"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!model.loadProfileSettings(folder));
+        QVERIFY(displayLogText().contains(
+            QStringLiteral("Failed to read profile configuration file - %1").arg(folder)));
+        QCOMPARE(animate.count(), 0);
+
+        // A profile without the program's embedded data.
+        const QString profile = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/XYZ-Profile.icc");
+        QVERIFY(QFileInfo::exists(profile));
+        const QString before = displayLogText();
+        QVERIFY(!model.loadProfileSettingsFromIcc(profile));
+        QVERIFY(!displayLogText().mid(before.size()).contains(profile));
+        QCOMPARE(update.count(), 0);
+        QCOMPARE(m_options.profileType(), 1);
+    }
+
+    void profileSettingsFileValues_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        // The engine takes only the versions 2 and 4 and the four listed adaptation methods, so a file with
+        // another value is refused whole; so is one the reader cannot read at all.
+        QTest::newRow("version 3") << "ProfileVersion=\"3\"";
+        QTest::newRow("unlisted adaptation") << "ChromaticAdaptation=\"1\"";
+        QTest::newRow("version beyond the reader") << "ProfileVersion=\"9\"";
+    }
+
+    void profileSettingsFileValues()
+    {
+        QFETCH(QString, attribute);
+        DisplayProfileSettingsModel model(&m_options);
+        model.setChromaticAdaptation(QStringLiteral("Sharp"));
+        model.setProfileType(QStringLiteral("Table based"));
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("edited.dpsf"));
+        QVERIFY(model.saveProfileSettings(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        const QString name = attribute.section('=', 0, 0);
+        const QRegularExpression written(name + QStringLiteral("=\"[^\"]*\""));
+        QVERIFY(text.contains(written));
+        text.replace(written, attribute);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+
+        model.setChromaticAdaptation(QStringLiteral("Bradford (default)"));
+        model.setProfileVersion(QStringLiteral("Version 2"));
+        model.setProfileType(QStringLiteral("Matrix based (default)"));
+        QSignalSpy animate(&model, &DisplayProfileSettingsModel::sgAnimateUpdate);
+        QSignalSpy update(&model, &DisplayProfileSettingsModel::sgUpdateView);
+        // Refused after the file was read: the step has animated, and all three settings stay.
+        QVERIFY(!model.loadProfileSettings(path));
+        QCOMPARE(animate.count(), 1);
+        QCOMPARE(update.count(), 0);
+        QCOMPARE(m_options.profileVersion(), 0);
+        QCOMPARE(m_options.chromaticAdaptation(), 0);
+        QCOMPARE(m_options.profileType(), 1);
     }
 
     void blackLuminance_data()

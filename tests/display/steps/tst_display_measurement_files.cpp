@@ -1,6 +1,7 @@
 // Display measurement files dropped on, or loaded into, the Measurement step: local files only,
 // names with '#', '%' and spaces intact, the title taken from the file, other kinds ignored; a new
-// patch set dropped on the patch-set step takes the step's mark and its preview.
+// patch set dropped on the patch-set step takes the step's mark and its preview; the end of a run says in
+// the display log what became of its readings.
 #include "display/steps/DisplayMeasurementModel.h"
 #include "display/steps/DisplayMeasurementView.h"
 #include "display/steps/DisplayPageSet.h"
@@ -13,11 +14,14 @@
 #include "support/TemporaryHome.h"
 
 #include "colour/XYZColorValue.h"
+#include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "services/Customization.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
@@ -101,6 +105,8 @@ private slots:
     void stepButtonsSaveAndImport_data();
     void stepButtonsSaveAndImport();
     void droppedPatchSetUndoesTheStep();
+    void endOfRunIsLogged_data();
+    void endOfRunIsLogged();
 
 private:
     TemporaryHome m_home;
@@ -218,6 +224,34 @@ void TestDisplayMeasurementFiles::droppedPatchSetUndoesTheStep()
     QCOMPARE(green.first().at(1).toBool(), false);
     // A hidden page leaves the Save button to the page that is shown.
     QCOMPARE(save.count(), 0);
+}
+
+void TestDisplayMeasurementFiles::endOfRunIsLogged_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("measured")
+        << true
+        << "DisplayMeasurementModel::onMeasurementsDone(1): sgDisplayMeasurementsUpdated "
+           "=================";
+    QTest::newRow("stopped")
+        << false << "DisplayMeasurementModel::onMeasurementsDone(0): clearMeasurements =================";
+}
+
+// Support reads from the display log whether a run's readings were kept or thrown away.
+void TestDisplayMeasurementFiles::endOfRunIsLogged()
+{
+    QFETCH(bool, success);
+    QFETCH(QString, line);
+    MeasuredStep measured;
+    QSignalSpy updated(measured.model.get(), &DisplayMeasurementModel::sgDisplayMeasurementsUpdated);
+    QFile log(loggerForFile(Customization::displayLogFileName())->filePath());
+    const qint64 before = log.exists() ? log.size() : 0;
+    measured.model->onMeasurementsDone(success);
+    QCOMPARE(updated.count(), success ? 1 : 0);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.seek(before);
+    QVERIFY(QString::fromUtf8(log.readAll()).contains(line));
 }
 
 QTEST_MAIN(TestDisplayMeasurementFiles)

@@ -149,6 +149,13 @@ void PatchSetEditorView::showEvent(QShowEvent* event)
     emit sgEnableSaveButton(!m_model->patches().isEmpty());
 }
 
+// The window's Save button serves the pages after this one too: an empty set blocks it only here.
+void PatchSetEditorView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit sgEnableSaveButton(true);
+}
+
 void PatchSetEditorView::onColorSpaceChanged(int colorSpace)
 {
     Ui::PatchSetEditorForm& f = *m_form;
