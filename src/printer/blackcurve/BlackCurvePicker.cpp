@@ -114,9 +114,10 @@ void BlackCurvePicker::dragPoint(const QPoint& position)
     const BlackCurveRules::DragOutcome outcome = BlackCurveRules::drag(points, m_selectedPoint, plotPosition);
     if (!outcome.moved)
         return;
+    // The points move before the changes are told, so that the curve the page answers with stands.
+    curve->setSamples(outcome.points);
     for (const BlackCurveRules::PointChange& change : outcome.changes)
         emit sgPointChanged(change.index, change.l, change.k);
-    curve->setSamples(outcome.points);
     highlightSelection(true);
     m_plot->replot();
 }

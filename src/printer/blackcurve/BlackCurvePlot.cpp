@@ -106,6 +106,12 @@ void BlackCurvePlot::setCurveSamples(const double* xs, const double* ys, int cou
     replot();
 }
 
+void BlackCurvePlot::setControlPoints(const QVector<QPointF>& points)
+{
+    if (m_pointCurve)
+        m_pointCurve->setSamples(points);
+}
+
 void BlackCurvePlot::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {

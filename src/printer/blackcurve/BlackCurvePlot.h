@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointF>
+#include <QVector>
+
 #include <qwt_plot.h>
 
 class QwtPlotCurve;
@@ -20,6 +23,8 @@ public:
     void setYAxisTitle(const QString& title);
     void setCurveColors(const QColor& barColor, const QColor& curveColor);
     void setCurveSamples(const double* xs, const double* ys, int count);
+    // The control points the picker finds and moves, x the tone and y the black amount.
+    void setControlPoints(const QVector<QPointF>& points);
 
     QwtPlotCurve* splineCurve() const { return m_splineCurve; }
     QwtPlotCurve* pointCurve() const { return m_pointCurve; }

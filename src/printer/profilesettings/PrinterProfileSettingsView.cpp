@@ -82,6 +82,7 @@ PrinterProfileSettingsView::PrinterProfileSettingsView(PrinterProfileSettingsMod
     m_curvePicker = new BlackCurvePicker(m_curvePlot);
     m_curvePlot->setupPlot();
     connectModel();
+    connectCurveEditor();
     for (QPushButton* button : {m_form->_cmyk0Button, m_form->_cmyk1Button, m_form->_cmyk2Button,
                                 m_form->_cmyk3Button, m_form->_cmyk4Button})
         button->setIconSize(QSize(14, 14));
@@ -130,6 +131,20 @@ void PrinterProfileSettingsView::connectModel()
             qOverload<>(&PrinterProfileSettingsView::onUpdateWhitePointValues));
     connect(m_form->_illuminationWidget, &IlluminationConditionWidget::sgActiveIllumination, this,
             [this](KcCT::eIlluminationMode mode) { onUpdateWhitePointValues(int(mode)); });
+}
+
+// A press on the curve picks or adds a point, a drag moves it, Delete takes it away; the model
+// answers each change with the curve the plot then holds, and names the point an add selects.
+void PrinterProfileSettingsView::connectCurveEditor()
+{
+    connect(m_curvePicker, &BlackCurvePicker::sgPointChanged, this,
+            &PrinterProfileSettingsView::onPointChanged);
+    connect(m_curvePicker, &BlackCurvePicker::sgAddPoint, this, &PrinterProfileSettingsView::onAddPoint);
+    connect(m_curvePicker, &BlackCurvePicker::sgSwitch2CustomMode, this,
+            &PrinterProfileSettingsView::onSwitch2CustomMode);
+    connect(m_curvePlot, &BlackCurvePlot::sgRemovePoint, this, &PrinterProfileSettingsView::onRemovePoint);
+    connect(m_model, &PrinterProfileSettingsModel::sgSelectKLPoint, m_curvePicker,
+            &BlackCurvePicker::onSelectKLPoint);
 }
 
 // The channel buttons show their inks; the view buttons say what they show.

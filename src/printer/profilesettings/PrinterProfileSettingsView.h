@@ -139,6 +139,9 @@ private:
     // An ink's colour on screen: its L*a*b* in sRGB, white when it has none.
     static QColor inkScreenColour(const PlusNColor& ink);
     void connectModel();
+    void connectCurveEditor();
+    // The editor works on the black curve only: an extra ink's curve is one of its fixed types.
+    bool editsBlackCurve() const { return m_selectedInk == 0; }
     void decorateMiniButtons();
     void makeButtonGroups();
     void fillCombos();

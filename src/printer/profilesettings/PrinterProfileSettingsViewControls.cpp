@@ -4,6 +4,7 @@
 
 #include "ui_ProfileSettingsForm.h"
 
+#include "printer/blackcurve/BlackCurvePicker.h"
 #include "printer/blackcurve/BlackCurvePlot.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "records/profiles/ProfileSettingsInfo.h"
@@ -185,6 +186,12 @@ void PrinterProfileSettingsView::onUpdateCurve(const QList<BlackCoordinate>& cur
         ys.push_back(point.K);
     }
     m_curvePlot->setCurveSamples(xs.data(), ys.data(), int(xs.size()));
+    QVector<QPointF> controlPoints;
+    if (editsBlackCurve()) {
+        for (const BlackCoordinate& point : m_model->profileSettings().getBlackCoordinates())
+            controlPoints.append({point.L, point.K});
+    }
+    m_curvePlot->setControlPoints(controlPoints);
 }
 
 void PrinterProfileSettingsView::on__curveButton_toggled(bool checked)
@@ -582,12 +589,14 @@ void PrinterProfileSettingsView::on__chromeAdaptComboBox_currentIndexChanged(int
 
 void PrinterProfileSettingsView::onSwitch2CustomMode()
 {
-    if (m_model->getBlackCurveType() != kCustomCurve)
+    if (editsBlackCurve() && m_model->getBlackCurveType() != kCustomCurve)
         m_model->setBlackCurveType(kCustomCurve);
 }
 
 void PrinterProfileSettingsView::onAddPoint(int newXvalue, int newYvalue)
 {
+    if (!editsBlackCurve())
+        return;
     onSwitch2CustomMode();
     m_model->addCurvePoint(newYvalue, newXvalue);
     m_model->updateCurve(0);
@@ -595,15 +604,20 @@ void PrinterProfileSettingsView::onAddPoint(int newXvalue, int newYvalue)
 
 void PrinterProfileSettingsView::onRemovePoint(int index)
 {
-    if (index <= 1)
+    // The paper white, the black start and the maximum black hold the curve's ends.
+    if (!editsBlackCurve() || index <= 1 || index >= m_model->customCurvePoints().size() - 1)
         return;
+    const int count = m_model->customCurvePoints().size();
     m_model->removeCurvePoint(index);
+    // The removed point was the selected one: a second Delete must not take its neighbour.
+    if (m_model->customCurvePoints().size() < count)
+        m_curvePicker->onSelectKLPoint(-1);
     m_model->updateCurve(0);
 }
 
 void PrinterProfileSettingsView::onPointChanged(int index, int newXvalue, int newYvalue)
 {
-    if (index <= 0)
+    if (!editsBlackCurve() || index <= 0)
         return;
     if (index == 1)
         newYvalue = 0;

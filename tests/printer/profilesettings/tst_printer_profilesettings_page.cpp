@@ -1,7 +1,8 @@
 // The profile-settings page offscreen: what each colour space shows, the
 // record filling the controls, the presets and "Use Default", the full black
-// switch, dropped images, the measured paper white under the viewing light
-// and the print preview through the engine.
+// switch, the black curve edited with the mouse and the keys, dropped images,
+// the measured paper white under the viewing light and the print preview
+// through the engine.
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsView.h"
 #include "support/BrightenedPrint.h"
@@ -21,6 +22,7 @@
 #include "engine/EngineBlackCurvePresets.h"
 #include "engine/TestChartWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/blackcurve/BlackCurvePicker.h"
 #include "printer/blackcurve/BlackCurvePlot.h"
 #include "printer/measurepages/IlluminationConditionWidget.h"
 #include "records/charts/TestChartInfo.h"
@@ -39,6 +41,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <qwt_plot_curve.h>
 
 using namespace KcCT;
 
@@ -513,6 +517,167 @@ private slots:
         QCOMPARE(m_model->customCurvePoints().size(), count);
     }
 
+    void pressAddsAPointWhileThereIsRoom_data()
+    {
+        QTest::addColumn<int>("curveType");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("preset curve") << 4 << 6 << true;
+        QTest::newRow("eleven points") << 8 << 11 << true;
+        QTest::newRow("twelve points") << 8 << 12 << false;
+    }
+
+    // A press away from every point adds one there to the custom curve, switching to it, and
+    // selects the new point, so that the mouse moving on drags it; twelve points take no more.
+    void pressAddsAPointWhileThereIsRoom()
+    {
+        QFETCH(int, curveType);
+        QFETCH(int, points);
+        QFETCH(bool, added);
+        fillCustomCurve(points);
+        m_model->setBlackCurveType(curveType);
+        QWidget* canvas = showCurveEditor();
+        QVERIFY(canvas);
+        QCOMPARE(int(m_page->curvePlot()->pointCurve()->dataSize()),
+                 m_settings->getBlackCoordinates().size());
+        const QPoint press = canvasPoint(92, 30);
+        const QPoint wanted = plotPoint(press);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, press);
+        const BlackCoordinates after = m_settings->getBlackCoordinates();
+        const int index = indexOf(after, wanted);
+        QCOMPARE(after.size(), added ? points + 1 : points);
+        QCOMPARE(index >= 0, added);
+        QCOMPARE(m_settings->getBlackCurveType(), 8);
+        QCOMPARE(m_page->curvePicker()->selectedPoint(), index);
+        QCOMPARE(int(m_page->curvePlot()->pointCurve()->dataSize()), after.size());
+        if (!added)
+            return;
+        moveTo(canvas, canvasPoint(90, 34));
+        const QPoint moved = plotPoint(canvasPoint(90, 34));
+        QCOMPARE(m_settings->getBlackCoordinates()[index],
+                 (BlackCoordinate{double(moved.y()), double(moved.x())}));
+    }
+
+    void takingHoldOfAnInnerPointMakesTheCurveCustom_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("paper white") << 0 << false;
+        QTest::newRow("black start") << 1 << false;
+        QTest::newRow("inner point") << 2 << true;
+        QTest::newRow("maximum black") << -1 << false;
+    }
+
+    void takingHoldOfAnInnerPointMakesTheCurveCustom()
+    {
+        QFETCH(int, point);
+        QFETCH(bool, custom);
+        m_settings->setBlackCurveType(4);
+        QWidget* canvas = showCurveEditor();
+        QVERIFY(canvas);
+        const BlackCoordinates before = m_settings->getBlackCoordinates();
+        QVERIFY(before.size() >= 4);
+        const int picked = point < 0 ? before.size() - 1 : point;
+        QTest::mousePress(canvas, Qt::LeftButton, {}, canvasPoint(before[picked].L, before[picked].K));
+        QCOMPARE(m_page->curvePicker()->selectedPoint(), picked);
+        QCOMPARE(m_settings->getBlackCurveType(), custom ? 8 : 4);
+    }
+
+    void dragMovesAPointByItsRole_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<int>("lowered");
+        QTest::newRow("inner point") << 4 << QPointF(70, 30) << -1;
+        QTest::newRow("below an earlier point") << 5 << QPointF(75, 10) << 4;
+        QTest::newRow("black start") << 1 << QPointF(40, 40) << -1;
+    }
+
+    // The dragged point takes the mouse's place, pulling down the earlier points above it; the
+    // black start keeps K 0 and stays where the black start slider puts it.
+    void dragMovesAPointByItsRole()
+    {
+        QFETCH(int, point);
+        QFETCH(QPointF, to);
+        QFETCH(int, lowered);
+        m_model->setBlackCurveType(8);
+        fillCustomCurve(7);
+        QWidget* canvas = showCurveEditor();
+        QVERIFY(canvas);
+        const BlackCoordinates before = m_settings->getBlackCoordinates();
+        QCOMPARE(before.size(), 7);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, canvasPoint(before[point].L, before[point].K));
+        QCOMPARE(m_page->curvePicker()->selectedPoint(), point);
+        moveTo(canvas, canvasPoint(to.x(), to.y()));
+        const QPoint dragged = plotPoint(canvasPoint(to.x(), to.y()));
+        const BlackCoordinates after = m_settings->getBlackCoordinates();
+        QCOMPARE(after.size(), before.size());
+        if (point == 1)
+            QCOMPARE(after[1], (BlackCoordinate{0.0, double(m_settings->getBlackStart())}));
+        else
+            QCOMPARE(after[point], (BlackCoordinate{double(dragged.y()), double(dragged.x())}));
+        if (lowered >= 0) {
+            QVERIFY(before[lowered].K > dragged.y());
+            QCOMPARE(after[lowered].K, double(dragged.y()));
+        }
+        // What the plot offers to pick is the record's curve.
+        for (int i = 0; i < after.size(); ++i)
+            QCOMPARE(m_page->curvePlot()->pointCurve()->sample(size_t(i)), QPointF(after[i].L, after[i].K));
+    }
+
+    void deleteRemovesTheSelectedInnerPoint_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("Delete") << 2 << int(Qt::Key_Delete) << true;
+        QTest::newRow("Backspace") << 4 << int(Qt::Key_Backspace) << true;
+        QTest::newRow("black start") << 1 << int(Qt::Key_Delete) << false;
+        QTest::newRow("maximum black") << 6 << int(Qt::Key_Delete) << false;
+    }
+
+    void deleteRemovesTheSelectedInnerPoint()
+    {
+        QFETCH(int, point);
+        QFETCH(int, key);
+        QFETCH(bool, removed);
+        m_model->setBlackCurveType(8);
+        fillCustomCurve(7);
+        QWidget* canvas = showCurveEditor();
+        QVERIFY(canvas);
+        const BlackCoordinates before = m_settings->getBlackCoordinates();
+        QCOMPARE(before.size(), 7);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, canvasPoint(before[point].L, before[point].K));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, canvasPoint(before[point].L, before[point].K));
+        QTest::keyClick(canvas, Qt::Key(key));
+        BlackCoordinates expected = before;
+        if (removed)
+            expected.removeAt(point);
+        QCOMPARE(m_settings->getBlackCoordinates(), expected);
+        QCOMPARE(int(m_page->curvePlot()->pointCurve()->dataSize()), expected.size());
+        // The removed point's place names no point any more: a second Delete takes nothing.
+        QCOMPARE(m_page->curvePicker()->selectedPoint(), removed ? -1 : point);
+        QTest::keyClick(canvas, Qt::Key(key));
+        QCOMPARE(m_settings->getBlackCoordinates().size(), expected.size());
+    }
+
+    // An extra ink's curve is one of its fixed types: the editor offers no point and adds none.
+    void extraInkCurveTakesNoPoints()
+    {
+        m_settings->setColorSpace(3);
+        m_page->resize(1000, 640);
+        m_page->show();
+        m_model->onTestChartInfoUpdated();
+        m_form->_cmyk1Button->setChecked(true);
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        const BlackCoordinates before = m_settings->getBlackCoordinates();
+        const int curveType = m_settings->getBlackCurveType();
+        QCOMPARE(int(m_page->curvePlot()->pointCurve()->dataSize()), 0);
+        QTest::mousePress(m_page->curvePlot()->canvas(), Qt::LeftButton, {}, canvasPoint(60, 30));
+        QCOMPARE(m_settings->getBlackCoordinates(), before);
+        QCOMPARE(m_settings->getBlackCurveType(), curveType);
+    }
+
     void droppedImages_data()
     {
         QTest::addColumn<QString>("name");
@@ -723,6 +888,55 @@ private slots:
     }
 
 private:
+    // The page on a CMYK chart with its black curve shown, ready for the mouse.
+    QWidget* showCurveEditor()
+    {
+        m_settings->setColorSpace(1);
+        m_page->resize(1000, 640);
+        m_page->show();
+        m_model->onTestChartInfoUpdated();
+        m_form->_curveButton->setChecked(true);
+        if (!QTest::qWaitForWindowExposed(m_page.get()))
+            return nullptr;
+        m_page->curvePlot()->replot();
+        return m_page->curvePlot()->canvas();
+    }
+
+    // Inner points added to the custom curve up to the count, from just after the black start on.
+    void fillCustomCurve(int points)
+    {
+        m_model->updateCurve(0);
+        for (int l = 34; l < 80 && m_model->customCurvePoints().size() < points; l += 5)
+            m_model->addCurvePoint(l - 33, l);
+        m_model->updateCurve(0);
+    }
+
+    QPoint canvasPoint(double l, double k) const
+    {
+        const BlackCurvePlot* plot = m_page->curvePlot();
+        return QPoint(qRound(plot->transform(QwtPlot::xBottom, l)),
+                      qRound(plot->transform(QwtPlot::yRight, k)));
+    }
+
+    // Where on the curve a canvas point lies, L as x and K as y, truncated as the editor reads it.
+    QPoint plotPoint(const QPoint& canvas) const
+    {
+        const BlackCurvePlot* plot = m_page->curvePlot();
+        return QPoint(int(plot->invTransform(QwtPlot::xBottom, canvas.x())),
+                      int(plot->invTransform(QwtPlot::yRight, canvas.y())));
+    }
+
+    static int indexOf(const BlackCoordinates& points, const QPoint& point)
+    {
+        return points.indexOf(BlackCoordinate{double(point.y()), double(point.x())});
+    }
+
+    static void moveTo(QWidget* canvas, const QPoint& position)
+    {
+        QMouseEvent move(QEvent::MouseMove, position, Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(canvas, &move);
+    }
+
     const QString m_pictures = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
     TemporaryHome m_home;
     std::unique_ptr<ProfileSettingsInfo> m_settings;
