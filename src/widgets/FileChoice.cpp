@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -36,6 +37,21 @@ QStringList filterSuffixes(const QString& filter)
     return suffixes;
 }
 
+// Whether the file's name ends in a suffix one of the dialog's filters names: a name typed with
+// the suffix of another kind than the filter shown ("greys.pdf" under "TIFF (*.tif)") keeps it.
+bool endsInAFiltersSuffix(const QString& path, const QString& filters)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const QString& filter :
+         filters.split(QRegularExpression(QStringLiteral(";;|\\n")), QString::SkipEmptyParts)) {
+        for (const QString& suffix : filterSuffixes(filter)) {
+            if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QString FileChoice::openFile(QWidget* parent, const QString& title, const QString& folder,
@@ -57,6 +73,8 @@ QString FileChoice::saveFile(QWidget* parent, const QString& title, const QStrin
     const QString chosen = run(dialog, &chosenFilter);
     if (selectedFilter)
         *selectedFilter = chosenFilter;
+    if (endsInAFiltersSuffix(chosen, filter))
+        return chosen;
     return withSuffix(chosen, chosenFilter.isEmpty() ? filter : chosenFilter);
 }
 

@@ -285,21 +285,46 @@ private slots:
         QCOMPARE(FileChoice::withSuffix(chosen, filter), written);
     }
 
+    void saveDialogAddsTheChosenFiltersSuffix_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("without suffix") << "Patch sets (*.pxf)"
+                                        << "setA_400"
+                                        << "setA_400.pxf";
+        // Typed with the suffix of another of the dialog's kinds: the user chose that kind.
+        QTest::newRow("another kind's suffix") << "Measurements (*.mxf)"
+                                               << "setA_400.pxf"
+                                               << "setA_400.pxf";
+        QTest::newRow("a suffix of no kind") << "Patch sets (*.pxf)"
+                                             << "setA.400"
+                                             << "setA.400.pxf";
+        QTest::newRow("newline-separated filters") << "TIFF (*.tif)"
+                                                   << "greys.pdf"
+                                                   << "greys.pdf";
+    }
+
     void saveDialogAddsTheChosenFiltersSuffix()
     {
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        const QString filters = QString(QTest::currentDataTag()).startsWith("newline")
+                                    ? QStringLiteral("TIFF (*.tif)\nPDF (*.pdf)")
+                                    : QStringLiteral("Measurements (*.mxf);;Patch sets (*.pxf)");
         QTemporaryDir folder;
         ScriptedAnswerer answerer;
-        answerer.onDialog = [&folder](QDialog* dialog) {
+        answerer.onDialog = [&](QDialog* dialog) {
             auto* files = static_cast<QFileDialog*>(dialog);
-            files->selectNameFilter("Patch sets (*.pxf)");
-            files->selectFile(folder.filePath("setA_400"));
+            files->selectNameFilter(shown);
+            files->selectFile(folder.filePath(typed));
             dialog->accept();
         };
         QString selected;
-        const QString chosen = FileChoice::saveFile(nullptr, "Save", folder.path(),
-                                                    "Measurements (*.mxf);;Patch sets (*.pxf)", &selected);
-        QCOMPARE(chosen, folder.filePath("setA_400.pxf"));
-        QCOMPARE(selected, QString("Patch sets (*.pxf)"));
+        const QString chosen = FileChoice::saveFile(nullptr, "Save", folder.path(), filters, &selected);
+        QCOMPARE(chosen, folder.filePath(written));
+        QCOMPARE(selected, shown);
     }
 };
 
