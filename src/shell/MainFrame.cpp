@@ -185,6 +185,21 @@ void MainFrame::installWorkflowHooks()
                                          Q_RETURN_ARG(bool, edited)) &&
                edited;
     };
+    // A page that may hold Next back says why through a method "forwardRefusal" of its own.
+    environment.forwardRefusal = [this] {
+        QWidget* page = currentPage();
+        QList<QWidget*> candidates{page};
+        if (page)
+            candidates << page->findChildren<QWidget*>();
+        QString refusal;
+        for (QWidget* candidate : candidates)
+            if (candidate && candidate->metaObject()->indexOfMethod("forwardRefusal()") >= 0 &&
+                QMetaObject::invokeMethod(candidate, "forwardRefusal", Qt::DirectConnection,
+                                          Q_RETURN_ARG(QString, refusal)) &&
+                !refusal.isEmpty())
+                return refusal;
+        return QString();
+    };
     environment.copyToAssets = [](const QString& folder, TestChartColorSpace colorSpace,
                                   const QString& filePath) {
         return WorkspaceUtilities::copyFileToAssets(workflowAssetFolder(folder, colorSpace), filePath);
