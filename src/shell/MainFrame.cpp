@@ -34,6 +34,7 @@
 #include "shell/PowerAwareApplication.h"
 #include "shell/ProfileLeaveCheck.h"
 #include "shell/pages/PageRegistry.h"
+#include "widgets/NativeMessageBox.h"
 #include "widgets/PageArea.h"
 #include "widgets/iPhotoButton.h"
 #include "workflow/ModelFactory.h"
@@ -43,7 +44,9 @@
 
 #include "ui_MainFrameForm.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMouseEvent>
 
 namespace {
@@ -793,6 +796,13 @@ void MainFrame::loadOpenedProfile(const QString& profilePath, eWorkflowType type
                                   : modelLoadsProfile("MeasurementModel", "loadFromProfile", profilePath);
     if (!measurements) {
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to load measurements from Profile."));
+        // Without a word the user would take the page for loaded.
+        NativeMessageBox::showNativeWarning(
+            QApplication::activeWindow(), QCoreApplication::applicationName(),
+            tr("The profile %1 holds no measured colours this page can load: it was not made from "
+               "measurements, or it was made by another program.")
+                .arg(QFileInfo(profilePath).fileName()),
+            QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     offerProfileCopy(profilePath, type);
