@@ -156,6 +156,16 @@ bool walkSessionPass(MainFrame& window, SessionWatch& watch)
     return true;
 }
 
+// Before another pass the user clears away what the last one saved in the home folder (reports,
+// measurements, chart pages), so that the pass saves them anew rather than over them.
+void clearTheDesk()
+{
+    QDir home(qEnvironmentVariable("HOME"));
+    for (const QString& file : home.entryList(
+             {QStringLiteral("*.html"), QStringLiteral("*.mxf"), QStringLiteral("*.pdf")}, QDir::Files))
+        home.remove(file);
+}
+
 // The session, walked as often as the build asks (the memory bench walks it twice), with the program's
 // resident memory at rest, after each road and after each pass.
 bool walkSession(MainFrame& window)
@@ -167,6 +177,8 @@ bool walkSession(MainFrame& window)
     SessionWatch watch(window, {QDir(home).filePath(QStringLiteral("hot")), Profile::systemColorDirectory()});
     printMemory(QStringLiteral("at rest after start"));
     for (int pass = 1; pass <= ROAD_SESSION_PASSES; ++pass) {
+        if (pass > 1)
+            clearTheDesk();
         if (!walkSessionPass(window, watch))
             return false;
         printMemory(QStringLiteral("after pass %1").arg(pass));

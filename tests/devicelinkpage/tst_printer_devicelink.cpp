@@ -770,6 +770,14 @@ void TestPrinterDeviceLink::choicePageSetsTheProfiles()
     QVERIFY(!steps.last().at(1).toBool());
     QVERIFY(page.findChild<QLabel*>(QStringLiteral("lblChoiceProblem"))->isVisible());
     QCOMPARE(page.forwardRefusal(), QStringLiteral("The source and the destination are the same profile."));
+
+    // The next device-link workflow starts from "None" on both lists.
+    model.startNewLink();
+    page.hide();
+    page.show();
+    QVERIFY(info.sourceProfile.isEmpty() && info.targetProfile.isEmpty());
+    QCOMPARE(source->currentText(), QStringLiteral("None"));
+    QCOMPARE(destination->currentText(), QStringLiteral("None"));
 }
 
 void TestPrinterDeviceLink::linkPageRefusesBadNames_data()
