@@ -355,19 +355,15 @@ QString QualityStatistics::percentileStatistic(int id, Tolerance& t)
         return QStringLiteral("-");
     }
     m->resetThreshold();
-    m->sort(2, Qt::AscendingOrder);
-    const int n = m->rowCount();
-    const double f = id == 12 ? 0.95 : 0.9;
-    const int k = int(std::floor(f * n + 0.5));
-    const double v = k < n ? m->data(m->index(k, 2)).toDouble() : 0.0;
+    const ThresholdProxyModel::Cut cut = m->cutAt(id == 12 ? 0.95 : 0.9);
     if (id == 12 || id == 13) {
-        t.setValue(v);
-        return formatStatistic(t.getValue(), k);
+        t.setValue(cut.value);
+        return formatStatistic(t.getValue(), cut.position);
     }
     if (id == 6 || id == 21)
-        m->setThresholdBelow(v);
+        m->setThresholdBelow(cut.value);
     else
-        m->setThresholdAbove(v);
+        m->setThresholdAbove(cut.value);
     const Column kept = columnOf(m, 2);
     if (id == 21 || id == 22)
         return formatStatistic(deviationOf(m, 2, kept.mean), kept.values.size());
@@ -526,12 +522,9 @@ QualityStatistics::Highlight QualityStatistics::highlightHighestTenPercent(QAbst
     ThresholdProxyModel& h = *m_highlightFilter;
     h.setSourceModel(model);
     h.setThresholdAbove(0.0);
-    const int n = h.rowCount();
-    const int k = int(std::floor(0.9 * n + 0.5));
-    const int e = n - k;
-    h.sort(2, Qt::AscendingOrder);
-    const double v = k < n ? h.data(h.index(k, 2)).toDouble() : 0.0;
-    h.setThresholdAbove(v);
+    const ThresholdProxyModel::Cut cut = h.cutAt(0.9);
+    const int e = cut.rows - cut.position;
+    h.setThresholdAbove(cut.value);
     const int m = h.rowCount();
     auto* last = h.data(h.index(m - 1, 0), Qt::UserRole + 1).value<AnnotationData*>();
     if (m > e)

@@ -1,5 +1,18 @@
 #include "analysis/ThresholdProxyModel.h"
 
+#include <cmath>
+
+ThresholdProxyModel::Cut ThresholdProxyModel::cutAt(double fraction)
+{
+    sort(2, Qt::AscendingOrder);
+    Cut cut;
+    cut.rows = rowCount();
+    cut.position = int(std::floor(fraction * cut.rows + 0.5));
+    if (cut.position < cut.rows)
+        cut.value = data(index(cut.position, 2)).toDouble();
+    return cut;
+}
+
 void ThresholdProxyModel::resetThreshold()
 {
     m_threshold = 0.0;
@@ -25,5 +38,6 @@ bool ThresholdProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sou
 {
     const double v =
         sourceModel()->data(sourceModel()->index(sourceRow, 2, sourceParent), Qt::DisplayRole).toDouble();
-    return m_keepAbove ? v >= m_threshold : v < m_threshold;
+    const bool atOrAbove = v > m_threshold - sameDifference;
+    return m_keepAbove ? atOrAbove : !atOrAbove;
 }

@@ -119,3 +119,13 @@ void LinkProfileChoiceView::chosen()
                       (!m_destination || !info.targetProfile.isEmpty());
     emit sgWorkflowStepSetGreen(m_step, done);
 }
+
+QString LinkProfileChoiceView::forwardRefusal() const
+{
+    const LinkProfileInfo& info = m_model->info();
+    if (m_source && info.sourceProfile.isEmpty())
+        return tr("Choose the source profile of the device link before going on.");
+    if (m_destination && info.targetProfile.isEmpty())
+        return tr("Choose the destination profile of the device link before going on.");
+    return m_problem->text();
+}

@@ -26,6 +26,10 @@ public:
     LinkProfileChoiceView(LinkProfileSettingsModel* model, Choice choice, eWorkflowStep step,
                           QWidget* parent = nullptr);
 
+    // Why Next may not lead on yet: a choice this page offers is still "None", or both name one
+    // profile; empty when it may.
+    Q_INVOKABLE QString forwardRefusal() const;
+
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
 

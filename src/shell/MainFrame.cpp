@@ -35,6 +35,7 @@
 #include "shell/ProfileLeaveCheck.h"
 #include "shell/pages/PageRegistry.h"
 #include "widgets/FileChoice.h"
+#include "widgets/NativeMessageBox.h"
 #include "widgets/PageArea.h"
 #include "widgets/iPhotoButton.h"
 #include "workflow/ModelFactory.h"
@@ -44,7 +45,9 @@
 
 #include "ui_MainFrameForm.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMouseEvent>
 
 namespace {
@@ -185,6 +188,21 @@ void MainFrame::installWorkflowHooks()
                QMetaObject::invokeMethod(editor, "hasUnsavedChanges", Qt::DirectConnection,
                                          Q_RETURN_ARG(bool, edited)) &&
                edited;
+    };
+    // A page that may hold Next back says why through a method "forwardRefusal" of its own.
+    environment.forwardRefusal = [this] {
+        QWidget* page = currentPage();
+        QList<QWidget*> candidates{page};
+        if (page)
+            candidates << page->findChildren<QWidget*>();
+        QString refusal;
+        for (QWidget* candidate : candidates)
+            if (candidate && candidate->metaObject()->indexOfMethod("forwardRefusal()") >= 0 &&
+                QMetaObject::invokeMethod(candidate, "forwardRefusal", Qt::DirectConnection,
+                                          Q_RETURN_ARG(QString, refusal)) &&
+                !refusal.isEmpty())
+                return refusal;
+        return QString();
     };
     environment.copyToAssets = [](const QString& folder, TestChartColorSpace colorSpace,
                                   const QString& filePath) {
@@ -784,6 +802,13 @@ void MainFrame::loadOpenedProfile(const QString& profilePath, eWorkflowType type
                                   : modelLoadsProfile("MeasurementModel", "loadFromProfile", profilePath);
     if (!measurements) {
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to load measurements from Profile."));
+        // Without a word the user would take the page for loaded.
+        NativeMessageBox::showNativeWarning(
+            QApplication::activeWindow(), QCoreApplication::applicationName(),
+            tr("The profile %1 holds no measured colours this page can load: it was not made from "
+               "measurements, or it was made by another program.")
+                .arg(QFileInfo(profilePath).fileName()),
+            QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     offerProfileCopy(profilePath, type);

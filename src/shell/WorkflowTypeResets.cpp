@@ -119,6 +119,8 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
         };
     case T::DeviceLinkProfile:
         return {
+            // The profiles and preferences of the link made before are not this one's.
+            {"LinkProfileSettingsModel", "startNewLink", A::None, nullptr},
             {"PrinterProfileSettingsModel", "setColorSpace", A::TypeAndDevice, nullptr},
             {"PrinterIccProfileModel", "setWorkflowType", A::TypeAndDevice, nullptr},
         };

@@ -39,6 +39,9 @@ struct WorkflowEnvironment
     std::function<WorkflowProfilePage*(bool)> profilePage;
     // Whether the patch-set editor holds rows the user has not saved.
     std::function<bool()> patchSetEdited;
+    // Why the current page may not be left with Next yet, in the user's words (a chart still being
+    // generated, a choice not made); empty when it may.
+    std::function<QString()> forwardRefusal;
     // Makes the drag-and-drop introduction of the step bar (a widget with the
     // signal sgDragIntroWidgetUpdate(bool)) and fades it in and out; without
     // a maker the step bar shows none.

@@ -654,6 +654,14 @@ void WorkflowView::selectStep(eWorkflowStep step)
 
 void WorkflowView::nextStep()
 {
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    const QString refusal = environment.forwardRefusal ? environment.forwardRefusal() : QString();
+    if (!refusal.isEmpty()) {
+        NativeMessageBox::showNativeInformation(QApplication::activeWindow(),
+                                                QCoreApplication::applicationName(), refusal, QMessageBox::Ok,
+                                                QMessageBox::Ok);
+        return;
+    }
     if (canGoForward()) {
         ++m_currentIndex;
         WorkflowButton* button = m_stepList[m_currentIndex];

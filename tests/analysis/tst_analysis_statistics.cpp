@@ -24,15 +24,19 @@ struct DifferenceTable
 {
     DetailTable table;
 
-    explicit DifferenceTable(const QVector<double>& differences, const QList<QVector<double>>& targets = {})
+    // With a spread, set A's L* grows by it from patch to patch, as the patches of a real chart differ:
+    // the same difference then comes out of the subtraction with a rounding error of its own.
+    explicit DifferenceTable(const QVector<double>& differences, const QList<QVector<double>>& targets = {},
+                             double spread = 0.0)
     {
         PatchList_t a;
         PatchList_t b;
         for (int i = 0; i < differences.size(); ++i) {
             const QVector<double> cmyk =
                 i < targets.size() ? targets.at(i) : QVector<double>{double(i % 100), 1, 1, 1};
-            a.append(fixtures::labPatch(cmyk, 50, 0, 0));
-            b.append(fixtures::labPatch(cmyk, 50 + differences.at(i), 0, 0));
+            const double L = 20 + spread * i;
+            a.append(fixtures::labPatch(cmyk, L, 0, 0));
+            b.append(fixtures::labPatch(cmyk, L + differences.at(i), 0, 0));
         }
         table.build(a, b);
         table.control.showDeltaE(kDeltaE76, true, &table.analysis);
@@ -87,6 +91,8 @@ private slots:
     void reportTextsMatchTheComputation();
     void highlightsTheHighestTenth();
     void tiesAskForTheWarning();
+    void lowestAndHighestSplit_data();
+    void lowestAndHighestSplit();
 };
 
 void TestAnalysisStatistics::initTestCase()
@@ -376,6 +382,43 @@ void TestAnalysisStatistics::tiesAskForTheWarning()
     DifferenceTable table(QVector<double>(12, 0.0));
     QualityStatistics statistics;
     QCOMPARE(statistics.highlightHighestTenPercent(table.model()), QualityStatistics::kTooManyTies);
+}
+
+void TestAnalysisStatistics::lowestAndHighestSplit_data()
+{
+    QTest::addColumn<QVector<double>>("differences");
+    QTest::addColumn<double>("spread");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<bool>("ties");
+    QVector<double> tiedAtTheCut = steps(20, 1);
+    tiedAtTheCut[17] = tiedAtTheCut[18] = tiedAtTheCut[19] = 18;
+    QTest::newRow("54 equal") << QVector<double>(54, 0.8) << 0.0 << 0 << 54 << true;
+    QTest::newRow("54 equal on different patches") << QVector<double>(54, 0.8) << 0.37 << 0 << 54 << true;
+    QTest::newRow("54 equal zeros") << QVector<double>(54, 0.0) << 0.37 << 0 << 54 << true;
+    QTest::newRow("10 distinct") << steps(10, 1) << 0.37 << 9 << 1 << false;
+    QTest::newRow("100 distinct") << steps(100, 0.01) << 0.37 << 90 << 10 << false;
+    QTest::newRow("ties at the cut") << tiedAtTheCut << 0.37 << 17 << 3 << true;
+    QTest::newRow("ties below the cut")
+        << QVector<double>{1, 1, 1, 1, 1, 1, 1, 1, 1, 2} << 0.37 << 9 << 1 << false;
+    QTest::newRow("five") << steps(5, 1) << 0.37 << 0 << 5 << true;
+}
+
+// The lowest 90 % and the highest 10 % split the same differences the same way wherever the patches
+// lie: a difference equal to the one at the cut counts to the highest 10 %, and a selection that ties
+// make larger than a tenth is not highlighted.
+void TestAnalysisStatistics::lowestAndHighestSplit()
+{
+    QFETCH(QVector<double>, differences);
+    QFETCH(double, spread);
+    DifferenceTable table(differences, {}, spread);
+    QualityStatistics statistics;
+    statistics.selectPrinterQAStandard(0);
+    QTEST(countText(statistics.computeStatistic(6, table.model())), "lowest");
+    QTEST(countText(statistics.computeStatistic(7, table.model())), "highest");
+    QTEST(countText(statistics.computeStatistic(21, table.model())), "lowest");
+    QTEST(countText(statistics.computeStatistic(22, table.model())), "highest");
+    QTEST(statistics.highlightHighestTenPercent(table.model()) == QualityStatistics::kTooManyTies, "ties");
 }
 
 QTEST_MAIN(TestAnalysisStatistics)

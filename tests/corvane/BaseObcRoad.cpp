@@ -154,7 +154,55 @@ bool buildTheProfile(MainFrame& window, QString& made)
     return true;
 }
 
+// The window's Home, and the box it asks about the page's patches, if any, once it is answered.
+QString homeFromThePatches(MainFrame& window)
+{
+    const int before = boxesAsked.size();
+    auto* home = qobject_cast<QWidget*>(window.wiringObject(QStringLiteral("homeButton")));
+    if (home && home->isVisible())
+        QTest::mouseClick(home, Qt::LeftButton);
+    else
+        window.onHomeButtonClicked();
+    waitFor(
+        [before] {
+            return boxesAsked.size() > before ||
+                   (WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage &&
+                    QApplication::activeModalWidget() == nullptr);
+        },
+        stepTimeoutMs);
+    return boxesAsked.size() > before ? boxesAsked.last() : QString();
+}
+
+bool openObcProfiling(MainFrame& window)
+{
+    return clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) &&
+           choose(shownList(window, "cbColorSpace"), QStringLiteral("RGB"), QStringLiteral("device")) &&
+           clickNamed(window, "btnPrinterOBCProfiling", QStringLiteral("OBC Profiling"));
+}
+
 } // namespace
+
+bool homeAsksAboutUnsavedPatches(MainFrame& window)
+{
+    if (!openObcProfiling(window) || !generatePatches(window))
+        return false;
+    const QString asked = homeFromThePatches(window);
+    if (!asked.contains(QStringLiteral("not been saved")))
+        return fail(QStringLiteral("Home from the OBC patch-set page with generated, never saved patches "
+                                   "asked nothing about them (%1)")
+                        .arg(asked.isEmpty() ? QStringLiteral("no box") : asked));
+    if (window.currentPageStep() != eWorkflowStep::PatchSet)
+        return fail(
+            QStringLiteral("the user, asked, did not stay on the patches (%1)").arg(pageSeen(window)));
+    std::printf("obc road: Home asked \"%s\"; the user stayed\n", qPrintable(asked));
+    confirmedQuestion = QStringLiteral("not been saved");
+    homeFromThePatches(window);
+    confirmedQuestion.clear();
+    if (WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage)
+        return fail(QStringLiteral("the user, leaving the patches, did not reach the landing page (%1)")
+                        .arg(pageSeen(window)));
+    return true;
+}
 
 bool walkObcRoad(MainFrame& window)
 {
@@ -162,9 +210,7 @@ bool walkObcRoad(MainFrame& window)
     QDir().mkpath(hotFolder);
     WorkflowSettings::instance()->setHotFolders({StringsFactory::instance()->none, hotFolder});
     WorkflowSettings::instance()->setLastHotFolderSelected(hotFolder);
-    if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
-        !choose(shownList(window, "cbColorSpace"), QStringLiteral("RGB"), QStringLiteral("device")) ||
-        !clickNamed(window, "btnPrinterOBCProfiling", QStringLiteral("OBC Profiling")))
+    if (!openObcProfiling(window))
         return false;
     std::printf("obc road: %s\n", qPrintable(pageSeen(window)));
     QString made;

@@ -6,3 +6,7 @@ class MainFrame;
 // "obc": the advanced selector's OBC Profiling for RGB, from generated patches to a saved profile that
 // lcms2 reads as an RGB printer profile.
 bool walkObcRoad(MainFrame& window);
+
+// The OBC patch-set page with patches generated and never saved: Home asks before they are dropped; the
+// user, asked, first stays on the page, then leaves them.
+bool homeAsksAboutUnsavedPatches(MainFrame& window);

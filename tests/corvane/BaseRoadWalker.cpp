@@ -130,13 +130,15 @@ bool walkRoad(MainFrame& window, const QString& road)
 // The base product's roads in the order people take them: the display profiled and checked, the OBC
 // profile, a print checked (its reference chosen after a wrong file), two prints compared, the printer
 // profiled and linked, and the display's uniformity.
-bool walkSession(MainFrame& window)
+bool walkSessionPass(MainFrame& window, SessionWatch& watch)
 {
     const QString home = qEnvironmentVariable("HOME");
-    SessionWatch watch(window, {QDir(home).filePath(QStringLiteral("hot")), Profile::systemColorDirectory()});
     for (const QString& road :
          {QStringLiteral("displayqa"), QStringLiteral("obc"), QStringLiteral("printqa"),
           QStringLiteral("datacompare"), QStringLiteral("devicelink"), QStringLiteral("uniformity")}) {
+        // Patches generated for the OBC profile and left unsaved are asked about before they are dropped.
+        if (road == QLatin1String("obc") && !homeAsksAboutUnsavedPatches(window))
+            return false;
         watch.begin(road);
         const bool walked =
             road == QLatin1String("printqa")
@@ -146,9 +148,40 @@ bool walkSession(MainFrame& window)
             return fail(road + QStringLiteral(" road of the session"));
         if (!watch.homeAsksNothing())
             return false;
+        printMemory(QStringLiteral("after the %1 road").arg(road));
         // The strip reader is put away once its road is walked; the roads after it read by hand.
         if (road == QLatin1String("obc") && !unplug(QStringLiteral("NqScandor")))
             return false;
+    }
+    return true;
+}
+
+// Before another pass the user clears away what the last one saved in the home folder (reports,
+// measurements, chart pages), so that the pass saves them anew rather than over them.
+void clearTheDesk()
+{
+    QDir home(qEnvironmentVariable("HOME"));
+    for (const QString& file : home.entryList(
+             {QStringLiteral("*.html"), QStringLiteral("*.mxf"), QStringLiteral("*.pdf")}, QDir::Files))
+        home.remove(file);
+}
+
+// The session, walked as often as the build asks (the memory bench walks it twice), with the program's
+// resident memory at rest, after each road and after each pass.
+bool walkSession(MainFrame& window)
+{
+#ifndef ROAD_SESSION_PASSES
+#define ROAD_SESSION_PASSES 1
+#endif
+    const QString home = qEnvironmentVariable("HOME");
+    SessionWatch watch(window, {QDir(home).filePath(QStringLiteral("hot")), Profile::systemColorDirectory()});
+    printMemory(QStringLiteral("at rest after start"));
+    for (int pass = 1; pass <= ROAD_SESSION_PASSES; ++pass) {
+        if (pass > 1)
+            clearTheDesk();
+        if (!walkSessionPass(window, watch))
+            return false;
+        printMemory(QStringLiteral("after pass %1").arg(pass));
     }
     return true;
 }

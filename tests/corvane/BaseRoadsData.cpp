@@ -199,6 +199,27 @@ bool displayProfileRefused(MainFrame& window, const QString& display)
     return true;
 }
 
+// With "None" still chosen as the source, Next does not lead on: the page stays and says why.
+bool emptySourceHeldBack(MainFrame& window)
+{
+    auto* sources = window.currentPage()->findChild<QComboBox*>(QStringLiteral("cbSourceProfile"));
+    if (!sources || !waitFor([sources] { return sources->isVisible(); }, stepTimeoutMs) ||
+        sources->currentIndex() != 0)
+        return fail(QStringLiteral("the source page does not start with \"None\" (%1)")
+                        .arg(sources ? sources->currentText() : QStringLiteral("no list")));
+    const int before = boxesAsked.size();
+    if (!next(window))
+        return false;
+    if (!waitFor([before] { return boxesAsked.size() > before; }, stepTimeoutMs) ||
+        !boxesAsked.last().contains(QStringLiteral("source profile")))
+        return fail(
+            QStringLiteral("Next with \"None\" as the source said nothing (%1)").arg(pageSeen(window)));
+    if (window.currentPageStep() != eWorkflowStep::SelectSourceProfile)
+        return fail(QStringLiteral("Next went on with \"None\" as the source (%1)").arg(pageSeen(window)));
+    std::printf("devicelink road: Next with \"None\" as the source: %s\n", qPrintable(boxesAsked.last()));
+    return true;
+}
+
 // The profile of that path chosen in the page's list of that name.
 bool chooseProfile(MainFrame& window, const char* list, const QString& path)
 {
@@ -262,6 +283,8 @@ bool walkDeviceLinkRoad(MainFrame& window)
     if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
         !choose(shownList(window, "cbColorSpace"), QStringLiteral("CMYK"), QStringLiteral("device")) ||
         !clickNamed(window, "btnLinkProfiling", QStringLiteral("Device Link Profiling")))
+        return false;
+    if (!emptySourceHeldBack(window))
         return false;
     if (!chooseProfile(window, "cbSourceProfile", source) || !displayProfileRefused(window, display) ||
         !waitFor([&window] { return stepDone(window, eWorkflowStep::SelectSourceProfile); }, stepTimeoutMs) ||

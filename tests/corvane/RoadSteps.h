@@ -177,6 +177,8 @@ inline void settledPicture(const QString& name, QWidget* window = nullptr)
 
 // Whether the user, asked whether a file is overwritten, answers Yes.
 inline bool overwriteConfirmed = false;
+// A question the user answers Yes, known by a part of its text; empty when none.
+inline QString confirmedQuestion;
 // Every box the program asked, as its title and text, in order.
 inline QStringList boxesAsked;
 
@@ -193,10 +195,9 @@ public:
                 return;
             m_captions << box->windowTitle() + QStringLiteral(": ") + box->text();
             boxesAsked << m_captions.last();
-            QAbstractButton* answer =
-                overwriteConfirmed && box->text().contains(QLatin1String("already exists"))
-                    ? box->button(QMessageBox::Yes)
-                    : nullptr;
+            const bool yes = (overwriteConfirmed && box->text().contains(QLatin1String("already exists"))) ||
+                             (!confirmedQuestion.isEmpty() && box->text().contains(confirmedQuestion));
+            QAbstractButton* answer = yes ? box->button(QMessageBox::Yes) : nullptr;
             if (!answer)
                 answer = box->button(QMessageBox::Cancel);
             if (!answer)

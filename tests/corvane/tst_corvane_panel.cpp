@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -120,6 +121,7 @@ private slots:
     void operatorTurnsTheDialWhereThePageMarks_data();
     void operatorTurnsTheDialWhereThePageMarks();
     void operatorStopsWhenToldOrMovedByHand();
+    void operatorConfirmsTheInstrumentRestsFlat();
     void operatorSaysWhyAndGoesOnFromTheCurrentRequest();
     void operatorGivesUpOnAStripAndTriesAgainWhenTicked();
     void operatorSurvivesAnUnplugMidRun();
@@ -681,6 +683,23 @@ void TestCorvanePanel::operatorTurnsTheDialWhereThePageMarks()
     settle();
     QCOMPARE(dial->dialPosition(), position);
     QCOMPARE(panel.actions().placement(*dial).place == PanelActions::Place::Projector, atProjector);
+}
+
+// The program's question whether the instrument rests flat on the display is the person's to answer:
+// the operator, following, answers it as the program asks, with OK.
+void TestCorvanePanel::operatorConfirmsTheInstrumentRestsFlat()
+{
+    InstrumentPanel panel;
+    DialUnit* dial = plugCalibratedDial();
+    askForMode(dial, QStringLiteral("SingleEmission"));
+    settle();
+    QVERIFY(dial->placedOnScreen());
+    QMessageBox question(QMessageBox::Information, QStringLiteral("Palvix"), QStringLiteral("Resting flat?"),
+                         QMessageBox::Ok);
+    question.setProperty("asksInstrumentRestingFlat", true);
+    // Should nobody answer, the question gives up after a generous while, as a failure.
+    QTimer::singleShot(120000, &question, [&question] { question.done(QMessageBox::Cancel); });
+    QCOMPARE(question.exec(), int(QMessageBox::Ok));
 }
 
 void TestCorvanePanel::operatorStopsWhenToldOrMovedByHand()

@@ -748,9 +748,16 @@ void TestPrinterDeviceLink::choicePageSetsTheProfiles()
     auto* note = page.findChild<QLabel*>(QStringLiteral("lblSourceNote"));
     QVERIFY(note && note->isVisible());
     QVERIFY2(note->text().contains(QStringLiteral("measured colours")), qPrintable(note->text()));
+    // With "None" chosen Next does not lead on, and says why.
+    QCOMPARE(source->currentText(), QStringLiteral("None"));
+    QVERIFY2(page.forwardRefusal().contains(QStringLiteral("source profile")),
+             qPrintable(page.forwardRefusal()));
     page.onSourceChosen(press);
     QVERIFY(!steps.last().at(1).toBool());
+    QVERIFY2(page.forwardRefusal().contains(QStringLiteral("destination profile")),
+             qPrintable(page.forwardRefusal()));
     page.onDestinationChosen(proof);
+    QCOMPARE(page.forwardRefusal(), QString());
     QCOMPARE(steps.last().at(0).value<eWorkflowStep>(), eWorkflowStep::SelectProfiles);
     QVERIFY(steps.last().at(1).toBool());
     QCOMPARE(QFileInfo(info.sourceProfile).fileName(), QStringLiteral("Press.icc"));
@@ -762,6 +769,15 @@ void TestPrinterDeviceLink::choicePageSetsTheProfiles()
     page.onDestinationChosen(destination->findText(QStringLiteral("Press")));
     QVERIFY(!steps.last().at(1).toBool());
     QVERIFY(page.findChild<QLabel*>(QStringLiteral("lblChoiceProblem"))->isVisible());
+    QCOMPARE(page.forwardRefusal(), QStringLiteral("The source and the destination are the same profile."));
+
+    // The next device-link workflow starts from "None" on both lists.
+    model.startNewLink();
+    page.hide();
+    page.show();
+    QVERIFY(info.sourceProfile.isEmpty() && info.targetProfile.isEmpty());
+    QCOMPARE(source->currentText(), QStringLiteral("None"));
+    QCOMPARE(destination->currentText(), QStringLiteral("None"));
 }
 
 void TestPrinterDeviceLink::linkPageRefusesBadNames_data()

@@ -303,8 +303,8 @@ void TestMainFrameWiring::openedProfileCheck_data()
         << QStringList{"MeasurementModel.loadFromProfile", "LightingParametersModel.loadFromProfile",
                        "PrinterProfileSettingsModel.loadFromProfile", "PrinterIccProfileModel.loadProfile"}
         << 1;
-    QTest::newRow("without measurements nothing follows")
-        << 20 << false << QStringList{"MeasurementModel.loadFromProfile"} << 0;
+    QTest::newRow("without measurements nothing follows, and the user is told")
+        << 20 << false << QStringList{"MeasurementModel.loadFromProfile"} << 1;
 }
 
 void TestMainFrameWiring::openedProfileCheck()

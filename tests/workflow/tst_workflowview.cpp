@@ -80,6 +80,7 @@ private slots:
     void navigation();
     void leavingUnsavedProfile_data();
     void leavingUnsavedProfile();
+    void nextWaitsForWhatThePageNeeds();
     void blockedPresses_data();
     void blockedPresses();
     void completionMarks_data();
@@ -144,6 +145,7 @@ void TestWorkflowView::cleanup()
 {
     delete m_view;
     WorkflowEnvironment::instance().profilePage = nullptr;
+    WorkflowEnvironment::instance().forwardRefusal = nullptr;
 }
 
 void TestWorkflowView::enterKind(int kind, TestChartColorSpace colorSpace)
@@ -314,6 +316,26 @@ void TestWorkflowView::leavingUnsavedProfile()
     QCOMPARE(m_home, home);
     QCOMPARE(m_profilePage.creations, creations);
     QCOMPARE(m_view->currentStepIndex(), index);
+}
+
+// While the page says why it cannot be left yet, Next says so and stays; then it leads on.
+void TestWorkflowView::nextWaitsForWhatThePageNeeds()
+{
+    QString refusal = QStringLiteral("Print the chart first.");
+    WorkflowEnvironment::instance().forwardRefusal = [&refusal] { return refusal; };
+    os::RecordingMessageBoxAnswerer answerer;
+    enterKind(6);
+    const int index = m_view->currentStepIndex();
+    const int presses = m_pressed.size();
+    m_view->nextStep();
+    QCOMPARE(m_view->currentStepIndex(), index);
+    QCOMPARE(m_pressed.size(), presses);
+    QCOMPARE(answerer.requests().size(), 1);
+    QCOMPARE(answerer.requests().first().text, refusal);
+    refusal.clear();
+    m_view->nextStep();
+    QCOMPARE(m_view->currentStepIndex(), index + 1);
+    QCOMPARE(answerer.requests().size(), 1);
 }
 
 void TestWorkflowView::blockedPresses_data()

@@ -2,8 +2,10 @@
 
 #include "PanelActions.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDynamicPropertyChangeEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -61,6 +63,17 @@ QString markText(const QVariant& mark)
                           : QStringLiteral("-");
 }
 
+// A box that asks the person to make sure the instrument rests flat on the display and to confirm it
+// says so in this property.
+const char* const restingFlatQuestionProperty = "asksInstrumentRestingFlat";
+
+// The shown question about the instrument resting flat; null when none shows.
+QMessageBox* restingFlatQuestion()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box && box->isVisible() && box->property(restingFlatQuestionProperty).toBool() ? box : nullptr;
+}
+
 bool watchedProperty(const QByteArray& name)
 {
     return name == markedPositionProperty || name == markedScreenPointProperty ||
@@ -113,7 +126,8 @@ bool SimulatedOperator::eventFilter(QObject* watched, QEvent* event)
         (event->type() == QEvent::DynamicPropertyChange &&
          watchedProperty(static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName())) ||
         (event->type() == QEvent::Show && (watched->property(markedPositionProperty).isValid() ||
-                                           watched->property(markedScreenPointProperty).isValid()));
+                                           watched->property(markedScreenPointProperty).isValid() ||
+                                           watched->property(restingFlatQuestionProperty).isValid()));
     if (marked)
         schedule();
     return QObject::eventFilter(watched, event);
@@ -170,6 +184,10 @@ void SimulatedOperator::schedule()
 
 void SimulatedOperator::considerAll()
 {
+    // The person who laid the instrument on the display confirms that it rests flat there.
+    if (QMessageBox* question = restingFlatQuestion())
+        if (QAbstractButton* ok = question->button(QMessageBox::Ok))
+            ok->click();
     // The projector is the screen in use from the moment an instrument is laid at it until one is laid on
     // the display again, as a person moving from the projector's workflow to the display's does.
     for (Unit* unit : World::instance().units()) {

@@ -147,6 +147,9 @@ bool BaseDeviceView::checkSensorPosition(ConfirmationMessage* message, const QPo
     // Flags without a window type would make the box a child drawn inside the page; it stays a dialog.
     message->setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint);
     message->move(position);
+    // Marks the box as the question about the instrument resting flat, for whoever answers it (the
+    // simulated operator among them), whatever language it is asked in.
+    message->setProperty("asksInstrumentRestingFlat", true);
     m_positionMessage = message;
     const bool confirmed = message->exec() == QMessageBox::Ok;
     m_positionMessage = nullptr;

@@ -321,7 +321,22 @@ void TavikTestChartView::onModelChanged()
 
 void TavikTestChartView::onShowSecondChart()
 {
+    // A chart generated anew has not been printed yet.
+    if (!m_chartModel->info()->hasSecondaryPatches())
+        m_secondChartHandedOut = false;
     m_patchSetModel->createSecondChart();
+}
+
+QString TavikTestChartView::forwardRefusal() const
+{
+    if (!isSecondChartPage() || m_secondChartHandedOut)
+        return QString();
+    if (m_patchSetModel->secondChartState() == 0)
+        return tr("The second test chart is still being generated. Print it once it is shown, then measure "
+                  "it.");
+    if (m_patchSetModel->secondChartState() != 1)
+        return tr("There is no second test chart to print and measure.");
+    return tr("Print the second test chart before measuring it.");
 }
 
 void TavikTestChartView::on_btnCancelChartGen_clicked()

@@ -60,6 +60,9 @@ public:
 
     // The step the main window shows the page for.
     Q_INVOKABLE void setWorkflowStep(eWorkflowStep step) { setPageStep(toInt(step)); }
+    // Why Next may not lead on yet: the second chart is measured only once it was generated and
+    // printed (or its session saved for printing elsewhere); empty when it may.
+    Q_INVOKABLE QString forwardRefusal() const;
 
     // The two remote entries of the printer list.
     static QString remotePrinterEntry(const QString& colorSpaceName);
@@ -138,6 +141,8 @@ private:
     QPixmap m_pagePixmap;
     QLabel* m_chartImageLabel = nullptr;
     int m_pageStep;
+    // The second chart was printed, or its session saved for printing elsewhere.
+    bool m_secondChartHandedOut = false;
     bool m_clientPrinterMode;
     bool m_listenersRegistered = false;
     bool m_updatesSuppressed = true;

@@ -84,6 +84,8 @@ void TavikTestChartView::on__btnPrint_clicked()
     Utilities::resetWidgetHighlight(m_form->_btnPrint);
     if (!started)
         return;
+    if (isSecondChartPage())
+        m_secondChartHandedOut = true;
     emit sgGlowNext(true);
     emit sgWorkflowStepSetGreen(WorkflowModel::workflowStep(), true);
 }

@@ -99,6 +99,8 @@ void TavikTestChartView::on_btnSaveRemotePrintingSession_clicked()
         // The session just saved can be opened again at once.
         m_form->btnLoadSavedSession->setEnabled(true);
         // Its pages are the chart, saved for printing elsewhere: the step is done.
+        if (current == eWorkflowStep::SecondChartPrint)
+            m_secondChartHandedOut = true;
         emit sgWorkflowStepSetGreen(current, true);
     }
     m_form->btnSaveRemotePrintingSession->setText(saved.isEmpty() ? tr("Create Session")

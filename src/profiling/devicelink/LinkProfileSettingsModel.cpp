@@ -56,6 +56,12 @@ void LinkProfileSettingsModel::applyDefaults()
     publishPreferences();
 }
 
+void LinkProfileSettingsModel::startNewLink()
+{
+    info_->setDefaults();
+    publishPreferences();
+}
+
 void LinkProfileSettingsModel::publishPreferences()
 {
     emit sgSetPreferences(targetIsRgb(), *info_);

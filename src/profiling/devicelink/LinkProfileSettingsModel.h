@@ -25,6 +25,9 @@ public:
     // and black on, paper colour, cyan, magenta and yellow off.
     bool isDefaultSettings() const;
     void applyDefaults();
+    // A new device-link workflow starts from no profiles and the default preferences: nothing of the
+    // link made before shows in it.
+    Q_INVOKABLE void startNewLink();
     void publishPreferences();
     // Takes the six preference flags of preferences, nothing else.
     void setPreferences(const LinkProfileInfo& preferences);

@@ -165,12 +165,15 @@ void TestDisplayQARoad::addToTrending(DataAnalysisView* report, double& added)
 void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis_data()
 {
     QTest::addColumn<bool>("unplug");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("the instrument unplugged") << true;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Cancel") << false << QStringLiteral("The measurement was cancelled.");
+    QTest::newRow("the instrument unplugged")
+        << true << QStringLiteral("The instrument was disconnected during the measurement.");
 }
 
-// However a run ends early, it ends once: the page hides, the step is not done, the analysis is
-// cleared and a reading that still arrives is dropped.
+// However a run ends early, it ends once: the page hides, says why, the step is not done, the analysis
+// is cleared, a reading that still arrives is dropped and the chart, no longer measured, is not offered
+// for measuring again.
 void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
 {
     QFETCH(bool, unplug);
@@ -195,9 +198,13 @@ void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
         else if (patchPage)
             patchPage->cancelButton()->click();
     });
+    const int asked = m_answers.requests().size();
     DisplayQAReferenceInfo unused;
     runQA(step, unused);
     QVERIFY(patchPage);
+    QCOMPARE(m_answers.requests().size(), asked + 1);
+    QTEST(m_answers.requests().last().text, "reason");
+    QCOMPARE(step->startButton()->text(), QStringLiteral("Start Measurement Process..."));
     DisplayRunSetup::settle();
     QCOMPARE(green.first().value(1).toBool(), false);
     QCOMPARE(ended.count(), 1);
@@ -247,8 +254,10 @@ void TestDisplayQARoad::qaAfterTheProfile()
     reportHost.show();
 
     DisplayQAReferenceInfo first;
+    QCOMPARE(step->startButton()->text(), QStringLiteral("Start Measurement Process..."));
     runQA(step, first);
     QCOMPARE(first.measuredPatches.size(), 24);
+    QCOMPARE(step->startButton()->text(), QStringLiteral("Remeasure"));
     for (const Patch& patch : first.measuredPatches) {
         MeasuredColorValue* emissive = nullptr;
         ColorValue* lab = nullptr;

@@ -446,9 +446,12 @@ void TestTavikChartPage::secondChartFollowsTheModelState()
 
     m_chart->setCorePatches(measuredFirstChart());
     QSignalSpy finished(m_patchSetModel.get(), &TavikPatchSetModel::sgSecondChartThreadFinished);
+    QVERIFY(page->forwardRefusal().startsWith(QStringLiteral("There is no second test chart")));
     QVERIFY(QMetaObject::invokeMethod(page.get(), "onShowSecondChart"));
     QCOMPARE(m_patchSetModel->secondChartState(), 0);
     QCOMPARE(label->text(), QStringLiteral("Calculating..."));
+    // Next does not lead to the measuring page while the chart it would measure is being generated.
+    QVERIFY(page->forwardRefusal().contains(QStringLiteral("still being generated")));
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("chartGeneratingPage"));
     QVERIFY(cancel->isEnabled());
     QVERIFY(!page->findChild<QPushButton*>("pageBackButton")->isEnabled());
@@ -466,6 +469,16 @@ void TestTavikChartPage::secondChartFollowsTheModelState()
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("chartGeneratedPage"));
     QVERIFY(label->text().startsWith(QStringLiteral("Page 1 of ")));
     QVERIFY(print->isEnabled());
+    QCOMPARE(page->forwardRefusal(), QStringLiteral("Print the second test chart before measuring it."));
+
+    // Printed, the chart may be measured.
+    m_chartModel->setPrinterName(kCmykQueue);
+    page->createChartPrinter();
+    page->chartPrinter()->cmykImage()->setSpoolCopy(m_home.path() + QStringLiteral("/second.ps"), true);
+    os::PrintDialogs::setAnswerer([](os::PrintDialogs::Kind, QPrinter&) { return true; });
+    QTest::mouseClick(print, Qt::LeftButton);
+    os::PrintDialogs::setAnswerer({});
+    QCOMPARE(page->forwardRefusal(), QString());
 }
 
 void TestTavikChartPage::remoteEntriesComeAndGo()

@@ -250,10 +250,12 @@ void DisplayQAMeasurementView::hideEvent(QHideEvent* event)
     BaseDisplayMeasurementView::hideEvent(event);
 }
 
+// "Remeasure" only while the page holds readings of the chart it shows: a new QA, a new reference or
+// a run that did not end leaves none.
 void DisplayQAMeasurementView::refreshStartButton()
 {
-    if (m_measured)
-        m_start->setText(tr("Remeasure"));
+    m_start->setText(m_model->measuredPatches().isEmpty() ? tr("Start Measurement Process...")
+                                                          : tr("Remeasure"));
     m_start->setEnabled(m_model->canStart());
 }
 
@@ -286,7 +288,6 @@ void DisplayQAMeasurementView::releaseRunHolds()
 void DisplayQAMeasurementView::onMeasurementsDone(bool success)
 {
     releaseRunHolds();
-    m_measured = success;
     drawPatchView();
     emit sgWorkflowStepSetGreen(step(), success);
     attachDevicePanel();

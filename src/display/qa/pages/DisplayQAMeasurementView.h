@@ -84,5 +84,4 @@ private:
     QGraphicsView* m_preview;
     ColorChart* m_chart;
     std::unique_ptr<os::IdleInhibitor> m_keepAwake;
-    bool m_measured = false;
 };

@@ -6,7 +6,10 @@
 
 #include "colour/MeasuredColorValue.h"
 #include "devices/DeviceController.h"
+#include "devices/DeviceStatusControlBase.h"
+#include "widgets/NativeMessageBox.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,6 +85,7 @@ void DisplayMeasureQAPatchesView::startPage()
     m_cancelButton->setText(tr("Cancel"));
     m_cancelButton->setEnabled(true);
     m_statusLabel->clear();
+    m_stopReason.clear();
     m_displayIndex = m_model->displayIndex();
     placeOnMeasuredScreen();
     showFullScreen();
@@ -139,8 +143,10 @@ void DisplayMeasureQAPatchesView::deviceControllerDidChangeState(CorvaneDevice::
     if (state == 1) {
         controller->advance();
     } else if ((state == 0 || state == 6) && m_running) {
+        // Going back cancels the run; the run says it lost its instrument.
+        m_stopReason = tr("The instrument was disconnected during the measurement.");
         returnToPreviousPage();
-        finish(false);
+        finish(false, m_stopReason);
     }
 }
 
@@ -148,8 +154,7 @@ void DisplayMeasureQAPatchesView::deviceControllerDidFail(CorvaneDevice::DeviceC
                                                           int errorCode)
 {
     BaseDeviceView::deviceControllerDidFail(controller, errorCode);
-    if (m_running)
-        finish(false);
+    finish(false, CorvaneDevice::deviceErrorText(errorCode));
 }
 
 void DisplayMeasureQAPatchesView::cancelProcess()
@@ -159,10 +164,10 @@ void DisplayMeasureQAPatchesView::cancelProcess()
     m_cancelButton->setEnabled(false);
     m_cursorTimer->stop();
     setCursor(Qt::ArrowCursor);
-    finish(false);
+    finish(false, m_stopReason.isEmpty() ? tr("The measurement was cancelled.") : m_stopReason);
 }
 
-void DisplayMeasureQAPatchesView::finish(bool result)
+void DisplayMeasureQAPatchesView::finish(bool result, const QString& reason)
 {
     if (!m_running)
         return;
@@ -170,6 +175,10 @@ void DisplayMeasureQAPatchesView::finish(bool result)
     m_cursorTimer->stop();
     setCursor(Qt::ArrowCursor);
     hidePage();
+    if (!reason.isEmpty())
+        NativeMessageBox::showNativeInformation(QApplication::activeWindow(),
+                                                QCoreApplication::applicationName(), reason, QMessageBox::Ok,
+                                                QMessageBox::Ok);
     emit m_model->sgMeasurementsDone(result);
     emit sgMeasurementsDone(result);
 }

@@ -45,7 +45,8 @@ protected:
 
 private:
     void showAndMeasure(const QColor& color);
-    void finish(bool result);
+    // Ends the run; a run that did not end by itself says why once the patches are gone.
+    void finish(bool result, const QString& reason = QString());
 
     DisplayMeasureQAPatchesModel* m_model;
     QPushButton* m_cancelButton;
@@ -53,4 +54,6 @@ private:
     QTimer* m_cursorTimer;
     int m_displayIndex = -1;
     bool m_running = false;
+    // Why the run is being ended, when it is not the user's Cancel.
+    QString m_stopReason;
 };
