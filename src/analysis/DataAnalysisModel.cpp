@@ -50,6 +50,8 @@ QString DataAnalysisModel::referenceTitle() const
         const QString path = m_displayQA ? m_displayQA->activeProfilePath : QString();
         return path.isEmpty() ? tr("(No active profile)") : QFileInfo(path).completeBaseName();
     }
+    if (!m_title.isEmpty())
+        return m_title;
     return m_chart ? m_chart->title() : QString();
 }
 

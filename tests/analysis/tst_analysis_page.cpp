@@ -159,6 +159,8 @@ void TestAnalysisPage::twoFilesAreComparedAfterTheTimer()
     m_page->onDataset_B_Dropped(path("b.mxf"));
     QVERIFY(!m_page->isDataIncomplete());
     QCOMPARE(m_page->findChild<QLabel*>("_datasetBLabel")->text(), QStringLiteral("b.mxf"));
+    // The title names the tool, not the chart the printer side last laid out.
+    QCOMPARE(m_page->findChild<QLabel*>("_pageTitleLbl")->text(), QStringLiteral("Data Analysis"));
     QCOMPARE(green.last().at(0).value<eWorkflowStep>(), eWorkflowStep::DataSetA);
     // The criteria selector chose the formula when the page took it.
     QCOMPARE(m_page->deltaEType(), kDeltaE2000);
