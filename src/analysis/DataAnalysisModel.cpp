@@ -50,6 +50,8 @@ QString DataAnalysisModel::referenceTitle() const
         const QString path = m_displayQA ? m_displayQA->activeProfilePath : QString();
         return path.isEmpty() ? tr("(No active profile)") : QFileInfo(path).completeBaseName();
     }
+    if (!m_title.isEmpty())
+        return m_title;
     return m_chart ? m_chart->title() : QString();
 }
 
@@ -274,8 +276,10 @@ bool DataAnalysisModel::loadMeasurementObject(Cxf3MeasurementFile* file, const Q
         if (present.contains(int(mode)))
             choices.append(mode);
     }
-    setSelectedMeasurementCondition(set, choices.isEmpty() ? KcCT::kIlluminationUnknown : choices.last());
+    // The choices go first: the selection's update has the data set page name the condition, and a
+    // set without choices yet kept the page's "?".
     setMeasurementConditionChoices(set, choices);
+    setSelectedMeasurementCondition(set, choices.isEmpty() ? KcCT::kIlluminationUnknown : choices.last());
     return true;
 }
 

@@ -30,6 +30,9 @@ public:
     ~DataAnalysisModel() override;
 
     QString referenceTitle() const;
+    // A title of the model's own, shown in place of the shared chart's, whose title names whatever
+    // chart the printer side last laid out rather than the data loaded here.
+    void setTitle(const QString& title) { m_title = title; }
     Q_INVOKABLE void clearPrinterQAInfo();
     Q_INVOKABLE void clearDisplayQAReferenceInfo();
 
@@ -86,6 +89,7 @@ private:
     bool loadMeasurementObject(Cxf3MeasurementFile* file, const QString& path, DataSetType set);
 
     TestChartInfo* m_chart;
+    QString m_title;
     PrinterQAInfo* m_printerQA;
     DisplayQAReferenceInfo* m_displayQA;
     KcCT::PatchList_t m_setA;

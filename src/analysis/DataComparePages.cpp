@@ -60,6 +60,7 @@ DataAnalysisModel* DataComparePages::sharedModel(ModelFactory* models, bool& mad
     if (made) {
         compareModel() = makeModel(models);
         compareModel()->setObjectName(QStringLiteral("DataCompareModel"));
+        compareModel()->setTitle(DataAnalysisView::tr("Data Analysis"));
         QAReportSources::instance().compareModel = []() -> const DataAnalysisModel* {
             return compareModel();
         };

@@ -5,6 +5,7 @@
 #include "analysis/CriteriaPassFailWidget.h"
 #include "analysis/DataAnalysisView.h"
 #include "analysis/DataComparePages.h"
+#include "analysis/DataSetView.h"
 #include "analysis/PatchCompareItem.h"
 #include "analysis/QAReportSources.h"
 #include "colour/ReferenceProfiles.h"
@@ -45,16 +46,18 @@ using namespace KcCT;
 
 namespace {
 
-// A chart of n patches measured M2, CMYK (or RGB) targets; the reflectance grows by shift.
+// A chart of n patches measured M2 (or under another condition), CMYK (or RGB) targets; the
+// reflectance grows by shift.
 void writeChart(const QString& path, int n, double shift, bool rgb = false, bool measurementsOnly = false,
-                double step = 0.1)
+                double step = 0.1, int condition = 2)
 {
     TestChartInfo chart;
     chart.setColorSpace(rgb ? 0 : 1);
     PatchList_t patches;
     for (int i = 0; i < n; ++i) {
         Patch patch = fixtures::chartPatch(i, rgb, 2);
-        patch.addMeasurement(2, new SpectralColorValue(fixtures::redSpectrum(0.5 + step * i + shift), 3));
+        patch.addMeasurement(condition,
+                             new SpectralColorValue(fixtures::redSpectrum(0.5 + step * i + shift), 3));
         patches.append(patch);
     }
     chart.setNumberPatchColumns(n);
@@ -96,6 +99,8 @@ private slots:
     void init();
     void cleanup();
     void twoFilesAreComparedAfterTheTimer();
+    void loadedSetNamesItsCondition_data();
+    void loadedSetNamesItsCondition();
     void refusedPairs_data();
     void refusedPairs();
     void newSetADropsSetB();
@@ -161,6 +166,8 @@ void TestAnalysisPage::twoFilesAreComparedAfterTheTimer()
     m_page->onDataset_B_Dropped(path("b.mxf"));
     QVERIFY(!m_page->isDataIncomplete());
     QCOMPARE(m_page->findChild<QLabel*>("_datasetBLabel")->text(), QStringLiteral("b.mxf"));
+    // The title names the tool, not the chart the printer side last laid out.
+    QCOMPARE(m_page->findChild<QLabel*>("_pageTitleLbl")->text(), QStringLiteral("Data Analysis"));
     QCOMPARE(green.last().at(0).value<eWorkflowStep>(), eWorkflowStep::DataSetA);
     // The criteria selector chose the formula when the page took it.
     QCOMPARE(m_page->deltaEType(), kDeltaE2000);
@@ -210,6 +217,31 @@ void TestAnalysisPage::refusedPairs()
     QCOMPARE(metaB.last().at(0).toString(), QStringLiteral("0"));
     QVERIFY(!boxes.requests().isEmpty());
     QCOMPARE(boxes.requests().last().text, message);
+}
+
+void TestAnalysisPage::loadedSetNamesItsCondition_data()
+{
+    QTest::addColumn<int>("condition");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("M0") << 0 << QStringLiteral("M0 (UV Included)");
+    QTest::newRow("M1") << 1 << QStringLiteral("M1 (D50)");
+    QTest::newRow("M2") << 2 << QStringLiteral("M2 (UV Excluded)");
+}
+
+// The data set page names the condition of a set loaded from a measurement file, the first set the
+// session loads included.
+void TestAnalysisPage::loadedSetNamesItsCondition()
+{
+    QFETCH(int, condition);
+    QFETCH(QString, shown);
+    const QString file = path(QStringLiteral("condition%1.mxf").arg(condition));
+    writeChart(file, 3, 0.0, false, false, 0.1, condition);
+    DataSetView page(m_page->model(), kDataSetA, m_host.get());
+    m_page->onDataset_A_Dropped(file);
+    QCOMPARE(int(m_page->model()->getSelectedMeasurementCondition(kDataSetA)), condition);
+    auto* widget = page.findChild<QWidget*>(QStringLiteral("illuminationConditionAWidget"));
+    QVERIFY(widget);
+    QCOMPARE(widget->findChild<QLabel*>(QStringLiteral("_singleConditionLbl"))->text(), shown);
 }
 
 void TestAnalysisPage::newSetADropsSetB()

@@ -198,10 +198,13 @@ void TestPrinterQAPages::wedgeGrid()
     QCOMPARE(int(last.y()) / cell + 1, rows);
     QVERIFY(m_shared->controlWedgeSelected());
     QCOMPARE(m_shared->title(), ControlWedgeTables::controlWedgeNames().value(type));
-    QCOMPARE(steps.count(), 3);
-    QCOMPARE(steps.at(0).at(0).value<eWorkflowStep>(), eWorkflowStep::TestChart);
+    // The chosen wedge marks its own step done, and its layout ready to print.
+    QCOMPARE(steps.count(), 4);
+    QCOMPARE(steps.at(0).at(0).value<eWorkflowStep>(), eWorkflowStep::PatchSet);
     QVERIFY(steps.at(0).at(1).toBool());
-    QVERIFY(!steps.at(2).at(1).toBool());
+    QCOMPARE(steps.at(1).at(0).value<eWorkflowStep>(), eWorkflowStep::TestChart);
+    QVERIFY(steps.at(1).at(1).toBool());
+    QVERIFY(!steps.at(3).at(1).toBool());
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
@@ -220,6 +223,9 @@ void TestPrinterQAPages::choosingTheCurrentWedgeAgainChangesNothing()
     // An index of no entry only clears the chosen-wedge mark.
     page.selectControlWedge(14, false);
     QVERIFY(!m_shared->controlWedgeSelected());
+    QCOMPARE(steps.count(), 1);
+    QCOMPARE(steps.last().at(0).value<eWorkflowStep>(), eWorkflowStep::PatchSet);
+    QVERIFY(!steps.last().at(1).toBool());
     QCOMPARE(m_model->getControlWedgeType(), 8);
 }
 

@@ -30,6 +30,7 @@ PatchWedgeView::~PatchWedgeView() = default;
 void PatchWedgeView::resetControlWedgeSteps()
 {
     m_currentType = -1;
+    emit sgWorkflowStepSetGreen(eWorkflowStep::PatchSet, false);
     emit sgWorkflowStepSetGreen(eWorkflowStep::TestChart, true);
     emit sgWorkflowStepSetGreen(eWorkflowStep::Measurement, false);
     emit sgWorkflowStepSetGreen(eWorkflowStep::PrinterQAReference, false);
@@ -63,6 +64,7 @@ void PatchWedgeView::selectControlWedge(int index, bool keepDevice)
     if (index < ControlWedgeTables::FirstType || index > ControlWedgeTables::LastType ||
         index >= combo->count()) {
         shared->setControlWedgeSelected(false);
+        emit sgWorkflowStepSetGreen(eWorkflowStep::PatchSet, false);
         return;
     }
     const int type = combo->itemData(index).toInt();
@@ -74,6 +76,8 @@ void PatchWedgeView::selectControlWedge(int index, bool keepDevice)
         m_model->setControlWedgeType(type, keepDevice);
         onDrawControlWedgePatches();
         m_currentType = type;
+        // A chosen wedge is this step's whole work; its layout is ready to print with it.
+        emit sgWorkflowStepSetGreen(eWorkflowStep::PatchSet, true);
         emit sgWorkflowStepSetGreen(eWorkflowStep::TestChart, true);
         emit sgWorkflowStepSetGreen(eWorkflowStep::Measurement, false);
         emit sgWorkflowStepSetGreen(eWorkflowStep::PrinterQAReference, false);
