@@ -538,7 +538,7 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
         <translation>%1 kann nicht gelöscht werden</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
@@ -895,6 +895,19 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
     </message>
 </context>
 <context>
+    <name>CPrintImage</name>
+    <message>
+        <location filename="../../src/printer/printing/CPrintImage.cpp" line="+171"/>
+        <source>Handing the job over to the printer…</source>
+        <translation>Der Druckauftrag wird an den Drucker übergeben…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop waiting</source>
+        <translation>Warten beenden</translation>
+    </message>
+</context>
+<context>
     <name>ChromaticityWidget</name>
     <message>
         <location filename="../../src/profilepages/ChromaticityWidget.cpp" line="+99"/>
@@ -1042,7 +1055,7 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
 <context>
     <name>CreateProfileThread</name>
     <message>
-        <location filename="../../src/printer/profilecreation/CreateProfileThread.cpp" line="+136"/>
+        <location filename="../../src/profiling/creation/CreateProfileThread.cpp" line="+146"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1238,7 +1251,7 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
 <context>
     <name>CxfWrapper</name>
     <message>
-        <location filename="../../src/cxf/CxfWrapper.cpp" line="+59"/>
+        <location filename="../../src/cxf/CxfWrapper.cpp" line="+60"/>
         <source>This profile lacks CxF data
 and cannot be modified or optimized further.</source>
         <translation>Dieses Profil enthält keine CxF-Daten
@@ -1251,12 +1264,12 @@ und kann nicht weiter bearbeitet oder optimiert werden.</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Cxf3 stream open failed: %1</source>
         <translation>Öffnen des Cxf3-Datenstroms fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Cxf3 file open failed: %1</source>
         <translation>Öffnen der Cxf3-Datei fehlgeschlagen: %1</translation>
     </message>
@@ -1266,7 +1279,7 @@ und kann nicht weiter bearbeitet oder optimiert werden.</translation>
         <translation>Fehler %1 beim Lesen der Cxf3-Datei: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Error %1 while parsing Cxf3 stream</source>
         <translation>Fehler %1 beim Lesen des Cxf3-Datenstroms</translation>
     </message>
@@ -1488,7 +1501,7 @@ Wenn Sie die Kalibrierung kennen, können Sie sie hier angeben.</translation>
         <translation>(Kein aktives Profil)</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>The document %1 cannot be loaded into this workflow. The data uses a different color setup.</source>
         <translation>Das Dokument %1 kann nicht in diesen Arbeitsablauf geladen werden. Die Daten verwenden eine andere Farbeinrichtung.</translation>
     </message>
@@ -1696,17 +1709,17 @@ keine Teilmengen voneinander sind</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+269"/>
+        <location line="+273"/>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-269"/>
         <source>The measurement sets must be the same size.</source>
         <translation>Die Messreihen müssen gleich groß sein.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+142"/>
         <source>Maximum</source>
         <translation>Maximum</translation>
     </message>
@@ -1778,7 +1791,8 @@ Das kann vorkommen, wenn die Datensätze mehrere Messungen
 mit demselben DeltaE-Wert enthalten (z. B. wenn alle DeltaE-Werte 0,00 sind).</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/DataAnalysisViewReports.cpp" line="+92"/>
+        <location filename="../../src/analysis/DataAnalysisViewReports.cpp" line="+95"/>
+        <location filename="../../src/analysis/DataComparePages.cpp" line="+63"/>
         <source>Data Analysis</source>
         <translation>Datenanalyse</translation>
     </message>
@@ -2023,8 +2037,8 @@ mit demselben DeltaE-Wert enthalten (z. B. wenn alle DeltaE-Werte 0,00 sind).</t
     </message>
     <message>
         <location line="+4"/>
-        <source>Maximum %1E, ISO12642-2</source>
-        <translation>Maximales %1E, ISO12642-2</translation>
+        <source>Maximum %1E, ISO12646-2</source>
+        <translation>Maximales %1E, ISO12646-2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2072,7 +2086,7 @@ mit demselben DeltaE-Wert enthalten (z. B. wenn alle DeltaE-Werte 0,00 sind).</t
         <translation>Bildschirmqualität</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+159"/>
         <source>-error-</source>
         <translation>-Fehler-</translation>
     </message>
@@ -2354,7 +2368,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DeviceWatch</name>
     <message>
-        <location filename="../../platform/corvane/panel/DeviceWatch.cpp" line="+94"/>
+        <location filename="../../platform/corvane/panel/DeviceWatch.cpp" line="+95"/>
         <source>arrived</source>
         <translation>angeschlossen</translation>
     </message>
@@ -2369,22 +2383,27 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>geändert: %1</translation>
     </message>
     <message>
+        <location line="-84"/>
         <source>calibration status</source>
         <translation>Kalibrierstatus</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>mode</source>
         <translation>Modus</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>modes</source>
         <translation>Modi</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>software measurement</source>
         <translation>Softwaremessung</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>attributes</source>
         <translation>Attribute</translation>
     </message>
@@ -2716,7 +2735,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Helligkeit einstellen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+31"/>
         <source>Luminance</source>
         <translation>Leuchtdichte</translation>
     </message>
@@ -2785,15 +2804,25 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DisplayMeasureQAPatchesView</name>
     <message>
-        <location filename="../../src/display/qa/run/DisplayMeasureQAPatchesView.cpp" line="+31"/>
+        <location filename="../../src/display/qa/run/DisplayMeasureQAPatchesView.cpp" line="+34"/>
         <location line="+51"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+62"/>
+        <source>The instrument was disconnected during the measurement.</source>
+        <translation>Das Messgerät wurde während der Messung getrennt.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Canceling....</source>
         <translation>Wird abgebrochen....</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The measurement was cancelled.</source>
+        <translation>Die Messung wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -2964,12 +2993,12 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DisplayMeasurementModel</name>
     <message>
-        <location filename="../../src/display/steps/DisplayMeasurementModel.cpp" line="+75"/>
+        <location filename="../../src/display/steps/DisplayMeasurementModel.cpp" line="+81"/>
         <source>Default Measurement</source>
         <translation>Standardmessung</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>Veltrim
 </source>
         <translation>Veltrim
@@ -2993,7 +3022,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DisplayMeasurementView</name>
     <message>
-        <location filename="../../src/display/steps/DisplayMeasurementView.cpp" line="+261"/>
+        <location filename="../../src/display/steps/DisplayMeasurementView.cpp" line="+259"/>
         <source>Calibration 1</source>
         <translation>Kalibrierung 1</translation>
     </message>
@@ -3200,7 +3229,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DisplayPatchSetView</name>
     <message>
-        <location filename="../../src/display/optionspages/DisplayPatchSetView.cpp" line="+286"/>
+        <location filename="../../src/display/optionspages/DisplayPatchSetView.cpp" line="+287"/>
         <source>Unable to open %1 file</source>
         <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
@@ -3792,7 +3821,7 @@ müssen Sie auch einen festen Weißpunkt wählen (die Leuchtdichte Weiß darf ni
 <context>
     <name>DisplayProfileSettingsView</name>
     <message>
-        <location filename="../../src/display/optionspages/DisplayProfileSettingsView.cpp" line="+49"/>
+        <location filename="../../src/display/optionspages/DisplayProfileSettingsView.cpp" line="+50"/>
         <source>Default Profile Settings</source>
         <translation>Standard-Profileinstellungen</translation>
     </message>
@@ -3998,16 +4027,17 @@ müssen Sie auch einen festen Weißpunkt wählen (die Leuchtdichte Weiß darf ni
     </message>
     <message>
         <location line="+1"/>
+        <location line="+199"/>
         <source>Start Measurement Process...</source>
         <translation>Messvorgang starten...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-177"/>
         <source>Accelerated measurement mode:</source>
         <translation>Beschleunigte Messung:</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+178"/>
         <source>Remeasure</source>
         <translation>Erneut messen</translation>
     </message>
@@ -4706,12 +4736,12 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+32"/>
         <source>Related Videos</source>
         <translation>Passende Videos</translation>
     </message>
@@ -5234,7 +5264,7 @@ Overwite?</source>
 Überschreiben?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>The profile is saved.</source>
         <translation>Das Profil wurde gespeichert.</translation>
     </message>
@@ -5259,7 +5289,7 @@ Overwite?</source>
         <translation>Die Messung ist unvollständig. Messen Sie im Schritt Messung alle Farbfelder, um ein Profil zu erstellen.</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+185"/>
         <source>Select Folder</source>
         <translation>Ordner wählen</translation>
     </message>
@@ -5303,7 +5333,7 @@ Overwite?</source>
 %1</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+114"/>
         <source>Name and save your profile</source>
         <translation>Profil benennen und speichern</translation>
     </message>
@@ -5317,7 +5347,7 @@ Overwite?</source>
 <context>
     <name>IlluminantTables</name>
     <message>
-        <location filename="../../src/printer/lighting/LightingInfo.cpp" line="+19"/>
+        <location filename="../../src/records/lighting/LightingInfo.cpp" line="+19"/>
         <source>Standard Illuminants</source>
         <translation>Normlichtarten</translation>
     </message>
@@ -5538,12 +5568,12 @@ oder unten laden.</translation>
         <translation>nicht kalibriert</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The operator stops following the program&apos;s instructions: %1. Tick &quot;Follow the program&apos;s instructions&quot; to have it go on from what the program asks now.</source>
         <translation>Der Bediener folgt den Anweisungen des Programms nicht mehr: %1. Setzen Sie das Häkchen bei „Den Anweisungen des Programms folgen“, damit er dort weitermacht, wo das Programm jetzt fragt.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>an instrument was moved by hand</source>
         <translation>ein Messgerät wurde von Hand bewegt</translation>
     </message>
@@ -5593,7 +5623,7 @@ oder unten laden.</translation>
         <translation>%1 antwortete %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>no mode</source>
         <translation>kein Modus</translation>
     </message>
@@ -6085,7 +6115,7 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
         <translation>v</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>No web browser could be started. Open this address in a browser:
 %1</source>
         <translation>Es konnte kein Webbrowser gestartet werden. Öffnen Sie diese Adresse in einem Browser:
@@ -6097,13 +6127,14 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
         <translation>Es ist keine Update-Quelle eingerichtet, daher kann nicht nach Updates gesucht werden. Eine Update-Quelle wird durch eine https-Adresse festgelegt, die unter „UpdateServer“ in den Einstellungen des Programms gespeichert ist.</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-166"/>
         <location line="+108"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&lt;unknown&gt;</source>
         <translation>&lt;unbekannt&gt;</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>(simulated instruments)</source>
         <translation>(simulierte Messgeräte)</translation>
     </message>
@@ -6146,7 +6177,7 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
         <translation>Programminformation:</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Check for update now</source>
         <translation>Jetzt nach Updates suchen</translation>
     </message>
@@ -6496,7 +6527,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LightingParametersForm</name>
     <message>
-        <location filename="../../src/printer/lighting/page/LightingParametersForm.ui" line="+6"/>
+        <location filename="../../src/lightingpage/LightingParametersForm.ui" line="+6"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -6587,7 +6618,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LightingParametersView</name>
     <message>
-        <location filename="../../src/printer/lighting/page/LightingParametersView.cpp" line="+46"/>
+        <location filename="../../src/lightingpage/LightingParametersView.cpp" line="+47"/>
         <source>Default Lighting</source>
         <translation>Standardbeleuchtung</translation>
     </message>
@@ -6669,7 +6700,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinearizationView</name>
     <message>
-        <location filename="../../src/printer/linearization/LinearizationView.cpp" line="+81"/>
+        <location filename="../../src/printer/linearization/LinearizationView.cpp" line="+83"/>
         <source>Select Linearization Result</source>
         <translation>Linearisierungsergebnis wählen</translation>
     </message>
@@ -6731,7 +6762,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinkProfileChoiceView</name>
     <message>
-        <location filename="../../src/printer/devicelink/page/LinkProfileChoiceView.cpp" line="+22"/>
+        <location filename="../../src/devicelinkpage/LinkProfileChoiceView.cpp" line="+22"/>
         <source>Select Profiles</source>
         <translation>Profile wählen</translation>
     </message>
@@ -6765,6 +6796,16 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <source>The source and the destination are the same profile.</source>
         <translation>Quell- und Zielprofil sind dasselbe Profil.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Choose the source profile of the device link before going on.</source>
+        <translation>Wählen Sie das Quellprofil des Device-Link-Profils, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the destination profile of the device link before going on.</source>
+        <translation>Wählen Sie das Zielprofil des Device-Link-Profils, bevor Sie fortfahren.</translation>
+    </message>
 </context>
 <context>
     <name>LinkProfileReader</name>
@@ -6797,7 +6838,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinkProfileSettingsForm</name>
     <message>
-        <location filename="../../src/printer/devicelink/page/LinkProfileSettingsForm.ui" line="+5"/>
+        <location filename="../../src/devicelinkpage/LinkProfileSettingsForm.ui" line="+5"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -6850,7 +6891,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinkProfileSettingsModel</name>
     <message>
-        <location filename="../../src/printer/devicelink/LinkProfileSettingsModel.cpp" line="+107"/>
+        <location filename="../../src/profiling/devicelink/LinkProfileSettingsModel.cpp" line="+113"/>
         <location line="+33"/>
         <source>None</source>
         <translation>Keine</translation>
@@ -6859,7 +6900,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinkProfileView</name>
     <message>
-        <location filename="../../src/printer/devicelink/page/LinkProfileView.cpp" line="+49"/>
+        <location filename="../../src/devicelinkpage/LinkProfileView.cpp" line="+49"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -6907,7 +6948,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Device-Link-Profil: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>No profile to load.</source>
         <translation>Kein Profil zum Laden.</translation>
     </message>
@@ -6915,7 +6956,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinkProfileWrapper</name>
     <message>
-        <location filename="../../src/printer/devicelink/LinkProfileWrapper.cpp" line="+122"/>
+        <location filename="../../src/profiling/devicelink/LinkProfileWrapper.cpp" line="+122"/>
         <source>The source profile %1 holds no measured colours (L*a*b* or spectral) to build a link from.</source>
         <translation>Das Quellprofil %1 enthält keine Messwerte (L*a*b* oder spektral), aus denen sich ein Device-Link erstellen ließe.</translation>
     </message>
@@ -6928,7 +6969,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinkSettingsFile</name>
     <message>
-        <location filename="../../src/printer/devicelink/LinkSettingsFile.cpp" line="+38"/>
+        <location filename="../../src/profiling/devicelink/LinkSettingsFile.cpp" line="+38"/>
         <source>The engine could not hold the settings (error %1).</source>
         <translation>Das Programm konnte die Einstellungen nicht aufnehmen (Fehler %1).</translation>
     </message>
@@ -7289,7 +7330,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+281"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+300"/>
         <source>Load or save page data.</source>
         <translation>Seitendaten laden oder speichern.</translation>
     </message>
@@ -7334,6 +7375,11 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <location line="+2"/>
         <source>Save Workflow</source>
         <translation>Workflow speichern</translation>
+    </message>
+    <message>
+        <location line="+457"/>
+        <source>The profile %1 holds no measured colours this page can load: it was not made from measurements, or it was made by another program.</source>
+        <translation>Das Farbprofil %1 enthält keine Messfarben, die diese Seite laden kann: Es wurde nicht aus Messungen erstellt oder von einem anderen Programm erzeugt.</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrameSteps.cpp" line="-232"/>
@@ -7423,7 +7469,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Diese Datei ist gegen Bearbeitung gesperrt</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+337"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="-115"/>
         <source>Save Workflow File</source>
         <translation>Arbeitsablauf-Datei speichern</translation>
     </message>
@@ -7635,7 +7681,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Druck-QS-Werkzeug</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/DataComparePages.cpp" line="+94"/>
+        <location filename="../../src/analysis/DataComparePages.cpp" line="+32"/>
         <source>Data Compare Tool</source>
         <translation>Datenvergleich</translation>
     </message>
@@ -7645,7 +7691,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>QS-Berichte</translation>
     </message>
     <message>
-        <location filename="../../src/printer/charts/TestChartEnums.cpp" line="+18"/>
+        <location filename="../../src/records/charts/TestChartEnums.cpp" line="+18"/>
         <source>Please select...</source>
         <translation>Bitte wählen...</translation>
     </message>
@@ -7971,7 +8017,7 @@ profilierung</translation>
         <translation>PostScript speichern unter</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Color corrections on </source>
         <translation>Farbkorrekturen auf </translation>
     </message>
@@ -8656,7 +8702,7 @@ Empfohlen sind zehn Minuten.</translation>
         <translation>Prüfen Sie, ob Ihre Testform beschädigt oder staubig ist oder Druckfehler aufweist. Prüfen Sie die Messungen auf Fehlmessungen durch schlechte Ausrichtung zwischen Messgerät und Testform. Messen Sie fragwürdige Farbfelder erneut.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/measurepages/MeasurementViewBaseFiles.cpp" line="+163"/>
+        <location filename="../../src/printer/measurepages/MeasurementViewBaseFiles.cpp" line="+164"/>
         <source>Unable to load CGATS measurement</source>
         <translation>Die CGATS-Messung kann nicht geladen werden</translation>
     </message>
@@ -8743,7 +8789,7 @@ Empfohlen sind zehn Minuten.</translation>
         <translation>Messung speichern</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The measurements are incomplete
  and cannot be saved to a file.</source>
         <translation>Die Messungen sind unvollständig
@@ -9849,7 +9895,7 @@ Das kann einige Sekunden dauern</translation>
 <context>
     <name>OptimizeGuiHintForm</name>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="+9"/>
+        <location filename="../../src/widgets/OptimizeGuiHintForm.ui" line="+9"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -9952,7 +9998,7 @@ Das kann einige Sekunden dauern</translation>
         <translation>Altes Kolorimeter (Glimra-Plug-in)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+68"/>
         <source>on the display</source>
         <translation>auf dem Bildschirm</translation>
     </message>
@@ -10090,58 +10136,72 @@ Das kann einige Sekunden dauern</translation>
         <translation>%1 hat %2 aufgelegt</translation>
     </message>
     <message>
+        <location line="-371"/>
         <source>white tile</source>
         <translation>Weißkachel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>substrate</source>
         <translation>Bedruckstoff</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>projector</source>
         <translation>Projektor</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>ambient light</source>
         <translation>Umgebungslicht</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>strip not read</source>
         <translation>Streifen nicht gelesen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>one patch too many</source>
         <translation>ein Farbfeld zu viel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>one patch missing</source>
         <translation>ein Farbfeld fehlt</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>slid too fast</source>
         <translation>zu schnell geschoben</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>button released early</source>
         <translation>Taste zu früh losgelassen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>one column too many</source>
         <translation>eine Spalte zu viel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>slid back too early</source>
         <translation>zu früh zurückgeschoben</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>lamp fault</source>
         <translation>Lampenfehler</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>paper jam</source>
         <translation>Papierstau</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>white tile covered</source>
         <translation>Weißkachel verdeckt</translation>
     </message>
@@ -10167,16 +10227,16 @@ Das kann einige Sekunden dauern</translation>
         <location line="+334"/>
         <location line="+11"/>
         <location line="+10"/>
-        <location line="+19"/>
+        <location line="+21"/>
         <location line="+14"/>
         <location line="+14"/>
-        <location line="+14"/>
+        <location line="+18"/>
         <location line="+14"/>
         <source>patchseteditor</source>
         <translation>patchseteditor</translation>
     </message>
     <message>
-        <location line="-633"/>
+        <location line="-639"/>
         <source>Patch Set Editor</source>
         <translation>Farbfeld-Editor</translation>
     </message>
@@ -10241,7 +10301,7 @@ Das kann einige Sekunden dauern</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -10256,7 +10316,7 @@ Das kann einige Sekunden dauern</translation>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
@@ -10269,7 +10329,7 @@ Das kann einige Sekunden dauern</translation>
 <context>
     <name>PatchSetEditorView</name>
     <message>
-        <location filename="../../src/printer/patchsets/page/PatchSetEditorView.cpp" line="+190"/>
+        <location filename="../../src/printer/patchsets/page/PatchSetEditorView.cpp" line="+197"/>
         <source>Red</source>
         <translation>Rot</translation>
     </message>
@@ -11246,7 +11306,7 @@ oder unten laden.</translation>
         <translation>Messung läuft. Bitte warten...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>Measurement in progress. Please wait....</source>
         <translation>Messung läuft. Bitte warten....</translation>
     </message>
@@ -11419,22 +11479,22 @@ Bitte gehen Sie zurück und wählen Sie auf der Seite „Farbfelder“ ein gült
     </message>
     <message>
         <location line="+2"/>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Standard BW</source>
         <translation>Standard S/W</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-113"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+69"/>
         <source>Profile Created</source>
         <translation>Profil erstellt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The profile &apos;%1&apos; was created.</source>
         <translation>Das Profil „%1“ wurde erstellt.</translation>
     </message>
@@ -11472,12 +11532,12 @@ Bitte gehen Sie zurück und wählen Sie auf der Seite „Farbfelder“ ein gült
 <context>
     <name>PrinterProfileSettingsView</name>
     <message>
-        <location filename="../../src/printer/profilesettings/PrinterProfileSettingsView.cpp" line="+55"/>
+        <location filename="../../src/printer/profilesettings/PrinterProfileSettingsView.cpp" line="+56"/>
         <source>Default Settings</source>
         <translation>Standardwerte</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+98"/>
         <source>Curve</source>
         <translation>Kurve</translation>
     </message>
@@ -11545,7 +11605,7 @@ Bitte gehen Sie zurück und wählen Sie auf der Seite „Farbfelder“ ein gült
         <translation>Beim Laden des Bildes ist ein Fehler aufgetreten. Es werden nur TIFF-Bilder unterstützt.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/profilesettings/PrinterProfileSettingsViewControls.cpp" line="+21"/>
+        <location filename="../../src/printer/profilesettings/PrinterProfileSettingsViewControls.cpp" line="+22"/>
         <source>Bradford (default)</source>
         <translation>Bradford (Standard)</translation>
     </message>
@@ -11624,7 +11684,7 @@ Bitte gehen Sie zurück und wählen Sie auf der Seite „Farbfelder“ ein gült
         <translation>Schwarzbeginn:</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>Black curve</source>
         <translation>Schwarzkurve</translation>
     </message>
@@ -12266,20 +12326,20 @@ oder unten laden.</translation>
 <context>
     <name>QAReportFile</name>
     <message>
-        <location filename="../../src/analysis/QAReportFile.cpp" line="+32"/>
-        <location line="+12"/>
+        <location filename="../../src/analysis/QAReportFile.cpp" line="+33"/>
         <source>The report could not be written to %1.</source>
         <translation>Der Bericht konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+62"/>
         <source>Unexpected exception occurred.</source>
         <translation>Unerwarteter Ausnahmefehler.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location line="+23"/>
+        <location line="+24"/>
+        <location line="+5"/>
         <location line="+19"/>
         <source>The report could not be written.</source>
         <translation>Der Bericht konnte nicht geschrieben werden.</translation>
@@ -12288,7 +12348,7 @@ oder unten laden.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="+132"/>
+        <location filename="../../src/shell/Program.cpp" line="+133"/>
         <source>%1 cannot make sure that it runs only once: no private folder for its lock could be made. Do not start it a second time while it runs, or both will work on the same files.</source>
         <translation>%1 kann nicht sicherstellen, dass es nur einmal läuft: Für seine Sperre konnte kein privater Ordner angelegt werden. Starten Sie es nicht ein zweites Mal, solange es läuft, sonst arbeiten beide an denselben Dateien.</translation>
     </message>
@@ -12303,7 +12363,7 @@ oder unten laden.</translation>
         <translation>Benutzeroberfläche wird geladen...</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>The current processor does not meet the software requirements for this application.</source>
         <translation>Der Prozessor erfüllt nicht die Anforderungen dieses Programms.</translation>
     </message>
@@ -12920,10 +12980,10 @@ oder unten laden.</translation>
     <message>
         <location filename="../../src/display/calibration/DisplayTechnologyTables.cpp" line="+15"/>
         <location filename="../../src/display/calibration/EizoUtil.cpp" line="+112"/>
-        <location filename="../../src/display/options/DisplayOptionTables.cpp" line="+92"/>
         <location filename="../../src/printer/measurement/IlluminationModes.cpp" line="-14"/>
         <location line="+18"/>
-        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+30"/>
+        <location filename="../../src/records/display/options/DisplayOptionTables.cpp" line="+92"/>
+        <location filename="../../src/records/profiles/ProfileSettingsInfo.cpp" line="+30"/>
         <location line="+8"/>
         <source>Custom</source>
         <translation>Individuell</translation>
@@ -13075,13 +13135,13 @@ oder unten laden.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+1"/>
+        <location filename="../../src/records/profiles/ProfileSettingsInfo.cpp" line="+1"/>
         <source>Colorful</source>
         <translation>Farbig</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+1"/>
+        <location filename="../../src/records/profiles/ProfileSettingsInfo.cpp" line="+1"/>
         <source>Saturation</source>
         <translation>Sättigung</translation>
     </message>
@@ -13101,7 +13161,7 @@ oder unten laden.</translation>
         <translation>Das Profil %1 konnte nicht installiert und aktiviert werden</translation>
     </message>
     <message>
-        <location filename="../../src/display/measurement/DisplaySelector.cpp" line="+44"/>
+        <location filename="../../src/devices/DisplaySelector.cpp" line="+44"/>
         <source>White(255, 255, 255)</source>
         <translation>Weiß(255, 255, 255)</translation>
     </message>
@@ -13131,7 +13191,7 @@ oder unten laden.</translation>
         <translation>Weißpunkt (u&apos;v&apos;)</translation>
     </message>
     <message>
-        <location filename="../../src/display/options/AmbientMonitorTables.cpp" line="+9"/>
+        <location filename="../../src/records/display/options/AmbientMonitorTables.cpp" line="+9"/>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
@@ -13161,7 +13221,7 @@ oder unten laden.</translation>
         <translation>60 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/display/options/DisplayOptionTables.cpp" line="-63"/>
+        <location filename="../../src/records/display/options/DisplayOptionTables.cpp" line="-63"/>
         <location line="+40"/>
         <source>Native</source>
         <translation>Nativ</translation>
@@ -13241,19 +13301,19 @@ oder unten laden.</translation>
     </message>
     <message>
         <location filename="../../src/display/steps/DisplayPatchSetModel.cpp" line="-12"/>
-        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+15"/>
+        <location filename="../../src/records/profiles/ProfileSettingsInfo.cpp" line="+15"/>
         <source>Small</source>
         <translation>Klein</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+1"/>
+        <location filename="../../src/records/profiles/ProfileSettingsInfo.cpp" line="+1"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+1"/>
+        <location filename="../../src/records/profiles/ProfileSettingsInfo.cpp" line="+1"/>
         <source>Large</source>
         <translation>Groß</translation>
     </message>
@@ -13268,7 +13328,7 @@ oder unten laden.</translation>
         <translation>Profilierungs-Testform erstellen und drucken</translation>
     </message>
     <message>
-        <location filename="../../src/printer/charts/PlusNColorInfo.cpp" line="+19"/>
+        <location filename="../../src/records/charts/PlusNColorInfo.cpp" line="+19"/>
         <source>Orange</source>
         <translation>Orange</translation>
     </message>
@@ -13288,7 +13348,7 @@ oder unten laden.</translation>
         <translation>Blau</translation>
     </message>
     <message>
-        <location filename="../../src/printer/charts/PrinterTypes.cpp" line="+27"/>
+        <location filename="../../src/records/charts/PrinterTypes.cpp" line="+27"/>
         <source>Not specified (default)</source>
         <translation>Nicht angegeben (Standard)</translation>
     </message>
@@ -13423,7 +13483,7 @@ oder unten laden.</translation>
         <translation>SC-Papier | ungestrichen</translation>
     </message>
     <message>
-        <location filename="../../src/printer/charts/TestChartEnums.cpp" line="+14"/>
+        <location filename="../../src/records/charts/TestChartEnums.cpp" line="+14"/>
         <source>RGB Printer</source>
         <translation>RGB-Drucker</translation>
     </message>
@@ -13468,8 +13528,8 @@ oder unten laden.</translation>
         <translation>EPS-Dateien (*.eps)</translation>
     </message>
     <message>
-        <location filename="../../src/printer/lighting/page/LightingParametersModel.cpp" line="+35"/>
-        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="-3"/>
+        <location filename="../../src/lightingpage/LightingParametersModel.cpp" line="+35"/>
+        <location filename="../../src/records/profiles/ProfileSettingsInfo.cpp" line="-3"/>
         <location filename="../../src/services/WorkflowSettings.cpp" line="+65"/>
         <source>None</source>
         <translation>Keine</translation>
@@ -13551,7 +13611,7 @@ oder unten laden.</translation>
         <translation>Ohne UV [M2]</translation>
     </message>
     <message>
-        <location filename="../../src/printer/qa/ControlWedgeTables.cpp" line="+27"/>
+        <location filename="../../src/records/qa/ControlWedgeTables.cpp" line="+27"/>
         <source>IDEAlliance ISO 12647-7 2009 Color Control Wedge</source>
         <translation>IDEAlliance ISO 12647-7 2009 Farbkontrollkeil</translation>
     </message>
@@ -13744,7 +13804,7 @@ oder unten laden.</translation>
         <translation>u&apos;v&apos; ∆:</translation>
     </message>
     <message>
-        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="-23"/>
+        <location filename="../../src/records/profiles/ProfileSettingsInfo.cpp" line="-23"/>
         <source>Optimize Quality</source>
         <translation>Qualität optimieren</translation>
     </message>
@@ -13754,7 +13814,7 @@ oder unten laden.</translation>
         <translation>Größe optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/printer/charts/ChartNameTables.cpp" line="+51"/>
+        <location filename="../../src/records/charts/ChartNameTables.cpp" line="+51"/>
         <source>Single Scan</source>
         <translation>Einfacher Scan</translation>
     </message>
@@ -13774,12 +13834,12 @@ oder unten laden.</translation>
         <translation>Doppelte Einzelmessung</translation>
     </message>
     <message>
-        <location filename="../../src/display/options/DisplayProfileOptionsInfo.cpp" line="+151"/>
+        <location filename="../../src/records/display/options/DisplayProfileOptionsInfo.cpp" line="+151"/>
         <source>Default Settings</source>
         <translation>Standardeinstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/printer/charts/PaperFormats.cpp" line="+23"/>
+        <location filename="../../src/records/charts/PaperFormats.cpp" line="+23"/>
         <location line="+12"/>
         <source>Custom Paper Size</source>
         <translation>Benutzerdefiniertes Papierformat</translation>
@@ -13890,7 +13950,7 @@ oder unten laden.</translation>
         <translation>Papierformat Letter 8,5 x 11 Zoll</translation>
     </message>
     <message>
-        <location filename="../../src/display/params/DisplayProfileOptionsParams.cpp" line="+87"/>
+        <location filename="../../src/profiling/display/DisplayProfileOptionsParams.cpp" line="+87"/>
         <source>...ambient light</source>
         <translation>...Umgebungslicht</translation>
     </message>
@@ -14174,7 +14234,7 @@ und kann nicht weiter bearbeitet oder optimiert werden.</translation>
 <context>
     <name>RGBPrimaries</name>
     <message>
-        <location filename="../../src/display/options/RGBPrimaries.cpp" line="+37"/>
+        <location filename="../../src/records/display/options/RGBPrimaries.cpp" line="+37"/>
         <source>Native</source>
         <translation>Nativ</translation>
     </message>
@@ -14574,7 +14634,7 @@ Für andere Farbräume speichern Sie ein TIFF-Bild und drucken es extern.</trans
 <context>
     <name>ScannerIccProfileView</name>
     <message>
-        <location filename="../../src/scanner/pages/ScannerIccProfileView.cpp" line="+207"/>
+        <location filename="../../src/scanner/pages/ScannerIccProfileView.cpp" line="+217"/>
         <source>N\A</source>
         <translation>N\A</translation>
     </message>
@@ -14896,7 +14956,7 @@ Prüfen Sie, ob das geladene Bild wie das Bild unten aussieht, und bestimmen Sie
 <context>
     <name>ScannerProfileWorkflow</name>
     <message>
-        <location filename="../../src/scanner/ScannerProfileWorkflow.cpp" line="+166"/>
+        <location filename="../../src/scanner/ScannerProfileWorkflow.cpp" line="+173"/>
         <source>Reference file specifies %1 colors.
 Target scan specifies %2 colors.
 
@@ -15270,7 +15330,7 @@ font: bold 14px;</translation>
 <context>
     <name>SimulatedOperator</name>
     <message>
-        <location filename="../../platform/corvane/panel/SimulatedOperator.cpp" line="+355"/>
+        <location filename="../../platform/corvane/panel/SimulatedOperator.cpp" line="+373"/>
         <source>strip %1 of page %2 was not read in %3 slides</source>
         <translation>Streifen %1 von Seite %2 wurde in %3 Durchgängen nicht gelesen</translation>
     </message>
@@ -16137,7 +16197,7 @@ Bitte speichern Sie Ihren Scan als unkomprimiertes TIFF und versuchen Sie es ern
 <context>
     <name>TavikDisplayInstructionPageView</name>
     <message>
-        <location filename="../../src/display/pages/TavikDisplayInstructionPageView.cpp" line="+29"/>
+        <location filename="../../src/display/pages/TavikDisplayInstructionPageView.cpp" line="+34"/>
         <source>Device is in wrong position. Please rotate to the indicated position.</source>
         <translation>Das Messgerät steht in der falschen Stellung. Bitte drehen Sie es in die angezeigte Stellung.</translation>
     </message>
@@ -16553,7 +16613,7 @@ Bitte messen Sie die erste Testform</translation>
 <context>
     <name>TavikTestChartTypes</name>
     <message>
-        <location filename="../../src/printer/charts/TavikTestChartTypes.cpp" line="+18"/>
+        <location filename="../../src/records/charts/TavikTestChartTypes.cpp" line="+18"/>
         <source>Small</source>
         <translation>Klein</translation>
     </message>
@@ -16595,7 +16655,7 @@ Bitte messen Sie die erste Testform</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../src/printer/tavikpages/TavikTestChartViewSession.cpp" line="+12"/>
+        <location filename="../../src/printer/tavikpages/TavikTestChartViewSession.cpp" line="+14"/>
         <source>Create Session</source>
         <translation>Sitzung anlegen</translation>
     </message>
@@ -16636,6 +16696,21 @@ Bitte messen Sie die erste Testform</translation>
         <translation>Drucker wählen:</translation>
     </message>
     <message>
+        <location line="+64"/>
+        <source>The second test chart is still being generated. Print it once it is shown, then measure it.</source>
+        <translation>Die zweite Testform wird noch erzeugt. Drucken Sie sie, sobald sie angezeigt wird, und messen Sie sie dann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no second test chart to print and measure.</source>
+        <translation>Es gibt keine zweite Testform zum Drucken und Messen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print the second test chart before measuring it.</source>
+        <translation>Drucken Sie die zweite Testform, bevor Sie sie messen.</translation>
+    </message>
+    <message>
         <location filename="../../src/printer/tavikpages/TavikTestChartViewChoices.cpp" line="+21"/>
         <source>Remote Printer (%1)</source>
         <translation>Netzwerkdrucker (%1)</translation>
@@ -16661,7 +16736,7 @@ Bitte messen Sie die erste Testform</translation>
         <translation>Auf diesem Computer ist kein Drucker eingerichtet. Richten Sie den Drucker in den Druckereinstellungen des Systems ein und wählen Sie ihn hier, oder setzen Sie das Häkchen bei „Ablauf Datenablage“ und klicken Sie auf „Sitzung anlegen“, um die Seiten der Testform als TIFF-Bilder zu speichern und von einem anderen Computer zu drucken.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Second Test Chart.tif</source>
         <translation>Zweite Testform.tif</translation>
     </message>
@@ -16784,7 +16859,7 @@ Bitte messen Sie die erste Testform</translation>
         <translation>Seite einrichten</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+50"/>
         <source>Paper width:</source>
         <translation>Papierbreite:</translation>
     </message>
@@ -16860,12 +16935,12 @@ Bitte messen Sie die erste Testform</translation>
         <translation>Papierformat:</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+60"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>This chart carries a media wedge whose patch values are published by a standards body; check the wedge against its published reference before you rely on it.</source>
         <translation>Diese Testform enthält einen Medienkeil, dessen Farbfeldwerte von einer Normungsorganisation veröffentlicht werden; prüfen Sie den Keil anhand seiner veröffentlichten Referenz, bevor Sie sich darauf verlassen.</translation>
     </message>
@@ -16893,7 +16968,7 @@ Bitte messen Sie die erste Testform</translation>
 <context>
     <name>TestChartInfo</name>
     <message>
-        <location filename="../../src/printer/charts/TestChartInfo.cpp" line="+129"/>
+        <location filename="../../src/records/charts/TestChartInfo.cpp" line="+129"/>
         <source>Default Paper</source>
         <translation>Standardpapier</translation>
     </message>
@@ -16954,7 +17029,7 @@ Alle Farbfelder werden importiert, die Anordnung auf der Seite kann sich aber ä
 <context>
     <name>TestChartPrint</name>
     <message>
-        <location filename="../../src/printer/printing/TestChartPrint.cpp" line="+216"/>
+        <location filename="../../src/printer/printing/TestChartPrint.cpp" line="+214"/>
         <source>Error printing cmyk image TIFF</source>
         <translation>Fehler beim Drucken des CMYK-TIFF-Bildes</translation>
     </message>
@@ -17649,7 +17724,7 @@ des Profils</translation>
         <translation>Testform</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+127"/>
         <source>The patch set has changes that have not been saved.
 Do you want to leave without saving them?</source>
         <translation>Der Farbfeldsatz hat Änderungen, die nicht gespeichert wurden.
