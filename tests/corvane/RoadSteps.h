@@ -3,6 +3,7 @@
 // The steps a road walk is made of, shared by the walker's roads: waiting for what the program shows,
 // clicking what a user sees, answering its boxes, reading the panel of simulated instruments, and
 // failing with the program's own account of what went wrong.
+#include "PanelActions.h"
 #include "shell/MainFrame.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
@@ -338,11 +339,17 @@ inline bool chooseUnit(const QString& model)
     return fail(QStringLiteral("no %1 is plugged in").arg(model));
 }
 
-// The user unplugs the plugged instrument of that model and puts it away.
+// The user unplugs the plugged instrument of that model and puts it away: its row highlighted and its
+// model shown in the panel's list, which Unplug takes out.
 inline bool unplug(const QString& model)
 {
-    return chooseUnit(model) && click(button(topLevel("InstrumentPanel"), QStringLiteral("unplugButton")),
-                                      QStringLiteral("Unplug"));
+    QWidget* panel = topLevel("InstrumentPanel");
+    auto* models = panel ? panel->findChild<QComboBox*>(QStringLiteral("modelCombo")) : nullptr;
+    for (const PanelActions::Model& entry : PanelActions::models())
+        if (models && entry.model == model)
+            models->setCurrentIndex(models->findText(entry.label));
+    return chooseUnit(model) &&
+           click(button(panel, QStringLiteral("unplugButton")), QStringLiteral("Unplug"));
 }
 
 // The user plugs in an instrument of the panel's list.

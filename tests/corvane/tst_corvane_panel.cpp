@@ -111,6 +111,7 @@ private slots:
     void operatorFeedsTheReaderEveryPage();
     void operatorSlidesEachRowOutAndBackInADualScan();
     void olderColorimetersAreRowsOfTheirOwn();
+    void unplugTakesOutTheModelTheListShows();
     void operatorLaysTheDialOnTheDisplay();
     void operatorOpenedLateSeesTheReadiedDial();
     void operatorTurnsTheDialWhereThePageMarks_data();
@@ -586,6 +587,32 @@ void TestCorvanePanel::olderColorimetersAreRowsOfTheirOwn()
     panel.findChild<QPushButton*>(QStringLiteral("unplugButton"))->click();
     QVERIFY(World::instance().usbDevices().empty());
     QCOMPARE(table->rowCount(), 0);
+}
+
+// Unplug takes out the model the list beside it shows, as Plug in puts it in, whichever row is
+// highlighted; with none of that model plugged nothing goes, and the log says so.
+void TestCorvanePanel::unplugTakesOutTheModelTheListShows()
+{
+    InstrumentPanel panel;
+    panel.simulatedOperator().setFollowing(false);
+    Unit* dial = plugCalibratedDial();
+    Unit* colorimeter = World::instance().plug(QStringLiteral("Vistrel3"));
+    settle();
+    panel.chooseUnit(dial->path());
+    auto* models = panel.findChild<QComboBox*>(QStringLiteral("modelCombo"));
+    auto* unplug = panel.findChild<QPushButton*>(QStringLiteral("unplugButton"));
+    models->setCurrentIndex(models->findText(QStringLiteral("Colorimeter")));
+    const QString colorimeterPath = colorimeter->path();
+    unplug->click();
+    settle();
+    QVERIFY(PanelActions::unitAt(dial->path()));
+    QVERIFY(!PanelActions::unitAt(colorimeterPath));
+
+    unplug->click();
+    settle();
+    QVERIFY(PanelActions::unitAt(dial->path()));
+    QVERIFY(panel.findChild<QPlainTextEdit*>()->toPlainText().contains(
+        QStringLiteral("No Colorimeter is plugged in.")));
 }
 
 // The display measurement asks for emission of a calibrated dial still on the tile.

@@ -53,6 +53,9 @@ private:
     void byHand(const std::function<void(CorvaneSim::Unit*)>& action);
     void whenChosen(const std::function<void(CorvaneSim::Unit*)>& action);
     void placeChosenUsb(PanelActions::Place where);
+    // The plugged instrument of a model of the list, the highlighted one first; null when none is.
+    CorvaneSim::Unit* pluggedUnit(const PanelActions::Model& model) const;
+    CorvaneSim::UsbDevice* pluggedUsbDevice(const PanelActions::Model& model) const;
     void addRow(int row, const QString& path, const QStringList& cells);
     QString stateText(const CorvaneSim::Unit& unit) const;
     void updateChoices();
