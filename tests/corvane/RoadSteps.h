@@ -152,6 +152,24 @@ inline QString pageSeen(MainFrame& window)
              WorkflowModel::stepName(window.currentPageStep()), buttons.join(QStringLiteral(", ")));
 }
 
+// What the page says besides its buttons: the texts of its visible labels, as a user reads them.
+inline QString pageTexts(MainFrame& window)
+{
+    QStringList texts;
+    if (QWidget* page = window.currentPage())
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().trimmed().isEmpty() && !texts.contains(label->text()))
+                texts << label->text().simplified();
+    return texts.join(QStringLiteral(" | ")).left(1500);
+}
+
+// A step that did not come: which one the road waited for, and what the page showed meanwhile.
+inline bool failWaiting(MainFrame& window, const QString& step)
+{
+    return fail(QStringLiteral("waited for %1; the page shows %2; it says: %3")
+                    .arg(step, pageSeen(window), pageTexts(window)));
+}
+
 // The whole screen, or only the window's area when one is named. Taken for the documentation only, once
 // the page has had a moment to lay itself out (a scan fitted into its view, the step bar's glide).
 inline void picture(const QString& name, QWidget* window)

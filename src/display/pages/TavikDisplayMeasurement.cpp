@@ -92,8 +92,11 @@ void TavikDisplayMeasurement::disconnectDevice()
     DeviceDisplayMeasurementBase::disconnectDevice();
 }
 
+// The calibration the instrument holds goes with the clear: from the request on the page asks for the
+// calibration and offers no measurement on the calibration about to go.
 void TavikDisplayMeasurement::forceCalibration()
 {
+    showCalibrationPage();
     for (CorvaneDevice::TavikDeviceController* controller : dialControllers()) {
         controller->requestCalibration(true);
     }

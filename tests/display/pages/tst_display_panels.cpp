@@ -115,6 +115,7 @@ private slots:
     void dialStates_data();
     void dialStates();
     void startsAsCalibrateAndCheckPanel();
+    void calibrationAskedForTakesBackTheMeasurement();
 
 private:
     TemporaryHome m_home;
@@ -479,6 +480,25 @@ void TestDisplayPanels::startsAsCalibrateAndCheckPanel()
         QVERIFY2(widget, name);
         QVERIFY2(widget->isHidden(), name);
     }
+    delete panel.statusControl();
+}
+
+// Calibrate asked for on a ready instrument clears its calibration: from that moment the panel asks for
+// the calibration and says it is not ready, so no measurement starts on the calibration about to go.
+void TestDisplayPanels::calibrationAskedForTakesBackTheMeasurement()
+{
+    TintorraDisplayMeasurement panel;
+    FixedDial& dial = fixedDial();
+    dial.calibration = 1;
+    dial.position = TavikCalibration::Emissive;
+    QSignalSpy calibrated(&panel, &DeviceDisplayMeasurementBase::sgDeviceCalibrationChanged);
+    QVERIFY(panel.updateDialState(&dial));
+    QVERIFY(calibrated.last().first().toBool());
+    panel.requestCalibration();
+    QCOMPARE(calibrated.last().first().toBool(), false);
+    auto* stack = panel.findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"));
+    QVERIFY(stack && stack->currentWidget());
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("calibrationPage"));
     delete panel.statusControl();
 }
 
