@@ -124,6 +124,7 @@ private slots:
     void panelLiesBesideTheMainWindow_data();
     void panelLiesBesideTheMainWindow();
     void monitorBrightnessTurnsFromThePanel();
+    void operatorTurnsTheBrightnessThePageAsks();
     void simulationSwitch();
     // Last: the refusal stays noted until a scenario is applied.
     void refusedScenarioIsShownAtStart();
@@ -851,6 +852,23 @@ void TestCorvanePanel::monitorBrightnessTurnsFromThePanel()
     QCOMPARE(qRound(light.xyz.y), 120);
     QCOMPARE(monitor.whiteChromaticity(), white);
     QVERIFY(panel.findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("120 cd/m²")));
+}
+
+// The brightness step shows the white luminance it asks for; the operator turns the monitor there, and
+// leaves it alone while no page asks.
+void TestCorvanePanel::operatorTurnsTheBrightnessThePageAsks()
+{
+    InstrumentPanel panel;
+    CorvaneSim::Display& monitor = World::instance().display(0);
+    const double before = monitor.whiteLuminance();
+    QWidget page;
+    page.setProperty("askedWhiteLuminance", 95);
+    settle();
+    QCOMPARE(monitor.whiteLuminance(), before);
+    page.show();
+    QTRY_COMPARE(qRound(monitor.whiteLuminance()), 95);
+    page.setProperty("askedWhiteLuminance", 140);
+    QTRY_COMPARE(qRound(monitor.whiteLuminance()), 140);
 }
 
 void TestCorvanePanel::simulationSwitch()

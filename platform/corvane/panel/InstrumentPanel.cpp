@@ -2,10 +2,12 @@
 
 #include "ui_InstrumentPanelForm.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTime>
+#include <QTimer>
 
 using namespace CorvaneSim;
 
@@ -53,6 +55,21 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
     connect(&m_actions, &PanelActions::sgChanged, this, &InstrumentPanel::refresh);
     wireActions();
     refresh();
+    // A full-screen window of the program would hide the panel's buttons (the brightness among them)
+    // wherever no window manager keeps the panel reachable.
+    qApp->installEventFilter(this);
+}
+
+bool InstrumentPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* window = event->type() == QEvent::Show ? qobject_cast<QWidget*>(watched) : nullptr;
+    if (window && window != this && window->isWindow() &&
+        window->windowState().testFlag(Qt::WindowFullScreen))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                raise();
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 InstrumentPanel::~InstrumentPanel() = default;

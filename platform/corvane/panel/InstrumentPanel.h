@@ -36,6 +36,9 @@ public:
     // with its reference file beside it; says in the notices what was saved, or why not.
     bool saveScannedTarget(const QString& imagePath);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void onPlugClicked();
     void onUnplugClicked();

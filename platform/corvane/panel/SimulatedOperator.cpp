@@ -61,10 +61,13 @@ QString markText(const QVariant& mark)
                           : QStringLiteral("-");
 }
 
+// The brightness step asks the user to turn the monitor until its white reaches a luminance, in cd/m2.
+const char* const askedLuminanceProperty = "askedWhiteLuminance";
+
 bool watchedProperty(const QByteArray& name)
 {
     return name == markedPositionProperty || name == markedScreenPointProperty ||
-           name == buttonReadingsProperty;
+           name == buttonReadingsProperty || name == askedLuminanceProperty;
 }
 
 } // namespace
@@ -113,7 +116,8 @@ bool SimulatedOperator::eventFilter(QObject* watched, QEvent* event)
         (event->type() == QEvent::DynamicPropertyChange &&
          watchedProperty(static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName())) ||
         (event->type() == QEvent::Show && (watched->property(markedPositionProperty).isValid() ||
-                                           watched->property(markedScreenPointProperty).isValid()));
+                                           watched->property(markedScreenPointProperty).isValid() ||
+                                           watched->property(askedLuminanceProperty).isValid()));
     if (marked)
         schedule();
     return QObject::eventFilter(watched, event);
@@ -179,9 +183,24 @@ void SimulatedOperator::considerAll()
         else if (place == PanelActions::Place::Display)
             m_projectorInUse = false;
     }
+    turnTheMonitorAsAsked();
     for (Unit* unit : World::instance().units())
         if (m_following)
             consider(*unit);
+}
+
+// The page asks for the monitor's white at a luminance: the person turns the brightness there, once for
+// each luminance asked.
+void SimulatedOperator::turnTheMonitorAsAsked()
+{
+    const QVariant asked = shownPageRequest(askedLuminanceProperty);
+    if (!asked.isValid() || asked.toDouble() <= 0.0)
+        return;
+    const QString key = QStringLiteral("monitor|%1").arg(asked.toDouble());
+    if (m_done.contains(key) || qAbs(PanelActions::monitorBrightness() - asked.toDouble()) < 0.5)
+        return;
+    m_done.insert(key);
+    m_actions.setMonitorBrightness(asked.toDouble());
 }
 
 OperatorSituation SimulatedOperator::situation(const Unit& unit) const
