@@ -125,6 +125,7 @@ private slots:
     void panelLiesBesideTheMainWindow();
     void monitorBrightnessTurnsFromThePanel();
     void operatorTurnsTheBrightnessThePageAsks();
+    void operatorStartsAfreshAtTheHomePage();
     void simulationSwitch();
     // Last: the refusal stays noted until a scenario is applied.
     void refusedScenarioIsShownAtStart();
@@ -869,6 +870,26 @@ void TestCorvanePanel::operatorTurnsTheBrightnessThePageAsks()
     QTRY_COMPARE(qRound(monitor.whiteLuminance()), 95);
     page.setProperty("askedWhiteLuminance", 140);
     QTRY_COMPARE(qRound(monitor.whiteLuminance()), 140);
+}
+
+// Back at the program's home page, what the last workflow asked counts no more: the projector road's
+// request for emission, with the instrument still at the projector, takes the dial nowhere in the next
+// workflow until its own page asks.
+void TestCorvanePanel::operatorStartsAfreshAtTheHomePage()
+{
+    InstrumentPanel panel;
+    panel.simulatedOperator().setFollowing(false);
+    DialUnit* dial = plugCalibratedDial();
+    panel.actions().placeAtProjector(dial);
+    dial->turnDial(QStringLiteral("Substrate"));
+    askForMode(dial, QStringLiteral("SingleEmission"));
+    settle();
+    QWidget home;
+    home.setProperty("asksNothingOfInstruments", true);
+    home.show();
+    panel.simulatedOperator().setFollowing(true);
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
 }
 
 void TestCorvanePanel::simulationSwitch()

@@ -110,8 +110,17 @@ void SimulatedOperator::stop(const QString& reason)
     emit sgFollowingChanged(false);
 }
 
+// The program's home page asks nothing of the instruments: what the last workflow's pages asked, and
+// the projector it used, count no more; the next workflow's pages say what they want.
+const char* const asksNothingProperty = "asksNothingOfInstruments";
+
 bool SimulatedOperator::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && watched->property(asksNothingProperty).toBool()) {
+        m_requests.clear();
+        m_done.clear();
+        m_projectorInUse = false;
+    }
     const bool marked =
         (event->type() == QEvent::DynamicPropertyChange &&
          watchedProperty(static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName())) ||
