@@ -281,6 +281,15 @@ void TestCorvanePanel::operatorChoices_data()
     OperatorSituation s = situation("Dial", QString(), 0);
     s.autoCalibrates = false;
     QTest::newRow("dial, nothing asked") << s << int(A::Wait) << "";
+    // A page that marks a position asks for it, before its controller asks anything (a workflow begun
+    // afresh): calibrated, the instrument goes to the projector the page marks.
+    s.calibration = 1;
+    s.markedDialPosition = QStringLiteral("Projector");
+    QTest::newRow("dial calibrated, only the page's mark asks") << s << int(A::PlaceAtProjector) << "";
+    s.atProjector = true;
+    QTest::newRow("dial at the projector, the page's mark asks") << s << int(A::TurnDial) << "Projector";
+    s = situation("Dial", QString(), 0);
+    s.autoCalibrates = false;
     s.request = QStringLiteral("SetAttribute");
     QTest::newRow("dial, button readied to calibrate") << s << int(A::TurnDial) << "WhiteTile";
     s.request = QStringLiteral("GetAttribute");

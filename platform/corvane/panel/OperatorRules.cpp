@@ -155,11 +155,14 @@ OperatorStep decide(const OperatorSituation& situation)
     OperatorSituation s = situation;
     if (s.stripWaiting && (s.wantedMode.isEmpty() || s.sheetNewer))
         s.wantedMode = QStringLiteral("ScanningReflectance");
-    // A hand-held instrument waits until its controller asks for a mode or a calibration.
+    // A hand-held instrument waits until its controller asks for a mode or a calibration; a page that
+    // marks the dial's position asks for it itself, also before its controller has asked anything.
     const bool asked = !s.wantedMode.isEmpty() || s.request == QLatin1String("Calibrate") ||
                        s.request == QLatin1String("ClearCalibration");
+    const bool marked =
+        !s.markedDialPosition.isEmpty() && (s.markedDialPosition != whiteTile || s.calibration != 1);
     if (s.family == QLatin1String("Dial"))
-        return asked ? dial(s) : dialReadied(s);
+        return asked || marked ? dial(s) : dialReadied(s);
     if (s.family == QLatin1String("Oculan"))
         return asked ? spectrophotometer(s) : OperatorStep{};
     if (s.family == QLatin1String("Lumetto"))
