@@ -3,8 +3,8 @@
 // the main window, and from then on only the program's own widgets and the panel's are clicked. The
 // printer roads are walked by PrinterRoads.cpp, the display and projector roads by RoadScreens.cpp and
 // the scanner road by RoadScanner.cpp. "session" walks the edition's roads one after another in one
-// program session, each from the landing page and Home after it (SessionWatch.h), then the display and colour
-// print roads once more, each checked to show only what is its own. Prints what it saw and ends
+// program session, each from the landing page and Home after it (SessionWatch.h), then the projector, display
+// and colour print roads once more, each checked to show only what is its own. Prints what it saw and ends
 // non-zero when the road was not walked or its log, caught through a message handler, holds an ERROR line or
 // a refusal of the engine; with TINTORRA_ROAD_PICTURES set, keeps pictures of the panel beside the measuring
 // pages there.
@@ -117,9 +117,10 @@ const QStringList sessionRoads{QStringLiteral("display"),      QStringLiteral("p
                                QStringLiteral("colour-print"), QStringLiteral("optimization"),
                                QStringLiteral("bw-print"),     QStringLiteral("bw-print-cmyk"),
                                QStringLiteral("scanner")};
-// After the scanner the user profiles the display and the printer once more: nothing of the first
-// pass may show.
-const QStringList secondRoads{QStringLiteral("display"), QStringLiteral("colour-print")};
+// After the scanner the user profiles the projector, the display and the printer once more: nothing of
+// the first pass may show, and the display follows a projector road as it does in the first pass.
+const QStringList secondRoads{QStringLiteral("projector"), QStringLiteral("display"),
+                              QStringLiteral("colour-print")};
 
 bool walkSessionRoads(MainFrame& window, SessionWatch& watch, const QStringList& roads)
 {
