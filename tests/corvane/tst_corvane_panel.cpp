@@ -288,6 +288,13 @@ void TestCorvanePanel::operatorChoices_data()
     QTest::newRow("dial calibrated, only the page's mark asks") << s << int(A::PlaceAtProjector) << "";
     s.atProjector = true;
     QTest::newRow("dial at the projector, the page's mark asks") << s << int(A::TurnDial) << "Projector";
+    // Nor has it asked where the page marks a point of the screen in the mode the instrument is in.
+    s = situation("Dial", QString(), 1);
+    s.mode = QStringLiteral("SingleEmission");
+    s.markedDialPosition = QStringLiteral("Substrate");
+    s.screenMarked = true;
+    QTest::newRow("dial in emission, only the page's screen mark asks")
+        << s << int(A::PlaceOnScreenMark) << "";
     s = situation("Dial", QString(), 0);
     s.autoCalibrates = false;
     s.request = QStringLiteral("SetAttribute");
