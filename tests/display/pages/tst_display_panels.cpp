@@ -17,6 +17,7 @@
 #include "widgets/ModalAnswerer.h"
 #include "widgets/ReflectionContainerWidget.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -116,6 +117,7 @@ private slots:
     void dialStates();
     void startsAsCalibrateAndCheckPanel();
     void calibrationAskedForTakesBackTheMeasurement();
+    void oneWaitCursorWhateverTheCalibrationSays();
 
 private:
     TemporaryHome m_home;
@@ -499,6 +501,26 @@ void TestDisplayPanels::calibrationAskedForTakesBackTheMeasurement()
     auto* stack = panel.findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"));
     QVERIFY(stack && stack->currentWidget());
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("calibrationPage"));
+    delete panel.statusControl();
+}
+
+// A second press of the button starts the calibration again before the first one ends: the panel holds
+// one wait cursor and gives it back when the calibration ends, and an end without a start takes no
+// cursor of another's.
+void TestDisplayPanels::oneWaitCursorWhateverTheCalibrationSays()
+{
+    TintorraDisplayMeasurement panel;
+    FixedDial& dial = fixedDial();
+    dial.calibration = 1;
+    dial.position = TavikCalibration::Emissive;
+    panel.deviceControllerDidBeginCalibration(&dial);
+    panel.deviceControllerDidBeginCalibration(&dial);
+    panel.deviceControllerDidFinishCalibration(&dial, true, 0);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    panel.deviceControllerDidFinishCalibration(&dial, true, 0);
+    QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);
+    QApplication::restoreOverrideCursor();
     delete panel.statusControl();
 }
 
