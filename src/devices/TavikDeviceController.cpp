@@ -23,10 +23,12 @@ TavikDeviceController::TavikDeviceController(const std::string& identifier)
 {
 }
 
+// A calibration being cleared counts as gone from the request on: a page that asks in between must not
+// offer a measurement on it.
 int TavikDeviceController::calibrationStatus()
 {
     Device* unit = device();
-    if (!unit)
+    if (!unit || m_clearing)
         return 0;
     int status = unit->calibrationStatus();
     return status == 1 || status == -1 ? status : 0;
@@ -52,6 +54,7 @@ void TavikDeviceController::reportOnline(IDeviceControllerListener* listener)
 
 void TavikDeviceController::deviceDidBecomeOffline()
 {
+    m_clearing = false;
     if (onlineReported())
         setState(Offline, true);
     setOnlineReported(false);
@@ -72,13 +75,20 @@ void TavikDeviceController::requestMode(const std::string& mode)
         setMode(mode);
 }
 
+// A calibration asked for with a clear first waits for the clear's status notice; asked for again
+// meanwhile, by another page or by a listener told of the pending state, no second clear is sent: it
+// would wipe the calibration the user makes after the first.
 void TavikDeviceController::requestCalibration(bool clearFirst)
 {
     setState(CalibrationPending, false);
-    if (clearFirst)
-        sendCommand(Command(constantText(kKcDeviceCommandClearCalibration)));
-    else
+    if (!clearFirst) {
         advance();
+        return;
+    }
+    if (m_clearing || !device())
+        return;
+    m_clearing = true;
+    sendCommand(Command(constantText(kKcDeviceCommandClearCalibration)));
 }
 
 void TavikDeviceController::resetState()
@@ -89,7 +99,7 @@ void TavikDeviceController::resetState()
 bool TavikDeviceController::calibrationRequired()
 {
     Device* unit = device();
-    return unit && unit->calibrationStatus() != 1;
+    return unit && (m_clearing || unit->calibrationStatus() != 1);
 }
 
 void TavikDeviceController::ensureAutoCalibration()
@@ -129,8 +139,20 @@ void TavikDeviceController::didSetMode(const Command&, int errorCode)
     modeSetThenAdvance(errorCode);
 }
 
+// A unit that answers the clear without a notice of its status (it was not calibrated) leaves the
+// request waiting no longer: the calibration's state decides the step.
+void TavikDeviceController::didReceiveResponse(const Command& command, int)
+{
+    if (!m_clearing || command.name() != constantText(kKcDeviceCommandClearCalibration))
+        return;
+    m_clearing = false;
+    if (state() == CalibrationPending)
+        advance();
+}
+
 void TavikDeviceController::calibrationStatusDidChange(int status)
 {
+    m_clearing = false;
     reportCalibrationStatus(status, CalibrationRequired);
 }
 
@@ -157,6 +179,12 @@ int TavikDeviceController::nextStep()
         return calibrationRequired() ? CalibrationRequired : CheckingMode;
     case CalibrationRequired:
         return CheckingMode;
+    // Until the clear is through, whatever moves the controller on (a mode notice, a page that shows
+    // itself) leaves it waiting; then the unit's calibration decides.
+    case CalibrationPending:
+        if (m_clearing)
+            return CalibrationPending;
+        return calibrationRequired() ? CalibrationRequired : CheckingMode;
     case ReadySpot:
     case ReadyScanning:
     case ReadyOtherMode:

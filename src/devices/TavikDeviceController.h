@@ -46,6 +46,7 @@ protected:
     void didMeasure(const Command& command, const std::vector<Measurement>& measurements,
                     int errorCode) override;
     void didSetMode(const Command& command, int errorCode) override;
+    void didReceiveResponse(const Command& command, int errorCode) override;
     void calibrationStatusDidChange(int status) override;
     void modeDidChange(const std::string& mode) override;
     void modesDidChange(const std::vector<std::string>& modes) override;
@@ -55,6 +56,8 @@ protected:
 
 private:
     std::string m_requestedMode;
+    // A clear of the calibration is sent and its status notice not yet come.
+    bool m_clearing = false;
 };
 
 } // namespace CorvaneDevice

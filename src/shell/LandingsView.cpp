@@ -55,6 +55,9 @@ LandingsView::LandingsView(QWidget* parent) : QWidget(parent), m_form(new Ui::La
     m_errorText = tr("ERROR");
     m_unknownText = tr("<unknown>");
     setObjectName(QStringLiteral("_landingsView"));
+    // Home asks nothing of the instruments: what a workflow asked of them ends here, which tools that
+    // look at the page as a person does (the simulated operator) read off this property.
+    setProperty("asksNothingOfInstruments", true);
     connect(m_form->_proModeButton, &QRadioButton::toggled, this, &LandingsView::sgProModeButtonToggled);
     connect(m_form->_easyModeButton, &QRadioButton::toggled, this, &LandingsView::sgEasyModeButtonToggled);
     connect(m_form->_proModeButton, &QRadioButton::toggled, this, &LandingsView::onProModeButtonToggled);

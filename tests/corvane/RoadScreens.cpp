@@ -69,11 +69,12 @@ bool calibrateAndStart(MainFrame& window, const ScreenRoad& road)
     // An instrument calibrated on an earlier walk of the page is ready at once: Start is offered.
     const auto ready = [start] { return start && start->isVisible() && start->isEnabled(); };
     if (!waitFor([&calibrateOffered, &ready] { return calibrateOffered() || ready(); }, stepTimeoutMs))
-        return fail(QStringLiteral("no Calibrate to click (%1)").arg(dialState(page)));
+        return failWaiting(window,
+                           QStringLiteral("Calibrate or Start to be offered (%1)").arg(dialState(page)));
     if (calibrate)
         QTest::mouseClick(calibrate, Qt::LeftButton);
     if (!waitFor([start] { return start && start->isEnabled(); }, stepTimeoutMs))
-        return fail(QStringLiteral("the instrument was not readied (%1)").arg(dialState(page)));
+        return failWaiting(window, QStringLiteral("the instrument to be readied (%1)").arg(dialState(page)));
     std::printf("%s road: instrument calibrated by the operator (%s)\n", road.name,
                 qPrintable(panelText("unitTable")));
     picture(QStringLiteral("panel-%1-measuring.png").arg(QLatin1String(road.name)));
@@ -112,7 +113,8 @@ bool measure(MainFrame& window, const ScreenRoad& road)
     if (!readPatches(road.name, road.readingPlace))
         return false;
     if (!waitFor([&window, &road] { return stepDone(window, road.measuringStep); }, measuringTimeoutMs))
-        return fail(QStringLiteral("the measuring run did not finish"));
+        return failWaiting(
+            window, QStringLiteral("the measuring run to finish (%1)").arg(dialState(window.currentPage())));
     if (!nextGlows(window))
         std::printf("%s road: the measuring step is done, but Next does not glow\n", road.name);
     return true;
@@ -133,7 +135,7 @@ bool buildAndInstall(MainFrame& window, const ScreenRoad& road)
                 return installed != earlier && QFileInfo(installed).isFile();
             },
             measuringTimeoutMs))
-        return fail(QStringLiteral("no profile was installed"));
+        return failWaiting(window, QStringLiteral("the profile to be installed"));
     std::printf("%s road: installed %s\n", road.name,
                 qPrintable(QFileInfo(os::DisplayProfiles::profilePath(0)).fileName()));
     return true;
@@ -146,6 +148,17 @@ bool profileFromFirstStep(MainFrame& window, const ScreenRoad& road)
            buildAndInstall(window, road);
 }
 
+// A move by hand stops the operator; it follows the program again from where the user laid the
+// instrument.
+bool followTheProgramAgain(QWidget* panel)
+{
+    auto* follow = panel->findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
+    if (follow && !follow->isChecked())
+        QTest::mouseClick(follow, Qt::LeftButton, Qt::NoModifier, QPoint(4, follow->height() / 2));
+    return (follow && follow->isChecked()) ||
+           fail(QStringLiteral("the operator does not follow the program"));
+}
+
 // After another road the user takes the instrument from where it was used (the projector, a printed
 // sheet) to the display.
 bool bringTheInstrumentToTheDisplay()
@@ -154,8 +167,9 @@ bool bringTheInstrumentToTheDisplay()
     if (unit.isEmpty() || unit.contains(QLatin1String("|on the display|")) ||
         unit.contains(QLatin1String("|nowhere|")))
         return true;
-    return click(button(topLevel("InstrumentPanel"), QStringLiteral("displayButton")),
-                 QStringLiteral("On the display"));
+    QWidget* panel = topLevel("InstrumentPanel");
+    return click(button(panel, QStringLiteral("displayButton")), QStringLiteral("On the display")) &&
+           followTheProgramAgain(panel);
 }
 
 // An instrument still calibrated from the display's road is ready at once, so no calibration takes the
@@ -166,14 +180,8 @@ bool bringTheInstrumentToTheProjector()
     if (!unit.contains(QLatin1String("|on the display|")))
         return true;
     QWidget* panel = topLevel("InstrumentPanel");
-    if (!click(button(panel, QStringLiteral("projectorButton")), QStringLiteral("At the projector")))
-        return false;
-    // A move by hand stops the operator; it follows the program again from the projector.
-    auto* follow = panel->findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
-    if (follow && !follow->isChecked())
-        QTest::mouseClick(follow, Qt::LeftButton, Qt::NoModifier, QPoint(4, follow->height() / 2));
-    return (follow && follow->isChecked()) ||
-           fail(QStringLiteral("the operator does not follow the program"));
+    return click(button(panel, QStringLiteral("projectorButton")), QStringLiteral("At the projector")) &&
+           followTheProgramAgain(panel);
 }
 
 bool walkScreenRoad(MainFrame& window, const ScreenRoad& road)

@@ -3,6 +3,7 @@
 // The steps a road walk is made of, shared by the walker's roads: waiting for what the program shows,
 // clicking what a user sees, answering its boxes, reading the panel of simulated instruments, and
 // failing with the program's own account of what went wrong.
+#include "PanelActions.h"
 #include "shell/MainFrame.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
@@ -149,6 +150,24 @@ inline QString pageSeen(MainFrame& window)
     return QStringLiteral("%1, step %2 [%3]")
         .arg(QLatin1String(page->metaObject()->className()),
              WorkflowModel::stepName(window.currentPageStep()), buttons.join(QStringLiteral(", ")));
+}
+
+// What the page says besides its buttons: the texts of its visible labels, as a user reads them.
+inline QString pageTexts(MainFrame& window)
+{
+    QStringList texts;
+    if (QWidget* page = window.currentPage())
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().trimmed().isEmpty() && !texts.contains(label->text()))
+                texts << label->text().simplified();
+    return texts.join(QStringLiteral(" | ")).left(1500);
+}
+
+// A step that did not come: which one the road waited for, and what the page showed meanwhile.
+inline bool failWaiting(MainFrame& window, const QString& step)
+{
+    return fail(QStringLiteral("waited for %1; the page shows %2; it says: %3")
+                    .arg(step, pageSeen(window), pageTexts(window)));
 }
 
 // The whole screen, or only the window's area when one is named. Taken for the documentation only, once
@@ -339,11 +358,17 @@ inline bool chooseUnit(const QString& model)
     return fail(QStringLiteral("no %1 is plugged in").arg(model));
 }
 
-// The user unplugs the plugged instrument of that model and puts it away.
+// The user unplugs the plugged instrument of that model and puts it away: its row highlighted and its
+// model shown in the panel's list, which Unplug takes out.
 inline bool unplug(const QString& model)
 {
-    return chooseUnit(model) && click(button(topLevel("InstrumentPanel"), QStringLiteral("unplugButton")),
-                                      QStringLiteral("Unplug"));
+    QWidget* panel = topLevel("InstrumentPanel");
+    auto* models = panel ? panel->findChild<QComboBox*>(QStringLiteral("modelCombo")) : nullptr;
+    for (const PanelActions::Model& entry : PanelActions::models())
+        if (models && entry.model == model)
+            models->setCurrentIndex(models->findText(entry.label));
+    return chooseUnit(model) &&
+           click(button(panel, QStringLiteral("unplugButton")), QStringLiteral("Unplug"));
 }
 
 // The user plugs in an instrument of the panel's list.

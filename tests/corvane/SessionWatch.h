@@ -36,6 +36,10 @@ struct RoadSeen
     QStringList profileNames;
     QStringList sheets;
     QStringList counters;
+    // What the panel's log noted during the road: the operator's moves among it.
+    QString panelLog;
+    // The status texts the profile page showed before its Create was clicked.
+    QStringList statusesBeforeCreate;
 };
 
 class SessionWatch : public QObject
@@ -51,7 +55,8 @@ public:
     // A road begins from the landing page: the files made so far are noted with their times.
     void begin(const QString& road)
     {
-        m_seen = RoadSeen{road, {}, {}, {}, {}};
+        m_seen = RoadSeen{road, {}, {}, {}, {}, {}, {}};
+        m_logBefore = panelText("logView").size();
         m_boxesBefore = boxesAsked.size();
         m_typedBefore = typedNames.size();
         m_proposedBefore = proposedNames.size();
@@ -66,6 +71,7 @@ public:
     bool end(const QString& earlierFileItUses = QString())
     {
         sample();
+        m_seen.panelLog = panelText("logView").mid(m_logBefore);
         bool own = true;
         const QStringList shown =
             m_seen.titles + m_seen.profileNames + m_seen.sheets + proposedNames.mid(m_proposedBefore);
@@ -137,12 +143,26 @@ private:
             if (field->isVisible())
                 note(m_seen.profileNames, field->text());
         note(m_seen.sheets, panelText("sheetLabel"));
+        noteSuccessBeforeAnyProfile();
         static const QRegularExpression counter(QStringLiteral("Processing patch \\d+ of \\d+"));
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible())
                 for (QLabel* label : top->findChildren<QLabel*>())
                     if (label->isVisible() && counter.match(label->text()).hasMatch())
                         note(m_seen.counters, counter.match(label->text()).captured());
+    }
+
+    // A profile page that says it made the profile while no profile of the road has come yet shows what
+    // an earlier road made.
+    void noteSuccessBeforeAnyProfile()
+    {
+        QWidget* page = m_window.currentPage();
+        if (!page)
+            return;
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible() && label->objectName().startsWith(QLatin1String("lblProfileCreated")) &&
+                !label->text().isEmpty() && files() == m_before)
+                note(m_seen.statusesBeforeCreate, label->text());
     }
 
     static void note(QStringList& list, const QString& text)
@@ -207,6 +227,7 @@ private:
     int m_boxesBefore = 0;
     int m_typedBefore = 0;
     int m_proposedBefore = 0;
+    int m_logBefore = 0;
     QHash<QString, QDateTime> m_before;
     QHash<QString, QString> m_made;
 };

@@ -116,6 +116,7 @@ private slots:
     void operatorSlidesEachRowOutAndBackInADualScan();
     void olderColorimetersAreRowsOfTheirOwn();
     void nextWorkflowStartsWithoutTheLastReading();
+    void unplugTakesOutTheModelTheListShows();
     void operatorLaysTheDialOnTheDisplay();
     void operatorOpenedLateSeesTheReadiedDial();
     void operatorTurnsTheDialWhereThePageMarks_data();
@@ -129,6 +130,8 @@ private slots:
     void panelLiesBesideTheMainWindow_data();
     void panelLiesBesideTheMainWindow();
     void monitorBrightnessTurnsFromThePanel();
+    void operatorTurnsTheBrightnessThePageAsks();
+    void operatorStartsAfreshAtTheHomePage();
     void simulationSwitch();
     // Last: the refusal stays noted until a scenario is applied.
     void refusedScenarioIsShownAtStart();
@@ -286,6 +289,22 @@ void TestCorvanePanel::operatorChoices_data()
     OperatorSituation s = situation("Dial", QString(), 0);
     s.autoCalibrates = false;
     QTest::newRow("dial, nothing asked") << s << int(A::Wait) << "";
+    // A page that marks a position asks for it, before its controller asks anything (a workflow begun
+    // afresh): calibrated, the instrument goes to the projector the page marks.
+    s.calibration = 1;
+    s.markedDialPosition = QStringLiteral("Projector");
+    QTest::newRow("dial calibrated, only the page's mark asks") << s << int(A::PlaceAtProjector) << "";
+    s.atProjector = true;
+    QTest::newRow("dial at the projector, the page's mark asks") << s << int(A::TurnDial) << "Projector";
+    // Nor has it asked where the page marks a point of the screen in the mode the instrument is in.
+    s = situation("Dial", QString(), 1);
+    s.mode = QStringLiteral("SingleEmission");
+    s.markedDialPosition = QStringLiteral("Substrate");
+    s.screenMarked = true;
+    QTest::newRow("dial in emission, only the page's screen mark asks")
+        << s << int(A::PlaceOnScreenMark) << "";
+    s = situation("Dial", QString(), 0);
+    s.autoCalibrates = false;
     s.request = QStringLiteral("SetAttribute");
     QTest::newRow("dial, button readied to calibrate") << s << int(A::TurnDial) << "WhiteTile";
     s.request = QStringLiteral("GetAttribute");
@@ -596,7 +615,32 @@ void TestCorvanePanel::olderColorimetersAreRowsOfTheirOwn()
     QCOMPARE(table->rowCount(), 0);
 }
 
-// The display measurement asks for emission of a calibrated dial still on the tile.
+// Unplug takes out the model the list beside it shows, as Plug in puts it in, whichever row is
+// highlighted; with none of that model plugged nothing goes, and the log says so.
+void TestCorvanePanel::unplugTakesOutTheModelTheListShows()
+{
+    InstrumentPanel panel;
+    panel.simulatedOperator().setFollowing(false);
+    Unit* dial = plugCalibratedDial();
+    Unit* colorimeter = World::instance().plug(QStringLiteral("Vistrel3"));
+    settle();
+    panel.chooseUnit(dial->path());
+    auto* models = panel.findChild<QComboBox*>(QStringLiteral("modelCombo"));
+    auto* unplug = panel.findChild<QPushButton*>(QStringLiteral("unplugButton"));
+    models->setCurrentIndex(models->findText(QStringLiteral("Colorimeter")));
+    const QString colorimeterPath = colorimeter->path();
+    unplug->click();
+    settle();
+    QVERIFY(PanelActions::unitAt(dial->path()));
+    QVERIFY(!PanelActions::unitAt(colorimeterPath));
+
+    unplug->click();
+    settle();
+    QVERIFY(PanelActions::unitAt(dial->path()));
+    QVERIFY(panel.findChild<QPlainTextEdit*>()->toPlainText().contains(
+        QStringLiteral("No Colorimeter is plugged in.")));
+}
+
 // The "Last reading" column shows what the instrument read in this workflow, not in the one before.
 void TestCorvanePanel::nextWorkflowStartsWithoutTheLastReading()
 {
@@ -623,6 +667,7 @@ void TestCorvanePanel::nextWorkflowStartsWithoutTheLastReading()
     QVERIFY(table->item(0, last)->text().isEmpty());
 }
 
+// The display measurement asks for emission of a calibrated dial still on the tile.
 void TestCorvanePanel::operatorLaysTheDialOnTheDisplay()
 {
     InstrumentPanel panel;
@@ -875,6 +920,43 @@ void TestCorvanePanel::monitorBrightnessTurnsFromThePanel()
     QCOMPARE(qRound(light.xyz.y), 120);
     QCOMPARE(monitor.whiteChromaticity(), white);
     QVERIFY(panel.findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("120 cd/m²")));
+}
+
+// The brightness step shows the white luminance it asks for; the operator turns the monitor there, and
+// leaves it alone while no page asks.
+void TestCorvanePanel::operatorTurnsTheBrightnessThePageAsks()
+{
+    InstrumentPanel panel;
+    CorvaneSim::Display& monitor = World::instance().display(0);
+    const double before = monitor.whiteLuminance();
+    QWidget page;
+    page.setProperty("askedWhiteLuminance", 95);
+    settle();
+    QCOMPARE(monitor.whiteLuminance(), before);
+    page.show();
+    QTRY_COMPARE(qRound(monitor.whiteLuminance()), 95);
+    page.setProperty("askedWhiteLuminance", 140);
+    QTRY_COMPARE(qRound(monitor.whiteLuminance()), 140);
+}
+
+// Back at the program's home page, what the last workflow asked counts no more: the projector road's
+// request for emission, with the instrument still at the projector, takes the dial nowhere in the next
+// workflow until its own page asks.
+void TestCorvanePanel::operatorStartsAfreshAtTheHomePage()
+{
+    InstrumentPanel panel;
+    panel.simulatedOperator().setFollowing(false);
+    DialUnit* dial = plugCalibratedDial();
+    panel.actions().placeAtProjector(dial);
+    dial->turnDial(QStringLiteral("Substrate"));
+    askForMode(dial, QStringLiteral("SingleEmission"));
+    settle();
+    QWidget home;
+    home.setProperty("asksNothingOfInstruments", true);
+    home.show();
+    panel.simulatedOperator().setFollowing(true);
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
 }
 
 void TestCorvanePanel::simulationSwitch()

@@ -83,7 +83,8 @@ private slots:
     void modeCheckByUnitMode_data();
     void modeCheckByUnitMode();
     void listenersAddedLater();
-    void calibrationPendingHasNoNextStep();
+    void calibrationWaitsForItsClear_data();
+    void calibrationWaitsForItsClear();
     void removalSwitchesToTheNextUnit();
     void foreignAndStaleResponsesIgnored();
     void readingAskedWhileTheModeIsSet();
@@ -231,21 +232,42 @@ void TestDevicesDial::listenersAddedLater()
     m_controller->removeListener(&m_listener);
 }
 
-// A pending calibration has no next step. Steps are taken inside the library's
-// callbacks, so the failure is reported to the listeners and the state kept;
-// nothing unwinds into the library or the event loop.
-void TestDevicesDial::calibrationPendingHasNoNextStep()
+// A calibration asked for moves on at once without a clear, and waits for the clear's notice with one:
+// whatever moves the controller on meanwhile (a page told of a mode change, a second request) leaves it
+// waiting and sends no second clear, which would wipe the calibration made after the first.
+void TestDevicesDial::calibrationWaitsForItsClear_data()
 {
+    QTest::addColumn<bool>("calibrated");
+    QTest::addColumn<bool>("clearFirst");
+    QTest::addColumn<int>("pending");
+    QTest::addColumn<int>("settled");
+    QTest::newRow("uncalibrated, no clear") << false << false << 2 << 2;
+    QTest::newRow("calibrated, no clear") << true << false << 200 << 200;
+    QTest::newRow("calibrated, cleared first") << true << true << 201 << 2;
+}
+
+void TestDevicesDial::calibrationWaitsForItsClear()
+{
+    QFETCH(bool, calibrated);
+    QFETCH(bool, clearFirst);
+    QFETCH(int, pending);
+    QFETCH(int, settled);
     m_controller->addListener(&m_listener);
-    plugDial(false);
+    plugDial(calibrated);
     m_listener.events.clear();
-    try {
-        m_controller->requestCalibration(false);
-    } catch (...) {
-        QFAIL("a failed step let an exception escape");
-    }
-    QCOMPARE(m_controller->state(), 201);
-    QVERIFY(m_listener.events.contains(QStringLiteral("fail %1").arg(kKcDeviceErrorInternal)));
+    m_controller->requestCalibration(clearFirst);
+    m_controller->advance();
+    m_controller->requestCalibration(clearFirst);
+    QCOMPARE(m_controller->state(), pending);
+    // A calibration being cleared is gone for whoever asks meanwhile.
+    QCOMPARE(m_controller->calibrationStatus(), calibrated && !clearFirst ? 1 : 0);
+    settle();
+    QCOMPARE(m_controller->state(), settled);
+    // Each clear ends in a notice of the status, also where the unit was not calibrated.
+    QCOMPARE(int(m_listener.events.count(QStringLiteral("status 0"))), clearFirst ? 1 : 0);
+    QVERIFY2(!m_listener.events.contains(QStringLiteral("fail %1").arg(kKcDeviceErrorInternal)),
+             qPrintable(m_listener.events.join(", ")));
+    QCOMPARE(m_controller->calibrationStatus(), calibrated && !clearFirst ? 1 : 0);
 }
 
 void TestDevicesDial::removalSwitchesToTheNextUnit()

@@ -2,10 +2,12 @@
 
 #include "ui_InstrumentPanelForm.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTime>
+#include <QTimer>
 
 using namespace CorvaneSim;
 
@@ -54,6 +56,21 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
     connect(&m_actions, &PanelActions::sgChanged, this, &InstrumentPanel::refresh);
     wireActions();
     refresh();
+    // A full-screen window of the program would hide the panel's buttons (the brightness among them)
+    // wherever no window manager keeps the panel reachable.
+    qApp->installEventFilter(this);
+}
+
+bool InstrumentPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* window = event->type() == QEvent::Show ? qobject_cast<QWidget*>(watched) : nullptr;
+    if (window && window != this && window->isWindow() &&
+        window->windowState().testFlag(Qt::WindowFullScreen))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                raise();
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 InstrumentPanel::~InstrumentPanel() = default;
@@ -160,12 +177,44 @@ void InstrumentPanel::onPlugClicked()
         chooseUnit(unit->path());
 }
 
+// Unplug takes out an instrument of the model the list shows, as Plug in puts one in: the highlighted
+// row where it is of that model, otherwise the first of that model plugged.
 void InstrumentPanel::onUnplugClicked()
 {
-    if (chosenUsbDevice())
-        m_actions.unplugUsb(m_chosen);
-    else
-        whenChosen([this](Unit* unit) { m_actions.unplug(unit); });
+    const QVector<PanelActions::Model> models = PanelActions::models();
+    const int index = m_form->modelCombo->currentIndex();
+    if (index < 0 || index >= models.size())
+        return;
+    const PanelActions::Model& model = models[index];
+    if (UsbDevice* device = pluggedUsbDevice(model)) {
+        m_actions.unplugUsb(device->path);
+        return;
+    }
+    if (Unit* unit = pluggedUnit(model)) {
+        m_actions.unplug(unit);
+        return;
+    }
+    onNotice(tr("No %1 is plugged in.").arg(model.label));
+}
+
+Unit* InstrumentPanel::pluggedUnit(const PanelActions::Model& model) const
+{
+    if (Unit* chosen = chosenUnit(); chosen && PanelActions::isOfModel(*chosen, model))
+        return chosen;
+    for (Unit* unit : World::instance().units())
+        if (PanelActions::isOfModel(*unit, model))
+            return unit;
+    return nullptr;
+}
+
+UsbDevice* InstrumentPanel::pluggedUsbDevice(const PanelActions::Model& model) const
+{
+    if (UsbDevice* chosen = chosenUsbDevice(); chosen && PanelActions::isOfModel(*chosen, model))
+        return chosen;
+    for (UsbDevice* device : World::instance().usbDevices())
+        if (PanelActions::isOfModel(*device, model))
+            return device;
+    return nullptr;
 }
 
 void InstrumentPanel::onPagesClicked()

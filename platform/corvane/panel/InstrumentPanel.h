@@ -40,6 +40,9 @@ public slots:
     // A workflow ended or another began: its readings are no longer the instruments' last ones.
     void onWorkflowChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void onPlugClicked();
     void onUnplugClicked();
@@ -57,6 +60,9 @@ private:
     void byHand(const std::function<void(CorvaneSim::Unit*)>& action);
     void whenChosen(const std::function<void(CorvaneSim::Unit*)>& action);
     void placeChosenUsb(PanelActions::Place where);
+    // The plugged instrument of a model of the list, the highlighted one first; null when none is.
+    CorvaneSim::Unit* pluggedUnit(const PanelActions::Model& model) const;
+    CorvaneSim::UsbDevice* pluggedUsbDevice(const PanelActions::Model& model) const;
     void addRow(int row, const QString& path, const QStringList& cells);
     QString stateText(const CorvaneSim::Unit& unit) const;
     void updateChoices();

@@ -76,6 +76,20 @@ QVector<PanelActions::Model> PanelActions::models()
             {tr("Older colorimeter (Glimra plug-in)"), QString(), {}, 0x0765, 0x6003}};
 }
 
+bool PanelActions::isOfModel(const Unit& unit, const Model& model)
+{
+    if (model.model.isEmpty() || unit.model() != model.model)
+        return false;
+    const auto* oculan = dynamic_cast<const OculanUnit*>(&unit);
+    return !oculan || model.revision.isEmpty() ||
+           oculan->secondGeneration() == (model.revision >= QLatin1String("E"));
+}
+
+bool PanelActions::isOfModel(const UsbDevice& device, const Model& model)
+{
+    return model.model.isEmpty() && device.vendor == model.usbVendor && device.product == model.usbProduct;
+}
+
 QString PanelActions::family(const Unit& unit)
 {
     if (dynamic_cast<const DialUnit*>(&unit))

@@ -45,6 +45,9 @@ public:
     };
 
     static QVector<Model> models();
+    // Whether a plugged unit, or an older colorimeter on the bus, is of the model the panel's list shows.
+    static bool isOfModel(const CorvaneSim::Unit& unit, const Model& model);
+    static bool isOfModel(const CorvaneSim::UsbDevice& device, const Model& model);
     // The dial instruments' positions, in the order of their numbers on the program's pages.
     static const QStringList& dialPositions();
     // What the panel shows for a dial position or a fault, whose names stay the keys the calls take.

@@ -74,10 +74,13 @@ QMessageBox* restingFlatQuestion()
     return box && box->isVisible() && box->property(restingFlatQuestionProperty).toBool() ? box : nullptr;
 }
 
+// The brightness step asks the user to turn the monitor until its white reaches a luminance, in cd/m2.
+const char* const askedLuminanceProperty = "askedWhiteLuminance";
+
 bool watchedProperty(const QByteArray& name)
 {
     return name == markedPositionProperty || name == markedScreenPointProperty ||
-           name == buttonReadingsProperty;
+           name == buttonReadingsProperty || name == askedLuminanceProperty;
 }
 
 } // namespace
@@ -120,14 +123,24 @@ void SimulatedOperator::stop(const QString& reason)
     emit sgFollowingChanged(false);
 }
 
+// The program's home page asks nothing of the instruments: what the last workflow's pages asked, and
+// the projector it used, count no more; the next workflow's pages say what they want.
+const char* const asksNothingProperty = "asksNothingOfInstruments";
+
 bool SimulatedOperator::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && watched->property(asksNothingProperty).toBool()) {
+        m_requests.clear();
+        m_done.clear();
+        m_projectorInUse = false;
+    }
     const bool marked =
         (event->type() == QEvent::DynamicPropertyChange &&
          watchedProperty(static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName())) ||
         (event->type() == QEvent::Show && (watched->property(markedPositionProperty).isValid() ||
                                            watched->property(markedScreenPointProperty).isValid() ||
-                                           watched->property(restingFlatQuestionProperty).isValid()));
+                                           watched->property(restingFlatQuestionProperty).isValid() ||
+                                           watched->property(askedLuminanceProperty).isValid()));
     if (marked)
         schedule();
     return QObject::eventFilter(watched, event);
@@ -197,9 +210,24 @@ void SimulatedOperator::considerAll()
         else if (place == PanelActions::Place::Display)
             m_projectorInUse = false;
     }
+    turnTheMonitorAsAsked();
     for (Unit* unit : World::instance().units())
         if (m_following)
             consider(*unit);
+}
+
+// The page asks for the monitor's white at a luminance: the person turns the brightness there, once for
+// each luminance asked.
+void SimulatedOperator::turnTheMonitorAsAsked()
+{
+    const QVariant asked = shownPageRequest(askedLuminanceProperty);
+    if (!asked.isValid() || asked.toDouble() <= 0.0)
+        return;
+    const QString key = QStringLiteral("monitor|%1").arg(asked.toDouble());
+    if (m_done.contains(key) || qAbs(PanelActions::monitorBrightness() - asked.toDouble()) < 0.5)
+        return;
+    m_done.insert(key);
+    m_actions.setMonitorBrightness(asked.toDouble());
 }
 
 OperatorSituation SimulatedOperator::situation(const Unit& unit) const

@@ -70,6 +70,7 @@ private:
     void onSheetLaid(bool fresh);
     void schedule();
     void considerAll();
+    void turnTheMonitorAsAsked();
     void consider(CorvaneSim::Unit& unit);
     void moveOnFromAReadPage(const CorvaneSim::Unit& unit);
     void act(CorvaneSim::Unit& unit, const OperatorStep& step);

@@ -473,6 +473,8 @@ void DisplayMeasureTestPatchesView::deviceControllerDidChangeMode(CorvaneDevice:
 {
     BaseDeviceView::deviceControllerDidChangeMode(controller, mode);
     hidePage();
+    tellWhyTheRunStopped(tr("The instrument's measuring position changed during the measurement. Set the "
+                            "instrument as the measuring page shows and start the measurement again."));
     endRun(false);
 }
 

@@ -92,8 +92,11 @@ void TavikDisplayMeasurement::disconnectDevice()
     DeviceDisplayMeasurementBase::disconnectDevice();
 }
 
+// The calibration the instrument holds goes with the clear: from the request on the page asks for the
+// calibration and offers no measurement on the calibration about to go.
 void TavikDisplayMeasurement::forceCalibration()
 {
+    showCalibrationPage();
     for (CorvaneDevice::TavikDeviceController* controller : dialControllers()) {
         controller->requestCalibration(true);
     }
@@ -313,12 +316,28 @@ void TavikDisplayMeasurement::deviceControllerDidReceiveMeasurement(
     measureButton()->setEnabled(true);
 }
 
+// The panel holds one wait cursor while its instrument calibrates, however many starts and ends of a
+// calibration it hears (a second press of the button, an end it did not hear the start of): a cursor
+// left behind would keep the whole program waiting.
+void TavikDisplayMeasurement::holdWaitCursor(bool hold)
+{
+    if (hold == m_waitCursor) {
+        return;
+    }
+    m_waitCursor = hold;
+    if (hold) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
 void TavikDisplayMeasurement::deviceControllerDidBeginCalibration(CorvaneDevice::DeviceController* controller)
 {
     if (!tavik(controller)) {
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    holdWaitCursor(true);
     m_dial->setMessage(tr("Calibrating...\n This may take a few seconds."));
     statusControl()->calibrationStarted(controller);
 }
@@ -329,7 +348,7 @@ void TavikDisplayMeasurement::deviceControllerDidFinishCalibration(
     if (!tavik(controller)) {
         return;
     }
-    QApplication::restoreOverrideCursor();
+    holdWaitCursor(false);
     if (errorCode != 0 && fromButton) {
         onCalibrateDevice();
         updateDialState(controller);
@@ -364,6 +383,9 @@ void TavikDisplayMeasurement::deviceControllerDidChangeCalibrationStatus(
         return;
     }
     statusControl()->calibrationStatusChanged(controller, status);
+    if (status != -1) {
+        holdWaitCursor(false);
+    }
     if (status != 1) {
         deviceStack()->setCurrentWidget(calibrationPage());
     }

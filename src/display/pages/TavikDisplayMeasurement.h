@@ -59,9 +59,11 @@ protected:
     void showCalibrationPage();
 
 private:
+    void holdWaitCursor(bool hold);
     static CorvaneDevice::TavikDeviceController* tavik(CorvaneDevice::DeviceController* controller);
     void onStateReadyToMeasure(CorvaneDevice::TavikDeviceController* controller);
 
     TavikCalibration* m_dial;
     bool m_projectorMode = false;
+    bool m_waitCursor = false;
 };

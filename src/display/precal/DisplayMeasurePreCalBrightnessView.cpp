@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QVariant>
 
 DisplayMeasurePreCalBrightnessView::DisplayMeasurePreCalBrightnessView(
     DisplayMeasurePreCalBrightnessModel* model, std::string controllerName, QWidget* parent)
@@ -58,6 +59,10 @@ QWidget* DisplayMeasurePreCalBrightnessView::makeLuminancePanel(DisplayMeasurePr
     grid->addWidget(line(), 4, 0, 1, 2);
     connect(model, &DisplayMeasurePreCalBrightnessModel::sgUpdateTargetLuminance, target,
             qOverload<int>(&QLabel::setNum));
+    // The luminance the panel asks the user to turn the monitor to, where tools that look at the page,
+    // as a person does, can read it too; asked only while the panel shows.
+    connect(model, &DisplayMeasurePreCalBrightnessModel::sgUpdateTargetLuminance, panel,
+            [panel](int luminance) { panel->setProperty(askedLuminanceProperty, QVariant(luminance)); });
     connect(model, &DisplayMeasurePreCalBrightnessModel::sgUpdateCurrentLuminance, m_measured,
             qOverload<int>(&QLabel::setNum));
     return panel;

@@ -10,6 +10,10 @@ class DisplayMeasurePreCalBrightnessView : public PreCalPageView
     Q_OBJECT
 
 public:
+    // The dynamic property of the luminance panel that holds the white luminance, in cd/m2, the page asks
+    // the user to turn the monitor's brightness to.
+    static constexpr const char* askedLuminanceProperty = "askedWhiteLuminance";
+
     DisplayMeasurePreCalBrightnessView(DisplayMeasurePreCalBrightnessModel* model, std::string controllerName,
                                        QWidget* parent = nullptr);
 

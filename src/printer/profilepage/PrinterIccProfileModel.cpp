@@ -86,6 +86,18 @@ QString PrinterIccProfileModel::profileName() const
     return name;
 }
 
+// The queue and paper with the date and time. A file name keeps 60 characters: a long queue or paper
+// is shortened, never the stamp, and room is left for the counter a free name may need.
+QString PrinterIccProfileModel::stampedName(const QString& base)
+{
+    constexpr int longestName = 60;
+    constexpr int counterRoom = 3;
+    const QString stamp =
+        QStringLiteral("_%1_%2").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+                                     QTime::currentTime().toString(QStringLiteral("HHmm")));
+    return base.left(longestName - counterRoom - stamp.size()).trimmed() + stamp + QStringLiteral(".icm");
+}
+
 QString PrinterIccProfileModel::defaultProfileName() const
 {
     auto* self = const_cast<PrinterIccProfileModel*>(this);
@@ -94,10 +106,7 @@ QString PrinterIccProfileModel::defaultProfileName() const
     if (language == QLocale::Chinese || language == QLocale::Japanese) {
         name = self->getDefaultProfileName(tr("Chart %1 Patches").arg(m_chart->patchCount()));
     } else {
-        name = QStringLiteral("%1_%2_%3_%4.icm")
-                   .arg(m_chart->printerName(), m_chart->paperDescription(),
-                        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
-                        QTime::currentTime().toString(QStringLiteral("HHmm")));
+        name = stampedName(QStringLiteral("%1_%2").arg(m_chart->printerName(), m_chart->paperDescription()));
     }
     const QString clean = Utilities::cleanProfileFileName(name);
     return clean.isEmpty() ? Utilities::cleanProfileFileName(self->getDefaultProfileName(QString()))

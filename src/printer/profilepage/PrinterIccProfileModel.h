@@ -76,6 +76,7 @@ protected:
 
 private:
     QString defaultProfileName() const;
+    static QString stampedName(const QString& base);
     void copyProgramLooks() const;
 
     TestChartInfo* m_chart;

@@ -17,6 +17,7 @@
 #include "widgets/ModalAnswerer.h"
 #include "widgets/ReflectionContainerWidget.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -115,6 +116,8 @@ private slots:
     void dialStates_data();
     void dialStates();
     void startsAsCalibrateAndCheckPanel();
+    void calibrationAskedForTakesBackTheMeasurement();
+    void oneWaitCursorWhateverTheCalibrationSays();
 
 private:
     TemporaryHome m_home;
@@ -479,6 +482,45 @@ void TestDisplayPanels::startsAsCalibrateAndCheckPanel()
         QVERIFY2(widget, name);
         QVERIFY2(widget->isHidden(), name);
     }
+    delete panel.statusControl();
+}
+
+// Calibrate asked for on a ready instrument clears its calibration: from that moment the panel asks for
+// the calibration and says it is not ready, so no measurement starts on the calibration about to go.
+void TestDisplayPanels::calibrationAskedForTakesBackTheMeasurement()
+{
+    TintorraDisplayMeasurement panel;
+    FixedDial& dial = fixedDial();
+    dial.calibration = 1;
+    dial.position = TavikCalibration::Emissive;
+    QSignalSpy calibrated(&panel, &DeviceDisplayMeasurementBase::sgDeviceCalibrationChanged);
+    QVERIFY(panel.updateDialState(&dial));
+    QVERIFY(calibrated.last().first().toBool());
+    panel.requestCalibration();
+    QCOMPARE(calibrated.last().first().toBool(), false);
+    auto* stack = panel.findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"));
+    QVERIFY(stack && stack->currentWidget());
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("calibrationPage"));
+    delete panel.statusControl();
+}
+
+// A second press of the button starts the calibration again before the first one ends: the panel holds
+// one wait cursor and gives it back when the calibration ends, and an end without a start takes no
+// cursor of another's.
+void TestDisplayPanels::oneWaitCursorWhateverTheCalibrationSays()
+{
+    TintorraDisplayMeasurement panel;
+    FixedDial& dial = fixedDial();
+    dial.calibration = 1;
+    dial.position = TavikCalibration::Emissive;
+    panel.deviceControllerDidBeginCalibration(&dial);
+    panel.deviceControllerDidBeginCalibration(&dial);
+    panel.deviceControllerDidFinishCalibration(&dial, true, 0);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    panel.deviceControllerDidFinishCalibration(&dial, true, 0);
+    QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);
+    QApplication::restoreOverrideCursor();
     delete panel.statusControl();
 }
 

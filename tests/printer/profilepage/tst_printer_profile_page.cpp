@@ -8,6 +8,8 @@
 #include "KeepStandard.h"
 #include "PrinterProfileJudge.h"
 #include "TemporaryHome.h"
+#include "services/Utilities.h"
+#include <QRegularExpression>
 
 #include "assets/StringsFactory.h"
 #include "assets/WorkspaceUtilities.h"
@@ -154,6 +156,8 @@ private slots:
     void namesAreMadeSafe_data();
     void namesAreMadeSafe();
     void aNewChartForgetsTheProposedName();
+    void proposedNameKeepsItsStamp_data();
+    void proposedNameKeepsItsStamp();
     void blackAndWhiteLooks();
     void blackAndWhitePrintTakesItsLook();
     void profilesFromFiles_data();
@@ -394,6 +398,50 @@ void TestPrinterProfilePage::aNewChartForgetsTheProposedName()
     QVERIFY(f.settings.getProfileFilename().isEmpty());
     // The page then proposes the default name of the new chart.
     QVERIFY(model.profileName() != QStringLiteral("Glossy.icm"));
+}
+
+void TestPrinterProfilePage::proposedNameKeepsItsStamp_data()
+{
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("short queue") << "Proof Printer"
+                                 << "Semi Matte" << false;
+    QTest::newRow("long queue") << "Simulated printer CMYK PostScript"
+                                << "Default Paper" << false;
+    QTest::newRow("long queue, name taken") << "Simulated printer CMYK PostScript"
+                                            << "Default Paper" << true;
+}
+
+// The proposed name is the queue and paper with the date and time; a long queue is shortened, never the
+// stamp, and a counter comes only where a file of that name exists.
+void TestPrinterProfilePage::proposedNameKeepsItsStamp()
+{
+    QFETCH(QString, printer);
+    QFETCH(QString, paper);
+    QFETCH(bool, taken);
+    Fixture f;
+    f.chart.setPrinterName(printer);
+    f.chart.setPaperDescription(paper);
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    const QRegularExpression own(
+        QStringLiteral("^") +
+        QRegularExpression::escape(QStringLiteral("%1_%2").arg(printer, paper).left(30)) +
+        QStringLiteral(".*_\\d{8}_\\d{4}(_2)?\\.icm$"));
+    QString name = model.profileName();
+    QVERIFY2(own.match(name).hasMatch(), qPrintable(name));
+    QVERIFY2(!name.endsWith(QLatin1String("_2.icm")), qPrintable(name));
+    if (taken) {
+        QFile file(QDir(m_hotFolder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        model.clearProfileName();
+        const QString first = name;
+        name = model.profileName();
+        QVERIFY2(name != first && own.match(name).hasMatch(), qPrintable(name));
+    }
+    QVERIFY2(QFileInfo(name).completeBaseName().size() <= 60, qPrintable(name));
+    QCOMPARE(Utilities::cleanProfileFileName(name), name);
 }
 
 void TestPrinterProfilePage::blackAndWhiteLooks()
