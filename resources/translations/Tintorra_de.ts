@@ -2730,7 +2730,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DisplayMeasurePreCalBrightnessView</name>
     <message>
-        <location filename="../../src/display/precal/DisplayMeasurePreCalBrightnessView.cpp" line="+15"/>
+        <location filename="../../src/display/precal/DisplayMeasurePreCalBrightnessView.cpp" line="+16"/>
         <source>Brightness Adjustment</source>
         <translation>Helligkeit einstellen</translation>
     </message>
@@ -2750,7 +2750,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Gemessene Leuchtdichte Weiß:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>&lt;html&gt;&lt;b&gt;Your target(Native) luminance measured %1 cd/m</source>
         <translation>&lt;html&gt;&lt;b&gt;Ihre Ziel-Leuchtdichte (Nativ) wurde mit %1 cd/m</translation>
     </message>
@@ -2890,6 +2890,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+67"/>
         <source>The instrument was disconnected during the measurement.</source>
         <translation>Das Messgerät wurde während der Messung getrennt.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The instrument&apos;s measuring position changed during the measurement. Set the instrument as the measuring page shows and start the measurement again.</source>
+        <translation>Die Messposition des Messgeräts hat sich während der Messung geändert. Setzen Sie das Messgerät so an, wie es die Messseite zeigt, und starten Sie die Messung erneut.</translation>
     </message>
 </context>
 <context>
@@ -5553,7 +5558,7 @@ oder unten laden.</translation>
 <context>
     <name>InstrumentPanel</name>
     <message>
-        <location filename="../../platform/corvane/panel/InstrumentPanel.cpp" line="+17"/>
+        <location filename="../../platform/corvane/panel/InstrumentPanel.cpp" line="+19"/>
         <source>calibrated</source>
         <translation>kalibriert</translation>
     </message>
@@ -5573,12 +5578,17 @@ oder unten laden.</translation>
         <translation>Der Bediener folgt den Anweisungen des Programms nicht mehr: %1. Setzen Sie das Häkchen bei „Den Anweisungen des Programms folgen“, damit er dort weitermacht, wo das Programm jetzt fragt.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+95"/>
         <source>an instrument was moved by hand</source>
         <translation>ein Messgerät wurde von Hand bewegt</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
+        <source>No %1 is plugged in.</source>
+        <translation>%1 ist nicht angeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Saved chart pages</source>
         <translation>Gespeicherte Testformseiten</translation>
     </message>
@@ -6110,7 +6120,7 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
         <translation>AUS</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+103"/>
         <source>v</source>
         <translation>v</translation>
     </message>
@@ -6127,8 +6137,8 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
         <translation>Es ist keine Update-Quelle eingerichtet, daher kann nicht nach Updates gesucht werden. Eine Update-Quelle wird durch eine https-Adresse festgelegt, die unter „UpdateServer“ in den Einstellungen des Programms gespeichert ist.</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+108"/>
+        <location line="-169"/>
+        <location line="+111"/>
         <location line="+4"/>
         <source>&lt;unknown&gt;</source>
         <translation>&lt;unbekannt&gt;</translation>
@@ -9998,7 +10008,7 @@ Das kann einige Sekunden dauern</translation>
         <translation>Altes Kolorimeter (Glimra-Plug-in)</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+82"/>
         <source>on the display</source>
         <translation>auf dem Bildschirm</translation>
     </message>
@@ -11448,12 +11458,12 @@ oder unten laden.</translation>
 <context>
     <name>PrinterIccProfileModel</name>
     <message>
-        <location filename="../../src/printer/profilepage/PrinterIccProfileModel.cpp" line="+95"/>
+        <location filename="../../src/printer/profilepage/PrinterIccProfileModel.cpp" line="+107"/>
         <source>Chart %1 Patches</source>
         <translation>Testform mit %1 Farbfeldern</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+45"/>
         <source>The selected profile &quot;%1&quot; could not be found on your computer.
 Please go back and select a valid profile on the Patch Set page.</source>
         <translation>Das gewählte Profil „%1“ wurde auf Ihrem Computer nicht gefunden.
@@ -13290,7 +13300,7 @@ oder unten laden.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../src/display/pages/DisplayMeasureTestPatchesView.cpp" line="-124"/>
+        <location filename="../../src/display/pages/DisplayMeasureTestPatchesView.cpp" line="-143"/>
         <source>%1 detected an error in measurements. Start Over...</source>
         <translation>%1 hat einen Fehler in den Messungen festgestellt. Neu beginnen...</translation>
     </message>
@@ -15330,7 +15340,7 @@ font: bold 14px;</translation>
 <context>
     <name>SimulatedOperator</name>
     <message>
-        <location filename="../../platform/corvane/panel/SimulatedOperator.cpp" line="+373"/>
+        <location filename="../../platform/corvane/panel/SimulatedOperator.cpp" line="+401"/>
         <source>strip %1 of page %2 was not read in %3 slides</source>
         <translation>Streifen %1 von Seite %2 wurde in %3 Durchgängen nicht gelesen</translation>
     </message>
@@ -16205,7 +16215,7 @@ Bitte speichern Sie Ihren Scan als unkomprimiertes TIFF und versuchen Sie es ern
 <context>
     <name>TavikDisplayMeasurement</name>
     <message>
-        <location filename="../../src/display/pages/TavikDisplayMeasurement.cpp" line="+176"/>
+        <location filename="../../src/display/pages/TavikDisplayMeasurement.cpp" line="+179"/>
         <source>Device is calibrated, but not ready to measure. Turn the device dial to the indicated measure position to proceed.</source>
         <translation>Das Messgerät ist kalibriert, aber nicht messbereit. Drehen Sie das Rad des Geräts auf die angezeigte Messstellung, um fortzufahren.</translation>
     </message>
@@ -16222,7 +16232,7 @@ Das kann einige Sekunden dauern</translation>
         <translation>Bitte drehen Sie das Rad auf die Kalibrierstellung und klicken Sie auf „Kalibrieren“, um die Kalibrierung zu starten</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+152"/>
         <source>Calibrating...
  This may take a few seconds.</source>
         <translation>Wird kalibriert...
