@@ -12,11 +12,13 @@
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 namespace {
 
-// Files already reported this run; a second failure of the same file is logged only.
+// Files already reported this run; a second failure of the same file is logged only. Only the GUI
+// thread asks, so a file counts as reported once its box was asked where a box can be shown.
 bool firstFailureOf(const QString& fileName)
 {
     static QMutex mutex;
@@ -58,6 +60,24 @@ bool matchesFile(const QSettings& settings)
     return disk.status() == QSettings::NoError && sameValues(held, disk);
 }
 
+// Tells the user of the first failure of the file. A box can be shown only on the GUI thread, so a
+// failure met elsewhere (a store living in a worker's thread) is handed to it. Before the application
+// object exists nobody can be told: the file stays unreported and its next failure tells.
+void reportFailure(const QString& fileName)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    if (QThread::currentThread() != application->thread()) {
+        QMetaObject::invokeMethod(
+            application, [fileName] { reportFailure(fileName); }, Qt::QueuedConnection);
+        return;
+    }
+    if (firstFailureOf(fileName))
+        os::NativeMessageBox::warning(nullptr, QCoreApplication::applicationName(),
+                                      SettingsSaveCheck::message(fileName));
+}
+
 } // namespace
 
 bool SettingsSaveCheck::save(QSettings& settings)
@@ -70,8 +90,7 @@ bool SettingsSaveCheck::save(QSettings& settings)
     const QString fileName = settings.fileName();
     loggerForFile(Customization::mainLogFileName())
         ->error(TINTORRA_LOG_LOCATION, QStringLiteral("Settings could not be saved: %1").arg(fileName));
-    if (firstFailureOf(fileName))
-        os::NativeMessageBox::warning(nullptr, QCoreApplication::applicationName(), message(fileName));
+    reportFailure(fileName);
     return false;
 }
 

@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QSettings>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -92,6 +94,30 @@ QSettings::Format linesFormat()
     return format;
 }
 
+// Records, beside each box, the thread that asked it: a box asked off the GUI thread is never seen.
+class ThreadNotingAnswerer : public os::RecordingMessageBoxAnswerer
+{
+public:
+    QMessageBox::StandardButton answer(const os::MessageBoxRequest& request) override
+    {
+        {
+            const QMutexLocker lock(&m_threadsLock);
+            m_threads.append(QThread::currentThread());
+        }
+        return os::RecordingMessageBoxAnswerer::answer(request);
+    }
+
+    QList<QThread*> threads() const
+    {
+        const QMutexLocker lock(&m_threadsLock);
+        return m_threads;
+    }
+
+private:
+    mutable QMutex m_threadsLock;
+    QList<QThread*> m_threads;
+};
+
 } // namespace
 
 class tst_Settings : public QObject
@@ -131,6 +157,7 @@ private slots:
     void unsavedSettingsAreReportedOnce();
     void aRefusedSaveAfterAGoodOneIsReported();
     void aSaveToAFullDiskIsReported();
+    void aFailureOffTheGuiThreadIsShownOnIt();
 
 private:
     QString workflowFile() const { return os::KnownFolders::workspaceRoot() + "KcNqG2WorkflowSettings.ini"; }
@@ -582,6 +609,32 @@ void tst_Settings::aSaveToAFullDiskIsReported()
     QVERIFY(SettingsSaveCheck::save(store));
     QSettings reread(folder.filePath("store.conf"), QSettings::IniFormat);
     QCOMPARE(reread.value("second").toString().size(), 8192);
+}
+
+// A store living in a worker's thread that cannot be saved is reported in a box on the GUI thread,
+// where a box can be shown; the same file failing again later is only logged.
+void tst_Settings::aFailureOffTheGuiThreadIsShownOnIt()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("worker.conf");
+    QVERIFY(QDir().mkpath(file));
+    ThreadNotingAnswerer boxes;
+    std::unique_ptr<QThread> worker(QThread::create([&file] {
+        QSettings store(file, QSettings::IniFormat);
+        store.setValue("first", 1);
+        SettingsSaveCheck::save(store);
+    }));
+    worker->start();
+    QVERIFY(worker->wait(120000));
+    QTRY_COMPARE(boxes.requests().size(), 1);
+    QCOMPARE(boxes.threads().first(), QCoreApplication::instance()->thread());
+    QCOMPARE(boxes.requests().first().text, SettingsSaveCheck::message(file));
+
+    QSettings again(file, QSettings::IniFormat);
+    again.setValue("second", 2);
+    QVERIFY(!SettingsSaveCheck::save(again));
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.requests().size(), 1);
 }
 
 QTEST_MAIN(tst_Settings)
