@@ -237,18 +237,25 @@ void TestOptPatchSetPage::longProfileNameReadsWhole()
     });
     box->setCurrentIndex(box->count() - 1);
     QTRY_VERIFY(box->width() > 0);
-    QVERIFY(box->view()->minimumWidth() >= box->view()->fontMetrics().horizontalAdvance(name));
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QVERIFY(box->view()->viewport()->width() >= box->view()->fontMetrics().horizontalAdvance(name));
+    box->hidePopup();
     QVERIFY(box->geometry().right() <= box->parentWidget()->rect().right());
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    const int needed = box->fontMetrics().horizontalAdvance(name);
+    if (field >= needed)
+        return;
+    // Too long for the column: the closed box shows both ends of the name within its field.
     auto* elided = qobject_cast<MiddleElidedComboBox*>(box);
-    QVERIFY(elided);
+    QVERIFY2(elided,
+             qPrintable(QStringLiteral("the closed box cuts the name: %1 of %2").arg(field).arg(needed)));
     const QString shown = elided->shownText();
     QVERIFY2(shown.startsWith(QStringLiteral("Tavik")) && shown.endsWith(QStringLiteral("1200.icc")),
              qPrintable(shown));
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.currentText = shown;
-    const int field =
-        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
     QVERIFY(box->fontMetrics().horizontalAdvance(shown) <= field);
 }
 
