@@ -8,8 +8,12 @@
 // reach, at that product's window sizes, and the help pages of those steps.
 #include "HelpPaneCheck.h"
 #include "InstrumentPanel.h"
+#include "KcMap.h"
+#include "KcProfile.h"
+#include "KcUniString.h"
 #include "PageWalkTestSupport.h"
 #include "ProgramTestRun.h"
+#include "colour/ReferenceProfiles.h"
 #include "cxf/CxfVersions.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
@@ -22,6 +26,9 @@
 #include "display/precal/DisplayWhitePointModel.h"
 #include "display/precal/DisplayWhitePointView.h"
 #include "display/precal/PreCalWhitePointModel.h"
+#include "engine/EngineString.h"
+#include "engine/Profile.h"
+#include "engine/QuarzelSDKWrapper.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
@@ -31,6 +38,7 @@
 #include "services/HelpView.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrame.h"
+#include "widgets/MiddleElidedComboBox.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
@@ -413,8 +421,17 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
         if (!widget->isVisible() || skip(widget))
             continue;
         if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
-            const int field = editFieldWidth(box);
             const int needed = longestEntryWidth(box);
+            // A box that leaves out the middle of a long name shows it whole in its open list.
+            if (qobject_cast<const MiddleElidedComboBox*>(box)) {
+                if (box->view()->minimumWidth() < needed)
+                    faults << describe(widget) +
+                                  QStringLiteral(" opens a list %1 wide, its longest entry needs %2")
+                                      .arg(box->view()->minimumWidth())
+                                      .arg(needed);
+                continue;
+            }
+            const int field = editFieldWidth(box);
             if (field < needed)
                 faults << describe(widget) + QStringLiteral(" shows its entries in %1, its longest needs %2")
                                                  .arg(field)
@@ -472,6 +489,29 @@ QStringList windowFaults(QWidget* window)
     });
 }
 
+// A printer profile of the product's own in the workspace, under the long name it gives by default:
+// printer, paper, date and time. The lists that offer it must show it whole.
+bool addLongNamedProfile()
+{
+    const QString to = Profile::systemColorDirectory() +
+                       QStringLiteral("Tavik Printer CMYK_Default Paper_20261228_1200.icc");
+    QFile::remove(to);
+    if (!QFile::copy(KcCT::ReferenceProfiles::cmykProfilePath(), to))
+        return false;
+    QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
+    int status = 0;
+    KcNameValueMapRef map = KcNameValueMapCreate(&status);
+    QuarzelSDKWrapper::instance()->setCreatorApp(map, &status);
+    KcUniStringRef path = EngineString(to).createUniString();
+    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(path, &status);
+    KcEditableICCProfileSetMetaDataMap(editable, map, &status);
+    KcEditableICCProfileSaveToPath(editable, path, &status);
+    KcEditableICCProfileRelease(editable);
+    KcUniStringRelease(path);
+    KcNameValueMapRelease(map);
+    return status == 0 && QuarzelSDKWrapper::instance()->isCreatedByProduct(to);
+}
+
 } // namespace
 
 class TestPages : public PageWalk
@@ -525,6 +565,7 @@ void TestPages::initTestCase()
             m_helpFolder = folder;
     }
     QVERIFY2(!m_helpFolder.isEmpty(), qPrintable(help->_textEdit->searchPaths().join(',')));
+    QVERIFY(addLongNamedProfile());
 }
 
 // The user reads the program's version on the landing page and in the files it saved.

@@ -9,6 +9,7 @@
 #include "printer/proof/ReferixProofModel.h"
 #include "services/Customization.h"
 #include "widgets/FileChoice.h"
+#include "widgets/MiddleElidedComboBox.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
@@ -83,12 +84,12 @@ void ReferixProofView::buildProfileRow()
     caption->setMaximumWidth(180);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setWhatsThis(QStringLiteral("colorspace"));
-    m_profiles = new QComboBox(m_form->_outputIntentWidget);
+    // A profile's default name outgrows the row: the box takes the row's width and the open list its
+    // longest name's.
+    m_profiles = new MiddleElidedComboBox(m_form->_outputIntentWidget);
     m_profiles->setObjectName(QStringLiteral("cbProofProfile"));
-    m_profiles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     row->addWidget(caption);
-    row->addWidget(m_profiles);
-    row->addStretch();
+    row->addWidget(m_profiles, 1);
     static_cast<QVBoxLayout*>(m_form->_outputIntentWidget->layout())->insertLayout(0, row);
     connect(m_profiles, qOverload<int>(&QComboBox::activated), this, &ReferixProofView::onProfileChosen);
 }

@@ -19,12 +19,14 @@
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "records/charts/TestChartInfo.h"
+#include "widgets/MiddleElidedComboBox.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/TavikPrinterProfileWorkflowModel.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -85,6 +87,7 @@ private slots:
     void cleanupTestCase();
     void dialReadingsBecomeSpotPatchesUpToTwenty();
     void sessionNeedsEightPatches();
+    void longProfileNameReadsWhole();
 
 private:
     template <class W> W* find(const char* name) const { return m_page->findChild<W*>(QLatin1String(name)); }
@@ -219,4 +222,41 @@ void TestOptPatchSetPage::sessionNeedsEightPatches()
 }
 
 QTEST_MAIN(TestOptPatchSetPage)
+
+// A profile's default name, printer, paper and date, is longer than the profile list's column: the open
+// list shows it whole, and the closed box keeps both its ends and leaves out its middle.
+void TestOptPatchSetPage::longProfileNameReadsWhole()
+{
+    auto* box = find<QComboBox>("cbSourceProfiles");
+    const int before = box->currentIndex();
+    const QString name = QStringLiteral("Tavik Printer CMYK_Default Paper_20261228_1200.icc");
+    box->addItem(name, ReferenceProfiles::cmykProfilePath());
+    const auto restore = qScopeGuard([box, before] {
+        box->removeItem(box->count() - 1);
+        box->setCurrentIndex(before);
+    });
+    box->setCurrentIndex(box->count() - 1);
+    QTRY_VERIFY(box->width() > 0);
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QVERIFY(box->view()->viewport()->width() >= box->view()->fontMetrics().horizontalAdvance(name));
+    box->hidePopup();
+    QVERIFY(box->geometry().right() <= box->parentWidget()->rect().right());
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    const int needed = box->fontMetrics().horizontalAdvance(name);
+    if (field >= needed)
+        return;
+    // Too long for the column: the closed box shows both ends of the name within its field.
+    auto* elided = qobject_cast<MiddleElidedComboBox*>(box);
+    QVERIFY2(elided,
+             qPrintable(QStringLiteral("the closed box cuts the name: %1 of %2").arg(field).arg(needed)));
+    const QString shown = elided->shownText();
+    QVERIFY2(shown.startsWith(QStringLiteral("Tavik")) && shown.endsWith(QStringLiteral("1200.icc")),
+             qPrintable(shown));
+    QVERIFY(box->fontMetrics().horizontalAdvance(shown) <= field);
+}
+
 #include "tst_opt_patchset_page.moc"

@@ -445,20 +445,29 @@ void TestQuarzelChart::footerLinesStayApart_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("small preview") << 210 << 297;
-    QTest::newRow("page preview") << 420 << 594;
-    QTest::newRow("large") << 840 << 1188;
+    QTest::addColumn<double>("margin");
+    QTest::newRow("small preview") << 210 << 297 << -1.0;
+    QTest::newRow("page preview") << 420 << 594 << -1.0;
+    QTest::newRow("large") << 840 << 1188 << -1.0;
+    // A chart printed to the paper's edges, as the proof chart is, keeps its footer on its page.
+    QTest::newRow("small preview, no margins") << 210 << 297 << 0.0;
+    QTest::newRow("page preview, no margins") << 420 << 594 << 0.0;
+    QTest::newRow("large, no margins") << 840 << 1188 << 0.0;
 }
 
-// The chart's footer, its name and info line over the notice line, reads as two lines at any size the
-// pages preview it: the pixel rows the two texts ink form two runs with an empty row between them.
+// The chart's footer, its name and info line over the notice line, reads as two whole lines at any
+// size the pages preview it: the pixel rows the two texts ink form two runs with an empty row between
+// them, and the last row of the page is left blank under them.
 void TestQuarzelChart::footerLinesStayApart()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    auto render = [width, height](bool texts) {
+    QFETCH(double, margin);
+    auto render = [width, height, margin](bool texts) {
         int st = 0;
         KcTestChartGeneratorRef gen = generatorOf(cmykRamp(30), kKcColorSpaceCMYK);
+        if (margin >= 0.0)
+            KcTestChartGeneratorSetPrintMargins(gen, margin, margin, margin, margin, &st);
         Text name(texts ? QStringLiteral("Chart 400 Patches") : QString());
         KcTestChartGeneratorSetTestChartName(gen, name, &st);
         Text notice(texts ? QStringLiteral("Copyright 2026 Tintorra. All rights reserved.") : QString());
@@ -483,6 +492,7 @@ void TestQuarzelChart::footerLinesStayApart()
             ++runs;
     }
     QCOMPARE(runs, 2);
+    QCOMPARE(with.last(), without.last());
 }
 
 void TestQuarzelChart::pageFiles()

@@ -170,8 +170,11 @@ void PagePainter::paintTexts(QPainter& painter, int page)
     // On a small preview the smallest font is taller than the band's half: the notice then starts a
     // font's height lower, under the first line rather than through it.
     const int pitch = std::max(px(3.0), QFontMetrics(font).height());
-    painter.drawText(QRect(left, px(bandTop), width, pitch), Qt::AlignLeft | Qt::AlignVCenter, line);
-    painter.drawText(QRect(left, px(bandTop) + pitch, width, pitch), Qt::AlignLeft | Qt::AlignVCenter,
+    // Both lines stay on the paper, whose edge a chart without margins prints up to: where they would
+    // run past it they move up as far as they need, into the band above.
+    const int top = std::min(px(bandTop), px(layout_.paperHeight) - 2 * pitch);
+    painter.drawText(QRect(left, top, width, pitch), Qt::AlignLeft | Qt::AlignVCenter, line);
+    painter.drawText(QRect(left, top + pitch, width, pitch), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(generator_.notice));
 }
 
