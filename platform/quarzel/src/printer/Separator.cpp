@@ -17,6 +17,11 @@ constexpr int kIterations = 20;
 // table's 16-bit steps move the colour by more.
 constexpr double kReached = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
+// Once the damping has risen this far, a refused step is first halved
+// along its own direction, down to this share of it, before the damping
+// rises again.
+constexpr double kCreeping = 1.0;
+constexpr double kShortest = 0.05;
 // Error (dE76) above which black may leave its curve to reach a colour.
 constexpr double kBlackRelease = 0.2;
 // Penalty weight of black leaving its curve, in squared L*a*b* per unit K.
@@ -277,22 +282,34 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
         for (int p = 0; p < m; ++p)
             trace += A[std::size_t(p)][std::size_t(p)];
         bool improved = false;
+        // Where the nearest printable colour of a colour outside the gamut
+        // lies on a cell boundary of the model, the full step crosses the
+        // boundary and is refused; damped ever further, the solver crept
+        // toward it by tiny steps for all its iterations. Once the damping is
+        // high, a refused step is shortened along its own direction instead,
+        // which reaches the boundary in a few trials and keeps the damping.
+        std::array<double, 9> rhs;
+        bool solved = false;
+        double length = 1.0;
         for (int attempt = 0; attempt < 8 && !improved; ++attempt) {
-            Matrix a;
-            std::array<double, 9> rhs;
-            for (int p = 0; p < m; ++p) {
-                for (int q = 0; q < m; ++q)
-                    a[std::size_t(p)][std::size_t(q)] = A[std::size_t(p)][std::size_t(q)];
-                rhs[std::size_t(p)] = b[std::size_t(p)];
-                a[std::size_t(p)][std::size_t(p)] += damping * (trace / std::max(1, m) + 1.0);
-            }
-            if (!solveSmall(a, rhs, m)) {
-                damping *= 10.0;
-                continue;
+            if (!solved) {
+                Matrix a;
+                for (int p = 0; p < m; ++p) {
+                    for (int q = 0; q < m; ++q)
+                        a[std::size_t(p)][std::size_t(q)] = A[std::size_t(p)][std::size_t(q)];
+                    rhs[std::size_t(p)] = b[std::size_t(p)];
+                    a[std::size_t(p)][std::size_t(p)] += damping * (trace / std::max(1, m) + 1.0);
+                }
+                if (!solveSmall(a, rhs, m)) {
+                    damping *= 10.0;
+                    continue;
+                }
+                solved = true;
+                length = 1.0;
             }
             Channels y = cur;
             for (int p = 0; p < m; ++p)
-                y[std::size_t(vars[std::size_t(p)])] += rhs[std::size_t(p)];
+                y[std::size_t(vars[std::size_t(p)])] += length * rhs[std::size_t(p)];
             project(y.data(), n, free, cap);
             maths::Vec3 g;
             const double ey = objective(y, points[1 - at], g);
@@ -302,12 +319,18 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                 at = 1 - at;
                 f = g;
                 e = ey;
-                damping = std::max(1e-7, damping * 0.3);
                 improved = true;
+                // A shortened step's small gain says only that the full one overshot.
+                if (length < 1.0)
+                    continue;
+                damping = std::max(1e-7, damping * 0.3);
                 if (gain < 1e-7)
                     it = kIterations;
+            } else if (length > kShortest && damping >= kCreeping) {
+                length *= 0.5;
             } else {
                 damping *= 10.0;
+                solved = false;
             }
         }
         if (!improved)
