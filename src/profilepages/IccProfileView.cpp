@@ -298,7 +298,9 @@ void IccProfileView::deleteGamuts()
 
 void IccProfileView::onWorkFlowTypeChanged()
 {
+    // The workflow entered anew has started no build: its Create is ready once its data is.
     m_profileSaved = false;
+    m_creationStarted = false;
     deleteGamuts();
     m_gamutListDialog->removeAllRows();
     m_gamutListDialog->resetSlots();

@@ -121,6 +121,8 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
         return {
             // The profiles and preferences of the link made before are not this one's.
             {"LinkProfileSettingsModel", "startNewLink", A::None, nullptr},
+            // The link page shows neither the link made before nor that build's state of its buttons.
+            {"LinkProfileView", "onWorkFlowTypeChanged", A::None, nullptr},
             {"PrinterProfileSettingsModel", "setColorSpace", A::TypeAndDevice, nullptr},
             {"PrinterIccProfileModel", "setWorkflowType", A::TypeAndDevice, nullptr},
         };

@@ -15,6 +15,7 @@
 #include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
+#include "shell/WorkflowTypeResets.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
@@ -33,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -857,6 +859,18 @@ void TestPrinterDeviceLink::linkPageBuildsAndShowsTheLink()
     // The suite names its profiles ".icm".
     QVERIFY(QFileInfo::exists(hot.filePath(QStringLiteral("PressToPreview.icm"))));
     QVERIFY(!page.isProgressTimerRunning());
+
+    // The next link, entered as the window enters the workflow, starts afresh: Create shows and can be
+    // pressed, and the page no longer shows the link made before.
+    const QStringList refused = WorkflowTypeResets::apply(
+        eWorkflowType::DeviceLinkProfile, ColorSpaceCMYK, true,
+        [&page](const QString& name) { return name == page.objectName() ? &page : nullptr; });
+    QCOMPARE(refused, QStringList());
+    auto* create = page.findChild<QPushButton*>(QStringLiteral("createProfileButton"));
+    QVERIFY(create->isVisible());
+    QVERIFY(create->isEnabled());
+    QVERIFY(stack->currentWidget()->objectName() != QStringLiteral("linkResultsPage"));
+    QVERIFY(!page.isProfileSaved());
 }
 
 // A build that fails says why in its dialog, not only in the log.
