@@ -183,6 +183,11 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::releaseCalls()
         {"PatchSetModel", "releaseChart", A::None, nullptr},
         {"TavikPatchSetModel", "releaseChart", A::None, nullptr},
         {"ScannerLoadTargetView", "releaseScan", A::None, nullptr},
+        // The base product's workflows: the uniformity grid's readings and the gamuts the printer
+        // profile and device-link pages drew of the profiles they made.
+        {"DisplayUniformityMeasurementModel", "reset", A::None, nullptr},
+        {"PrinterIccProfileView", "onWorkFlowTypeChanged", A::None, nullptr},
+        {"LinkProfileView", "onWorkFlowTypeChanged", A::None, nullptr},
     };
 }
 
