@@ -121,8 +121,6 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
         return {
             // The profiles and preferences of the link made before are not this one's.
             {"LinkProfileSettingsModel", "startNewLink", A::None, nullptr},
-            // The link page shows neither the link made before nor that build's state of its buttons.
-            {"LinkProfileView", "onWorkFlowTypeChanged", A::None, nullptr},
             {"PrinterProfileSettingsModel", "setColorSpace", A::TypeAndDevice, nullptr},
             {"PrinterIccProfileModel", "setWorkflowType", A::TypeAndDevice, nullptr},
         };
@@ -184,10 +182,9 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::releaseCalls()
         {"TavikPatchSetModel", "releaseChart", A::None, nullptr},
         {"ScannerLoadTargetView", "releaseScan", A::None, nullptr},
         // The base product's workflows: the uniformity grid's readings and the gamuts the printer
-        // profile and device-link pages drew of the profiles they made.
+        // profile page drew of the profiles it made.
         {"DisplayUniformityMeasurementModel", "reset", A::None, nullptr},
         {"PrinterIccProfileView", "onWorkFlowTypeChanged", A::None, nullptr},
-        {"LinkProfileView", "onWorkFlowTypeChanged", A::None, nullptr},
     };
 }
 

@@ -15,7 +15,6 @@
 #include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
-#include "shell/WorkflowTypeResets.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
@@ -860,17 +859,15 @@ void TestPrinterDeviceLink::linkPageBuildsAndShowsTheLink()
     QVERIFY(QFileInfo::exists(hot.filePath(QStringLiteral("PressToPreview.icm"))));
     QVERIFY(!page.isProgressTimerRunning());
 
-    // The next link, entered as the window enters the workflow, starts afresh: Create shows and can be
-    // pressed, and the page no longer shows the link made before.
-    const QStringList refused = WorkflowTypeResets::apply(
-        eWorkflowType::DeviceLinkProfile, ColorSpaceCMYK, true,
-        [&page](const QString& name) { return name == page.objectName() ? &page : nullptr; });
-    QCOMPARE(refused, QStringList());
+    // Create stays on the page, greyed with its reason, and the next link, once its profiles are
+    // chosen, is created with it.
     auto* create = page.findChild<QPushButton*>(QStringLiteral("createProfileButton"));
     QVERIFY(create->isVisible());
+    QVERIFY(!create->isEnabled());
+    QCOMPARE(create->toolTip(), QStringLiteral("The profile is saved."));
+    page.onReadyToMakeProfile(true);
+    QVERIFY(create->isVisible());
     QVERIFY(create->isEnabled());
-    QVERIFY(stack->currentWidget()->objectName() != QStringLiteral("linkResultsPage"));
-    QVERIFY(!page.isProfileSaved());
 }
 
 // A build that fails says why in its dialog, not only in the log.
