@@ -242,6 +242,9 @@ void IccProfileView::onProfileCreationFinish(bool result, int kcStatus)
         result && (kcStatus == 0 || kcStatus == kStoredWithWarning || kcStatus == kCalibrationNotSaved);
     m_profileSaved = stored;
     if (stored) {
+        // Shown again, greyed with its reason: the page may serve the next profile of its kind (the next
+        // device link), whose readiness enables it.
+        createProfileButton->show();
         createProfileButton->setEnabled(false);
         createProfileButton->setToolTip(tr("The profile is saved."));
         cancelProfileButton->hide();
@@ -298,7 +301,9 @@ void IccProfileView::deleteGamuts()
 
 void IccProfileView::onWorkFlowTypeChanged()
 {
+    // The workflow entered anew has started no build: its Create is ready once its data is.
     m_profileSaved = false;
+    m_creationStarted = false;
     deleteGamuts();
     m_gamutListDialog->removeAllRows();
     m_gamutListDialog->resetSlots();

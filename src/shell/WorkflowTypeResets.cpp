@@ -181,6 +181,10 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::releaseCalls()
         {"PatchSetModel", "releaseChart", A::None, nullptr},
         {"TavikPatchSetModel", "releaseChart", A::None, nullptr},
         {"ScannerLoadTargetView", "releaseScan", A::None, nullptr},
+        // The base product's workflows: the uniformity grid's readings and the gamuts the printer
+        // profile page drew of the profiles it made.
+        {"DisplayUniformityMeasurementModel", "reset", A::None, nullptr},
+        {"PrinterIccProfileView", "onWorkFlowTypeChanged", A::None, nullptr},
     };
 }
 

@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -857,6 +858,16 @@ void TestPrinterDeviceLink::linkPageBuildsAndShowsTheLink()
     // The suite names its profiles ".icm".
     QVERIFY(QFileInfo::exists(hot.filePath(QStringLiteral("PressToPreview.icm"))));
     QVERIFY(!page.isProgressTimerRunning());
+
+    // Create stays on the page, greyed with its reason, and the next link, once its profiles are
+    // chosen, is created with it.
+    auto* create = page.findChild<QPushButton*>(QStringLiteral("createProfileButton"));
+    QVERIFY(create->isVisible());
+    QVERIFY(!create->isEnabled());
+    QCOMPARE(create->toolTip(), QStringLiteral("The profile is saved."));
+    page.onReadyToMakeProfile(true);
+    QVERIFY(create->isVisible());
+    QVERIFY(create->isEnabled());
 }
 
 // A build that fails says why in its dialog, not only in the log.

@@ -162,6 +162,7 @@ private slots:
     void blackAndWhitePrintTakesItsLook();
     void profilesFromFiles_data();
     void profilesFromFiles();
+    void homeLetsGoOfTheGamuts();
     void hotFolderRemoval();
     void hotFolderAddition_data();
     void hotFolderAddition();
@@ -571,6 +572,21 @@ void TestPrinterProfilePage::profilesFromFiles()
     QCOMPARE(answers.requests().size(), 1);
     QCOMPARE(answers.requests().first().caption, QStringLiteral("Profile loading error"));
     QCOMPARE(answers.requests().first().text, message);
+}
+
+// Back on the landing page the gamuts the page drew are let go of: the next workflow draws its own.
+void TestPrinterProfilePage::homeLetsGoOfTheGamuts()
+{
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    page.setObjectName(QStringLiteral("PrinterIccProfileView"));
+    QVERIFY(page.loadProfileFromFile(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"), true));
+    QCOMPARE(page.gamutList().size(), 1);
+    const QStringList refused = WorkflowTypeResets::release(
+        [&page](const QString& name) { return name == page.objectName() ? &page : nullptr; });
+    QCOMPARE(refused, QStringList());
+    QVERIFY(page.gamutList().isEmpty());
 }
 
 void TestPrinterProfilePage::hotFolderRemoval()
