@@ -303,6 +303,14 @@ void TestCorvanePanel::operatorChoices_data()
     s.screenMarked = true;
     QTest::newRow("dial in emission, only the page's screen mark asks")
         << s << int(A::PlaceOnScreenMark) << "";
+    // A run started in a later workflow on an instrument left in emission asks for a reading, not for
+    // the mode: the instrument, lying where the last workflow left it, goes on the display.
+    s = situation("Dial", QString(), 1);
+    s.mode = emission;
+    s.dialPosition = QStringLiteral("Substrate");
+    s.sheetUnder = true;
+    s.request = QStringLiteral("Measure");
+    QTest::newRow("dial in emission on the sheet, a reading asked") << s << int(A::PlaceOnDisplay) << "";
     s = situation("Dial", QString(), 0);
     s.autoCalibrates = false;
     s.request = QStringLiteral("SetAttribute");

@@ -155,9 +155,11 @@ OperatorStep decide(const OperatorSituation& situation)
     OperatorSituation s = situation;
     if (s.stripWaiting && (s.wantedMode.isEmpty() || s.sheetNewer))
         s.wantedMode = QStringLiteral("ScanningReflectance");
-    // A page that marks where on the screen to measure asks for readings in the mode the instrument is
-    // in, also where its controller found nothing to ask (the mode was set before).
-    if (s.wantedMode.isEmpty() && (s.screenMarked || s.buttonReadingsAwaited > 0))
+    // A page that marks where on the screen to measure, or a run that asks for a reading, asks for
+    // readings in the mode the instrument is in, also where its controller found nothing to ask (the
+    // mode was set in an earlier workflow, and the operator forgot that workflow's requests at Home).
+    const bool readingAsked = s.request == QLatin1String("Measure");
+    if (s.wantedMode.isEmpty() && (s.screenMarked || s.buttonReadingsAwaited > 0 || readingAsked))
         s.wantedMode = s.mode;
     // A hand-held instrument waits until its controller asks for a mode or a calibration; a page that
     // marks the dial's position asks for it itself, also before its controller has asked anything.
