@@ -5269,7 +5269,7 @@ Overwite?</source>
 Überschreiben?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>The profile is saved.</source>
         <translation>Das Profil wurde gespeichert.</translation>
     </message>
@@ -5284,7 +5284,7 @@ Overwite?</source>
         <translation>Es können höchstens 4 Profile geladen werden: Löschen Sie Profile, bevor Sie weitere laden.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>A profile is saved from complete measurements: finish the Measurement step first.</source>
         <translation>Ein Profil wird aus vollständigen Messungen gespeichert: Schließen Sie zuerst den Schritt „Messung“ ab.</translation>
     </message>
@@ -14522,7 +14522,7 @@ Overwite?</source>
 <context>
     <name>ReferixProofView</name>
     <message>
-        <location filename="../../src/printer/proof/ReferixProofView.cpp" line="+80"/>
+        <location filename="../../src/printer/proof/ReferixProofView.cpp" line="+81"/>
         <source>Profile:</source>
         <translation>Profil:</translation>
     </message>
@@ -15332,7 +15332,7 @@ font: bold 14px;</translation>
 <context>
     <name>SettingsSaveCheck</name>
     <message>
-        <location filename="../../src/services/SettingsSaveCheck.cpp" line="+92"/>
+        <location filename="../../src/services/SettingsSaveCheck.cpp" line="+111"/>
         <source>Your settings could not be saved to %1. Changes you make now will be lost when the program ends. Check that the disk has free space and that the folder can be written.</source>
         <translation>Ihre Einstellungen konnten nicht unter %1 gespeichert werden. Was Sie jetzt ändern, geht beim Beenden des Programms verloren. Prüfen Sie, ob der Datenträger freien Platz hat und der Ordner beschreibbar ist.</translation>
     </message>
@@ -15340,7 +15340,7 @@ font: bold 14px;</translation>
 <context>
     <name>SimulatedOperator</name>
     <message>
-        <location filename="../../platform/corvane/panel/SimulatedOperator.cpp" line="+401"/>
+        <location filename="../../platform/corvane/panel/SimulatedOperator.cpp" line="+405"/>
         <source>strip %1 of page %2 was not read in %3 slides</source>
         <translation>Streifen %1 von Seite %2 wurde in %3 Durchgängen nicht gelesen</translation>
     </message>
