@@ -311,6 +311,10 @@ void TestCorvanePanel::operatorChoices_data()
     s.sheetUnder = true;
     s.request = QStringLiteral("Measure");
     QTest::newRow("dial in emission on the sheet, a reading asked") << s << int(A::PlaceOnDisplay) << "";
+    s.request.clear();
+    s.markedDialPosition = QStringLiteral("Substrate");
+    QTest::newRow("dial in emission on the sheet, the page marks its position")
+        << s << int(A::PlaceOnDisplay) << "";
     s = situation("Dial", QString(), 0);
     s.autoCalibrates = false;
     s.request = QStringLiteral("SetAttribute");

@@ -155,18 +155,19 @@ OperatorStep decide(const OperatorSituation& situation)
     OperatorSituation s = situation;
     if (s.stripWaiting && (s.wantedMode.isEmpty() || s.sheetNewer))
         s.wantedMode = QStringLiteral("ScanningReflectance");
-    // A page that marks where on the screen to measure, or a run that asks for a reading, asks for
-    // readings in the mode the instrument is in, also where its controller found nothing to ask (the
-    // mode was set in an earlier workflow, and the operator forgot that workflow's requests at Home).
+    // A page that marks the dial's position or where on the screen to measure, or a run that asks for
+    // a reading, asks for readings in the mode the instrument is in, also where its controller found
+    // nothing to ask (the mode was set in an earlier workflow, whose requests the operator forgot at
+    // Home).
+    const bool marked =
+        !s.markedDialPosition.isEmpty() && (s.markedDialPosition != whiteTile || s.calibration != 1);
     const bool readingAsked = s.request == QLatin1String("Measure");
-    if (s.wantedMode.isEmpty() && (s.screenMarked || s.buttonReadingsAwaited > 0 || readingAsked))
+    if (s.wantedMode.isEmpty() && (s.screenMarked || s.buttonReadingsAwaited > 0 || readingAsked || marked))
         s.wantedMode = s.mode;
     // A hand-held instrument waits until its controller asks for a mode or a calibration; a page that
     // marks the dial's position asks for it itself, also before its controller has asked anything.
     const bool asked = !s.wantedMode.isEmpty() || s.request == QLatin1String("Calibrate") ||
                        s.request == QLatin1String("ClearCalibration");
-    const bool marked =
-        !s.markedDialPosition.isEmpty() && (s.markedDialPosition != whiteTile || s.calibration != 1);
     if (s.family == QLatin1String("Dial"))
         return asked || marked ? dial(s) : dialReadied(s);
     if (s.family == QLatin1String("Oculan"))

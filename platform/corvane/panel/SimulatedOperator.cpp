@@ -133,6 +133,7 @@ bool SimulatedOperator::eventFilter(QObject* watched, QEvent* event)
         m_requests.clear();
         m_done.clear();
         m_projectorInUse = false;
+        m_sheetsAtHome = m_sheets;
     }
     const bool marked =
         (event->type() == QEvent::DynamicPropertyChange &&
@@ -266,7 +267,10 @@ OperatorSituation SimulatedOperator::situation(const Unit& unit) const
     auto laid = m_laidOnSheet.find(unit.path());
     s.sheetUnder = placement.place == PanelActions::Place::Sheet && placement.page == page &&
                    laid != m_laidOnSheet.end() && laid->second == m_sheets;
-    s.stripWaiting = stripWaiting(unit);
+    // A sheet printed in an earlier workflow is read in this one only once its controller asks for a mode.
+    const bool sheetOfAnEarlierWorkflow =
+        m_sheets == m_sheetsAtHome && (request == m_requests.end() || request->second.mode.isEmpty());
+    s.stripWaiting = stripWaiting(unit) && !sheetOfAnEarlierWorkflow;
     s.sheetNewer = request == m_requests.end() || request->second.serial <= m_sheetSerial;
     return s;
 }

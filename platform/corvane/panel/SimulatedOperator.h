@@ -92,6 +92,9 @@ private:
     bool m_sheetDry = false;
     int m_sheetSerial = 0;
     int m_sheets = 0;
+    // The sheet count when the home page last showed: a sheet laid before it waits only for a workflow
+    // whose controller has asked for a mode since.
+    int m_sheetsAtHome = 0;
     QSet<QString> m_done;
     // A person laid an instrument at the projector: the screen the program measures is projected.
     bool m_projectorInUse = false;
