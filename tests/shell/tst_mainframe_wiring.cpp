@@ -688,6 +688,8 @@ void TestMainFrameWiring::sentCalibrationGoesHome()
     ModelFactory factory(nullptr, nullptr);
     auto restore = qScopeGuard([&] {
         m_window.reset();
+        // The measurement model is the program's to delete, as it does at its end.
+        delete factory.madeMeasurementModel();
         Customization::setInstance(product);
     });
     m_window = std::make_unique<MainFrame>(&factory);
