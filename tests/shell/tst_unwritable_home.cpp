@@ -3,6 +3,7 @@
 // its logs and settings cannot be kept and that it cannot keep a second instance out, and ends
 // normally. Every box is answered only after its event loop has turned, as a user's answer comes, so a
 // box asked while a lock is held would meet whatever runs in that loop and asks for the same lock.
+#include "ReadingUser.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
@@ -12,29 +13,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-
-class ReadingUser : public os::RecordingMessageBoxAnswerer
-{
-public:
-    QMessageBox::StandardButton answer(const os::MessageBoxRequest& request) override
-    {
-        QCoreApplication::processEvents();
-        return os::RecordingMessageBoxAnswerer::answer(request);
-    }
-
-    bool asked(const QString& text) const
-    {
-        for (const os::MessageBoxRequest& request : requests()) {
-            if (request.text.contains(text))
-                return true;
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 class TestUnwritableHome : public QObject
 {
@@ -55,7 +33,7 @@ private slots:
     void theUserIsToldWhatCannotBeKept()
     {
         QFETCH(QString, text);
-        QTRY_VERIFY_WITH_TIMEOUT(m_boxes.asked(text), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_boxes.asked(text) > 0, 120000);
     }
 
 private:

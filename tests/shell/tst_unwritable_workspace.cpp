@@ -1,6 +1,7 @@
 // The program started with a workspace folder it cannot write (a plain file stands where the folder
 // should be, which stops root too) in an otherwise writable home: the settings kept in the workspace
 // cannot be saved, and the user is told so in one box at the first failure, not once for every save.
+#include "ReadingUser.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
@@ -16,27 +17,6 @@
 namespace {
 
 const QString kSettingsBox = QStringLiteral("Your settings could not be saved");
-
-// Answers every box once its event loop has turned, as a user's answer comes.
-class ReadingUser : public os::RecordingMessageBoxAnswerer
-{
-public:
-    QMessageBox::StandardButton answer(const os::MessageBoxRequest& request) override
-    {
-        QCoreApplication::processEvents();
-        return os::RecordingMessageBoxAnswerer::answer(request);
-    }
-
-    int asked(const QString& text) const
-    {
-        int count = 0;
-        for (const os::MessageBoxRequest& request : requests()) {
-            if (request.text.contains(text))
-                ++count;
-        }
-        return count;
-    }
-};
 
 } // namespace
 
