@@ -600,13 +600,11 @@ private slots:
         QFETCH(int, point);
         QFETCH(QPointF, to);
         QFETCH(int, lowered);
-        m_model->setBlackCurveType(8);
-        fillCustomCurve(7);
-        QWidget* canvas = showCurveEditor();
-        QVERIFY(canvas);
-        const BlackCoordinates before = m_settings->getBlackCoordinates();
-        QCOMPARE(before.size(), 7);
-        QTest::mousePress(canvas, Qt::LeftButton, {}, canvasPoint(before[point].L, before[point].K));
+        QWidget* canvas = nullptr;
+        BlackCoordinates before;
+        pressPointOfCustomCurve(point, canvas, before);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_page->curvePicker()->selectedPoint(), point);
         moveTo(canvas, canvasPoint(to.x(), to.y()));
         const QPoint dragged = plotPoint(canvasPoint(to.x(), to.y()));
@@ -641,13 +639,11 @@ private slots:
         QFETCH(int, point);
         QFETCH(int, key);
         QFETCH(bool, removed);
-        m_model->setBlackCurveType(8);
-        fillCustomCurve(7);
-        QWidget* canvas = showCurveEditor();
-        QVERIFY(canvas);
-        const BlackCoordinates before = m_settings->getBlackCoordinates();
-        QCOMPARE(before.size(), 7);
-        QTest::mousePress(canvas, Qt::LeftButton, {}, canvasPoint(before[point].L, before[point].K));
+        QWidget* canvas = nullptr;
+        BlackCoordinates before;
+        pressPointOfCustomCurve(point, canvas, before);
+        if (QTest::currentTestFailed())
+            return;
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, canvasPoint(before[point].L, before[point].K));
         QTest::keyClick(canvas, Qt::Key(key));
         BlackCoordinates expected = before;
@@ -888,6 +884,18 @@ private slots:
     }
 
 private:
+    // A custom curve of seven points in the shown editor, the mouse pressed on one of its points.
+    void pressPointOfCustomCurve(int point, QWidget*& canvas, BlackCoordinates& before)
+    {
+        m_model->setBlackCurveType(8);
+        fillCustomCurve(7);
+        canvas = showCurveEditor();
+        QVERIFY(canvas);
+        before = m_settings->getBlackCoordinates();
+        QCOMPARE(before.size(), 7);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, canvasPoint(before[point].L, before[point].K));
+    }
+
     // The page on a CMYK chart with its black curve shown, ready for the mouse.
     QWidget* showCurveEditor()
     {
