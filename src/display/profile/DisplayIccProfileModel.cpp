@@ -519,6 +519,14 @@ void DisplayIccProfileModel::clearPreviewCache()
     m_afterImagePath.clear();
 }
 
+// The page is titled with the profile its workflow made; the options record keeps that title across
+// workflows, so a workflow entered anew lets it go with the rest of the profile.
+void DisplayIccProfileModel::reset()
+{
+    setProfileTitle(QString());
+    resetProfile();
+}
+
 QString DisplayIccProfileModel::profileTitle() const
 {
     return m_options->currentName();

@@ -80,7 +80,7 @@ public:
 public slots:
     // The window calls these by name: a fresh profile on every entry into a display workflow, and a
     // profile file the user opened.
-    void reset() { resetProfile(); }
+    void reset();
     void loadProfile(const QString& path) override { IccProfileModel::loadProfile(path); }
     void onDisplayNameChanged(const QString& displayName);
     void onDisplayMeasurementsUpdated(const QString& title);

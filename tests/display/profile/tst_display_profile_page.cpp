@@ -31,6 +31,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
@@ -107,6 +108,8 @@ private slots:
     void storedReminderChoicesOfADisplay();
     void reminderChoicesReachTheTray_data();
     void reminderChoicesReachTheTray();
+    void nextWorkflowShowsNoEarlierProfile_data();
+    void nextWorkflowShowsNoEarlierProfile();
 
 private:
     TemporaryHome m_home;
@@ -543,6 +546,64 @@ void TestDisplayProfilePage::versionChoiceReachesTheSavedProfile()
     cmsCloseProfile(profile);
     QVERIFY2(read >= 2.0 && read < 3.0, qPrintable(QString::number(read)));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+}
+
+void TestDisplayProfilePage::nextWorkflowShowsNoEarlierProfile_data()
+{
+    QTest::addColumn<int>("earlier");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<QString>("earlierProfile");
+    QTest::newRow("display after the projector") << 2 << 1 << "Projector_202612281000";
+    QTest::newRow("display after a display") << 1 << 1 << "Display 1_202612281000";
+    QTest::newRow("display from the landing page after the projector") << 4 << 3 << "Projector_202612281000";
+}
+
+// Users profile one device after another in one session: the page of the next workflow shows nothing
+// of the profile the last one made (its name as the title, its success, its table curves) until its
+// own profile is made.
+void TestDisplayProfilePage::nextWorkflowShowsNoEarlierProfile()
+{
+    QFETCH(int, earlier);
+    QFETCH(int, next);
+    QFETCH(QString, earlierProfile);
+    showOneScreen();
+    QTemporaryDir work;
+    const QString path = work.filePath(earlierProfile + QStringLiteral(".icm"));
+    QVERIFY(calibrationtest::buildProfile(path, false));
+    WorkflowModel::setWorkflowType(eWorkflowType(earlier), TestChartColorSpace(0));
+    m_options->setDefaults(earlier);
+    m_options->setDisplayName(QStringLiteral("Display 1"));
+    os::RecordingMessageBoxAnswerer boxes;
+    TrayQuestion tray;
+    ModalAnswerer::install(&tray);
+    const auto answered = qScopeGuard([] { ModalAnswerer::install(nullptr); });
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    DisplayIccProfileView view(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The page as a finished build leaves it: the profile stored, then shown as the page's profile.
+    model.loadProfile(path);
+    emit model.sgProfileCreationFinish(true, QString(), 0);
+    auto* title = view.findChild<QLabel*>(QStringLiteral("_titleLabel"));
+    auto* pages = view.findChild<QStackedWidget*>(QStringLiteral("profileViewStackedWidget"));
+    QCOMPARE(title->text(), earlierProfile);
+    QCOMPARE(pages->currentWidget(), view.findChild<QWidget*>(QStringLiteral("optionsPage")));
+
+    // Home, and into the next workflow as the window enters it.
+    view.hide();
+    WorkflowModel::setWorkflowType(eWorkflowType(next), TestChartColorSpace(0));
+    m_options->setDefaults(next);
+    QVERIFY(QMetaObject::invokeMethod(&model, "reset"));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY2(!title->text().contains(earlierProfile), qPrintable(title->text()));
+    for (QLabel* label : view.findChildren<QLabel*>())
+        QVERIFY2(!label->isVisible() ||
+                     !label->text().contains(QStringLiteral("Profile created successfully.")),
+                 qPrintable(label->objectName()));
+    QVERIFY(!view.lutsPlot()->isVisible());
+    QCOMPARE(pages->currentWidget(), view.findChild<QWidget*>(QStringLiteral("profileNotGenPage")));
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
 }
 
 QTEST_MAIN(TestDisplayProfilePage)
