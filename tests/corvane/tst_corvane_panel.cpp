@@ -51,6 +51,21 @@ PrintedSheet twoPageSheet()
     return PrintedSheet::fromSpectra(pages);
 }
 
+// Counts the changes of a window's place in the stack of windows.
+class StackingWatch : public QObject
+{
+public:
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            ++changes;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // A controller's command, as the program's device layer sends it.
 void send(Unit* unit, const char* name, const QMap<QString, QString>& arguments = {})
 {
@@ -130,6 +145,8 @@ private slots:
     void panelLiesBesideTheMainWindow_data();
     void panelLiesBesideTheMainWindow();
     void monitorBrightnessTurnsFromThePanel();
+    void panelRisesOverAFullScreenWindow_data();
+    void panelRisesOverAFullScreenWindow();
     void operatorTurnsTheBrightnessThePageAsks();
     void operatorStartsAfreshAtTheHomePage();
     void simulationSwitch();
@@ -932,6 +949,47 @@ void TestCorvanePanel::monitorBrightnessTurnsFromThePanel()
     QCOMPARE(qRound(light.xyz.y), 120);
     QCOMPARE(monitor.whiteChromaticity(), white);
     QVERIFY(panel.findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("120 cd/m²")));
+}
+
+void TestCorvanePanel::panelRisesOverAFullScreenWindow_data()
+{
+    QTest::addColumn<bool>("panelShown");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("raised");
+    QTest::newRow("a full-screen window") << true << true << true;
+    QTest::newRow("a window of its own size") << true << false << false;
+    QTest::newRow("the panel closed") << false << true << false;
+}
+
+// The measuring steps fill the screen while the user is to turn the monitor's brightness from the
+// panel: a full-screen window of the program brings the open panel over it, where no window manager
+// would let the user reach it. Raising a window is what Qt tells the window as a change of its stacking.
+void TestCorvanePanel::panelRisesOverAFullScreenWindow()
+{
+    QFETCH(bool, panelShown);
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, raised);
+    InstrumentPanel panel;
+    if (panelShown) {
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    }
+    StackingWatch stacking;
+    panel.installEventFilter(&stacking);
+    QWidget measuring;
+    if (fullScreen)
+        measuring.showFullScreen();
+    else
+        measuring.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&measuring));
+    // The panel answers once the event loop has turned after the window was shown.
+    bool turned = false;
+    QTimer::singleShot(0, this, [&turned] { turned = true; });
+    QTRY_VERIFY(turned);
+    if (raised)
+        QTRY_VERIFY(stacking.changes > 0);
+    else
+        QCOMPARE(stacking.changes, 0);
 }
 
 // The brightness step shows the white luminance it asks for; the operator turns the monitor there, and
