@@ -17,10 +17,8 @@ constexpr int kIterations = 20;
 // table's 16-bit steps move the colour by more.
 constexpr double kReached = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
-// Once the damping has risen this far, a refused step is first halved
-// along its own direction, down to this share of it, before the damping
-// rises again.
-constexpr double kCreeping = 1.0;
+// A refused step is first halved along its own direction, down to this
+// share of it, before the damping rises.
 constexpr double kShortest = 0.05;
 // Error (dE76) above which black may leave its curve to reach a colour.
 constexpr double kBlackRelease = 0.2;
@@ -285,9 +283,12 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
         // Where the nearest printable colour of a colour outside the gamut
         // lies on a cell boundary of the model, the full step crosses the
         // boundary and is refused; damped ever further, the solver crept
-        // toward it by tiny steps for all its iterations. Once the damping is
-        // high, a refused step is shortened along its own direction instead,
-        // which reaches the boundary in a few trials and keeps the damping.
+        // toward it by tiny steps for all its iterations. A refused step is
+        // shortened along its own direction instead, which reaches the
+        // boundary in a few trials and keeps the damping; the step of a
+        // system solved afresh with more damping costs more and, left to
+        // wait until the damping was high, took a sixth of a link table's
+        // work outside the gamut.
         std::array<double, 9> rhs;
         bool solved = false;
         double length = 1.0;
@@ -326,7 +327,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                 damping = std::max(1e-7, damping * 0.3);
                 if (gain < 1e-7)
                     it = kIterations;
-            } else if (length > kShortest && damping >= kCreeping) {
+            } else if (length > kShortest) {
                 length *= 0.5;
             } else {
                 damping *= 10.0;
