@@ -28,6 +28,12 @@ constexpr double kBlackPull = 2.0;
 // may add before the colour counts as lost.
 constexpr int kAutomaticSteps = 7;
 constexpr double kAutomaticTolerance = 0.3;
+// Error (dE76) of a separation with black released from which a colour
+// lies far outside the gamut: along a run of such colours, the next
+// separation is solved with black released from the previous answer, and
+// the fixed-black solve, which only seeded it, is left out. Nearer the
+// surface both are still solved and compared.
+constexpr double kDeepOutside = 3.0;
 // An improvement (dE76) worth leaving the curve's black for.
 constexpr double kWorthwhile = 0.1;
 // Share of an extra ink's chroma from which preserving its gamut lifts it.
@@ -405,6 +411,19 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         extra += device[std::size_t(j)];
     const double kAim = std::min(blackTarget(lab), std::max(0.0, cap_ - extra));
     device[3] = kAim;
+    const BlackGeneration* bg = params_.blackGeneration.get();
+    const bool automatic = bg && bg->separation() == BlackGeneration::Automatic;
+    if (walking && walk->deep && !automatic && blackMayLeaveCurve()) {
+        Channels direct{};
+        Walk trace;
+        const double directError = solveReleased(lab, device, extra, *walk, direct, trace);
+        if (directError > kDeepOutside) {
+            std::copy(direct.begin(), direct.begin() + channels_, device.begin());
+            *walk = trace;
+            walk->deep = true;
+            return directError;
+        }
+    }
     Mask free{};
     free[0] = free[1] = free[2] = true;
     Channels fixedK{};
@@ -414,10 +433,10 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     // The trace of the answer kept; the previous one's derivatives stay
     // where a solve takes no step.
     Walk kept = walking ? *walk : Walk();
+    kept.deep = false;
     double error =
         solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk ? &kept : nullptr);
-    const BlackGeneration* bg = params_.blackGeneration.get();
-    if (bg && bg->separation() == BlackGeneration::Automatic) {
+    if (automatic) {
         error = raiseBlack(lab, fixedK, extra, error);
         // Black was raised with solves of their own: the next starts afresh.
         kept.valid = false;
@@ -433,12 +452,24 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
             fixedK = freeK;
             error = releasedError;
             kept = released;
+            kept.deep = releasedError > kDeepOutside;
         }
     }
     std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
     if (walk)
         *walk = kept;
     return error;
+}
+
+double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double>& device, double extra,
+                                const Walk& walk, Channels& x, Walk& trace) const
+{
+    Mask free{};
+    free[0] = free[1] = free[2] = free[3] = true;
+    std::copy(device.begin(), device.end(), x.begin());
+    predict(lab, x.data(), free, walk);
+    trace = walk;
+    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], kBlackPull, &trace);
 }
 
 void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) const
