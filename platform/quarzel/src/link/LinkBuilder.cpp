@@ -43,6 +43,11 @@ constexpr double kSmoothness = 50.0;
 constexpr double kPerceptualShare = 0.0;
 // Bisection steps of a preserved primary's amount.
 constexpr int kPrimarySteps = 24;
+// Separation error (dE76) from which a node counts as past the target's
+// gamut, and up to which it is continued beyond the reached colour: as in
+// the printer's own inverse tables.
+constexpr double kExtendFrom = 0.05;
+constexpr double kExtendReach = 12.0;
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
@@ -111,9 +116,11 @@ public:
     }
 
     // device in 0..1 (source order); seed carries the previous node's
-    // answer, and walk the separation's trace there.
-    void map(const std::vector<double>& device, std::vector<double>& seed,
-             printer::Separator::Walk& walk) const
+    // answer, and walk the separation's trace there. node takes what the
+    // table holds: the answer, or for a colour just past the target's
+    // gamut its continuation beyond the reached colour.
+    void map(const std::vector<double>& device, std::vector<double>& seed, printer::Separator::Walk& walk,
+             std::vector<double>& node) const
     {
         const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
         if (cmykToCmyk_) {
@@ -123,14 +130,23 @@ public:
             if (primary >= 0) {
                 seed.assign(4, 0.0);
                 seed[std::size_t(primary)] = matchingAmount(primary, lab[0]);
+                node = seed;
                 return;
             }
             if (params_.preservesInk(3)) {
                 separator_.separateWithBlack(lab, device[3], seed);
+                node = seed;
                 return;
             }
         }
-        separator_.separate(lab, seed, &walk);
+        const double error = separator_.separate(lab, seed, &walk);
+        node = seed;
+        // The nearest reachable colour alone would leave a colour just
+        // inside the target's surface interpolating between a node inside
+        // and one pulled onto the surface, short of its aim. The walk keeps
+        // the answer: the continuation is no seed.
+        if (error > kExtendFrom && error < kExtendReach)
+            separator_.extendPast(lab, node);
     }
 
 private:
@@ -230,13 +246,14 @@ void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, s
     if (outputs == 4)
         seed[3] = 0.0;
     printer::Separator::Walk walk;
+    std::vector<double> values(std::size_t(outputs), 0.0);
     for (int last = 0; last < n; ++last) {
         device[std::size_t(inputs - 1)] = double(last) / (n - 1);
-        mapper.map(device, seed, walk);
+        mapper.map(device, seed, walk, values);
         const std::size_t node = (std::size_t(row) * n + std::size_t(last)) * std::size_t(outputs);
         for (int c = 0; c < outputs; ++c)
             table[node + std::size_t(c)] =
-                cmsUInt16Number(std::lround(std::clamp(seed[std::size_t(c)], 0.0, 1.0) * 65535.0));
+                cmsUInt16Number(std::lround(std::clamp(values[std::size_t(c)], 0.0, 1.0) * 65535.0));
     }
 }
 

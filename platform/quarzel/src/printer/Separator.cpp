@@ -17,10 +17,8 @@ constexpr int kIterations = 20;
 // table's 16-bit steps move the colour by more.
 constexpr double kReached = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
-// Once the damping has risen this far, a refused step is first halved
-// along its own direction, down to this share of it, before the damping
-// rises again.
-constexpr double kCreeping = 1.0;
+// A refused step is first halved along its own direction, down to this
+// share of it, before the damping rises.
 constexpr double kShortest = 0.05;
 // Error (dE76) above which black may leave its curve to reach a colour.
 constexpr double kBlackRelease = 0.2;
@@ -30,6 +28,12 @@ constexpr double kBlackPull = 2.0;
 // may add before the colour counts as lost.
 constexpr int kAutomaticSteps = 7;
 constexpr double kAutomaticTolerance = 0.3;
+// Error (dE76) of a separation with black released from which a colour
+// lies far outside the gamut: along a run of such colours, the next
+// separation is solved with black released from the previous answer, and
+// the fixed-black solve, which only seeded it, is left out. Nearer the
+// surface both are still solved and compared.
+constexpr double kDeepOutside = 3.0;
 // An improvement (dE76) worth leaving the curve's black for.
 constexpr double kWorthwhile = 0.1;
 // Share of an extra ink's chroma from which preserving its gamut lifts it.
@@ -285,9 +289,12 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
         // Where the nearest printable colour of a colour outside the gamut
         // lies on a cell boundary of the model, the full step crosses the
         // boundary and is refused; damped ever further, the solver crept
-        // toward it by tiny steps for all its iterations. Once the damping is
-        // high, a refused step is shortened along its own direction instead,
-        // which reaches the boundary in a few trials and keeps the damping.
+        // toward it by tiny steps for all its iterations. A refused step is
+        // shortened along its own direction instead, which reaches the
+        // boundary in a few trials and keeps the damping; the step of a
+        // system solved afresh with more damping costs more and, left to
+        // wait until the damping was high, took a sixth of a link table's
+        // work outside the gamut.
         std::array<double, 9> rhs;
         bool solved = false;
         double length = 1.0;
@@ -326,7 +333,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                 damping = std::max(1e-7, damping * 0.3);
                 if (gain < 1e-7)
                     it = kIterations;
-            } else if (length > kShortest && damping >= kCreeping) {
+            } else if (length > kShortest) {
                 length *= 0.5;
             } else {
                 damping *= 10.0;
@@ -404,6 +411,19 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         extra += device[std::size_t(j)];
     const double kAim = std::min(blackTarget(lab), std::max(0.0, cap_ - extra));
     device[3] = kAim;
+    const BlackGeneration* bg = params_.blackGeneration.get();
+    const bool automatic = bg && bg->separation() == BlackGeneration::Automatic;
+    if (walking && walk->deep && !automatic && blackMayLeaveCurve()) {
+        Channels direct{};
+        Walk trace;
+        const double directError = solveReleased(lab, device, extra, *walk, direct, trace);
+        if (directError > kDeepOutside) {
+            std::copy(direct.begin(), direct.begin() + channels_, device.begin());
+            *walk = trace;
+            walk->deep = true;
+            return directError;
+        }
+    }
     Mask free{};
     free[0] = free[1] = free[2] = true;
     Channels fixedK{};
@@ -413,10 +433,10 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     // The trace of the answer kept; the previous one's derivatives stay
     // where a solve takes no step.
     Walk kept = walking ? *walk : Walk();
+    kept.deep = false;
     double error =
         solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk ? &kept : nullptr);
-    const BlackGeneration* bg = params_.blackGeneration.get();
-    if (bg && bg->separation() == BlackGeneration::Automatic) {
+    if (automatic) {
         error = raiseBlack(lab, fixedK, extra, error);
         // Black was raised with solves of their own: the next starts afresh.
         kept.valid = false;
@@ -432,12 +452,24 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
             fixedK = freeK;
             error = releasedError;
             kept = released;
+            kept.deep = releasedError > kDeepOutside;
         }
     }
     std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
     if (walk)
         *walk = kept;
     return error;
+}
+
+double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double>& device, double extra,
+                                const Walk& walk, Channels& x, Walk& trace) const
+{
+    Mask free{};
+    free[0] = free[1] = free[2] = free[3] = true;
+    std::copy(device.begin(), device.end(), x.begin());
+    predict(lab, x.data(), free, walk);
+    trace = walk;
+    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], kBlackPull, &trace);
 }
 
 void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) const

@@ -28,6 +28,8 @@ public:
     struct Walk
     {
         bool valid = false;
+        // Whether the answer there lay far outside the gamut, black released.
+        bool deep = false;
         std::array<double, 9> device{};
         maths::Vec3 reached{};
         std::array<maths::Vec3, 9> derivatives{};
@@ -71,6 +73,11 @@ private:
     // the derivatives where it took its last.
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                  double blackWeight, Walk* trace = nullptr) const;
+    // A solve with black released (CMYK) seeded where walk's derivatives
+    // place the colour, into x and trace; device holds black's amount on
+    // its curve.
+    double solveReleased(const maths::Vec3& lab, const std::vector<double>& device, double extra,
+                         const Walk& walk, Channels& x, Walk& trace) const;
     // Moves the free channels of x from the previous answer along its
     // derivatives toward lab, the fixed channels' own moves allowed for.
     void predict(const maths::Vec3& lab, double* x, const Mask& free, const Walk& walk) const;
