@@ -68,6 +68,8 @@ private slots:
     void printerDecidesTheProfileColourSpace();
     void chartSizeNamesTheChartAndTheProfile_data();
     void chartSizeNamesTheChartAndTheProfile();
+    void chartKeepsItsSizeWhenThePrinterChanges_data();
+    void chartKeepsItsSizeWhenThePrinterChanges();
     void selectorSuspendsUntilThePageIsShown();
 
 private:
@@ -162,6 +164,55 @@ void TestMainFramePrinterEasy::chartSizeNamesTheChartAndTheProfile()
     QVERIFY(chart->patchCount() > 0);
     const QString title = QStringLiteral("Chart %1 Patches").arg(chart->patchCount());
     QCOMPARE(chart->title(), title);
+    QVERIFY2(settings->getProfileFilename().startsWith(title), qPrintable(settings->getProfileFilename()));
+    window.onHomeButtonClicked();
+}
+
+void TestMainFramePrinterEasy::chartKeepsItsSizeWhenThePrinterChanges_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("patches");
+    QTest::addColumn<QString>("printer");
+    QTest::newRow("small, then an RGB printer") << 0 << 400 << QStringLiteral("Proofer RGB");
+    QTest::newRow("large, then an RGB printer") << 2 << 1600 << QStringLiteral("Proofer RGB");
+    QTest::newRow("small, then a CMYK printer") << 0 << 400 << QStringLiteral("Proofer CMYK");
+}
+
+// The printer picked after the chart's size makes the chart afresh in the printer's colour space, of the
+// size the page still shows: its title, printed on it, counts those patches.
+void TestMainFramePrinterEasy::chartKeepsItsSizeWhenThePrinterChanges()
+{
+    QFETCH(int, size);
+    QFETCH(int, patches);
+    QFETCH(QString, printer);
+    MainFrame& window = *m_parts.window;
+    window.selectWorkflowType(eWorkflowType::PrinterProfileEasy, ColorSpaceCMYK);
+    auto* page = qobject_cast<EasyModePrinterSelectView*>(window.currentPage());
+    QVERIFY(page);
+    auto* printers = page->findChild<QComboBox*>(QStringLiteral("_printerComboBox"));
+    auto* sizes = page->findChild<QComboBox*>(QStringLiteral("_testChartSizeComboBox"));
+    QVERIFY(printers && sizes);
+    // The other printer first, so that the one asked for changes the colour space.
+    const QString other = printer == QLatin1String("Proofer RGB") ? QStringLiteral("Proofer CMYK")
+                                                                  : QStringLiteral("Proofer RGB");
+    for (const QString& name : {other, QString(), printer}) {
+        if (name.isEmpty()) {
+            sizes->setCurrentIndex(size);
+            continue;
+        }
+        printers->setCurrentIndex(printers->findText(name));
+        QVERIFY(QMetaObject::invokeMethod(printers, "activated", Q_ARG(QString, name)));
+    }
+    auto* chart =
+        qobject_cast<TestChartInfo*>(m_parts.factory->record(ModelFactory::Record::ChartDefinition));
+    QVERIFY(chart);
+    QCOMPARE(sizes->currentIndex(), size);
+    QCOMPARE(chart->patchCount(), patches);
+    const QString title = QStringLiteral("Chart %1 Patches").arg(patches);
+    QCOMPARE(chart->title(), title);
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
+    QVERIFY(settings);
     QVERIFY2(settings->getProfileFilename().startsWith(title), qPrintable(settings->getProfileFilename()));
     window.onHomeButtonClicked();
 }

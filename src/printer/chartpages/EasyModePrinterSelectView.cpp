@@ -151,6 +151,8 @@ void EasyModePrinterSelectView::applyChartColorSpace(int colorSpace)
     WorkflowModel::setWorkflowType(T::PrinterProfileEasy, static_cast<TestChartColorSpace>(colorSpace));
     m_patchSets->updateForWorkflowType(true);
     emit sgChartColorSpaceChanged(T::PrinterProfileEasy, colorSpace);
+    // The chart made afresh in the new colour space keeps the size the page shows.
+    applyChartSize(m_chartSizeIndex);
 }
 
 void EasyModePrinterSelectView::on__printerComboBox_activated(const QString& text)
