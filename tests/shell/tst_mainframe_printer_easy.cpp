@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -68,8 +69,8 @@ private slots:
     void printerDecidesTheProfileColourSpace();
     void chartSizeNamesTheChartAndTheProfile_data();
     void chartSizeNamesTheChartAndTheProfile();
-    void chartKeepsItsSizeWhenThePrinterChanges_data();
-    void chartKeepsItsSizeWhenThePrinterChanges();
+    void chartKeepsItsSizeWhateverTheOrder_data();
+    void chartKeepsItsSizeWhateverTheOrder();
     void selectorSuspendsUntilThePageIsShown();
 
 private:
@@ -168,52 +169,54 @@ void TestMainFramePrinterEasy::chartSizeNamesTheChartAndTheProfile()
     window.onHomeButtonClicked();
 }
 
-void TestMainFramePrinterEasy::chartKeepsItsSizeWhenThePrinterChanges_data()
+void TestMainFramePrinterEasy::chartKeepsItsSizeWhateverTheOrder_data()
 {
-    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("choices");
     QTest::addColumn<int>("patches");
-    QTest::addColumn<QString>("printer");
-    QTest::newRow("small, then an RGB printer") << 0 << 400 << QStringLiteral("Proofer RGB");
-    QTest::newRow("large, then an RGB printer") << 2 << 1600 << QStringLiteral("Proofer RGB");
-    QTest::newRow("small, then a CMYK printer") << 0 << 400 << QStringLiteral("Proofer CMYK");
+    // Each choice a printer's name or a size's index.
+    QTest::newRow("small, then an RGB printer") << QStringList{"0", "Proofer RGB"} << 400;
+    QTest::newRow("large, then an RGB printer") << QStringList{"2", "Proofer RGB"} << 1600;
+    QTest::newRow("small, then a CMYK printer") << QStringList{"Proofer RGB", "0", "Proofer CMYK"} << 400;
+    QTest::newRow("an RGB printer, then small") << QStringList{"Proofer RGB", "0"} << 400;
+    QTest::newRow("a CMYK printer, large, then small")
+        << QStringList{"Proofer RGB", "Proofer CMYK", "2", "0"} << 400;
 }
 
 // The printer picked after the chart's size makes the chart afresh in the printer's colour space, of the
-// size the page still shows: its title, printed on it, counts those patches.
-void TestMainFramePrinterEasy::chartKeepsItsSizeWhenThePrinterChanges()
+// size the page still shows: its title, printed on it and proposed for the profile, counts those
+// patches. The page's headline stays the page's title, never the title of a chart made before.
+void TestMainFramePrinterEasy::chartKeepsItsSizeWhateverTheOrder()
 {
-    QFETCH(int, size);
+    QFETCH(QStringList, choices);
     QFETCH(int, patches);
-    QFETCH(QString, printer);
     MainFrame& window = *m_parts.window;
     window.selectWorkflowType(eWorkflowType::PrinterProfileEasy, ColorSpaceCMYK);
     auto* page = qobject_cast<EasyModePrinterSelectView*>(window.currentPage());
     QVERIFY(page);
     auto* printers = page->findChild<QComboBox*>(QStringLiteral("_printerComboBox"));
     auto* sizes = page->findChild<QComboBox*>(QStringLiteral("_testChartSizeComboBox"));
-    QVERIFY(printers && sizes);
-    // The other printer first, so that the one asked for changes the colour space.
-    const QString other = printer == QLatin1String("Proofer RGB") ? QStringLiteral("Proofer CMYK")
-                                                                  : QStringLiteral("Proofer RGB");
-    for (const QString& name : {other, QString(), printer}) {
-        if (name.isEmpty()) {
+    auto* headline = page->findChild<QLabel*>(QStringLiteral("_testChartLabel"));
+    QVERIFY(printers && sizes && headline);
+    for (const QString& choice : choices) {
+        bool isSize = false;
+        const int size = choice.toInt(&isSize);
+        if (isSize) {
             sizes->setCurrentIndex(size);
             continue;
         }
-        printers->setCurrentIndex(printers->findText(name));
-        QVERIFY(QMetaObject::invokeMethod(printers, "activated", Q_ARG(QString, name)));
+        printers->setCurrentIndex(printers->findText(choice));
+        QVERIFY(QMetaObject::invokeMethod(printers, "activated", Q_ARG(QString, choice)));
     }
     auto* chart =
         qobject_cast<TestChartInfo*>(m_parts.factory->record(ModelFactory::Record::ChartDefinition));
-    QVERIFY(chart);
-    QCOMPARE(sizes->currentIndex(), size);
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
+    QVERIFY(chart && settings);
     QCOMPARE(chart->patchCount(), patches);
     const QString title = QStringLiteral("Chart %1 Patches").arg(patches);
     QCOMPARE(chart->title(), title);
-    auto* settings =
-        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
-    QVERIFY(settings);
     QVERIFY2(settings->getProfileFilename().startsWith(title), qPrintable(settings->getProfileFilename()));
+    QCOMPARE(headline->text(), page->pageTitle(eWorkflowStep::TestChart));
     window.onHomeButtonClicked();
 }
 

@@ -90,6 +90,14 @@ void EasyModePrinterSelectView::showEvent(QShowEvent* event)
     updateWidthWarningLabel(static_cast<float>(model()->layoutPatchWidth()));
 }
 
+// The chart page's update names the chart in the headline; this page's headline is its own title. A
+// chart's title shown there went stale when the chart's size made the chart anew without an update.
+void EasyModePrinterSelectView::onUpdateView()
+{
+    TestChartView::onUpdateView();
+    form()->_testChartLabel->setText(pageTitle(eWorkflowStep::TestChart));
+}
+
 void EasyModePrinterSelectView::hideEvent(QHideEvent* event)
 {
     disconnectPage();
