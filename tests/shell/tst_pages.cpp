@@ -13,7 +13,11 @@
 #include "KcUniString.h"
 #include "PageWalkTestSupport.h"
 #include "ProgramTestRun.h"
+#include "assets/WorkspaceUtilities.h"
+#include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
+#include "colour/XYZColorValue.h"
+#include "cxf/Cxf3UniformityFile.h"
 #include "cxf/CxfVersions.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
@@ -26,6 +30,8 @@
 #include "display/precal/DisplayWhitePointModel.h"
 #include "display/precal/DisplayWhitePointView.h"
 #include "display/precal/PreCalWhitePointModel.h"
+#include "display/uniformity/core/GridWidget.h"
+#include "display/uniformity/steps/DisplayUniformityResultsView.h"
 #include "engine/EngineString.h"
 #include "engine/Profile.h"
 #include "engine/QuarzelSDKWrapper.h"
@@ -33,6 +39,7 @@
 #include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "scanner/pages/ScannerLoadTargetView.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
@@ -512,6 +519,32 @@ bool addLongNamedProfile()
     return status == 0 && QuarzelSDKWrapper::instance()->isCreatedByProduct(to);
 }
 
+// A measured 3 x 3 uniformity set of the display saved in the workspace, as a run leaves it: every
+// cell's grey levels read with its own luminance, white point and colour temperature.
+bool saveMeasuredUniformitySet(const QString& display)
+{
+    DisplayUniformityInfo record;
+    record.setDisplayName(display);
+    record.setGridType(1);
+    record.initGrid(1);
+    for (int cell = 0; cell < record.cells().size(); ++cell) {
+        for (auto level = record.cells()[cell].begin(); level != record.cells()[cell].end(); ++level) {
+            const double grey = level.key() == 0 ? 1.0 : level.key() == 1 ? 0.2 : 0.05;
+            const double luminance = (120.0 + 7.3 * cell) * grey;
+            const double x = 0.3127 + 0.001 * cell;
+            const double y = 0.3290;
+            auto* reading = new KcCT::MeasuredColorValue;
+            reading->setMeasurementCondition(KcCT::kIlluminationEmissive);
+            reading->addColorValue(
+                new KcCT::XYZColorValue(x * luminance / y, luminance, (1 - x - y) * luminance / y));
+            reading->setColorTemperature(6504.123 - 37.77 * cell);
+            level->addMeasuredColor(reading);
+        }
+    }
+    std::unique_ptr<Cxf3UniformityFile> file(createUniformityFile(3));
+    return file && file->saveAssetFile(record, WorkspaceUtilities::uniformityMeasurementFileName(3));
+}
+
 } // namespace
 
 class TestPages : public PageWalk
@@ -538,6 +571,8 @@ private slots:
     void everyStepHasItsHelpPage();
     void landingReads_data();
     void landingReads();
+    void uniformityResultsFit_data();
+    void uniformityResultsFit();
 
 private:
     void addBaseRows();
@@ -1126,6 +1161,61 @@ void TestPages::landingReads()
     }
     for (QAbstractButton* section : toggled)
         section->click();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPages::uniformityResultsFit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("kind");
+    const bool base = Customization::chosenProduct() == Customization::Product::Base;
+    const std::vector<QSize> sizes =
+        base ? std::vector<QSize>(std::begin(kBaseWindows), std::end(kBaseWindows))
+             : std::vector<QSize>{kMinimumWindow, kDefaultWindow};
+    for (const QSize& size : sizes) {
+        for (int kind = 0; kind < 3; ++kind)
+            QTest::addRow("%dx%d, result kind %d", size.width(), size.height(), kind) << size << kind;
+    }
+}
+
+// The uniformity results of a measured set: the grid of tiles, each with its longest lines, stays
+// within the page's width beside the tolerances, without a horizontal scroll bar, and reads.
+void TestPages::uniformityResultsFit()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, kind);
+    m_window->resize(size);
+    m_workflow.clear();
+    openWorkflowType(eWorkflowType::DisplayUniformity, ColorSpaceNone);
+    openStep(eWorkflowStep::DisplayUniformityResults);
+    auto* page = qobject_cast<DisplayUniformityResultsView*>(m_window->currentPage());
+    QVERIFY(page);
+    if (page->measurementFiles().isEmpty()) {
+        // The set is of the display the page names; shown again, the page loads it.
+        QVERIFY(
+            saveMeasuredUniformitySet(page->findChild<QLabel*>(QStringLiteral("_displayNameLabel"))->text()));
+        openStep(eWorkflowStep::DisplayUniformityMeasurement);
+        openStep(eWorkflowStep::DisplayUniformityResults);
+    }
+    QVERIFY(!page->measurementFiles().isEmpty());
+    auto* kinds = page->findChild<QComboBox*>(QStringLiteral("_cbResultsType"));
+    QVERIFY(kinds && kind < kinds->count());
+    kinds->setCurrentIndex(kind);
+    QVERIFY(QMetaObject::invokeMethod(kinds, "activated", Q_ARG(int, kind)));
+    QVERIFY(page->gridWidget());
+    QTRY_VERIFY(page->gridWidget()->isVisible());
+    // The new grid's layout settles through posted events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QStringList faults;
+    auto* area = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
+    if (area->horizontalScrollBar()->isVisible())
+        faults << QStringLiteral("the page area (%1 wide) shows a horizontal scroll bar: the page needs %2")
+                      .arg(area->viewport()->width())
+                      .arg(page->minimumSizeHint().width());
+    checkNothingCutOff(page, faults, false);
+    checkTextsRead(page, faults);
+    faults << overlaps(page);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
