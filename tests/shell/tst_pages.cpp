@@ -19,6 +19,7 @@
 #include "colour/XYZColorValue.h"
 #include "cxf/Cxf3UniformityFile.h"
 #include "cxf/CxfVersions.h"
+#include "devices/CalibrationStandardNames.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
@@ -35,6 +36,8 @@
 #include "engine/EngineString.h"
 #include "engine/Profile.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "printer/measurepages/IlluminationConditionWidget.h"
+#include "printer/measurepages/MeasurementConditionWidget.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
@@ -571,6 +574,8 @@ private slots:
     void everyStepHasItsHelpPage();
     void landingReads_data();
     void landingReads();
+    void measurementConditionsReadWhole_data();
+    void measurementConditionsReadWhole();
     void uniformityResultsFit_data();
     void uniformityResultsFit();
 
@@ -1161,6 +1166,73 @@ void TestPages::landingReads()
     }
     for (QAbstractButton* section : toggled)
         section->click();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPages::measurementConditionsReadWhole_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<eWorkflowStep>("step");
+    QTest::addColumn<QSize>("size");
+    if (Customization::chosenProduct() != Customization::Product::Base) {
+        QTest::newRow("this edition") << -1 << eWorkflowStep::Measurement << kDefaultWindow;
+        return;
+    }
+    const struct
+    {
+        eWorkflowType type;
+        eWorkflowStep step;
+    } pages[] = {{eWorkflowType::PrinterQA, eWorkflowStep::PrinterQAReference},
+                 {eWorkflowType::PrinterQA, eWorkflowStep::Measurement},
+                 {eWorkflowType::PrinterProfilePro, eWorkflowStep::Measurement}};
+    for (const auto& page : pages) {
+        for (const QSize& size : kBaseWindows)
+            QTest::addRow("%s %s %dx%d", qPrintable(WorkflowModel::typeName(page.type)),
+                          qPrintable(WorkflowModel::stepName(page.step)), size.width(), size.height())
+                << int(page.type) << page.step << size;
+    }
+}
+
+// Once a measurement or a reference is in, the pages name its condition and the instrument's
+// calibration standard in their measurement conditions; each name reads whole on its line.
+void TestPages::measurementConditionsReadWhole()
+{
+    QFETCH(int, type);
+    QFETCH(eWorkflowStep, step);
+    QFETCH(QSize, size);
+    if (type < 0)
+        QSKIP("the printer QA and the advanced measuring page are the base product's");
+    openWorkflowType(eWorkflowType(type), ColorSpaceCMYK);
+    m_window->resize(size);
+    openStep(step);
+    QWidget* page = m_window->currentPage();
+    QVERIFY(page);
+    QList<QWidget*> shown;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if ((qobject_cast<IlluminationConditionWidget*>(widget) ||
+             qobject_cast<MeasurementConditionWidget*>(widget)) &&
+            widget->isVisible())
+            shown << widget;
+    }
+    QVERIFY(!shown.isEmpty());
+    QStringList faults;
+    for (KcCT::eIlluminationMode mode :
+         {KcCT::kIlluminationM0, KcCT::kIlluminationM1, KcCT::kIlluminationM2}) {
+        const int standard = mode == KcCT::kIlluminationM0   ? eCalibrationStandardKcDI
+                             : mode == KcCT::kIlluminationM1 ? eCalibrationStandardReference
+                                                             : eCalibrationStandardKcGA;
+        for (QWidget* widget : shown) {
+            if (auto* conditions = qobject_cast<IlluminationConditionWidget*>(widget))
+                conditions->setMeasurementConditions({mode});
+            else
+                qobject_cast<MeasurementConditionWidget*>(widget)->setMeasurementCalibration(standard);
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        for (QWidget* widget : shown)
+            faults << textFaults(widget, [](const QWidget*) { return false; });
+    }
+    faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
