@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -68,6 +69,8 @@ private slots:
     void printerDecidesTheProfileColourSpace();
     void chartSizeNamesTheChartAndTheProfile_data();
     void chartSizeNamesTheChartAndTheProfile();
+    void chartKeepsItsSizeWhateverTheOrder_data();
+    void chartKeepsItsSizeWhateverTheOrder();
     void selectorSuspendsUntilThePageIsShown();
 
 private:
@@ -163,6 +166,57 @@ void TestMainFramePrinterEasy::chartSizeNamesTheChartAndTheProfile()
     const QString title = QStringLiteral("Chart %1 Patches").arg(chart->patchCount());
     QCOMPARE(chart->title(), title);
     QVERIFY2(settings->getProfileFilename().startsWith(title), qPrintable(settings->getProfileFilename()));
+    window.onHomeButtonClicked();
+}
+
+void TestMainFramePrinterEasy::chartKeepsItsSizeWhateverTheOrder_data()
+{
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<int>("patches");
+    // Each choice a printer's name or a size's index.
+    QTest::newRow("small, then an RGB printer") << QStringList{"0", "Proofer RGB"} << 400;
+    QTest::newRow("large, then an RGB printer") << QStringList{"2", "Proofer RGB"} << 1600;
+    QTest::newRow("small, then a CMYK printer") << QStringList{"Proofer RGB", "0", "Proofer CMYK"} << 400;
+    QTest::newRow("an RGB printer, then small") << QStringList{"Proofer RGB", "0"} << 400;
+    QTest::newRow("a CMYK printer, large, then small")
+        << QStringList{"Proofer RGB", "Proofer CMYK", "2", "0"} << 400;
+}
+
+// The printer picked after the chart's size makes the chart afresh in the printer's colour space, of the
+// size the page still shows: its title, printed on it and proposed for the profile, counts those
+// patches. The page's headline stays the page's title, never the title of a chart made before.
+void TestMainFramePrinterEasy::chartKeepsItsSizeWhateverTheOrder()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(int, patches);
+    MainFrame& window = *m_parts.window;
+    window.selectWorkflowType(eWorkflowType::PrinterProfileEasy, ColorSpaceCMYK);
+    auto* page = qobject_cast<EasyModePrinterSelectView*>(window.currentPage());
+    QVERIFY(page);
+    auto* printers = page->findChild<QComboBox*>(QStringLiteral("_printerComboBox"));
+    auto* sizes = page->findChild<QComboBox*>(QStringLiteral("_testChartSizeComboBox"));
+    auto* headline = page->findChild<QLabel*>(QStringLiteral("_testChartLabel"));
+    QVERIFY(printers && sizes && headline);
+    for (const QString& choice : choices) {
+        bool isSize = false;
+        const int size = choice.toInt(&isSize);
+        if (isSize) {
+            sizes->setCurrentIndex(size);
+            continue;
+        }
+        printers->setCurrentIndex(printers->findText(choice));
+        QVERIFY(QMetaObject::invokeMethod(printers, "activated", Q_ARG(QString, choice)));
+    }
+    auto* chart =
+        qobject_cast<TestChartInfo*>(m_parts.factory->record(ModelFactory::Record::ChartDefinition));
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
+    QVERIFY(chart && settings);
+    QCOMPARE(chart->patchCount(), patches);
+    const QString title = QStringLiteral("Chart %1 Patches").arg(patches);
+    QCOMPARE(chart->title(), title);
+    QVERIFY2(settings->getProfileFilename().startsWith(title), qPrintable(settings->getProfileFilename()));
+    QCOMPARE(headline->text(), page->pageTitle(eWorkflowStep::TestChart));
     window.onHomeButtonClicked();
 }
 

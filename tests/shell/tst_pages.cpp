@@ -13,8 +13,13 @@
 #include "KcUniString.h"
 #include "PageWalkTestSupport.h"
 #include "ProgramTestRun.h"
+#include "assets/WorkspaceUtilities.h"
+#include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
+#include "colour/XYZColorValue.h"
+#include "cxf/Cxf3UniformityFile.h"
 #include "cxf/CxfVersions.h"
+#include "devices/CalibrationStandardNames.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
@@ -26,13 +31,18 @@
 #include "display/precal/DisplayWhitePointModel.h"
 #include "display/precal/DisplayWhitePointView.h"
 #include "display/precal/PreCalWhitePointModel.h"
+#include "display/uniformity/core/GridWidget.h"
+#include "display/uniformity/steps/DisplayUniformityResultsView.h"
 #include "engine/EngineString.h"
 #include "engine/Profile.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "printer/measurepages/IlluminationConditionWidget.h"
+#include "printer/measurepages/MeasurementConditionWidget.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "records/display/qa/DisplayQAReferenceInfo.h"
+#include "records/display/qa/DisplayUniformityInfo.h"
 #include "scanner/pages/ScannerLoadTargetView.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
@@ -512,6 +522,32 @@ bool addLongNamedProfile()
     return status == 0 && QuarzelSDKWrapper::instance()->isCreatedByProduct(to);
 }
 
+// A measured 3 x 3 uniformity set of the display saved in the workspace, as a run leaves it: every
+// cell's grey levels read with its own luminance, white point and colour temperature.
+bool saveMeasuredUniformitySet(const QString& display)
+{
+    DisplayUniformityInfo record;
+    record.setDisplayName(display);
+    record.setGridType(1);
+    record.initGrid(1);
+    for (int cell = 0; cell < record.cells().size(); ++cell) {
+        for (auto level = record.cells()[cell].begin(); level != record.cells()[cell].end(); ++level) {
+            const double grey = level.key() == 0 ? 1.0 : level.key() == 1 ? 0.2 : 0.05;
+            const double luminance = (120.0 + 7.3 * cell) * grey;
+            const double x = 0.3127 + 0.001 * cell;
+            const double y = 0.3290;
+            auto* reading = new KcCT::MeasuredColorValue;
+            reading->setMeasurementCondition(KcCT::kIlluminationEmissive);
+            reading->addColorValue(
+                new KcCT::XYZColorValue(x * luminance / y, luminance, (1 - x - y) * luminance / y));
+            reading->setColorTemperature(6504.123 - 37.77 * cell);
+            level->addMeasuredColor(reading);
+        }
+    }
+    std::unique_ptr<Cxf3UniformityFile> file(createUniformityFile(3));
+    return file && file->saveAssetFile(record, WorkspaceUtilities::uniformityMeasurementFileName(3));
+}
+
 } // namespace
 
 class TestPages : public PageWalk
@@ -538,6 +574,10 @@ private slots:
     void everyStepHasItsHelpPage();
     void landingReads_data();
     void landingReads();
+    void measurementConditionsReadWhole_data();
+    void measurementConditionsReadWhole();
+    void uniformityResultsFit_data();
+    void uniformityResultsFit();
 
 private:
     void addBaseRows();
@@ -1126,6 +1166,128 @@ void TestPages::landingReads()
     }
     for (QAbstractButton* section : toggled)
         section->click();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPages::measurementConditionsReadWhole_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<eWorkflowStep>("step");
+    QTest::addColumn<QSize>("size");
+    if (Customization::chosenProduct() != Customization::Product::Base) {
+        QTest::newRow("this edition") << -1 << eWorkflowStep::Measurement << kDefaultWindow;
+        return;
+    }
+    const struct
+    {
+        eWorkflowType type;
+        eWorkflowStep step;
+    } pages[] = {{eWorkflowType::PrinterQA, eWorkflowStep::PrinterQAReference},
+                 {eWorkflowType::PrinterQA, eWorkflowStep::Measurement},
+                 {eWorkflowType::PrinterProfilePro, eWorkflowStep::Measurement}};
+    for (const auto& page : pages) {
+        for (const QSize& size : kBaseWindows)
+            QTest::addRow("%s %s %dx%d", qPrintable(WorkflowModel::typeName(page.type)),
+                          qPrintable(WorkflowModel::stepName(page.step)), size.width(), size.height())
+                << int(page.type) << page.step << size;
+    }
+}
+
+// Once a measurement or a reference is in, the pages name its condition and the instrument's
+// calibration standard in their measurement conditions; each name reads whole on its line.
+void TestPages::measurementConditionsReadWhole()
+{
+    QFETCH(int, type);
+    QFETCH(eWorkflowStep, step);
+    QFETCH(QSize, size);
+    if (type < 0)
+        QSKIP("the printer QA and the advanced measuring page are the base product's");
+    openWorkflowType(eWorkflowType(type), ColorSpaceCMYK);
+    m_window->resize(size);
+    openStep(step);
+    QWidget* page = m_window->currentPage();
+    QVERIFY(page);
+    QList<QWidget*> shown;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if ((qobject_cast<IlluminationConditionWidget*>(widget) ||
+             qobject_cast<MeasurementConditionWidget*>(widget)) &&
+            widget->isVisible())
+            shown << widget;
+    }
+    QVERIFY(!shown.isEmpty());
+    QStringList faults;
+    for (KcCT::eIlluminationMode mode :
+         {KcCT::kIlluminationM0, KcCT::kIlluminationM1, KcCT::kIlluminationM2}) {
+        const int standard = mode == KcCT::kIlluminationM0   ? eCalibrationStandardKcDI
+                             : mode == KcCT::kIlluminationM1 ? eCalibrationStandardReference
+                                                             : eCalibrationStandardKcGA;
+        for (QWidget* widget : shown) {
+            if (auto* conditions = qobject_cast<IlluminationConditionWidget*>(widget))
+                conditions->setMeasurementConditions({mode});
+            else
+                qobject_cast<MeasurementConditionWidget*>(widget)->setMeasurementCalibration(standard);
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        for (QWidget* widget : shown)
+            faults << textFaults(widget, [](const QWidget*) { return false; });
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPages::uniformityResultsFit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("kind");
+    const bool base = Customization::chosenProduct() == Customization::Product::Base;
+    const std::vector<QSize> sizes =
+        base ? std::vector<QSize>(std::begin(kBaseWindows), std::end(kBaseWindows))
+             : std::vector<QSize>{kMinimumWindow, kDefaultWindow};
+    for (const QSize& size : sizes) {
+        for (int kind = 0; kind < 3; ++kind)
+            QTest::addRow("%dx%d, result kind %d", size.width(), size.height(), kind) << size << kind;
+    }
+}
+
+// The uniformity results of a measured set: the grid of tiles, each with its longest lines, stays
+// within the page's width beside the tolerances, without a horizontal scroll bar, and reads.
+void TestPages::uniformityResultsFit()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, kind);
+    m_window->resize(size);
+    m_workflow.clear();
+    openWorkflowType(eWorkflowType::DisplayUniformity, ColorSpaceNone);
+    openStep(eWorkflowStep::DisplayUniformityResults);
+    auto* page = qobject_cast<DisplayUniformityResultsView*>(m_window->currentPage());
+    QVERIFY(page);
+    if (page->measurementFiles().isEmpty()) {
+        // The set is of the display the page names; shown again, the page loads it.
+        QVERIFY(
+            saveMeasuredUniformitySet(page->findChild<QLabel*>(QStringLiteral("_displayNameLabel"))->text()));
+        openStep(eWorkflowStep::DisplayUniformityMeasurement);
+        openStep(eWorkflowStep::DisplayUniformityResults);
+    }
+    QVERIFY(!page->measurementFiles().isEmpty());
+    auto* kinds = page->findChild<QComboBox*>(QStringLiteral("_cbResultsType"));
+    QVERIFY(kinds && kind < kinds->count());
+    kinds->setCurrentIndex(kind);
+    QVERIFY(QMetaObject::invokeMethod(kinds, "activated", Q_ARG(int, kind)));
+    QVERIFY(page->gridWidget());
+    QTRY_VERIFY(page->gridWidget()->isVisible());
+    // The new grid's layout settles through posted events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QStringList faults;
+    auto* area = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
+    if (area->horizontalScrollBar()->isVisible())
+        faults << QStringLiteral("the page area (%1 wide) shows a horizontal scroll bar: the page needs %2")
+                      .arg(area->viewport()->width())
+                      .arg(page->minimumSizeHint().width());
+    checkNothingCutOff(page, faults, false);
+    checkTextsRead(page, faults);
+    faults << overlaps(page);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 

@@ -90,6 +90,14 @@ void EasyModePrinterSelectView::showEvent(QShowEvent* event)
     updateWidthWarningLabel(static_cast<float>(model()->layoutPatchWidth()));
 }
 
+// The chart page's update names the chart in the headline; this page's headline is its own title. A
+// chart's title shown there went stale when the chart's size made the chart anew without an update.
+void EasyModePrinterSelectView::onUpdateView()
+{
+    TestChartView::onUpdateView();
+    form()->_testChartLabel->setText(pageTitle(eWorkflowStep::TestChart));
+}
+
 void EasyModePrinterSelectView::hideEvent(QHideEvent* event)
 {
     disconnectPage();
@@ -151,6 +159,8 @@ void EasyModePrinterSelectView::applyChartColorSpace(int colorSpace)
     WorkflowModel::setWorkflowType(T::PrinterProfileEasy, static_cast<TestChartColorSpace>(colorSpace));
     m_patchSets->updateForWorkflowType(true);
     emit sgChartColorSpaceChanged(T::PrinterProfileEasy, colorSpace);
+    // The chart made afresh in the new colour space keeps the size the page shows.
+    applyChartSize(m_chartSizeIndex);
 }
 
 void EasyModePrinterSelectView::on__printerComboBox_activated(const QString& text)

@@ -40,6 +40,7 @@ protected slots:
     void onDeviceRemoved(CorvaneDevice::DeviceController* controller) override;
     void onDeviceAdded(CorvaneDevice::DeviceController* controller) override;
     void updateDeviceState() override;
+    void onUpdateView() override;
 
 protected:
     void connectPage() override;

@@ -9,6 +9,7 @@
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
 #include "display/uniformity/core/DisplayUniformityResult3DView.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
+#include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/LumettoDisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/OculanDisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/TintorraDisplayUniformityPageView.h"
@@ -155,6 +156,7 @@ private slots:
     void uvToleranceIsOfferedInThePlainStyleOnly();
     void everyFamilysPageMarksTheCellWithTheOrangeRing_data();
     void everyFamilysPageMarksTheCellWithTheOrangeRing();
+    void measuredCellTextHasRoomForItsWidestLine();
     void colorimeterPageWaitsForTheInstrumentsPosition_data();
     void colorimeterPageWaitsForTheInstrumentsPosition();
     void dialPageFollowsThePlacementCheck_data();
@@ -373,6 +375,24 @@ void TestUniformitySteps::everyFamilysPageMarksTheCellWithTheOrangeRing()
         QStringLiteral(TINTORRA_SOURCE_DIR "/src/display/uniformity/fullscreen/position-ring.svg"));
     QVERIFY(!ring.isNull());
     QCOMPARE(picture(&model, &testPatches), ring);
+}
+
+// A measured cell on the full-screen grid is drawn in the width its text asks for: that is the width of
+// its white level's line, the brightest, not of the dark grey read last ("120 cd/m2" was cut to
+// "120 cd/m" there).
+void TestUniformitySteps::measuredCellTextHasRoomForItsWidestLine()
+{
+    DisplayUniformityInfo record;
+    record.setGridType(1);
+    record.initGrid(1);
+    measureGrid(record, QVector<double>(9, 120.0));
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 24));
+    int width = 0;
+    const QString text = DisplayUniformityPageView::cellText(record.cells().first(), metrics, width);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(QStringLiteral("Luminance:   120 cd/m2")), qPrintable(text));
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
 }
 
 void TestUniformitySteps::colorimeterPageWaitsForTheInstrumentsPosition_data()

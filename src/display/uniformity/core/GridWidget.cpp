@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kTileInset = 4;
+
 QLabel* lineLabel(const QString& text, Qt::Alignment alignment, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -24,6 +26,8 @@ QLabel* lineLabel(const QString& text, Qt::Alignment alignment, QWidget* parent)
 GridWidget::GridWidget(QWidget* parent, const QList<DisplayUniformityInfo::Cell>* cells)
     : QWidget(parent), m_layout(new QGridLayout), m_cells(cells)
 {
+    // The tiles take the whole width they are given: a page's margins already frame the grid.
+    m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(1);
     setLayout(m_layout);
     setStyleSheet(QString::fromLatin1(UniformityStyles::uniformityTransparentStyle));
@@ -69,6 +73,9 @@ void GridWidget::addCell(GridWidgetItem& item, int row, int column)
 {
     auto* frame = new QFrame(this);
     auto* box = new QVBoxLayout(frame);
+    // A narrow inset keeps three tiles of the longest labels (German "Leuchtdichte % ∆:") beside the
+    // page's controls in the smallest window.
+    box->setContentsMargins(kTileInset, kTileInset, kTileInset, kTileInset);
     box->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     QMap<QString, QString> lines;
     item.resultLines(m_valueKinds, m_greyLevel, lines);

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -414,6 +415,7 @@ QString DisplayUniformityPageView::cellText(const DisplayUniformityInfo::Cell& c
                                             const QFontMetrics& metrics, int& width)
 {
     QString text;
+    width = 0;
     for (auto level = cell.constBegin(); level != cell.constEnd(); ++level) {
         KcCT::MeasuredColorValue* measurement = nullptr;
         KcCT::XYZColorValue* xyz = nullptr;
@@ -423,7 +425,9 @@ QString DisplayUniformityPageView::cellText(const DisplayUniformityInfo::Cell& c
             break;
         const QString luminance = tr("Luminance:   %1 cd/m2\n").arg(std::floor(xyz->Y() + 0.5));
         const QString white = tr("White Point:  %2 K     ").arg(std::floor(kelvin + 0.5));
-        width = std::max(metrics.horizontalAdvance(luminance), metrics.horizontalAdvance(white));
+        // The white level's line is the longest of the cell, not the last level's.
+        width = std::max(
+            {width, metrics.horizontalAdvance(luminance.trimmed()), metrics.horizontalAdvance(white)});
         text += luminance + white;
         if (level != std::prev(cell.constEnd()))
             text += QStringLiteral("\n\n");

@@ -43,6 +43,9 @@ public:
     int nextCellIndex() const { return m_nextCell; }
     bool measuring() const { return m_measuring; }
     DisplayUniformityPageModel* model() const { return m_model; }
+    // What a measured cell shows, a luminance and white point line for each grey level, and in `width`
+    // the width its widest line needs in `metrics`.
+    static QString cellText(const DisplayUniformityInfo::Cell& cell, const QFontMetrics& metrics, int& width);
 
     void deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state) override;
     void deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController* controller,
@@ -97,7 +100,6 @@ private:
     void showReadingAwaited();
     void publishRequest();
     void leave(ePageAction action);
-    static QString cellText(const DisplayUniformityInfo::Cell& cell, const QFontMetrics& metrics, int& width);
     bool currentPosition(int& row, int& column) const;
 
     DisplayUniformityPageModel* m_model;
