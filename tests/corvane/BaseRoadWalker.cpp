@@ -170,11 +170,27 @@ void clearTheDesk()
 // first, give or take what the heap keeps of freed blocks.
 constexpr double laterPassMarginMB = 3.0;
 
-void printPassAim(int pass, double firstPassEndMB)
+struct PassEnd
 {
-    const double grown = residentDataMB() - firstPassEndMB;
-    std::printf("memory aim: pass %d ends with %+.1f MB of data against pass 1 (at most %+.1f MB): %s\n",
-                pass, grown, laterPassMarginMB, grown <= laterPassMarginMB ? "holds" : "does not hold");
+    double dataMB = 0.0;
+    double heapInUseMB = 0.0;
+};
+
+PassEnd passEnd()
+{
+    return {residentDataMB(), heapInUseMB()};
+}
+
+// The data a later pass grew by, and within it what the heap still holds in use (the rest is freed
+// memory the heap keeps); the simulated instruments' panel and log count in both.
+void printPassAim(int pass, const PassEnd& first)
+{
+    const PassEnd now = passEnd();
+    const double grown = now.dataMB - first.dataMB;
+    std::printf("memory aim: pass %d ends with %+.1f MB of data (heap in use %+.1f MB) against pass 1 "
+                "(at most %+.1f MB): %s\n",
+                pass, grown, now.heapInUseMB - first.heapInUseMB, laterPassMarginMB,
+                grown <= laterPassMarginMB ? "holds" : "does not hold");
     std::fflush(stdout);
 }
 
@@ -189,7 +205,7 @@ bool walkSession(MainFrame& window)
     const QString home = qEnvironmentVariable("HOME");
     SessionWatch watch(window, {QDir(home).filePath(QStringLiteral("hot")), Profile::systemColorDirectory()});
     printMemory(QStringLiteral("at rest after start"));
-    double firstPassEndMB = 0.0;
+    PassEnd first;
     for (int pass = 1; pass <= ROAD_SESSION_PASSES; ++pass) {
         if (pass > 1)
             clearTheDesk();
@@ -197,9 +213,9 @@ bool walkSession(MainFrame& window)
             return false;
         printMemory(QStringLiteral("after pass %1").arg(pass));
         if (pass == 1)
-            firstPassEndMB = residentDataMB();
+            first = passEnd();
         else
-            printPassAim(pass, firstPassEndMB);
+            printPassAim(pass, first);
     }
     return true;
 }
