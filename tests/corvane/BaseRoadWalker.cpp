@@ -166,8 +166,37 @@ void clearTheDesk()
         home.remove(file);
 }
 
+// What the release at Home aims at: a later pass of the same roads ends with no more data than the
+// first, give or take what the heap keeps of freed blocks.
+constexpr double laterPassMarginMB = 3.0;
+
+struct PassEnd
+{
+    double dataMB = 0.0;
+    double heapInUseMB = 0.0;
+};
+
+PassEnd passEnd()
+{
+    return {residentDataMB(), heapInUseMB()};
+}
+
+// The data a later pass grew by, and within it what the heap still holds in use (the rest is freed
+// memory the heap keeps); the simulated instruments' panel and log count in both.
+void printPassAim(int pass, const PassEnd& first)
+{
+    const PassEnd now = passEnd();
+    const double grown = now.dataMB - first.dataMB;
+    std::printf("memory aim: pass %d ends with %+.1f MB of data (heap in use %+.1f MB) against pass 1 "
+                "(at most %+.1f MB): %s\n",
+                pass, grown, now.heapInUseMB - first.heapInUseMB, laterPassMarginMB,
+                grown <= laterPassMarginMB ? "holds" : "does not hold");
+    std::fflush(stdout);
+}
+
 // The session, walked as often as the build asks (the memory bench walks it twice), with the program's
-// resident memory at rest, after each road and after each pass.
+// resident memory at rest, after each road and after each pass, and whether each later pass kept to
+// the first pass's data.
 bool walkSession(MainFrame& window)
 {
 #ifndef ROAD_SESSION_PASSES
@@ -176,12 +205,17 @@ bool walkSession(MainFrame& window)
     const QString home = qEnvironmentVariable("HOME");
     SessionWatch watch(window, {QDir(home).filePath(QStringLiteral("hot")), Profile::systemColorDirectory()});
     printMemory(QStringLiteral("at rest after start"));
+    PassEnd first;
     for (int pass = 1; pass <= ROAD_SESSION_PASSES; ++pass) {
         if (pass > 1)
             clearTheDesk();
         if (!walkSessionPass(window, watch))
             return false;
         printMemory(QStringLiteral("after pass %1").arg(pass));
+        if (pass == 1)
+            first = passEnd();
+        else
+            printPassAim(pass, first);
     }
     return true;
 }

@@ -12,19 +12,40 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <functional>
 
 namespace road {
+
+// The program's own data resident, in MB.
+inline double residentDataMB()
+{
+    return double(os::ProcessMemory::residentDataBytes()) / (1024.0 * 1024.0);
+}
+
+// The heap's blocks still in use, in MB: data above them is freed memory the heap keeps.
+inline double heapInUseMB()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0.0;
+#endif
+}
 
 // The program's resident memory, as the system counts it.
 inline void printMemory(const QString& when)
 {
     // Beside the whole, the program's own data: the pages of the libraries it ran (the software
     // rasteriser's, on a virtual screen) count in the whole, though the system may drop them.
-    std::printf("memory: %s: %.1f MB (data %.1f MB)\n", qPrintable(when),
-                double(os::ProcessMemory::residentBytes()) / (1024.0 * 1024.0),
-                double(os::ProcessMemory::residentDataBytes()) / (1024.0 * 1024.0));
+    std::printf("memory: %s: %.1f MB (data %.1f MB, heap in use %.1f MB)\n", qPrintable(when),
+                double(os::ProcessMemory::residentBytes()) / (1024.0 * 1024.0), residentDataMB(),
+                heapInUseMB());
     std::fflush(stdout);
 }
 

@@ -275,6 +275,9 @@ void TestChartInfo::setPatches(const PatchList_t& patches, const QString& group)
 void TestChartInfo::clearPatches()
 {
     m_chartPatches.reset();
+    // The merged list the profile step read shares the patches and their measurements: left behind, it
+    // would keep a finished workflow's chart alive until the next profile step.
+    m_mergedPatches.clear();
     m_selectedMeasurementCondition = -1;
 }
 

@@ -30,6 +30,7 @@ private slots:
     void printerDecidesTheColourSpace();
     void chartSizeGivesThePatchCount_data();
     void chartSizeGivesThePatchCount();
+    void chartKeepsTheShownSizeWhenShownAgain();
     void onlyStandardPapersAreOffered();
 
 private:
@@ -120,6 +121,25 @@ void TestEasyModePage::chartSizeGivesThePatchCount()
     QCOMPARE(EasyModePrinterSelectView::patchesForSize(index), patches);
     QCOMPARE(m_patchSets->requestedPatchCount(), patches);
     QVERIFY(m_chart->coreCount() > 0);
+}
+
+// The page shown again in a later workflow, entered while the landing page was left on the other colour
+// space: the chart is set back to the printer's colour space and still holds the size the page shows.
+void TestEasyModePage::chartKeepsTheShownSizeWhenShownAgain()
+{
+    os::PrinterList::Printer printer;
+    printer.printerName = QStringLiteral("Office");
+    printer.driverName = QStringLiteral("Office");
+    makePage({printer});
+    auto* sizes = find<QComboBox>("_testChartSizeComboBox");
+    sizes->setCurrentIndex(0);
+    QCOMPARE(m_patchSets->requestedPatchCount(), 400);
+    m_page->hide();
+    WorkflowModel::setWorkflowType(T::PrinterProfileEasy, ColorSpaceCMYK);
+    m_page->show();
+    QCOMPARE(int(WorkflowModel::colorSpace()), int(ColorSpaceRGB));
+    QCOMPARE(sizes->currentIndex(), 0);
+    QCOMPARE(m_patchSets->requestedPatchCount(), 400);
 }
 
 void TestEasyModePage::onlyStandardPapersAreOffered()

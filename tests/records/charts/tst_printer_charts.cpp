@@ -498,6 +498,30 @@ private slots:
         QCOMPARE(chart.imageCount(), 1);
     }
 
+    void clearedChartHoldsNoPatches_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("tavik profile") << 25;
+        QTest::newRow("pro profile") << 6;
+    }
+
+    // A chart let go of on the landing page keeps nothing of its patches: the merged list the profile
+    // step read (with the measurements in it) goes with them.
+    void clearedChartHoldsNoPatches()
+    {
+        QFETCH(int, type);
+        m_environment.type = type;
+        m_environment.step = 14;
+        TestChartInfo chart;
+        chart.setCorePatches(cmykPatches(4));
+        chart.setSecondaryPatches(cmykPatches(2));
+        const PatchList_t read = chart.currentPatches();
+        QCOMPARE(read.size(), 6);
+        chart.clearPatches();
+        QVERIFY(read.isDetached());
+        QCOMPARE(chart.currentPatches().size(), 0);
+    }
+
     // Measurements written through the flat list survive later group changes.
     void writesThroughCurrentPatchesReachTheGroups()
     {
