@@ -158,8 +158,6 @@ void EasyModePrinterSelectView::applyChartColorSpace(int colorSpace)
 {
     WorkflowModel::setWorkflowType(T::PrinterProfileEasy, static_cast<TestChartColorSpace>(colorSpace));
     m_patchSets->updateForWorkflowType(true);
-    // The chart set back to the colour space's defaults still holds the size the page shows.
-    applyChartSize(m_chartSizeIndex);
     emit sgChartColorSpaceChanged(T::PrinterProfileEasy, colorSpace);
     // The chart made afresh in the new colour space keeps the size the page shows.
     applyChartSize(m_chartSizeIndex);
