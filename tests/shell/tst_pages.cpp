@@ -547,7 +547,9 @@ private:
     // `withinPage`: nothing lies outside the page area either, as on a page that must not scroll.
     void checkNothingCutOff(QWidget* page, QStringList& faults, bool withinPage) const;
     void checkTextsRead(QWidget* page, QStringList& faults) const;
-    void checkCalibrateInView(QWidget* page, QStringList& faults) const;
+    // `whole`: the edition's page, which must not scroll: with the instrument calibrated it also fits
+    // and shows its texts whole, and its instrument panel's calibration button is checked too.
+    void checkCalibrateInView(QWidget* page, QStringList& faults, bool whole) const;
     void checkHelpPages(QWidget* page, QStringList& faults) const;
     void checkStepBarReads(QStringList& faults) const;
 
@@ -772,8 +774,7 @@ void TestPages::pageFitsAndReads()
     checkNothingCutOff(page, faults, !base);
     const QStringList overlapping = overlaps(page);
     checkTextsRead(page, faults);
-    if (base)
-        checkCalibrateInView(page, faults);
+    checkCalibrateInView(page, faults, !base);
     if (!base)
         checkHelpPages(page, faults);
     checkStepBarReads(faults);
@@ -849,11 +850,16 @@ void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults, bool with
 // The display measuring page scrolls in the base product's smaller window, but the button that starts
 // the instrument's calibration shows without scrolling, and so does the one that starts the run once
 // the instrument is calibrated, as the user meets them.
-void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults) const
+void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults, bool whole) const
 {
-    auto* calibrate = page->findChild<QPushButton*>(QStringLiteral("btnCalibrate"));
+    if (!page->inherits("DisplayMeasurementView"))
+        return;
     auto* start = page->findChild<QPushButton*>(QStringLiteral("btnStartMeasurement"));
-    if (!page->inherits("DisplayMeasurementView") || !calibrate || !start || !calibrate->isVisible())
+    auto* calibrate = page->findChild<QPushButton*>(QStringLiteral("btnCalibrate"));
+    // Where the edition's page calibrates in place, the instrument's own panel on it holds the button.
+    if (whole && (!calibrate || !calibrate->isVisible()))
+        calibrate = page->findChild<QPushButton*>(QStringLiteral("calibrateButton"));
+    if (!calibrate || !start || !calibrate->isVisible())
         return;
     const QWidget* view = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"))->viewport();
     const auto checkInView = [&](const QPushButton* button, const QString& state) {
@@ -865,10 +871,19 @@ void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults) const
     QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, true)));
     QCoreApplication::processEvents();
     QTest::qWait(30);
+    const QString calibrated = QStringLiteral("with the instrument calibrated");
     if (start->isVisible())
-        checkInView(start, QStringLiteral("with the instrument calibrated"));
+        checkInView(start, calibrated);
     else
-        faults << describe(start) + QStringLiteral(" does not show with the instrument calibrated");
+        faults << describe(start) + QStringLiteral(" does not show ") + calibrated;
+    if (whole) {
+        QStringList found;
+        checkNoScrollBars(page, found);
+        checkNothingCutOff(page, found, true);
+        checkTextsRead(page, found);
+        for (const QString& fault : found)
+            faults << fault + QLatin1Char(' ') + calibrated;
+    }
     faults << overlaps(page);
     QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, false)));
     QCoreApplication::processEvents();
