@@ -78,7 +78,7 @@ Customization::Customization()
 {
     m_applicationName = tr("Palvix");
     setLandingCaption(tr("Training Video"));
-    setAboutFormat(tr("%1 | KcD Version: %2 | Check for update: %3"));
+    setAboutFormat(QLatin1String(QT_TR_NOOP("%1 | KcD Version: %2 | Check for update: %3")));
     m_organizationName = QStringLiteral("Corvane");
     setProductShortName(QStringLiteral("Palvix"));
     setUpdateFeedAddress(kDownloadServer + QStringLiteral("/Downloads/Autoupdate/palvix_win_appcast.xml"));
@@ -919,9 +919,11 @@ void Customization::setAboutFormat(const QString& format)
     m_aboutFormat = format;
 }
 
-const QString& Customization::aboutFormat() const
+// The edition is made once for the process, possibly before a translation is installed, so the
+// line is translated each time it is read rather than once when the edition is made.
+QString Customization::aboutFormat() const
 {
-    return m_aboutFormat;
+    return tr(m_aboutFormat.toUtf8().constData());
 }
 
 bool Customization::spareSwitchI() const

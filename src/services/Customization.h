@@ -206,8 +206,9 @@ public:
     virtual bool showsModeSwitch() const;
     virtual bool showsDeviceSettings() const;
     virtual bool showsApplicationInfo() const;
+    // The format is set in English and read in the language installed when it is read.
     virtual void setAboutFormat(const QString& format);
-    virtual const QString& aboutFormat() const;
+    virtual QString aboutFormat() const;
     virtual bool spareSwitchI() const;
     virtual void setLandingCaption(const QString& caption);
     virtual QString landingCaption() const;

@@ -133,13 +133,16 @@ void LandingsView::applyCustomization()
           static_cast<QWidget*>(m_form->_labelLineCenter_2), static_cast<QWidget*>(m_form->_labelLineRight_2),
           static_cast<QWidget*>(m_form->_labelLineCenter_3)})
         widget->setVisible(modeSwitch);
+    // Without device settings their rows go as a whole: empty, they would still take the page's height.
     const bool deviceSettings = customization->showsDeviceSettings();
     for (QWidget* widget :
-         {static_cast<QWidget*>(m_form->_deviceApplicationSettings),
+         {static_cast<QWidget*>(m_form->deviceDiagButtonWidget),
           static_cast<QWidget*>(m_form->_labelLineCenter_10), static_cast<QWidget*>(m_form->label_6),
           static_cast<QWidget*>(m_form->cboDefaultDisplayDevice),
           static_cast<QWidget*>(m_form->_preferencesButton), static_cast<QWidget*>(m_form->deviceLabel)})
         widget->setVisible(deviceSettings);
+    m_form->widgetApplicationSettings->setVisible(deviceSettings &&
+                                                  m_form->_deviceApplicationSettings->isChecked());
     m_form->widgetApplicationInfo_1->setVisible(customization->showsApplicationInfo());
     // The caption names the button, so it goes with it.
     m_form->_trainingVideoBtn->setVisible(customization->showsTrainingVideoButton());

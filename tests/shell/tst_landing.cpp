@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -147,9 +148,12 @@ void TestLanding::informationLineShowsTheBuiltVersion()
     QVERIFY2(unknown.startsWith("v<unknown>"), qPrintable(unknown));
 }
 
-// The simulated instruments' library notes in English what it is; the German line says it in German.
+// The simulated instruments' library notes in English what it is; the German line says it in German,
+// and so are its version label and start-up check, though the edition was made before the translation
+// was installed.
 void TestLanding::informationLineNamesTheSimulatedInstrumentsInGerman()
 {
+    Customization::instance();
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
     QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -157,6 +161,9 @@ void TestLanding::informationLineNamesTheSimulatedInstrumentsInGerman()
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(line.contains(QStringLiteral("(simulierte Messgeräte)")) &&
                  !line.contains(QStringLiteral("simulated instruments")),
+             qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("KcD-Version: ")), qPrintable(line));
+    QVERIFY2(line.contains(QRegularExpression(QStringLiteral("Nach Updates suchen: (EIN|AUS|FEHLER)$"))),
              qPrintable(line));
 }
 

@@ -587,7 +587,9 @@ private:
     // `withinPage`: nothing lies outside the page area either, as on a page that must not scroll.
     void checkNothingCutOff(QWidget* page, QStringList& faults, bool withinPage) const;
     void checkTextsRead(QWidget* page, QStringList& faults) const;
-    void checkCalibrateInView(QWidget* page, QStringList& faults) const;
+    // `whole`: the edition's page, which must not scroll: with the instrument calibrated it also fits
+    // and shows its texts whole, and its instrument panel's calibration button is checked too.
+    void checkCalibrateInView(QWidget* page, QStringList& faults, bool whole) const;
     void checkHelpPages(QWidget* page, QStringList& faults) const;
     void checkStepBarReads(QStringList& faults) const;
 
@@ -812,8 +814,7 @@ void TestPages::pageFitsAndReads()
     checkNothingCutOff(page, faults, !base);
     const QStringList overlapping = overlaps(page);
     checkTextsRead(page, faults);
-    if (base)
-        checkCalibrateInView(page, faults);
+    checkCalibrateInView(page, faults, !base);
     if (!base)
         checkHelpPages(page, faults);
     checkStepBarReads(faults);
@@ -889,11 +890,16 @@ void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults, bool with
 // The display measuring page scrolls in the base product's smaller window, but the button that starts
 // the instrument's calibration shows without scrolling, and so does the one that starts the run once
 // the instrument is calibrated, as the user meets them.
-void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults) const
+void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults, bool whole) const
 {
-    auto* calibrate = page->findChild<QPushButton*>(QStringLiteral("btnCalibrate"));
+    if (!page->inherits("DisplayMeasurementView"))
+        return;
     auto* start = page->findChild<QPushButton*>(QStringLiteral("btnStartMeasurement"));
-    if (!page->inherits("DisplayMeasurementView") || !calibrate || !start || !calibrate->isVisible())
+    auto* calibrate = page->findChild<QPushButton*>(QStringLiteral("btnCalibrate"));
+    // Where the edition's page calibrates in place, the instrument's own panel on it holds the button.
+    if (whole && (!calibrate || !calibrate->isVisible()))
+        calibrate = page->findChild<QPushButton*>(QStringLiteral("calibrateButton"));
+    if (!calibrate || !start || !calibrate->isVisible())
         return;
     const QWidget* view = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"))->viewport();
     const auto checkInView = [&](const QPushButton* button, const QString& state) {
@@ -905,10 +911,19 @@ void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults) const
     QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, true)));
     QCoreApplication::processEvents();
     QTest::qWait(30);
+    const QString calibrated = QStringLiteral("with the instrument calibrated");
     if (start->isVisible())
-        checkInView(start, QStringLiteral("with the instrument calibrated"));
+        checkInView(start, calibrated);
     else
-        faults << describe(start) + QStringLiteral(" does not show with the instrument calibrated");
+        faults << describe(start) + QStringLiteral(" does not show ") + calibrated;
+    if (whole) {
+        QStringList found;
+        checkNoScrollBars(page, found);
+        checkNothingCutOff(page, found, true);
+        checkTextsRead(page, found);
+        for (const QString& fault : found)
+            faults << fault + QLatin1Char(' ') + calibrated;
+    }
     faults << overlaps(page);
     QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, false)));
     QCoreApplication::processEvents();
@@ -1114,26 +1129,32 @@ void TestPages::everyStepHasItsHelpPage()
     m_workflow.clear();
 }
 
-// The landing page at the walk's window sizes: its buttons and labels show their texts whole.
+// The landing page at the walk's window sizes: its buttons and labels show their texts whole. The
+// last row shrinks the window from the default size, as a user drags it smaller.
 void TestPages::landingReads_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("opened");
-    for (const QSize& size : {kMinimumWindow, kDefaultWindow})
-        QTest::addRow("%dx%d", size.width(), size.height()) << size << false;
-    // At the smallest window the page with both sections open does not yet fit in every run (one
-    // needed 601 px of the 592 shown), so that row waits for the page's own mend.
-    QTest::addRow("%dx%d, sections open", kDefaultWindow.width(), kDefaultWindow.height())
-        << kDefaultWindow << true;
+    QTest::addColumn<QSize>("before");
+    for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
+        QTest::addRow("%dx%d", size.width(), size.height()) << size << false << size;
+        QTest::addRow("%dx%d, sections open", size.width(), size.height()) << size << true << size;
+    }
+    QTest::addRow("%dx%d, sections open, shrunk from %dx%d", kMinimumWindow.width(), kMinimumWindow.height(),
+                  kDefaultWindow.width(), kDefaultWindow.height())
+        << kMinimumWindow << true << kDefaultWindow;
 }
 
 // The landing page shows its texts whole, also with its application information and settings open
-// as the user opens them, and needs no scroll bar for them.
+// as the user opens them, and needs no scroll bar for them: its least height leaves room to spare,
+// so that a font a little taller than the walk's still fits.
 void TestPages::landingReads()
 {
     QFETCH(QSize, size);
     QFETCH(bool, opened);
-    m_window->resize(size);
+    QFETCH(QSize, before);
+    const int roomToSpare = 40;
+    m_window->resize(before);
     m_window->onHomeButtonClicked();
     m_workflow.clear();
     LandingsView* landing = m_window->landingsView();
@@ -1147,23 +1168,32 @@ void TestPages::landingReads()
         }
     }
     QCoreApplication::processEvents();
+    m_window->resize(size);
+    QCoreApplication::processEvents();
     QTest::qWait(30);
     QStringList faults = cutTexts(landing);
     auto* area = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
     QList<QScrollBar*> bars = landing->findChildren<QScrollBar*>();
     if (area && area->isAncestorOf(landing))
         bars << area->horizontalScrollBar() << area->verticalScrollBar();
+    const QSize shown = area ? area->viewport()->size() : QSize();
+    const QSize needed = landing->minimumSizeHint();
     for (QScrollBar* bar : bars) {
         if (bar->isVisible())
             faults << QStringLiteral(
                           "a %1 scroll bar shows on the landing page (%2x%3 shown, it needs %4x%5)")
                           .arg(bar->orientation() == Qt::Horizontal ? QStringLiteral("horizontal")
                                                                     : QStringLiteral("vertical"))
-                          .arg(area ? area->viewport()->width() : 0)
-                          .arg(area ? area->viewport()->height() : 0)
-                          .arg(landing->minimumSizeHint().width())
-                          .arg(landing->minimumSizeHint().height());
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .arg(needed.width())
+                          .arg(needed.height());
     }
+    if (area && needed.height() + roomToSpare > shown.height())
+        faults << QStringLiteral("the landing page needs %1 px of the %2 shown, less than %3 px to spare")
+                      .arg(needed.height())
+                      .arg(shown.height())
+                      .arg(roomToSpare);
     for (QAbstractButton* section : toggled)
         section->click();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));

@@ -50,13 +50,24 @@ QWidget* DisplayMeasurePreCalBrightnessView::makeLuminancePanel(DisplayMeasurePr
     title->setFont(bold);
     auto* target = new QLabel;
     m_measured = new QLabel(QStringLiteral("---"));
+    // Room for four digits from the start, so the captions keep their lines as the readings come in.
+    for (QLabel* number : {target, m_measured})
+        number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    // The window's column is narrow: a caption longer than it in some languages wraps, and the number
+    // beside it keeps its own width.
+    const auto caption = [](const QString& text) {
+        auto* label = new QLabel(text);
+        label->setWordWrap(true);
+        return label;
+    };
     grid->addWidget(line(), 0, 0, 1, 2);
     grid->addWidget(title, 1, 0, Qt::AlignBottom);
-    grid->addWidget(new QLabel(tr("Target White Luminance:")), 2, 0);
+    grid->addWidget(caption(tr("Target White Luminance:")), 2, 0);
     grid->addWidget(target, 2, 1);
-    grid->addWidget(new QLabel(tr("Measured White Luminance:")), 3, 0);
+    grid->addWidget(caption(tr("Measured White Luminance:")), 3, 0);
     grid->addWidget(m_measured, 3, 1);
     grid->addWidget(line(), 4, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
     connect(model, &DisplayMeasurePreCalBrightnessModel::sgUpdateTargetLuminance, target,
             qOverload<int>(&QLabel::setNum));
     // The luminance the panel asks the user to turn the monitor to, where tools that look at the page,

@@ -41,9 +41,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 #include <QtTest>
 
 #include <array>
@@ -172,11 +174,19 @@ private:
     QWidget* currentPage() const { return m_run.pages->deviceFactory()->currentPage(); }
 
     DisplayRunSetup m_run;
+    QTranslator m_translator;
 };
 
 void TestPreCalRun::initTestCase()
 {
     DisplayRunSetup::prepareProgram();
+    // On a system in another language the pages speak it, as the program's do.
+    const QLocale::Language language = QLocale::system().language();
+    if (language != QLocale::C && language != QLocale::English) {
+        QVERIFY(m_translator.load(QStringLiteral("Tintorra_") + QLocale::system().name(),
+                                  QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+        QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    }
     Q_INIT_RESOURCE(tintorra_style);
     QFile style(Customization::instance()->styleSheetResource());
     if (!qEnvironmentVariableIsEmpty("TINTORRA_SCREENSHOTS") && style.open(QIODevice::ReadOnly)) {
@@ -366,6 +376,17 @@ void TestPreCalRun::checkBrightnessPage()
     QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), kTimeoutMs);
     QCoreApplication::processEvents();
     QCOMPARE(next->mapTo(next->window(), QPoint(0, 0)), nextAt);
+    // The luminance panel's labels, longer in some languages, show whole in the window's column.
+    for (const QLabel* label : page->indicatorWindow()->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const bool whole = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                             : label->width() >= label->sizeHint().width();
+        QVERIFY2(whole, qPrintable(QStringLiteral("\"%1\" (%2x%3)")
+                                       .arg(label->text())
+                                       .arg(label->width())
+                                       .arg(label->height())));
+    }
     QTest::mouseClick(next, Qt::LeftButton);
 }
 
