@@ -36,8 +36,9 @@ constexpr int kCmyk = 9;
 // and keep the fit of both sides within a fraction of a second.
 constexpr int kModelSizeEnum = 1;
 constexpr double kSmoothness = 50.0;
-// The sides' colour pairs come sampled on a regular grid as fine as the
-// lattice: linear shapers keep the nodes on the samples, and the model
+// The sides' colour pairs come sampled on a grid as fine as the lattice,
+// its steps where the profile's input curves put its table's nodes:
+// shapers through those steps keep the nodes on the samples, and the model
 // gives back the profile's own table (in-gamut mean dE00 of the RGB to
 // CMYK link 0.36 with half-perceptual shapers, 0.24 so).
 constexpr double kPerceptualShare = 0.0;
