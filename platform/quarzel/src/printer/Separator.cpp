@@ -17,6 +17,13 @@ constexpr int kIterations = 20;
 // table's 16-bit steps move the colour by more.
 constexpr double kReached = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
+// A step that takes less than this off the squared error, or less than
+// this share of it, ends the solve: far outside the gamut, where the error
+// stays large, the last steps only crept along the surface (no link's
+// in-gamut figures moved, its processor time fell by an eighth to a
+// fifth on uncoated targets).
+constexpr double kSettledGain = 1e-7;
+constexpr double kSettledShare = 0.01;
 // A refused step is first halved along its own direction, down to this
 // share of it, before the damping rises.
 constexpr double kShortest = 0.05;
@@ -330,7 +337,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                 if (length < 1.0)
                     continue;
                 damping = std::max(1e-7, damping * 0.3);
-                if (gain < 1e-7)
+                if (gain < std::max(kSettledGain, kSettledShare * e))
                     it = kIterations;
             } else if (length > kShortest) {
                 length *= 0.5;
