@@ -407,6 +407,9 @@ struct Judgement
     double inGamutP95 = -1.0;
     double inGamutMax = -1.0;
     int inGamut = 0;
+    // Mean CIEDE2000 from the source colour to what is printed, over the
+    // colours the target cannot print: how near the link clips them.
+    double outsideMean = -1.0;
     // Largest other ink (%) a black-only source colour receives.
     double blackOnlyLeak = 0.0;
 };
@@ -445,11 +448,16 @@ Judgement judge(const Case& c, const QString& linkPath)
         const std::vector<cmsCIELab> printed =
             toLab(target, doubleFormat(c.targetCs), linked, INTENT_RELATIVE_COLORIMETRIC, 0);
         std::vector<double> errors;
+        double outside = 0.0;
         for (int i = 0; i < kJudged; ++i) {
+            const double error = cmsCIE2000DeltaE(&wanted[std::size_t(i)], &printed[std::size_t(i)], 1, 1, 1);
             if (cmsCIE2000DeltaE(&wanted[std::size_t(i)], &reached[std::size_t(i)], 1, 1, 1) > kInGamut)
-                continue;
-            errors.push_back(cmsCIE2000DeltaE(&wanted[std::size_t(i)], &printed[std::size_t(i)], 1, 1, 1));
+                outside += error;
+            else
+                errors.push_back(error);
         }
+        if (int(errors.size()) < kJudged)
+            j.outsideMean = outside / double(kJudged - int(errors.size()));
         j.inGamut = int(errors.size());
         if (!errors.empty()) {
             std::sort(errors.begin(), errors.end());
@@ -482,7 +490,7 @@ void report(const char* who, const Build& build, const Judgement& j)
                 "%.3f p95 %.3f max %.3f (%d colours)",
                 who, build.ms, build.cpuMs, build.peakMb, build.baseMb, j.inGamutMean, j.inGamutP95,
                 j.inGamutMax, j.inGamut);
-    std::printf("  black-only leak %.2f %%\n", j.blackOnlyLeak);
+    std::printf("  outside mean %.3f  black-only leak %.2f %%\n", j.outsideMean, j.blackOnlyLeak);
 }
 
 // The engine's figures as multiples of a peer's.

@@ -343,6 +343,7 @@ private slots:
     void bendWeights();
     void forwardTableSamples_data();
     void forwardTableSamples();
+    void forwardTableSamplesFollowInputCurves();
 };
 
 void TestQuarzelPrinter::obcCorrection_data()
@@ -818,6 +819,74 @@ void TestQuarzelPrinter::forwardTableSamples()
     QCOMPARE(status, int(PR_FILE_OPEN_ERROR));
     QVERIFY(!targets && !measured);
     QCOMPARE(n, 0);
+}
+
+namespace {
+
+// A CMYK printer profile whose forward table opens with input curves
+// y = x^0.5 before a 9-node grid that darkens with the shaped inks.
+int darkeningGrid(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    const double ink = (in[0] + in[1] + in[2] + in[3]) / (4.0 * 65535.0);
+    out[0] = cmsUInt16Number(std::lround((1.0 - 0.8 * ink) * 65535.0));
+    out[1] = out[2] = 0x8080;
+    return TRUE;
+}
+
+bool writeCurvedProfile(const QString& path)
+{
+    cmsHPROFILE h = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetDeviceClass(h, cmsSigOutputClass);
+    cmsSetColorSpace(h, cmsSigCmykData);
+    cmsSetPCS(h, cmsSigLabData);
+    cmsToneCurve* root = cmsBuildGamma(nullptr, 0.5);
+    cmsToneCurve* curves[4] = {root, root, root, root};
+    cmsPipeline* table = cmsPipelineAlloc(nullptr, 4, 3);
+    cmsStage* grid = cmsStageAllocCLut16bit(nullptr, 9, 4, 3, nullptr);
+    const bool ok = cmsStageSampleCLut16bit(grid, darkeningGrid, nullptr, 0) &&
+                    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, 4, curves)) &&
+                    cmsPipelineInsertStage(table, cmsAT_END, grid) && cmsWriteTag(h, cmsSigAToB0Tag, table) &&
+                    cmsWriteTag(h, cmsSigMediaWhitePointTag, cmsD50_XYZ()) &&
+                    cmsSaveProfileToFile(h, path.toLocal8Bit().constData());
+    cmsPipelineFree(table);
+    cmsFreeToneCurve(root);
+    cmsCloseProfile(h);
+    return ok;
+}
+
+} // namespace
+
+// Sampled evenly on the device axes, the curves would put most of the
+// table's nodes between samples; the samples sit where the curves reach
+// the grid's nodes instead, at ink (k/8)^2 along every channel.
+void TestQuarzelPrinter::forwardTableSamplesFollowInputCurves()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("curved.icc"));
+    QVERIFY(writeCurvedProfile(path));
+    KcUniStringRef p = text(path);
+    KcColorRef* targets = nullptr;
+    KcColorRef* measured = nullptr;
+    int n = 0;
+    int status = -1;
+    KcProfileGetColorDataFromAtoB(p, &targets, &measured, &n, &status);
+    KcUniStringRelease(p);
+    QCOMPARE(status, int(PR_SUCCESS));
+    QCOMPARE(n, 9 * 9 * 9 * 9);
+    for (int c = 0; c < 4; ++c) {
+        std::set<double> steps;
+        for (const Device& d : devicesOf(targets, n))
+            steps.insert(d[std::size_t(c)]);
+        QCOMPARE(int(steps.size()), 9);
+        int k = 0;
+        for (double v : steps) {
+            const double expected = 100.0 * (k / 8.0) * (k / 8.0);
+            QVERIFY2(std::abs(v - expected) < 0.05, qPrintable(QStringLiteral("%1: %2").arg(k).arg(v)));
+            ++k;
+        }
+    }
+    KcReleaseChart(targets, n);
+    KcReleaseChart(measured, n);
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelPrinter)

@@ -36,8 +36,9 @@ constexpr int kCmyk = 9;
 // and keep the fit of both sides within a fraction of a second.
 constexpr int kModelSizeEnum = 1;
 constexpr double kSmoothness = 50.0;
-// The sides' colour pairs come sampled on a regular grid as fine as the
-// lattice: linear shapers keep the nodes on the samples, and the model
+// The sides' colour pairs come sampled on a grid as fine as the lattice,
+// its steps where the profile's input curves put its table's nodes:
+// shapers through those steps keep the nodes on the samples, and the model
 // gives back the profile's own table (in-gamut mean dE00 of the RGB to
 // CMYK link 0.36 with half-perceptual shapers, 0.24 so).
 constexpr double kPerceptualShare = 0.0;
@@ -48,6 +49,14 @@ constexpr int kPrimarySteps = 24;
 // the printer's own inverse tables.
 constexpr double kExtendFrom = 0.05;
 constexpr double kExtendReach = 12.0;
+// Penalty of black leaving its curve where a node needs it to reach its
+// colour: a link's nodes lie further apart in colour than the printer's
+// inverse tables', and where neighbouring nodes at the gamut's edge take
+// very different blacks (a dark yellow with K 70 % and half C and M beside
+// one with K 96 % and little of them), the colours between them
+// interpolate dE 3 off. Pulled this much harder, black follows its curve
+// from node to node.
+constexpr double kBlackPull = 16.0 * printer::Separator::kBlackPull;
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
@@ -106,7 +115,7 @@ class NodeMapper
 public:
     NodeMapper(const LinkParams& params, const Side& source, const Side& target)
         : params_(params), source_(source), target_(target), targetParams_(makeTargetParams(params, target)),
-          separator_(target.model, *targetParams_, target.rgb)
+          separator_(target.model, *targetParams_, target.rgb, kBlackPull)
     {
         const core::Ref<params::PrinterParams> plain = paramsFor(params.sourceColorSpace());
         const printer::Separator sourceSeparator(source.model, *plain, source.rgb);

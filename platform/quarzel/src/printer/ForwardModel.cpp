@@ -28,6 +28,8 @@ constexpr int kCorrectionIterations = 30;
 // The least of an ink a single-channel ramp must reach to shape its
 // channel: beyond it the ramp is continued up to the solid.
 constexpr double kRampReach = 0.75;
+// Device values nearer than this are one step of a sampled grid.
+constexpr double kSameStep = 1e-6;
 // Shaper entries over which a derivative is taken.
 constexpr int kSlopeSpan = 4;
 // A sparse chart leaves the far corners of the ink cube, the heaviest dark
@@ -172,6 +174,8 @@ void ForwardModel::keepLightnessMonotone(bool rgb)
 
 void ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualShare)
 {
+    if (perceptualShare <= 0.0 && followGrid(chart))
+        return;
     const std::vector<double> paper = chart.paper();
     const maths::Vec3 paperLab = {100.0, 0.0, 0.0};
     shapers_.assign(std::size_t(chart.channels), std::vector<double>(kShaperEntries));
@@ -237,6 +241,40 @@ void ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualSha
             table[std::size_t(e)] = std::round(std::clamp(y, 0.0, 1.0) * 65535.0) / 65535.0;
         }
     }
+}
+
+bool ForwardModel::followGrid(const MeasuredChart& chart)
+{
+    const std::size_t points = std::size_t(lattice_.points());
+    std::vector<std::vector<double>> axes(std::size_t(chart.channels));
+    std::size_t product = 1;
+    for (std::size_t c = 0; c < axes.size(); ++c) {
+        std::vector<double>& axis = axes[c];
+        for (const std::vector<double>& d : chart.device)
+            axis.push_back(d[c]);
+        std::sort(axis.begin(), axis.end());
+        axis.erase(
+            std::unique(axis.begin(), axis.end(), [](double a, double b) { return b - a < kSameStep; }),
+            axis.end());
+        if (axis.size() != points || axis.front() > kSameStep || axis.back() < 1.0 - kSameStep)
+            return false;
+        product *= points;
+    }
+    if (product != chart.device.size())
+        return false;
+    shapers_.assign(axes.size(), std::vector<double>(kShaperEntries));
+    for (std::size_t c = 0; c < axes.size(); ++c) {
+        const std::vector<double>& axis = axes[c];
+        for (int e = 0; e < kShaperEntries; ++e) {
+            const double x = double(e) / (kShaperEntries - 1);
+            const auto hi =
+                std::clamp(std::upper_bound(axis.begin(), axis.end(), x), axis.begin() + 1, axis.end() - 1);
+            const auto lo = hi - 1;
+            const double t = std::clamp((x - *lo) / (*hi - *lo), 0.0, 1.0);
+            shapers_[c][std::size_t(e)] = (double(lo - axis.begin()) + t) / double(points - 1);
+        }
+    }
+    return true;
 }
 
 void ForwardModel::shape(const double* device, double* shaped) const

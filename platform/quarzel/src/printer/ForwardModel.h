@@ -29,7 +29,8 @@ public:
 
     // gridPoints per axis; smoothness 0..100, 50 the default (more is
     // smoother). weights may be empty (all 1). perceptualShare 0..1 of
-    // the shapers.
+    // the shapers; with none, a chart on a full grid of gridPoints steps
+    // per axis keeps the lattice's nodes on its samples.
     ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
                  const std::vector<double>& weights, const std::function<bool()>& stop,
                  double perceptualShare = kPerceptualShare);
@@ -61,6 +62,10 @@ public:
 
 private:
     void buildShapers(const MeasuredChart& chart, double perceptualShare);
+    // A chart sampled on a full grid of the lattice's size, however its
+    // steps lie along each axis, gets shapers that put the lattice's nodes
+    // on its samples; false for any other chart.
+    bool followGrid(const MeasuredChart& chart);
     void keepLightnessMonotone(bool rgb);
     // The physical model's L*a*b* at every node of the lattice.
     std::vector<maths::Vec3> priorNodes(const MeasuredChart& chart) const;

@@ -81,6 +81,7 @@ public:
 
     int space() const { return space_; }
     int channels() const { return channels_; }
+    cmsHPROFILE handle() const { return profile_->handle(); }
     bool additive() const { return space_ == kKcColorSpaceRGB; }
     bool invertible() const { return bool(toDevice_); }
 
@@ -125,8 +126,9 @@ private:
     TransformPtr toDevice_;
 };
 
-// Every node of a grid of `steps` per channel, the first channel fastest.
-std::vector<double> gridUnits(int channels, int steps)
+// Every node of a grid of `steps` per channel, the first channel fastest,
+// with channel c at axes[c][k] for its k-th step (an even spread if empty).
+std::vector<double> gridUnits(int channels, int steps, const std::vector<std::vector<double>>& axes = {})
 {
     std::size_t nodes = 1;
     for (int c = 0; c < channels; ++c) {
@@ -136,12 +138,75 @@ std::vector<double> gridUnits(int channels, int steps)
     for (std::size_t node = 0; node < nodes; ++node) {
         std::size_t rest = node;
         for (int c = 0; c < channels; ++c) {
+            const std::size_t k = rest % std::size_t(steps);
             units[node * std::size_t(channels) + std::size_t(c)] =
-                double(rest % std::size_t(steps)) / (steps - 1);
+                axes.empty() ? double(k) / (steps - 1) : axes[std::size_t(c)][k];
             rest /= std::size_t(steps);
         }
     }
     return units;
+}
+
+// Entries of an input curve read to find where it reaches its table's nodes.
+constexpr int kCurveEntries = 4096;
+
+// Where the input curves of the profile's colorimetric forward table reach
+// `steps` even steps of its grid, per channel: samples there fall on the
+// table's own nodes (its grid a multiple of the steps), not between nodes
+// of a grid the curves have bent. Empty where the table opens with no
+// rising curves (its grid then sits evenly on the device axes).
+std::vector<std::vector<double>> curveAxes(cmsHPROFILE handle, int channels, int steps)
+{
+    auto* table = static_cast<const cmsPipeline*>(cmsReadTag(handle, cmsSigAToB1Tag));
+    if (!table) {
+        table = static_cast<const cmsPipeline*>(cmsReadTag(handle, cmsSigAToB0Tag));
+    }
+    cmsStage* first = table ? cmsPipelineGetPtrToFirstStage(table) : nullptr;
+    if (!first || cmsStageType(first) != cmsSigCurveSetElemType ||
+        int(cmsStageInputChannels(first)) != channels) {
+        return {};
+    }
+    icc::PipelinePtr curves(cmsPipelineAlloc(cmsGetProfileContextID(handle), cmsUInt32Number(channels),
+                                             cmsUInt32Number(channels)));
+    if (!curves || !cmsPipelineInsertStage(curves.get(), cmsAT_END, cmsStageDup(first))) {
+        return {};
+    }
+    const auto count = static_cast<std::size_t>(channels);
+    std::vector<std::vector<float>> read(count, std::vector<float>(kCurveEntries));
+    std::vector<float> in(count);
+    std::vector<float> out(count);
+    for (int e = 0; e < kCurveEntries; ++e) {
+        std::fill(in.begin(), in.end(), float(e) / (kCurveEntries - 1));
+        cmsPipelineEvalFloat(in.data(), out.data(), curves.get());
+        for (int c = 0; c < channels; ++c) {
+            read[std::size_t(c)][std::size_t(e)] = out[std::size_t(c)];
+        }
+    }
+    std::vector<std::vector<double>> axes(count, std::vector<double>(static_cast<std::size_t>(steps)));
+    for (int c = 0; c < channels; ++c) {
+        const std::vector<float>& curve = read[std::size_t(c)];
+        std::vector<double>& axis = axes[std::size_t(c)];
+        axis.front() = 0.0;
+        axis.back() = 1.0;
+        for (int k = 1; k + 1 < steps; ++k) {
+            const float aim = float(k) / float(steps - 1);
+            const auto hi = std::find_if(curve.begin() + 1, curve.end(), [aim](float v) { return v >= aim; });
+            if (hi == curve.end()) {
+                return {};
+            }
+            const float lo = *(hi - 1);
+            const double t = *hi > lo ? double(aim - lo) / double(*hi - lo) : 0.0;
+            axis[std::size_t(k)] = (double(hi - curve.begin() - 1) + t) / (kCurveEntries - 1);
+            // A falling or flat curve gives no order of nodes to follow.
+            if (axis[std::size_t(k)] <= axis[std::size_t(k) - 1] + kUnitResolution) {
+                return {};
+            }
+        }
+        if (axis[std::size_t(steps) - 2] >= 1.0 - kUnitResolution) {
+            return {};
+        }
+    }
+    return axes;
 }
 
 // The candidates the sampling chooses from.
@@ -439,7 +504,8 @@ void OptimizedTarget::sampleForwardTable(const QString& path, std::vector<core::
         const DeviceSpace device(path, false);
         space = device.space();
         channels = device.channels();
-        units = gridUnits(channels, channels <= 4 ? 9 : 5);
+        const int steps = channels <= 4 ? 9 : 5;
+        units = gridUnits(channels, steps, curveAxes(device.handle(), channels, steps));
         lab = device.toLab(units);
     }
     const std::size_t nodes = lab.size() / 3;

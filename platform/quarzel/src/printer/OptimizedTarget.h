@@ -38,8 +38,9 @@ public:
     static std::vector<double> bendWeights(const std::vector<double>& lab, int channels, int steps);
 
     // The colorimetric forward table sampled on a device grid of 9 steps per
-    // channel for 3 and 4 channels, 5 for more: device colours and their
-    // L*a*b*, pair by pair.
+    // channel for 3 and 4 channels, 5 for more, each channel's steps where
+    // the table's input curve reaches even steps of its grid (evenly spread
+    // without such curves): device colours and their L*a*b*, pair by pair.
     static void sampleForwardTable(const QString& path, std::vector<core::Ref<core::Color>>& targets,
                                    std::vector<core::Ref<core::Color>>& measured);
 };

@@ -17,13 +17,18 @@ constexpr int kIterations = 20;
 // table's 16-bit steps move the colour by more.
 constexpr double kReached = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
+// A step that takes less than this off the squared error, or less than
+// this share of it, ends the solve: far outside the gamut, where the error
+// stays large, the last steps only crept along the surface (no link's
+// in-gamut figures moved, its processor time fell by an eighth to a
+// fifth on uncoated targets).
+constexpr double kSettledGain = 1e-7;
+constexpr double kSettledShare = 0.01;
 // A refused step is first halved along its own direction, down to this
 // share of it, before the damping rises.
 constexpr double kShortest = 0.05;
 // Error (dE76) above which black may leave its curve to reach a colour.
 constexpr double kBlackRelease = 0.2;
-// Penalty weight of black leaving its curve, in squared L*a*b* per unit K.
-constexpr double kBlackPull = 2.0;
 // Automatic black: bisection steps over K, and the error (dE76) more black
 // may add before the colour counts as lost.
 constexpr int kAutomaticSteps = 7;
@@ -145,8 +150,9 @@ void pinActive(Matrix& a, std::array<double, 9>& b, const double* x, const std::
 
 } // namespace
 
-Separator::Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb)
-    : model_(model), params_(params), rgb_(rgb), channels_(model.channels())
+Separator::Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb,
+                     double blackPull)
+    : model_(model), params_(params), rgb_(rgb), channels_(model.channels()), blackPull_(blackPull)
 {
     cap_ = params.inkLimit && !rgb ? params.inkLimit->percent() / 100.0 : double(channels_);
     if (!rgb && channels_ > 4) {
@@ -331,7 +337,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                 if (length < 1.0)
                     continue;
                 damping = std::max(1e-7, damping * 0.3);
-                if (gain < 1e-7)
+                if (gain < std::max(kSettledGain, kSettledShare * e))
                     it = kIterations;
             } else if (length > kShortest) {
                 length *= 0.5;
@@ -447,7 +453,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         free[3] = true;
         Walk released = kept;
         const double releasedError = solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3],
-                                           kBlackPull, walk ? &released : nullptr);
+                                           blackPull_, walk ? &released : nullptr);
         if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
             error = releasedError;
@@ -469,7 +475,7 @@ double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double
     std::copy(device.begin(), device.end(), x.begin());
     predict(lab, x.data(), free, walk);
     trace = walk;
-    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], kBlackPull, &trace);
+    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &trace);
 }
 
 void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) const
@@ -509,7 +515,7 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
     if (!rgb_ && m > 3) {
         // Black moves only as far as it must, as when it is released, and
         // not at all where the black generation keeps it on its curve.
-        A[3][3] += kBlackPull;
+        A[3][3] += blackPull_;
         if (!blackMayLeaveCurve()) {
             for (int q = 0; q < m; ++q)
                 A[3][std::size_t(q)] = A[std::size_t(q)][3] = 0.0;

@@ -18,7 +18,13 @@ namespace quarzel::printer {
 class Separator
 {
 public:
-    Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb);
+    // Penalty weight of black leaving its curve, in squared L*a*b* per
+    // unit K: what a colour past the curve's reach pays for the black that
+    // reaches it.
+    static constexpr double kBlackPull = 2.0;
+
+    Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb,
+              double blackPull = kBlackPull);
 
     // What a separation leaves for the next one along a line of nearby
     // colours: the answer, the colour the model gives there and its
@@ -96,6 +102,7 @@ private:
     bool rgb_;
     int channels_;
     double cap_;
+    double blackPull_;
     double blackL_ = 0.0;
     std::vector<double> darkest_;
     std::vector<double> inkHue_;
