@@ -248,6 +248,29 @@ std::vector<Device> devicesOf(KcColorRef* colours, int count)
     return devices;
 }
 
+// The samples a profile's forward table gives, released with the fixture.
+struct ForwardSamples
+{
+    explicit ForwardSamples(const QString& profile)
+    {
+        KcUniStringRef p = text(profile);
+        KcProfileGetColorDataFromAtoB(p, &targets, &measured, &n, &status);
+        KcUniStringRelease(p);
+    }
+    ~ForwardSamples()
+    {
+        KcReleaseChart(targets, n);
+        KcReleaseChart(measured, n);
+    }
+    ForwardSamples(const ForwardSamples&) = delete;
+    ForwardSamples& operator=(const ForwardSamples&) = delete;
+
+    KcColorRef* targets = nullptr;
+    KcColorRef* measured = nullptr;
+    int n = 0;
+    int status = -1;
+};
+
 // The profile's relative colorimetric forward table as lcms2 evaluates it,
 // for device values as the suite holds them (RGB 0-255, inks 0-100).
 class Lcms2Forward
@@ -789,36 +812,29 @@ void TestQuarzelPrinter::forwardTableSamples()
 {
     QFETCH(QString, profile);
     QFETCH(int, expectedCount);
-    KcUniStringRef p = text(profile);
-    KcColorRef* targets = nullptr;
-    KcColorRef* measured = nullptr;
-    int n = 0;
-    int status = -1;
-    KcProfileGetColorDataFromAtoB(p, &targets, &measured, &n, &status);
-    KcUniStringRelease(p);
-    QCOMPARE(status, int(PR_SUCCESS));
-    QCOMPARE(n, expectedCount);
-    const Lcms2Forward forward(profile);
-    const std::vector<Device> devices = devicesOf(targets, n);
-    QCOMPARE(int(std::set<Device>(devices.begin(), devices.end()).size()), n);
-    for (int i = 0; i < n; i += 97) {
-        QCOMPARE(KcColorGetColorSpace(measured[i], &status), int(kKcColorSpaceLab));
-        const Spectrum lab = values(measured[i]);
-        const cmsCIELab expected = forward.lab(devices[std::size_t(i)]);
-        QVERIFY(std::abs(lab[0] - expected.L) < 1e-6);
-        QVERIFY(std::abs(lab[1] - expected.a) < 1e-6);
-        QVERIFY(std::abs(lab[2] - expected.b) < 1e-6);
+    {
+        ForwardSamples samples(profile);
+        QCOMPARE(samples.status, int(PR_SUCCESS));
+        QCOMPARE(samples.n, expectedCount);
+        const Lcms2Forward forward(profile);
+        const std::vector<Device> devices = devicesOf(samples.targets, samples.n);
+        QCOMPARE(int(std::set<Device>(devices.begin(), devices.end()).size()), samples.n);
+        for (int i = 0; i < samples.n; i += 97) {
+            int status = -1;
+            QCOMPARE(KcColorGetColorSpace(samples.measured[i], &status), int(kKcColorSpaceLab));
+            const Spectrum lab = values(samples.measured[i]);
+            const cmsCIELab expected = forward.lab(devices[std::size_t(i)]);
+            QVERIFY(std::abs(lab[0] - expected.L) < 1e-6);
+            QVERIFY(std::abs(lab[1] - expected.a) < 1e-6);
+            QVERIFY(std::abs(lab[2] - expected.b) < 1e-6);
+        }
     }
-    KcReleaseChart(targets, n);
-    KcReleaseChart(measured, n);
 
     // A file that is not there leaves the outputs empty.
-    p = text(profilePath("none.icc"));
-    KcProfileGetColorDataFromAtoB(p, &targets, &measured, &n, &status);
-    KcUniStringRelease(p);
-    QCOMPARE(status, int(PR_FILE_OPEN_ERROR));
-    QVERIFY(!targets && !measured);
-    QCOMPARE(n, 0);
+    const ForwardSamples missing(profilePath("none.icc"));
+    QCOMPARE(missing.status, int(PR_FILE_OPEN_ERROR));
+    QVERIFY(!missing.targets && !missing.measured);
+    QCOMPARE(missing.n, 0);
 }
 
 namespace {
@@ -864,18 +880,12 @@ void TestQuarzelPrinter::forwardTableSamplesFollowInputCurves()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("curved.icc"));
     QVERIFY(writeCurvedProfile(path));
-    KcUniStringRef p = text(path);
-    KcColorRef* targets = nullptr;
-    KcColorRef* measured = nullptr;
-    int n = 0;
-    int status = -1;
-    KcProfileGetColorDataFromAtoB(p, &targets, &measured, &n, &status);
-    KcUniStringRelease(p);
-    QCOMPARE(status, int(PR_SUCCESS));
-    QCOMPARE(n, 9 * 9 * 9 * 9);
+    const ForwardSamples samples(path);
+    QCOMPARE(samples.status, int(PR_SUCCESS));
+    QCOMPARE(samples.n, 9 * 9 * 9 * 9);
     for (int c = 0; c < 4; ++c) {
         std::set<double> steps;
-        for (const Device& d : devicesOf(targets, n))
+        for (const Device& d : devicesOf(samples.targets, samples.n))
             steps.insert(d[std::size_t(c)]);
         QCOMPARE(int(steps.size()), 9);
         int k = 0;
@@ -885,8 +895,6 @@ void TestQuarzelPrinter::forwardTableSamplesFollowInputCurves()
             ++k;
         }
     }
-    KcReleaseChart(targets, n);
-    KcReleaseChart(measured, n);
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelPrinter)
