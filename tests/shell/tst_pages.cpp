@@ -1185,6 +1185,12 @@ void TestPages::landingReads()
     QCoreApplication::processEvents();
     QTest::qWait(30);
     QStringList faults = cutTexts(landing);
+    // The workflow list beside the landing page cuts a caption too long for its button with an
+    // ellipsis; every caption of it reads whole.
+    for (const QPushButton* button : m_window->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->text().endsWith(QChar(0x2026)))
+            faults << describe(button) + QStringLiteral(" shows its caption cut");
+    }
     auto* area = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
     QList<QScrollBar*> bars = landing->findChildren<QScrollBar*>();
     if (area && area->isAncestorOf(landing))
