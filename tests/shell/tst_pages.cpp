@@ -895,19 +895,32 @@ void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults, bool wh
     if (!page->inherits("DisplayMeasurementView"))
         return;
     auto* start = page->findChild<QPushButton*>(QStringLiteral("btnStartMeasurement"));
-    auto* calibrate = page->findChild<QPushButton*>(QStringLiteral("btnCalibrate"));
-    // Where the edition's page calibrates in place, the instrument's own panel on it holds the button.
-    if (whole && (!calibrate || !calibrate->isVisible()))
-        calibrate = page->findChild<QPushButton*>(QStringLiteral("calibrateButton"));
-    if (!calibrate || !start || !calibrate->isVisible())
+    if (!start)
         return;
     const QWidget* view = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"))->viewport();
     const auto checkInView = [&](const QPushButton* button, const QString& state) {
         if (!view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())))
             faults << describe(button) + QStringLiteral(" is out of the page area's view ") + state;
     };
-    checkInView(calibrate, QStringLiteral("before the calibration"));
+    // The page's own button, and where the page calibrates in place the one of the instrument's panel
+    // on it, as the page opens and once the instrument has come online.
+    const auto checkCalibrates = [&](const QString& state) {
+        int shown = 0;
+        for (const QString& name : {QStringLiteral("btnCalibrate"), QStringLiteral("calibrateButton")}) {
+            auto* calibrate = page->findChild<QPushButton*>(name);
+            if (calibrate && calibrate->isVisible()) {
+                checkInView(calibrate, state);
+                ++shown;
+            }
+        }
+        return shown;
+    };
+    if (checkCalibrates(QStringLiteral("before the calibration")) == 0)
+        return;
     QVERIFY(QMetaObject::invokeMethod(page, "onDeviceOnline", Q_ARG(bool, true)));
+    QCoreApplication::processEvents();
+    QTest::qWait(30);
+    checkCalibrates(QStringLiteral("with the instrument online, before the calibration"));
     QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, true)));
     QCoreApplication::processEvents();
     QTest::qWait(30);
@@ -1172,6 +1185,12 @@ void TestPages::landingReads()
     QCoreApplication::processEvents();
     QTest::qWait(30);
     QStringList faults = cutTexts(landing);
+    // The workflow list beside the landing page cuts a caption too long for its button with an
+    // ellipsis; every caption of it reads whole.
+    for (const QPushButton* button : m_window->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->text().endsWith(QChar(0x2026)))
+            faults << describe(button) + QStringLiteral(" shows its caption cut");
+    }
     auto* area = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
     QList<QScrollBar*> bars = landing->findChildren<QScrollBar*>();
     if (area && area->isAncestorOf(landing))

@@ -36,6 +36,21 @@ const std::string& colorTavikName()
     return name;
 }
 
+// Only the shown page of a stack claims room, so the panel is as small as what it shows: a page the
+// instrument never shows, with its wider picture and longer instructions, would otherwise widen the
+// page past the window's smallest page area.
+void claimRoomForShownPageOnly(QStackedWidget* stack)
+{
+    const auto claim = [stack](int current) {
+        for (int i = 0; i < stack->count(); ++i) {
+            const QSizePolicy::Policy policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            stack->widget(i)->setSizePolicy(policy, policy);
+        }
+    };
+    QObject::connect(stack, &QStackedWidget::currentChanged, stack, claim);
+    claim(stack->currentIndex());
+}
+
 } // namespace
 
 DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3, bool isWhite,
@@ -50,16 +65,11 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
     ProductImages::registerResources();
     m_form->setupUi(this);
     m_form->tavikCalReflWidget->setWidget(m_form->tavikCalibrationWidget);
-    // Only the shown page claims room, so the panel is as small as what it shows.
-    QStackedWidget* stack = m_form->deviceStackedWidget;
-    connect(stack, &QStackedWidget::currentChanged, this, [stack](int current) {
-        for (int i = 0; i < stack->count(); ++i) {
-            const QSizePolicy::Policy policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-            stack->widget(i)->setSizePolicy(policy, policy);
-        }
-    });
+    for (QStackedWidget* stack :
+         {m_form->deviceStackedWidget, m_form->calibrationStackedWidget, m_form->measurementStackedWidget})
+        claimRoomForShownPageOnly(stack);
     // Until the instrument's controller has spoken, the panel asks for an instrument.
-    stack->setCurrentWidget(m_form->connectionPage);
+    m_form->deviceStackedWidget->setCurrentWidget(m_form->connectionPage);
     m_form->errMeasureWidget->hide();
     // The ambient page's extra picture and its warning are for the panels that need them to show.
     m_form->instructionLbl->hide();
