@@ -151,6 +151,7 @@ bool DeviceController::selectDevice(const std::string& path)
     m_online = false;
     m_state = 0;
     m_awaited.clear();
+    m_lastAttributes.clear();
     m_devicePath = path;
     onDeviceChanged(Device(handle, false), kKcDeviceChanged);
     return true;
@@ -188,6 +189,9 @@ void DeviceController::onDeviceChanged(Device unit, int changeType)
             applyDeviceChanges(unit.changesSinceLastUpdate());
     }
     if (changeType == kKcDeviceRemoved && unit.path() == m_devicePath) {
+        // What the gone unit last showed is no baseline for the next one: a chart it held would hide
+        // the chart fed to its successor.
+        m_lastAttributes.clear();
         std::vector<Device> usable;
         bool switched = false;
         if (usableDevices(usable)) {

@@ -63,6 +63,7 @@ private slots:
     void cancelAfterTheCurrentPair();
     void measureWithoutRowsRefused();
     void paperBeforeTheStart();
+    void paperFedToAReaderPluggedAfterAnother();
     void numberTexts();
 
 private:
@@ -284,6 +285,27 @@ void TestDevicesScandor::paperBeforeTheStart()
     settle();
     QCOMPARE(m_controller->state(), 1);
     m_controller->advance();
+    QCOMPARE(m_controller->state(), 302);
+}
+
+// A reader unplugged with a chart in it and another plugged in its place: the paper fed to the new
+// one is news, whatever the first held when it went.
+void TestDevicesScandor::paperFedToAReaderPluggedAfterAnother()
+{
+    ScandorUnit* first = plug(false);
+    m_controller->advance();
+    first->insertSheet(sheet(), 0, QString());
+    settle();
+    QCOMPARE(m_controller->state(), 302);
+    first->unplug();
+    settle();
+    QCOMPARE(m_controller->state(), 0);
+    ScandorUnit* second = plug(false);
+    QCOMPARE(m_controller->state(), 1);
+    m_controller->advance();
+    QCOMPARE(m_controller->state(), 301);
+    second->insertSheet(sheet(), 0, QString());
+    settle();
     QCOMPARE(m_controller->state(), 302);
 }
 
