@@ -2236,7 +2236,7 @@ mit demselben DeltaE-Wert enthalten (z. B. wenn alle DeltaE-Werte 0,00 sind).</t
 <context>
     <name>DeviceDisplayMeasurementBase</name>
     <message>
-        <location filename="../../src/display/pages/DeviceDisplayMeasurementBase.cpp" line="+358"/>
+        <location filename="../../src/display/pages/DeviceDisplayMeasurementBase.cpp" line="+368"/>
         <source>Save Measurement As:</source>
         <translation>Messung speichern unter:</translation>
     </message>
@@ -2598,7 +2598,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Aus Profil</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+145"/>
         <source>Projector</source>
         <translation>Projektor</translation>
     </message>
@@ -2740,7 +2740,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Leuchtdichte</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Target White Luminance:</source>
         <translation>Ziel-Leuchtdichte Weiß:</translation>
     </message>
@@ -2750,7 +2750,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Gemessene Leuchtdichte Weiß:</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>&lt;html&gt;&lt;b&gt;Your target(Native) luminance measured %1 cd/m</source>
         <translation>&lt;html&gt;&lt;b&gt;Ihre Ziel-Leuchtdichte (Nativ) wurde mit %1 cd/m</translation>
     </message>
@@ -4289,7 +4289,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>DisplayUniformityPageView</name>
     <message>
-        <location filename="../../src/display/uniformity/fullscreen/DisplayUniformityPageView.cpp" line="+54"/>
+        <location filename="../../src/display/uniformity/fullscreen/DisplayUniformityPageView.cpp" line="+55"/>
         <source>Device not detected!!!</source>
         <translation>Messgerät nicht erkannt!</translation>
     </message>
@@ -4339,7 +4339,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Die Messung dieses Bereichs konnte nicht gespeichert werden. Klicken Sie auf „Weiter“, um ihn erneut zu messen, oder auf „Zurück“.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Luminance:   %1 cd/m2
 </source>
         <translation>Leuchtdichte:   %1 cd/m2
@@ -4351,7 +4351,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Weißpunkt:  %2 K     </translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-231"/>
         <source>For best results, please be sure the measurement device is resting flat on the display. Then click &quot;OK&quot; to continue.</source>
         <translation>Für beste Ergebnisse muss das Messgerät flach auf dem Bildschirm aufliegen. Klicken Sie dann auf „OK“.</translation>
     </message>
@@ -4544,7 +4544,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>EasyModePrinterSelectView</name>
     <message>
-        <location filename="../../src/printer/chartpages/EasyModePrinterSelectView.cpp" line="+190"/>
+        <location filename="../../src/printer/chartpages/EasyModePrinterSelectView.cpp" line="+200"/>
         <source>Custom Paper Size</source>
         <translation>Benutzerdefiniertes Papierformat</translation>
     </message>
@@ -5395,7 +5395,7 @@ Overwite?</source>
         <translation>&lt;einzelne Messbedingung&gt;</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+67"/>
         <source>&lt;Illumination reason&gt;</source>
         <translation>&lt;Grund der Beleuchtung&gt;</translation>
     </message>
@@ -6120,7 +6120,7 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
         <translation>AUS</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+106"/>
         <source>v</source>
         <translation>v</translation>
     </message>
@@ -6137,8 +6137,8 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
         <translation>Es ist keine Update-Quelle eingerichtet, daher kann nicht nach Updates gesucht werden. Eine Update-Quelle wird durch eine https-Adresse festgelegt, die unter „UpdateServer“ in den Einstellungen des Programms gespeichert ist.</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+111"/>
+        <location line="-172"/>
+        <location line="+114"/>
         <location line="+4"/>
         <source>&lt;unknown&gt;</source>
         <translation>&lt;unbekannt&gt;</translation>
@@ -6152,7 +6152,7 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
 <context>
     <name>LandingsViewForm</name>
     <message>
-        <location filename="../../src/shell/LandingsViewForm.ui" line="+132"/>
+        <location filename="../../src/shell/LandingsViewForm.ui" line="+134"/>
         <source>User Mode:</source>
         <translation>Benutzermodus:</translation>
     </message>
@@ -13328,7 +13328,7 @@ oder unten laden.</translation>
         <translation>Groß</translation>
     </message>
     <message>
-        <location filename="../../src/printer/chartpages/EasyModePrinterSelectView.cpp" line="-179"/>
+        <location filename="../../src/printer/chartpages/EasyModePrinterSelectView.cpp" line="-189"/>
         <source>Printer profiling test chart</source>
         <translation>Testform für die Druckerprofilierung</translation>
     </message>
@@ -16988,7 +16988,7 @@ Bitte messen Sie die erste Testform</translation>
         <translation>keine</translation>
     </message>
     <message>
-        <location line="+529"/>
+        <location line="+532"/>
         <source>Cannot import this file.
 
 Colorspace setting not found or not supported.</source>
