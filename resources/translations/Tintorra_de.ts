@@ -4703,12 +4703,12 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>HelpView</name>
     <message>
-        <location filename="../../src/services/HelpView.cpp" line="+39"/>
+        <location filename="../../src/services/HelpView.cpp" line="+36"/>
         <source>How to Measure Printer Patches</source>
         <translation>Wie man Druckerfarbfelder misst</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>How to Setup for Monitor Profiling</source>
         <translation>Einrichtung für die Bildschirmprofilierung</translation>
     </message>
@@ -4718,7 +4718,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Wie man das Tintorra-Messgerät kalibriert</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>How to Setup for Projector Profiling</source>
         <translation>Einrichtung für die Projektorprofilierung</translation>
     </message>
@@ -4728,7 +4728,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Wie man Umgebungslicht misst</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+111"/>
         <source>Topic &apos;%1&apos; not found.</source>
         <translation>Thema „%1“ nicht gefunden.</translation>
     </message>
