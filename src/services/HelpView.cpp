@@ -5,10 +5,8 @@
 #include "services/WorkflowState.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QLayout>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -35,11 +33,11 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent), m_player(std::make_unique
     for (QPushButton* button : videoButtons()) {
         button->hide();
     }
-    m_videoNames =
-        QStringList{tr("How to Measure Printer Patches"), tr("How to Setup for Monitor Profiling"),
-                    tr("How to Calibrate Tintorra Device"), tr("How to Setup for Projector Profiling"),
-                    tr("How to Measure Ambient Light")};
-    fitVideoNames();
+    _HelpFileLink1->setText(tr("How to Measure Printer Patches"));
+    _HelpFileLink2->setText(tr("How to Setup for Monitor Profiling"));
+    _HelpFileLink3->setText(tr("How to Calibrate Tintorra Device"));
+    _HelpFileLink4->setText(tr("How to Setup for Projector Profiling"));
+    _HelpFileLink5->setText(tr("How to Measure Ambient Light"));
     connect(_HelpFileLink1, &QPushButton::clicked, this, &HelpView::onHelp1Clicked);
     connect(_HelpFileLink2, &QPushButton::clicked, this, &HelpView::onHelp2Clicked);
     connect(_HelpFileLink3, &QPushButton::clicked, this, &HelpView::onHelp3Clicked);
@@ -57,43 +55,6 @@ QString HelpView::videoFolder()
 QList<QPushButton*> HelpView::videoButtons() const
 {
     return {_HelpFileLink1, _HelpFileLink2, _HelpFileLink3, _HelpFileLink4, _HelpFileLink5};
-}
-
-void HelpView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    fitVideoNames();
-}
-
-namespace {
-
-// The words of a name in lines no wider than the room given; a word wider than the room keeps a line
-// of its own.
-QString brokenToWidth(const QString& name, const QFontMetrics& metrics, int room)
-{
-    QStringList lines;
-    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
-            lines.last() += QLatin1Char(' ') + word;
-        else
-            lines << word;
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-} // namespace
-
-// A video's name is a link: in a narrow pane it breaks between its words instead of running past
-// the pane's edge, as a push button draws no wrapped text of its own.
-void HelpView::fitVideoNames()
-{
-    const QList<QPushButton*> buttons = videoButtons();
-    const QMargins margins = widget_2->layout()->contentsMargins();
-    const int room = widget_2->contentsRect().width() - margins.left() - margins.right() - 8;
-    for (int i = 0; i < buttons.size(); ++i) {
-        QPushButton* button = buttons.at(i);
-        button->setText(brokenToWidth(m_videoNames.at(i), button->fontMetrics(), room));
-    }
 }
 
 void HelpView::onHelp1Clicked()

@@ -30,15 +30,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QList<QPushButton*> videoButtons() const;
     void playVideo(int number);
     void showButtonsFor(int workflowType);
     QString productHtml(QString html) const;
-    void fitVideoNames();
 
     std::unique_ptr<HowToVideoPlayer> m_player;
-    QStringList m_videoNames;
 };

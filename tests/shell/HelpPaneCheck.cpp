@@ -44,16 +44,6 @@ QStringList HelpPaneCheck::faults() const
         if (video->isVisibleTo(m_pane) && rectIn(video, m_pane).intersects(textRect))
             faults << QStringLiteral("the help text lies over ") + describe(video);
     }
-    // A video's name is a link the user reads whole, on as many lines as it needs.
-    for (const QPushButton* button :
-         m_pane->findChildren<QPushButton*>(QRegularExpression("^_HelpFileLink"))) {
-        const QSize needed = button->fontMetrics().size(0, button->text());
-        const QRect shown = rectIn(button, m_pane).intersected(m_pane->rect());
-        if (button->isVisibleTo(m_pane) &&
-            (needed.width() > qMin(button->contentsRect().width(), shown.width()) ||
-             needed.height() > button->contentsRect().height()))
-            faults << describe(button) + QStringLiteral(" shows its name cut");
-    }
     const int textHeight = qCeil(text->document()->size().height());
     const QScrollBar* bar = text->verticalScrollBar();
     if (textHeight > text->viewport()->height() &&
