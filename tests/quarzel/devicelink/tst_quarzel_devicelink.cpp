@@ -1,4 +1,5 @@
 #include "../EngineText.h"
+#include "../ForwardSamples.h"
 #include "KcColor.h"
 #include "KcLinkBuild.h"
 #include "KcPrinterBuild.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <functional>
 
+using enginetest::ForwardSamples;
 using enginetest::Text;
 
 namespace {
@@ -25,29 +27,6 @@ QString profilePath(const QString& name)
 {
     return QFileInfo(name).isAbsolute() ? name : QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + name;
 }
-
-// The device/L*a*b* pairs sampled from a profile's forward table.
-struct Pairs
-{
-    explicit Pairs(const QString& path)
-    {
-        int status = -1;
-        KcProfileGetColorDataFromAtoB(Text(path), &targets, &measured, &n, &status);
-        ok = status == PR_SUCCESS && n > 0;
-    }
-    ~Pairs()
-    {
-        KcReleaseChart(targets, n);
-        KcReleaseChart(measured, n);
-    }
-    Pairs(const Pairs&) = delete;
-    Pairs& operator=(const Pairs&) = delete;
-
-    KcColorRef* targets = nullptr;
-    KcColorRef* measured = nullptr;
-    int n = 0;
-    bool ok = false;
-};
 
 struct LinkRequest
 {
@@ -67,9 +46,9 @@ using Configure = std::function<void(KcLinkProfileParamsRef)>;
 int buildLink(const LinkRequest& request, const QString& output, KcProgressControlRef progress = nullptr,
               const Configure& configure = {})
 {
-    Pairs source(profilePath(request.source));
-    Pairs target(profilePath(request.target));
-    if (!source.ok || !target.ok)
+    const ForwardSamples source(profilePath(request.source));
+    const ForwardSamples target(profilePath(request.target));
+    if (!source.ok() || !target.ok())
         return -1;
     int status = -1;
     KcLinkProfileParamsRef params = KcLinkProfileParamsCreate(request.sourceCs, request.targetCs, &status);

@@ -10,6 +10,7 @@
 #include "KcUniString.h"
 #include "printer/OptimizedTarget.h"
 #include "quarzel/EngineText.h"
+#include "quarzel/ForwardSamples.h"
 
 #include <QtTest>
 
@@ -22,6 +23,7 @@
 
 namespace {
 
+using enginetest::ForwardSamples;
 using enginetest::text;
 
 using Spectrum = std::vector<double>;
@@ -247,29 +249,6 @@ std::vector<Device> devicesOf(KcColorRef* colours, int count)
     }
     return devices;
 }
-
-// The samples a profile's forward table gives, released with the fixture.
-struct ForwardSamples
-{
-    explicit ForwardSamples(const QString& profile)
-    {
-        KcUniStringRef p = text(profile);
-        KcProfileGetColorDataFromAtoB(p, &targets, &measured, &n, &status);
-        KcUniStringRelease(p);
-    }
-    ~ForwardSamples()
-    {
-        KcReleaseChart(targets, n);
-        KcReleaseChart(measured, n);
-    }
-    ForwardSamples(const ForwardSamples&) = delete;
-    ForwardSamples& operator=(const ForwardSamples&) = delete;
-
-    KcColorRef* targets = nullptr;
-    KcColorRef* measured = nullptr;
-    int n = 0;
-    int status = -1;
-};
 
 // The profile's relative colorimetric forward table as lcms2 evaluates it,
 // for device values as the suite holds them (RGB 0-255, inks 0-100).
