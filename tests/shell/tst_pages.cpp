@@ -897,14 +897,33 @@ void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults, bool wh
     auto* start = page->findChild<QPushButton*>(QStringLiteral("btnStartMeasurement"));
     if (!start)
         return;
-    const QWidget* view = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"))->viewport();
+    const QScrollArea* area = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
+    const QWidget* view = area->viewport();
     const auto checkInView = [&](const QPushButton* button, const QString& state) {
         if (!view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())))
             faults << describe(button) + QStringLiteral(" is out of the page area's view ") + state;
     };
+    // The easy workflows' page, which calibrates the instrument in place, fits the base product's smallest
+    // window as well. The area brings its bar as soon as the page needs more than it shows: the page's
+    // height for the area's width is what the area weighs, whatever height limit the page holds now.
+    const eWorkflowType kind = WorkflowModel::workflowType();
+    const bool easy =
+        kind == eWorkflowType::DisplayProfileEasy || kind == eWorkflowType::ProjectorProfileEasy;
+    const auto checkFits = [&](const QString& state) {
+        const int needed = std::max(page->minimumSizeHint().height(),
+                                    page->hasHeightForWidth() ? page->heightForWidth(view->width()) : 0);
+        if (easy && (area->verticalScrollBar()->isVisible() || needed > view->height()))
+            faults << QStringLiteral(
+                          "the page needs %1 high at the page area's width of %2, where %3 show %4")
+                          .arg(needed)
+                          .arg(view->width())
+                          .arg(view->height())
+                          .arg(state);
+    };
     // The page's own button, and where the page calibrates in place the one of the instrument's panel
     // on it, as the page opens and once the instrument has come online.
     const auto checkCalibrates = [&](const QString& state) {
+        checkFits(state);
         int shown = 0;
         for (const QString& name : {QStringLiteral("btnCalibrate"), QStringLiteral("calibrateButton")}) {
             auto* calibrate = page->findChild<QPushButton*>(name);
@@ -929,6 +948,7 @@ void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults, bool wh
         checkInView(start, calibrated);
     else
         faults << describe(start) + QStringLiteral(" does not show ") + calibrated;
+    checkFits(calibrated);
     if (whole) {
         QStringList found;
         checkNoScrollBars(page, found);

@@ -16,6 +16,7 @@
 #include "widgets/ModalAnswerer.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/ProductImages.h"
+#include "widgets/StackPage.h"
 
 #include "ui_OculanDisplayMeasurementBaseForm.h"
 
@@ -36,21 +37,6 @@ const std::string& colorTavikName()
     return name;
 }
 
-// Only the shown page of a stack claims room, so the panel is as small as what it shows: a page the
-// instrument never shows, with its wider picture and longer instructions, would otherwise widen the
-// page past the window's smallest page area.
-void claimRoomForShownPageOnly(QStackedWidget* stack)
-{
-    const auto claim = [stack](int current) {
-        for (int i = 0; i < stack->count(); ++i) {
-            const QSizePolicy::Policy policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-            stack->widget(i)->setSizePolicy(policy, policy);
-        }
-    };
-    QObject::connect(stack, &QStackedWidget::currentChanged, stack, claim);
-    claim(stack->currentIndex());
-}
-
 } // namespace
 
 DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3, bool isWhite,
@@ -67,7 +53,7 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
     m_form->tavikCalReflWidget->setWidget(m_form->tavikCalibrationWidget);
     for (QStackedWidget* stack :
          {m_form->deviceStackedWidget, m_form->calibrationStackedWidget, m_form->measurementStackedWidget})
-        claimRoomForShownPageOnly(stack);
+        StackPage::claimRoomForShownPageOnly(stack);
     // Until the instrument's controller has spoken, the panel asks for an instrument.
     m_form->deviceStackedWidget->setCurrentWidget(m_form->connectionPage);
     m_form->errMeasureWidget->hide();

@@ -22,6 +22,7 @@
 #include "widgets/ColorChart.h"
 #include "widgets/ColorSample.h"
 #include "widgets/PageArea.h"
+#include "widgets/StackPage.h"
 #include "workflow/WorkflowModel.h"
 
 #include "assets/WorkspaceUtilities.h"
@@ -110,6 +111,9 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     connect(this, &BaseDisplayMeasurementView::sgPanelReplaced, this,
             &BaseDisplayMeasurementView::reattachDevicePanel);
     setHostWidgets(m_ui->measurementStatusWidget, m_ui->deviceCalibrationPage, false);
+    // The instrument's panel, the USB picture and the patch preview take turns in the page's right-hand
+    // column: only the one shown holds its height, so the calibrated page fits the smallest window.
+    StackPage::claimRoomForShownPageOnly(m_ui->colorGridStackWidget);
     placePanelHost();
     m_ui->btnStartMeasurement->setEnabled(false);
     // Nothing to calibrate until an instrument answers.
@@ -226,13 +230,19 @@ void DisplayMeasurementView::placePanelHost()
     const bool inStack = m_ui->colorGridStackWidget->indexOf(m_ui->deviceCalibrationPage) >= 0;
     if (calibratesInPlace() == inStack)
         return;
+    // Out of the stack the panel claims its room as the column's other parts do; back in it, only while
+    // the stack shows it.
+    QWidget* panel = m_ui->deviceCalibrationPage;
     if (inStack) {
-        m_ui->colorGridStackWidget->removeWidget(m_ui->deviceCalibrationPage);
-        m_ui->colorChartLayout->insertWidget(0, m_ui->deviceCalibrationPage, 1);
-        m_ui->deviceCalibrationPage->show();
+        m_ui->colorGridStackWidget->removeWidget(panel);
+        panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        m_ui->colorChartLayout->insertWidget(0, panel, 1);
+        panel->show();
     } else {
-        m_ui->colorChartLayout->removeWidget(m_ui->deviceCalibrationPage);
-        m_ui->colorGridStackWidget->addWidget(m_ui->deviceCalibrationPage);
+        m_ui->colorChartLayout->removeWidget(panel);
+        m_ui->colorGridStackWidget->addWidget(panel);
+        if (m_ui->colorGridStackWidget->currentWidget() != panel)
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
 }
 
