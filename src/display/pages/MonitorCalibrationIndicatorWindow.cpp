@@ -11,11 +11,17 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+constexpr int kWidth = 300;
+// The compact window's least width: its texts wrap to fewer lines, and on the smallest screen the
+// program runs on (1024 wide) it still leaves the centre, where the instrument reads, clear.
+constexpr int kCompactWidth = 420;
 
 // The icon takes the size of its disabled picture, so that the button does not jump when it is enabled.
 void setNavigationIcon(QPushButton* button, const QString& enabled, const QString& disabled)
@@ -39,14 +45,14 @@ QFrame* line()
 
 MonitorCalibrationIndicatorWindow::MonitorCalibrationIndicatorWindow(QWidget* parent)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_column(new QVBoxLayout), m_title(new QLabel(tr("Title"))), m_image(new QLabel(tr("Image"))),
-      m_task(new QLabel(tr("Task"))), m_quality(new QualityIndicatorV), m_rgb(new QualityIndicatorRGB),
-      m_navigation(new QWidget(this)), m_previous(new QPushButton(tr("Previous"))),
-      m_next(new QPushButton(tr("Next  ")))
+      m_column(new QVBoxLayout), m_indicatorRow(new QHBoxLayout), m_title(new QLabel(tr("Title"))),
+      m_image(new QLabel(tr("Image"))), m_task(new QLabel(tr("Task"))), m_quality(new QualityIndicatorV),
+      m_rgb(new QualityIndicatorRGB), m_navigation(new QWidget(this)),
+      m_previous(new QPushButton(tr("Previous"))), m_next(new QPushButton(tr("Next  ")))
 {
     setObjectName(QStringLiteral("measuringIndicatorWindow"));
     setAutoFillBackground(false);
-    setFixedWidth(300);
+    setFixedWidth(kWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     setFrameShape(QFrame::Box);
     m_column->setSpacing(0);
@@ -58,8 +64,11 @@ MonitorCalibrationIndicatorWindow::MonitorCalibrationIndicatorWindow(QWidget* pa
     m_column->addWidget(m_task);
     m_column->addWidget(line());
     m_column->addSpacing(8);
-    m_column->addWidget(m_quality);
-    m_column->addWidget(m_rgb);
+    auto* indicators = new QVBoxLayout;
+    indicators->addWidget(m_quality);
+    indicators->addWidget(m_rgb);
+    m_indicatorRow->addLayout(indicators);
+    m_column->addLayout(m_indicatorRow);
     m_column->addSpacing(8);
     m_column->addStretch();
     auto* outer = new QHBoxLayout(this);
@@ -215,11 +224,78 @@ void MonitorCalibrationIndicatorWindow::showEvent(QShowEvent* event)
 
 void MonitorCalibrationIndicatorWindow::fitHeight()
 {
+    holdTextRooms();
+    int needed = neededHeight();
+    if (!m_compact && needed > roomOnScreen()) {
+        turnCompact();
+        needed = neededHeight();
+    }
+    resize(width(), needed);
+}
+
+int MonitorCalibrationIndicatorWindow::neededHeight()
+{
     QLayout* outer = layout();
     outer->activate();
     const int needed =
         outer->hasHeightForWidth() ? outer->totalHeightForWidth(width()) : outer->totalSizeHint().height();
-    resize(width(), std::max(needed, outer->totalMinimumSize().height()));
+    return std::max(needed, outer->totalMinimumSize().height());
+}
+
+// The height of the screen the window shows on, or of the one its page fills before the window is shown.
+int MonitorCalibrationIndicatorWindow::roomOnScreen() const
+{
+    const QScreen* shownOn = isVisible() || !parentWidget() ? screen() : parentWidget()->screen();
+    return shownOn ? shownOn->availableGeometry().height() : QWIDGETSIZE_MAX;
+}
+
+// The picture goes beside the indicators and the window widens to hold them side by side, which its
+// wrapped texts take as fewer lines. It stays short of the screen's centre, where the instrument reads.
+void MonitorCalibrationIndicatorWindow::turnCompact()
+{
+    m_compact = true;
+    m_column->removeWidget(m_image);
+    m_indicatorRow->insertWidget(0, m_image, 0, Qt::AlignTop);
+    const QMargins margins = layout()->contentsMargins();
+    const int row = m_image->sizeHint().width() + m_indicatorRow->spacing() +
+                    std::max(m_quality->sizeHint().width(), m_rgb->sizeHint().width());
+    setFixedWidth(std::max(kCompactWidth, row + margins.left() + margins.right()));
+    // The texts the page keeps room for take the column's new width.
+    for (const TextRoom& room : m_textRooms) {
+        if (room.label)
+            room.label->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    holdTextRooms();
+}
+
+void MonitorCalibrationIndicatorWindow::reserveTextRoom(QLabel* label, const QString& text, int leastHeight)
+{
+    for (TextRoom& room : m_textRooms) {
+        if (room.label == label) {
+            room.text = text;
+            room.leastHeight = leastHeight;
+            holdTextRooms();
+            return;
+        }
+    }
+    m_textRooms.push_back({label, text, leastHeight});
+    holdTextRooms();
+}
+
+void MonitorCalibrationIndicatorWindow::holdTextRooms()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int column = width() - margins.left() - margins.right();
+    for (const TextRoom& room : m_textRooms) {
+        if (!room.label)
+            continue;
+        QLabel probe;
+        probe.setFont(room.label->font());
+        probe.setWordWrap(true);
+        probe.setText(room.text);
+        const int at = std::min(room.label->maximumWidth(), column);
+        room.label->setMinimumHeight(std::max(room.leastHeight, probe.heightForWidth(at)));
+    }
 }
 
 // A text set or a part shown later asks for a new layout: the height follows it, where a window's

@@ -2,7 +2,11 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QPointer>
 
+#include <vector>
+
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -42,7 +46,12 @@ public:
     QPushButton* previousButton() const { return m_previous; }
     QString title() const;
     // The window keeps its width and takes the height its column needs there, however its texts wrap.
+    // Where that is taller than the screen leaves, the window turns compact for good: wider, with its
+    // picture beside the indicators, so that the navigation row stays on the screen.
     void fitHeight();
+    // The label keeps the height the text needs at the column's width, at least `leastHeight`, whatever it
+    // shows now: a longer text that comes later does not push the navigation row down.
+    void reserveTextRoom(QLabel* label, const QString& text, int leastHeight);
 
 signals:
     void setTitleSignal(QString xTitle);
@@ -59,7 +68,21 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    int neededHeight();
+    int roomOnScreen() const;
+    void turnCompact();
+    void holdTextRooms();
+
+    struct TextRoom
+    {
+        QPointer<QLabel> label;
+        QString text;
+        int leastHeight;
+    };
+
     QVBoxLayout* m_column;
+    // The indicators, and in the compact window the picture before them.
+    QHBoxLayout* m_indicatorRow;
     QLabel* m_title;
     QLabel* m_image;
     QLabel* m_task;
@@ -70,4 +93,6 @@ private:
     QWidget* m_navigation;
     QPushButton* m_previous;
     QPushButton* m_next;
+    std::vector<TextRoom> m_textRooms;
+    bool m_compact = false;
 };

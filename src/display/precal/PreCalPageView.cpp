@@ -57,14 +57,7 @@ PreCalPageView::PreCalPageView(PreCalPageModel* model, const QString& task, std:
 // kept from the start, so the taller text does not push "Next" down while the user goes to click it.
 void PreCalPageView::reserveInstructionRoom()
 {
-    QLabel probe;
-    probe.setFont(m_status->font());
-    probe.setWordWrap(true);
-    probe.setText(instructionText());
-    const QMargins margins = m_window->layout() ? m_window->layout()->contentsMargins() : QMargins();
-    const int width =
-        std::min(m_status->maximumWidth(), m_window->width() - margins.left() - margins.right());
-    m_status->setMinimumHeight(std::max(kStatusMinimumHeight, probe.heightForWidth(width)));
+    m_window->reserveTextRoom(m_status, instructionText(), kStatusMinimumHeight);
 }
 
 void PreCalPageView::showPage(ePageAction pageAction)

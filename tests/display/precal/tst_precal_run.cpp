@@ -376,6 +376,20 @@ void TestPreCalRun::checkBrightnessPage()
     QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), kTimeoutMs);
     QCoreApplication::processEvents();
     QCOMPARE(next->mapTo(next->window(), QPoint(0, 0)), nextAt);
+    // The window, at its least height too, stays on the smallest screen the program runs on (1024 x 640)
+    // or on the smaller one it shows on, and so does "Next".
+    QWidget* window = page->indicatorWindow();
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect visible = screen & QRect(screen.topLeft(), QSize(1024, 640));
+    const int least = std::max(window->minimumSizeHint().height(), window->minimumHeight());
+    QVERIFY2(least <= visible.height() && window->height() <= visible.height(),
+             qPrintable(QStringLiteral("%1 high, at least %2, on %3")
+                            .arg(window->height())
+                            .arg(least)
+                            .arg(visible.height())));
+    const QRect nextOnScreen(next->mapToGlobal(QPoint(0, 0)), next->size());
+    QVERIFY2(visible.contains(nextOnScreen),
+             qPrintable(QStringLiteral("\"Next\" at %1,%2").arg(nextOnScreen.x()).arg(nextOnScreen.y())));
     // The luminance panel's labels, longer in some languages, show whole in the window's column.
     for (const QLabel* label : page->indicatorWindow()->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty())
