@@ -2,10 +2,13 @@
 #include "widgets/KcSplitter.h"
 #include "widgets/ReflectionContainerWidget.h"
 #include "widgets/SlidingStackedWidget.h"
+#include "widgets/StackPage.h"
 #include "widgets/WidgetMask.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // The longest the test waits for a signal it expects; it goes on as soon as the signal comes, so the
@@ -286,6 +289,31 @@ private slots:
         QCOMPARE(second->geometry(), QRect(0, 0, 320, 240));
         QCOMPARE(container.widget(), second);
         QVERIFY(first->parent() != nullptr);
+    }
+
+    // A stack of pages with wrapped texts, a short one and a long one: the stack asks for the room of the
+    // page it shows, at any width, and not for the tallest page's.
+    void stackClaimsTheRoomOfItsShownPage()
+    {
+        QStackedWidget stack;
+        StackPage::claimRoomForShownPageOnly(&stack);
+        QList<StackPage*> pages;
+        for (const QString& text :
+             {QStringLiteral("Short."), QStringLiteral("A far longer text. ").repeated(20)}) {
+            pages << new StackPage;
+            auto* label = new QLabel(text);
+            label->setWordWrap(true);
+            (new QVBoxLayout(pages.last()))->addWidget(label);
+            stack.addWidget(pages.last());
+        }
+        const int width = 150;
+        const auto needed = [&](int page) { return pages[page]->layout()->totalHeightForWidth(width); };
+        QVERIFY(needed(0) < needed(1));
+        for (int shown : {0, 1, 0}) {
+            stack.setCurrentIndex(shown);
+            QCOMPARE(stack.heightForWidth(width), needed(shown));
+            QCOMPARE(stack.sizeHint().height(), pages[shown]->sizeHint().height());
+        }
     }
 };
 
