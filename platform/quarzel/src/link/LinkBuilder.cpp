@@ -57,6 +57,12 @@ constexpr double kExtendReach = 12.0;
 // interpolate dE 3 off. Pulled this much harder, black follows its curve
 // from node to node.
 constexpr double kBlackPull = 16.0 * printer::Separator::kBlackPull;
+// A link's nodes are solved to dE76 0.01, a twentieth of the in-gamut mean
+// error its 17-point table interpolates with, and a step shortened after a
+// refusal that gains little ends the solve as a full one does: most of the
+// table's work went into the last thousandths of colours outside the
+// target's gamut, and no link's in-gamut figures moved by more than 0.01.
+constexpr double kLinkReached = 1e-4;
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
@@ -115,7 +121,7 @@ class NodeMapper
 public:
     NodeMapper(const LinkParams& params, const Side& source, const Side& target)
         : params_(params), source_(source), target_(target), targetParams_(makeTargetParams(params, target)),
-          separator_(target.model, *targetParams_, target.rgb, kBlackPull)
+          separator_(target.model, *targetParams_, target.rgb, separationOptions())
     {
         const core::Ref<params::PrinterParams> plain = paramsFor(params.sourceColorSpace());
         const printer::Separator sourceSeparator(source.model, *plain, source.rgb);
@@ -167,6 +173,15 @@ private:
         if (params.blackGeneration())
             p->blackGeneration = params.blackGeneration()->copy();
         return p;
+    }
+
+    static printer::Separator::Options separationOptions()
+    {
+        printer::Separator::Options options;
+        options.blackPull = kBlackPull;
+        options.reached = kLinkReached;
+        options.settleShortened = true;
+        return options;
     }
 
     static maths::Vec3 relativeXyz(const maths::Vec3& lab)

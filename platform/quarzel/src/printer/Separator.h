@@ -23,8 +23,21 @@ public:
     // reaches it.
     static constexpr double kBlackPull = 2.0;
 
+    // How a caller wants its separations solved.
+    struct Options
+    {
+        double blackPull = kBlackPull;
+        // Squared L*a*b* error at which a separation counts as reached
+        // (dE76 0.001 by default).
+        double reached = 1e-6;
+        // Whether a step shortened after a refusal ends the solve when it
+        // gains as little as a full step that ends it.
+        bool settleShortened = false;
+    };
+
+    Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb);
     Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb,
-              double blackPull = kBlackPull);
+              const Options& options);
 
     // What a separation leaves for the next one along a line of nearby
     // colours: the answer, the colour the model gives there and its
@@ -103,6 +116,8 @@ private:
     int channels_;
     double cap_;
     double blackPull_;
+    double reached_;
+    bool settleShortened_;
     double blackL_ = 0.0;
     std::vector<double> darkest_;
     std::vector<double> inkHue_;
