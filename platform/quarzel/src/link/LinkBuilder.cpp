@@ -256,24 +256,35 @@ private:
     bool cmykToCmyk_ = false;
 };
 
+// Where a row of the table starts: its first node's answer and trace, handed
+// on to the next row's first node, one step along the input before the last.
+struct RowStart
+{
+    std::vector<double> seed;
+    printer::Separator::Walk walk;
+};
+
 // One row of the table: the nodes along the last input, each seeded with
-// the previous node's answer and its separation's trace.
+// the previous node's answer and its separation's trace, the first with
+// start's, which then holds this row's.
 void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, std::vector<double>& device,
-            std::vector<cmsUInt16Number>& table)
+            RowStart& start, std::vector<cmsUInt16Number>& table)
 {
     int rest = row;
     for (int i = inputs - 2; i >= 0; --i) {
         device[std::size_t(i)] = double(rest % n) / (n - 1);
         rest /= n;
     }
-    std::vector<double> seed(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
-    if (outputs == 4)
-        seed[3] = 0.0;
-    printer::Separator::Walk walk;
+    std::vector<double> seed = start.seed;
+    printer::Separator::Walk walk = start.walk;
     std::vector<double> values(std::size_t(outputs), 0.0);
     for (int last = 0; last < n; ++last) {
         device[std::size_t(inputs - 1)] = double(last) / (n - 1);
         mapper.map(device, seed, walk, values);
+        if (last == 0) {
+            start.seed = seed;
+            start.walk = walk;
+        }
         const std::size_t node = (std::size_t(row) * n + std::size_t(last)) * std::size_t(outputs);
         for (int c = 0; c < outputs; ++c)
             table[node + std::size_t(c)] =
@@ -281,13 +292,15 @@ void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, s
     }
 }
 
-// Rows of the grid (all inputs but the last) on every core; each row walks
-// the last input with the previous node as the solver's seed, so the
-// result does not depend on the scheduling. A worker takes a run of
-// neighbouring rows at a time: their nodes read the same cells of the two
-// models, which then stay in the worker's cache (handed out one by one,
-// rows spread every model's cells over every core's cache, and the table
-// took more processor time on many cores than on one).
+// Rows of the grid (all inputs but the last) on every core. A worker takes
+// the n rows along the input before the last at a time, each row walking
+// the last input with the previous node as the solver's seed and starting
+// where the previous row started: a first node seeded with a fixed guess
+// took four to ten times a walked node's work. The runs are fixed, so the
+// result does not depend on the scheduling; their rows read the same cells
+// of the two models, which then stay in the worker's cache (handed out one
+// by one, rows spread every model's cells over every core's cache, and the
+// table took more processor time on many cores than on one).
 std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int outputs, int n,
                                        core::ProgressControl* progress)
 {
@@ -295,9 +308,9 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     for (int i = 1; i < inputs; ++i)
         rows *= n;
     std::vector<cmsUInt16Number> table(std::size_t(rows) * n * std::size_t(outputs));
-    const int threads = std::max(1, std::min(rows, int(std::thread::hardware_concurrency())));
-    // Eight runs a worker or more, so that the last runs still even out the workers' ends.
-    const int run = std::max(1, rows / (8 * threads));
+    const int run = n;
+    const int runs = rows / run;
+    const int threads = std::max(1, std::min(runs, int(std::thread::hardware_concurrency())));
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     std::atomic<bool> stopped{false};
@@ -308,10 +321,14 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
                 stopped = true;
                 return;
             }
-            for (int row = first; row < std::min(rows, first + run); ++row)
-                mapRow(mapper, row, inputs, outputs, n, device, table);
+            RowStart start;
+            start.seed.assign(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
+            if (outputs == 4)
+                start.seed[3] = 0.0;
+            for (int row = first; row < first + run; ++row)
+                mapRow(mapper, row, inputs, outputs, n, device, start, table);
             if (progress)
-                progress->advanceToFraction(0.3 + 0.65 * double(done += std::min(run, rows - first)) / rows);
+                progress->advanceToFraction(0.3 + 0.65 * double(done += run) / rows);
         }
     };
     std::vector<std::thread> pool;
