@@ -63,6 +63,15 @@ constexpr double kBlackPull = 16.0 * printer::Separator::kBlackPull;
 // table's work went into the last thousandths of colours outside the
 // target's gamut, and no link's in-gamut figures moved by more than 0.01.
 constexpr double kLinkReached = 1e-4;
+// Error (dE76) of the previous node along a row beyond which a node far
+// outside the target's gamut takes one step from the previous answer's
+// continuation, twice the error from which the walk counts a node as far
+// outside: further steps moved such nodes by hundredths, and the colours
+// the table interpolates from them lie outside the gamut (on eleven pairs
+// of outside printer profiles no in-gamut figure moved; colours outside
+// the gamut land up to 3 % further from their aims, still nearer than
+// linkicc's and collink's).
+constexpr double kOneStepFrom = 6.0;
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
@@ -181,6 +190,7 @@ private:
         options.blackPull = kBlackPull;
         options.reached = kLinkReached;
         options.settleShortened = true;
+        options.oneStepFrom = kOneStepFrom;
         return options;
     }
 

@@ -12,7 +12,6 @@ namespace quarzel::printer {
 
 namespace {
 
-constexpr int kIterations = 20;
 constexpr double kPi = 3.14159265358979323846;
 // A step that takes less than this off the squared error, or less than
 // this share of it, ends the solve: far outside the gamut, where the error
@@ -155,7 +154,7 @@ Separator::Separator(const ForwardModel& model, const params::PrinterParams& par
 Separator::Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb,
                      const Options& options)
     : model_(model), params_(params), rgb_(rgb), channels_(model.channels()), blackPull_(options.blackPull),
-      reached_(options.reached), settleShortened_(options.settleShortened)
+      reached_(options.reached), settleShortened_(options.settleShortened), oneStepFrom_(options.oneStepFrom)
 {
     cap_ = params.inkLimit && !rgb ? params.inkLimit->percent() / 100.0 : double(channels_);
     if (!rgb && channels_ > 4) {
@@ -227,7 +226,7 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
 }
 
 double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
-                        double blackWeight, Walk* trace) const
+                        double blackWeight, Walk* trace, int iterations) const
 {
     std::array<int, 9> vars{};
     int m = 0;
@@ -258,7 +257,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     maths::Vec3 f;
     double e = objective(cur, points[at], f);
     double damping = 1e-3;
-    for (int it = 0; it < kIterations && e > reached_; ++it) {
+    for (int it = 0; it < iterations && e > reached_; ++it) {
         // Only the leading m x m block of the step's system is formed and
         // read: clearing or copying the whole of it would cost more than
         // solving it.
@@ -347,12 +346,12 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                 // one overshot: it ends the solve only where the caller asks.
                 if (length < 1.0) {
                     if (settled && settleShortened_)
-                        it = kIterations;
+                        it = iterations;
                     continue;
                 }
                 damping = std::max(1e-7, damping * 0.3);
                 if (settled)
-                    it = kIterations;
+                    it = iterations;
             } else if (length > kShortest) {
                 length *= 0.5;
             } else {
@@ -441,6 +440,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
             std::copy(direct.begin(), direct.begin() + channels_, device.begin());
             *walk = trace;
             walk->deep = true;
+            walk->error = directError;
             return directError;
         }
     }
@@ -476,8 +476,10 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         }
     }
     std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
-    if (walk)
+    if (walk) {
         *walk = kept;
+        walk->error = error;
+    }
     return error;
 }
 
@@ -489,7 +491,11 @@ double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double
     std::copy(device.begin(), device.end(), x.begin());
     predict(lab, x.data(), free, walk);
     trace = walk;
-    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &trace);
+    // Far outside, where the previous answer's derivatives already place
+    // the colour near its nearest reachable one, the caller may settle for
+    // a single step: the further steps only crept along the surface.
+    const int iterations = walk.error > oneStepFrom_ ? 1 : kIterations;
+    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &trace, iterations);
 }
 
 void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) const
