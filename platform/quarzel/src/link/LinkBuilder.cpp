@@ -24,6 +24,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 namespace quarzel::link {
@@ -417,10 +420,30 @@ struct SidesTable
 SidesTable fillFromSides(const LinkParams& params, core::ProgressControl* progress)
 {
     const auto stop = [progress] { return progress && progress->stopRequested(); };
-    // One fit after the other, each on three threads: beside each other, the
-    // second fit's memory could not reuse what the sides' colours left free.
-    const Side source(params.source(), stop);
-    const Side target(params.target(), stop);
+    // The two fits side by side, each on three threads: one after the other
+    // they took two fifths of the link's time, most of it in the steps of a
+    // fit that use one thread. Beside each other, the second fit's memory
+    // cannot reuse what the first leaves free: the build's peak rises by
+    // about 3 MB.
+    std::optional<Side> sourceSide;
+    std::future<void> sourceFit;
+    try {
+        sourceFit = std::async(std::launch::async, [&] { sourceSide.emplace(params.source(), stop); });
+    } catch (const std::system_error&) {
+        sourceSide.emplace(params.source(), stop);
+    }
+    std::optional<Side> targetSide;
+    try {
+        targetSide.emplace(params.target(), stop);
+    } catch (...) {
+        if (sourceFit.valid())
+            sourceFit.wait();
+        throw;
+    }
+    if (sourceFit.valid())
+        sourceFit.get();
+    const Side& source = *sourceSide;
+    const Side& target = *targetSide;
     if (progress) {
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
