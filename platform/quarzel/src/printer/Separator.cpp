@@ -321,7 +321,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                 }
                 // Every free channel pinned at a bound it is pushed past:
                 // no step, at any length or damping, moves the point, and
-                // trying them all took a tenth of a link table's work
+                // trying them all took a sixteenth of a link table's work
                 // outside the gamut.
                 if (std::all_of(rhs.begin(), rhs.begin() + m, [](double d) { return d == 0.0; }))
                     break;
