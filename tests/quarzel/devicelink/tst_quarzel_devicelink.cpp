@@ -155,6 +155,8 @@ private slots:
     void linkRecordsItsProfileSequence_data();
     void linkRecordsItsProfileSequence();
     void stoppedBuildWritesNoFile();
+    void sideWithoutPaperAnswersItsStatus_data();
+    void sideWithoutPaperAnswersItsStatus();
     void refusesBadParameters_data();
     void refusesBadParameters();
 
@@ -346,6 +348,44 @@ void TestQuarzelDeviceLink::stoppedBuildWritesNoFile()
     QCOMPARE(buildLink({"CMYK-Profile.icc", "cmykPreview.icc", 9, 9, 17, 2, {3}}, output, progress),
              PR_NOT_TIFF_FILE);
     KcProgressControlObjectRelease(progress);
+    QVERIFY(!QFileInfo::exists(output));
+}
+
+void TestQuarzelDeviceLink::sideWithoutPaperAnswersItsStatus_data()
+{
+    QTest::addColumn<bool>("source");
+    QTest::newRow("source") << true;
+    QTest::newRow("target") << false;
+}
+
+// The two sides' models are fitted side by side: a refusal met in either
+// fit reaches the caller as the build's status, and no file is written.
+void TestQuarzelDeviceLink::sideWithoutPaperAnswersItsStatus()
+{
+    QFETCH(bool, source);
+    const ForwardSamples samples(profilePath(QStringLiteral("CMYK-Profile.icc")));
+    QVERIFY(samples.ok());
+    std::vector<KcColorRef> targets;
+    std::vector<KcColorRef> measured;
+    for (int i = 0; i < samples.n; ++i) {
+        double v[4] = {};
+        int status = -1;
+        KcColorGetCoordinates(samples.targets[i], v, &status);
+        if (v[0] + v[1] + v[2] + v[3] > 0.0) {
+            targets.push_back(samples.targets[i]);
+            measured.push_back(samples.measured[i]);
+        }
+    }
+    QVERIFY(int(targets.size()) < samples.n);
+    const QString output = dir_.filePath(QStringLiteral("no-paper.icc"));
+    const int status =
+        buildLink({"CMYK-Profile.icc", "cmykPreview.icc", 9, 9, 17, 1, {}}, output, nullptr,
+                  [&](KcLinkProfileParamsRef params) {
+                      int set = -1;
+                      (source ? KcLinkProfileParamsSetSourceData : KcLinkProfileParamsSetTargetData)(
+                          params, targets.data(), measured.data(), int(targets.size()), &set);
+                  });
+    QCOMPARE(status, int(KC_BUILD_NO_WHITE_PATCH));
     QVERIFY(!QFileInfo::exists(output));
 }
 

@@ -24,6 +24,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 namespace quarzel::link {
@@ -57,6 +60,21 @@ constexpr double kExtendReach = 12.0;
 // interpolate dE 3 off. Pulled this much harder, black follows its curve
 // from node to node.
 constexpr double kBlackPull = 16.0 * printer::Separator::kBlackPull;
+// A link's nodes are solved to dE76 0.01, a twentieth of the in-gamut mean
+// error its 17-point table interpolates with, and a step shortened after a
+// refusal that gains little ends the solve as a full one does: most of the
+// table's work went into the last thousandths of colours outside the
+// target's gamut, and no link's in-gamut figures moved by more than 0.01.
+constexpr double kLinkReached = 1e-4;
+// Error (dE76) of the previous node along a row beyond which a node far
+// outside the target's gamut takes one step from the previous answer's
+// continuation, twice the error from which the walk counts a node as far
+// outside: further steps moved such nodes by hundredths, and the colours
+// the table interpolates from them lie outside the gamut (on eleven pairs
+// of outside printer profiles no in-gamut figure moved; colours outside
+// the gamut land up to 3 % further from their aims, still nearer than
+// linkicc's and collink's).
+constexpr double kOneStepFrom = 6.0;
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
@@ -115,7 +133,7 @@ class NodeMapper
 public:
     NodeMapper(const LinkParams& params, const Side& source, const Side& target)
         : params_(params), source_(source), target_(target), targetParams_(makeTargetParams(params, target)),
-          separator_(target.model, *targetParams_, target.rgb, kBlackPull)
+          separator_(target.model, *targetParams_, target.rgb, separationOptions())
     {
         const core::Ref<params::PrinterParams> plain = paramsFor(params.sourceColorSpace());
         const printer::Separator sourceSeparator(source.model, *plain, source.rgb);
@@ -167,6 +185,16 @@ private:
         if (params.blackGeneration())
             p->blackGeneration = params.blackGeneration()->copy();
         return p;
+    }
+
+    static printer::Separator::Options separationOptions()
+    {
+        printer::Separator::Options options;
+        options.blackPull = kBlackPull;
+        options.reached = kLinkReached;
+        options.settleShortened = true;
+        options.oneStepFrom = kOneStepFrom;
+        return options;
     }
 
     static maths::Vec3 relativeXyz(const maths::Vec3& lab)
@@ -241,24 +269,35 @@ private:
     bool cmykToCmyk_ = false;
 };
 
+// Where a row of the table starts: its first node's answer and trace, handed
+// on to the next row's first node, one step along the input before the last.
+struct RowStart
+{
+    std::vector<double> seed;
+    printer::Separator::Walk walk;
+};
+
 // One row of the table: the nodes along the last input, each seeded with
-// the previous node's answer and its separation's trace.
+// the previous node's answer and its separation's trace, the first with
+// start's, which then holds this row's.
 void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, std::vector<double>& device,
-            std::vector<cmsUInt16Number>& table)
+            RowStart& start, std::vector<cmsUInt16Number>& table)
 {
     int rest = row;
     for (int i = inputs - 2; i >= 0; --i) {
         device[std::size_t(i)] = double(rest % n) / (n - 1);
         rest /= n;
     }
-    std::vector<double> seed(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
-    if (outputs == 4)
-        seed[3] = 0.0;
-    printer::Separator::Walk walk;
+    std::vector<double> seed = start.seed;
+    printer::Separator::Walk walk = start.walk;
     std::vector<double> values(std::size_t(outputs), 0.0);
     for (int last = 0; last < n; ++last) {
         device[std::size_t(inputs - 1)] = double(last) / (n - 1);
         mapper.map(device, seed, walk, values);
+        if (last == 0) {
+            start.seed = seed;
+            start.walk = walk;
+        }
         const std::size_t node = (std::size_t(row) * n + std::size_t(last)) * std::size_t(outputs);
         for (int c = 0; c < outputs; ++c)
             table[node + std::size_t(c)] =
@@ -266,13 +305,15 @@ void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, s
     }
 }
 
-// Rows of the grid (all inputs but the last) on every core; each row walks
-// the last input with the previous node as the solver's seed, so the
-// result does not depend on the scheduling. A worker takes a run of
-// neighbouring rows at a time: their nodes read the same cells of the two
-// models, which then stay in the worker's cache (handed out one by one,
-// rows spread every model's cells over every core's cache, and the table
-// took more processor time on many cores than on one).
+// Rows of the grid (all inputs but the last) on every core. A worker takes
+// the n rows along the input before the last at a time, each row walking
+// the last input with the previous node as the solver's seed and starting
+// where the previous row started: a first node seeded with a fixed guess
+// took four to ten times a walked node's work. The runs are fixed, so the
+// result does not depend on the scheduling; their rows read the same cells
+// of the two models, which then stay in the worker's cache (handed out one
+// by one, rows spread every model's cells over every core's cache, and the
+// table took more processor time on many cores than on one).
 std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int outputs, int n,
                                        core::ProgressControl* progress)
 {
@@ -280,9 +321,9 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     for (int i = 1; i < inputs; ++i)
         rows *= n;
     std::vector<cmsUInt16Number> table(std::size_t(rows) * n * std::size_t(outputs));
-    const int threads = std::max(1, std::min(rows, int(std::thread::hardware_concurrency())));
-    // Eight runs a worker or more, so that the last runs still even out the workers' ends.
-    const int run = std::max(1, rows / (8 * threads));
+    const int run = n;
+    const int runs = rows / run;
+    const int threads = std::max(1, std::min(runs, int(std::thread::hardware_concurrency())));
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     std::atomic<bool> stopped{false};
@@ -293,10 +334,14 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
                 stopped = true;
                 return;
             }
-            for (int row = first; row < std::min(rows, first + run); ++row)
-                mapRow(mapper, row, inputs, outputs, n, device, table);
+            RowStart start;
+            start.seed.assign(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
+            if (outputs == 4)
+                start.seed[3] = 0.0;
+            for (int row = first; row < first + run; ++row)
+                mapRow(mapper, row, inputs, outputs, n, device, start, table);
             if (progress)
-                progress->advanceToFraction(0.3 + 0.65 * double(done += std::min(run, rows - first)) / rows);
+                progress->advanceToFraction(0.3 + 0.65 * double(done += run) / rows);
         }
     };
     std::vector<std::thread> pool;
@@ -375,10 +420,30 @@ struct SidesTable
 SidesTable fillFromSides(const LinkParams& params, core::ProgressControl* progress)
 {
     const auto stop = [progress] { return progress && progress->stopRequested(); };
-    // One fit after the other, each on three threads: beside each other, the
-    // second fit's memory could not reuse what the sides' colours left free.
-    const Side source(params.source(), stop);
-    const Side target(params.target(), stop);
+    // The two fits side by side, each on three threads: one after the other
+    // they took two fifths of the link's time, most of it in the steps of a
+    // fit that use one thread. Beside each other, the second fit's memory
+    // cannot reuse what the first leaves free: the build's peak rises by
+    // about 3 MB.
+    std::optional<Side> sourceSide;
+    std::future<void> sourceFit;
+    try {
+        sourceFit = std::async(std::launch::async, [&] { sourceSide.emplace(params.source(), stop); });
+    } catch (const std::system_error&) {
+        sourceSide.emplace(params.source(), stop);
+    }
+    std::optional<Side> targetSide;
+    try {
+        targetSide.emplace(params.target(), stop);
+    } catch (...) {
+        if (sourceFit.valid())
+            sourceFit.wait();
+        throw;
+    }
+    if (sourceFit.valid())
+        sourceFit.get();
+    const Side& source = *sourceSide;
+    const Side& target = *targetSide;
     if (progress) {
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);

@@ -31,6 +31,12 @@ LatticeNormalMatrix::LatticeNormalMatrix(const Lattice& lattice,
     for (std::size_t s = 0; s < samples.size(); ++s) {
         const int count = lattice.weights(samples[s].data(), index.data(), weight.data());
         for (int i = 0; i < count; ++i) {
+            // A sample on a node or a face reads most of its cell's corners
+            // with no weight: left out, they cost the solver nothing (a
+            // profile's table sampled on the lattice's own nodes keeps one
+            // of every eight entries, the sums their values).
+            if (weight[std::size_t(i)] == 0.0)
+                continue;
             rowIndex_.push_back(std::uint32_t(index[std::size_t(i)]));
             rowWeight_.push_back(weight[std::size_t(i)]);
         }

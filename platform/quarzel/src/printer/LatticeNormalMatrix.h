@@ -50,9 +50,10 @@ private:
     std::size_t points_;
     std::size_t nodeCount_;
     std::vector<std::size_t> strides_;
-    // Sparse interpolation rows of the samples, packed one after the other
-    // (a sample uses far fewer weights than the most any sample may): the
-    // solver streams through them every iteration.
+    // Sparse interpolation rows of the samples, their nonzero weights
+    // packed one after the other (a sample uses far fewer weights than the
+    // most any sample may): the solver streams through them every
+    // iteration.
     std::vector<std::uint32_t> rowIndex_;
     std::vector<double> rowWeight_;
     std::vector<std::size_t> rowStart_;

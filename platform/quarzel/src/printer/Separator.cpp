@@ -12,10 +12,6 @@ namespace quarzel::printer {
 
 namespace {
 
-constexpr int kIterations = 20;
-// Squared error (dE76 0.001) at which a separation counts as reached: a
-// table's 16-bit steps move the colour by more.
-constexpr double kReached = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
 // A step that takes less than this off the squared error, or less than
 // this share of it, ends the solve: far outside the gamut, where the error
@@ -150,9 +146,15 @@ void pinActive(Matrix& a, std::array<double, 9>& b, const double* x, const std::
 
 } // namespace
 
+Separator::Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb)
+    : Separator(model, params, rgb, Options())
+{
+}
+
 Separator::Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb,
-                     double blackPull)
-    : model_(model), params_(params), rgb_(rgb), channels_(model.channels()), blackPull_(blackPull)
+                     const Options& options)
+    : model_(model), params_(params), rgb_(rgb), channels_(model.channels()), blackPull_(options.blackPull),
+      reached_(options.reached), settleShortened_(options.settleShortened), oneStepFrom_(options.oneStepFrom)
 {
     cap_ = params.inkLimit && !rgb ? params.inkLimit->percent() / 100.0 : double(channels_);
     if (!rgb && channels_ > 4) {
@@ -224,7 +226,7 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
 }
 
 double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
-                        double blackWeight, Walk* trace) const
+                        double blackWeight, Walk* trace, int iterations) const
 {
     std::array<int, 9> vars{};
     int m = 0;
@@ -255,7 +257,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     maths::Vec3 f;
     double e = objective(cur, points[at], f);
     double damping = 1e-3;
-    for (int it = 0; it < kIterations && e > kReached; ++it) {
+    for (int it = 0; it < iterations && e > reached_; ++it) {
         // Only the leading m x m block of the step's system is formed and
         // read: clearing or copying the whole of it would cost more than
         // solving it.
@@ -317,6 +319,12 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                     damping *= 10.0;
                     continue;
                 }
+                // Every free channel pinned at a bound it is pushed past:
+                // no step, at any length or damping, moves the point, and
+                // trying them all took a sixteenth of a link table's work
+                // outside the gamut.
+                if (std::all_of(rhs.begin(), rhs.begin() + m, [](double d) { return d == 0.0; }))
+                    break;
                 solved = true;
                 length = 1.0;
             }
@@ -333,12 +341,17 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                 f = g;
                 e = ey;
                 improved = true;
-                // A shortened step's small gain says only that the full one overshot.
-                if (length < 1.0)
+                const bool settled = gain < std::max(kSettledGain, kSettledShare * e);
+                // A shortened step's small gain says mostly that the full
+                // one overshot: it ends the solve only where the caller asks.
+                if (length < 1.0) {
+                    if (settled && settleShortened_)
+                        it = iterations;
                     continue;
+                }
                 damping = std::max(1e-7, damping * 0.3);
-                if (gain < std::max(kSettledGain, kSettledShare * e))
-                    it = kIterations;
+                if (settled)
+                    it = iterations;
             } else if (length > kShortest) {
                 length *= 0.5;
             } else {
@@ -427,6 +440,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
             std::copy(direct.begin(), direct.begin() + channels_, device.begin());
             *walk = trace;
             walk->deep = true;
+            walk->error = directError;
             return directError;
         }
     }
@@ -462,8 +476,10 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         }
     }
     std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
-    if (walk)
+    if (walk) {
         *walk = kept;
+        walk->error = error;
+    }
     return error;
 }
 
@@ -475,7 +491,11 @@ double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double
     std::copy(device.begin(), device.end(), x.begin());
     predict(lab, x.data(), free, walk);
     trace = walk;
-    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &trace);
+    // Far outside, where the previous answer's derivatives already place
+    // the colour near its nearest reachable one, the caller may settle for
+    // a single step: the further steps only crept along the surface.
+    const int iterations = walk.error > oneStepFrom_ ? 1 : kIterations;
+    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &trace, iterations);
 }
 
 void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) const

@@ -4,6 +4,7 @@
 #include "printer/ForwardModel.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace quarzel::printer {
@@ -23,8 +24,25 @@ public:
     // reaches it.
     static constexpr double kBlackPull = 2.0;
 
+    // How a caller wants its separations solved.
+    struct Options
+    {
+        double blackPull = kBlackPull;
+        // Squared L*a*b* error at which a separation counts as reached
+        // (dE76 0.001 by default).
+        double reached = 1e-6;
+        // Whether a step shortened after a refusal ends the solve when it
+        // gains as little as a full step that ends it.
+        bool settleShortened = false;
+        // Error (dE76) of a previous answer far outside the gamut beyond
+        // which the next colour along the walk, black released, takes a
+        // single step from where the derivatives place it.
+        double oneStepFrom = std::numeric_limits<double>::infinity();
+    };
+
+    Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb);
     Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb,
-              double blackPull = kBlackPull);
+              const Options& options);
 
     // What a separation leaves for the next one along a line of nearby
     // colours: the answer, the colour the model gives there and its
@@ -36,6 +54,8 @@ public:
         bool valid = false;
         // Whether the answer there lay far outside the gamut, black released.
         bool deep = false;
+        // The answer's remaining error (dE76).
+        double error = 0.0;
         std::array<double, 9> device{};
         maths::Vec3 reached{};
         std::array<maths::Vec3, 9> derivatives{};
@@ -74,11 +94,14 @@ private:
     // Which channels a solve may move.
     using Mask = std::array<bool, 9>;
 
+    // The most steps a solve takes.
+    static constexpr int kIterations = 20;
+
     // x holds the channels' seed on entry and the answer on return; trace,
     // when given, takes the colour reached and, when the solver took a step,
     // the derivatives where it took its last.
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
-                 double blackWeight, Walk* trace = nullptr) const;
+                 double blackWeight, Walk* trace = nullptr, int iterations = kIterations) const;
     // A solve with black released (CMYK) seeded where walk's derivatives
     // place the colour, into x and trace; device holds black's amount on
     // its curve.
@@ -103,6 +126,9 @@ private:
     int channels_;
     double cap_;
     double blackPull_;
+    double reached_;
+    bool settleShortened_;
+    double oneStepFrom_;
     double blackL_ = 0.0;
     std::vector<double> darkest_;
     std::vector<double> inkHue_;
