@@ -88,7 +88,9 @@ public:
     // layout back into the definition; null on failure.
     QPixmap pageBitmap(TestChartInfo& chart, int page, int width, int height);
     QPixmap firstPagePixmap(int width, int height);
-    void releasePageBitmap();
+    // The window calls it back on the landing page: a page rendered at print size (the grey chart's)
+    // is held until the next rendering otherwise.
+    Q_INVOKABLE void releasePageBitmap();
     bool scandorTestChartInfo(ScandorTestChartInfo& out);
 
     // Patch sets made by the engine into the definition's "Core" patches.

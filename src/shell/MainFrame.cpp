@@ -463,8 +463,9 @@ QObject* MainFrame::wiringObject(const QString& name) const
     return m_wiringObjects.value(name);
 }
 
-// The models the factories share between pages take part in the wiring and the per-kind resets;
-// those whose subsystem is not in the build are null and stay out.
+// The models the factories share between pages, and the printer pages' chart generator, take part in
+// the wiring, the per-kind resets and the release at Home; those whose subsystem is not in the build
+// are null and stay out.
 void MainFrame::publishSharedModels()
 {
     const auto publish = [this](const char* name, QObject* model) {
@@ -473,6 +474,7 @@ void MainFrame::publishSharedModels()
     };
     if (m_modelFactory) {
         publish("MeasurementModel", m_modelFactory->measurementModel());
+        publish("testChartWrapper", m_modelFactory->chartWrapper());
         publish("profileSettingsRecord", m_modelFactory->record(ModelFactory::Record::ProfileSettings));
         publish("ReferenceQASettingsModel", PrinterQAModels::referenceSettings(m_modelFactory));
         // Only the client-printer edition sends a measured calibration to its printer and then goes home.

@@ -180,6 +180,8 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::releaseCalls()
         {"DataCompareModel", "clearDataSetB", A::None, nullptr},
         {"PatchSetModel", "releaseChart", A::None, nullptr},
         {"TavikPatchSetModel", "releaseChart", A::None, nullptr},
+        // The last chart page the shared generator rendered, a print-sized grey chart after OBC profiling.
+        {"testChartWrapper", "releasePageBitmap", A::None, nullptr},
         {"ScannerLoadTargetView", "releaseScan", A::None, nullptr},
         // The base product's workflows: the uniformity grid's readings and the gamuts the printer
         // profile page drew of the profiles it made.

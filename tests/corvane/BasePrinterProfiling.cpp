@@ -14,10 +14,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <lcms2.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace road;
@@ -85,15 +87,83 @@ bool follow(bool following)
            fail(QStringLiteral("the operator's box did not turn %1").arg(following ? "on" : "off"));
 }
 
-} // namespace
-
-QString createProfileIntoColourFolder(MainFrame& window)
+// Whether the program asked, among the boxes after the first `since`, whether a profile is overwritten.
+bool askedToOverwrite(int since)
 {
-    const QStringList before = colourFolderProfiles();
+    const QStringList asked = boxesAsked.mid(since);
+    return std::any_of(asked.cbegin(), asked.cend(),
+                       [](const QString& box) { return box.contains(QLatin1String("already exists")); });
+}
+
+// The name on the page with a number the colour folder holds no profile of: "<name>_2", "<name>_3" …
+QString freeNameFor(const QString& proposed)
+{
+    const QString stem = QFileInfo(proposed).suffix().startsWith(QLatin1String("ic"), Qt::CaseInsensitive)
+                             ? QFileInfo(proposed).completeBaseName()
+                             : proposed;
+    const QStringList held = colourFolderProfiles();
+    const auto taken = [&held](const QString& name) {
+        return held.contains(name + QStringLiteral(".icm")) || held.contains(name + QStringLiteral(".icc"));
+    };
+    QString name = stem;
+    for (int number = 2; taken(name); ++number)
+        name = QStringLiteral("%1_%2").arg(stem).arg(number);
+    return name;
+}
+
+// Create, and the profile once it reaches the colour folder, or the question whether the profile of the
+// name on the page is overwritten; empty when neither comes.
+QString createOrBeAsked(MainFrame& window, const QStringList& before, bool& asked)
+{
+    const int boxes = boxesAsked.size();
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
                QStringLiteral("Create Profile")))
         return QString();
-    const QString made = awaitNewName(colourFolderProfiles, before);
+    QStringList made;
+    waitFor(
+        [&] {
+            made = colourFolderProfiles();
+            for (const QString& name : before)
+                made.removeAll(name);
+            asked = made.isEmpty() && askedToOverwrite(boxes);
+            return !made.isEmpty() || asked;
+        },
+        measuringTimeoutMs);
+    return made.value(0);
+}
+
+} // namespace
+
+// Create Profile, to the profile in the user's colour folder. A session walked again proposes the name
+// its first walk gave the profile; asked whether that profile is overwritten, the user keeps it (the
+// answer No), types a free name into the name the page then selects, and creates again.
+QString createProfileIntoColourFolder(MainFrame& window)
+{
+    const QStringList before = colourFolderProfiles();
+    bool asked = false;
+    QString made = createOrBeAsked(window, before, asked);
+    if (asked) {
+        auto* name = window.currentPage()->findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"));
+        if (!name || !waitFor([] { return QApplication::activeModalWidget() == nullptr; }, stepTimeoutMs)) {
+            fail(QStringLiteral("asked about overwriting, the user finds no name to type (%1)")
+                     .arg(pageSeen(window)));
+            return QString();
+        }
+        // The keyboard is the window's again once the box has gone, as on a desktop, and the page gave the
+        // name it selected the focus.
+        QApplication::setActiveWindow(&window);
+        if (!waitFor([name] { return name->hasFocus(); }, stepTimeoutMs) ||
+            name->selectedText() != name->text()) {
+            fail(QStringLiteral("asked about overwriting, the page did not select the name to type over"));
+            return QString();
+        }
+        // Typed over the selection; Create, clicked, takes the focus and with it the name.
+        const QString typed = freeNameFor(name->text());
+        std::printf("profile page: %s; the user names the profile %s\n",
+                    qPrintable(boxesAsked.last().simplified()), qPrintable(typed));
+        QTest::keyClicks(name, typed);
+        made = createOrBeAsked(window, before, asked);
+    }
     if (made.isEmpty()) {
         fail(QStringLiteral("no profile reached the colour folder (%1; %2)")
                  .arg(pageSeen(window), before.join(QStringLiteral(", "))));

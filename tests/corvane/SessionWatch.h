@@ -98,7 +98,7 @@ public:
             m_seen.titles + m_seen.profileNames + m_seen.sheets + proposedNames.mid(m_proposedBefore);
         for (auto made = m_made.cbegin(); made != m_made.cend(); ++made) {
             const QString stem = QFileInfo(made.key()).completeBaseName();
-            if (made.key() == earlierFileItUses || stem.size() < 4)
+            if (made.key() == earlierFileItUses || stem.size() < 4 || madeByAnEarlierWalk(made.key()))
                 continue;
             // The name whole: a free name made from it ("…_1_2" beside "…_1") names another file.
             const QRegularExpression names(QRegularExpression::escape(stem) + QStringLiteral("(?!\\w)"));
@@ -202,12 +202,20 @@ private:
         return found;
     }
 
-    // An overwrite question is asked only about a file the user named or chose.
+    // A road walked again makes what its earlier walk made from the same chart, whose title names its
+    // profile as before: the page may propose that name again and ask before it overwrites the file.
+    bool madeByAnEarlierWalk(const QString& file) const { return m_made.value(file) == m_seen.name; }
+
+    // An overwrite question is asked only about a file the user named or chose, or that an earlier walk
+    // of the road made.
     bool overwritesOnlyWhatWasChosen(const QString& chosen) const
     {
         QStringList named = typedNames.mid(m_typedBefore);
         if (!chosen.isEmpty())
             named << chosen;
+        for (auto made = m_made.cbegin(); made != m_made.cend(); ++made)
+            if (madeByAnEarlierWalk(made.key()))
+                named << made.key();
         bool fine = true;
         for (const QString& box : boxesAsked.mid(m_boxesBefore)) {
             if (!box.contains(QLatin1String("already exists")))

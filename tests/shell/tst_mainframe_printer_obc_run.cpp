@@ -4,7 +4,7 @@
 // printed greys that match the grey standards, prints the grey chart's TIFF pages and saves the chart and
 // the OBC parameters (read back), the profile built with the compensation has a bluer paper white than a
 // plain M2 build of the same measurement, and its colour-target proof marks the reference patches the
-// printer cannot reach.
+// printer cannot reach; Home lets go of the print-sized grey chart page the generator rendered.
 #include "CorvaneSim.h"
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
@@ -133,6 +133,16 @@ double paperWhiteB(const QString& path)
     return white.b;
 }
 
+// Whether the printer pages' chart generator holds a rendered page, read as the charts derived from it
+// read it.
+struct RenderedPage : TestChartWrapper
+{
+    static bool held(const TestChartWrapper& generator)
+    {
+        return generator.*(&RenderedPage::pageBitmapHandle) != nullptr;
+    }
+};
+
 } // namespace
 
 class TestMainFramePrinterObcRun : public QObject
@@ -154,6 +164,7 @@ private:
     void compensatedPaperIsBluer();
     double plainM2PaperB();
     void proofOfTheBuiltProfile();
+    void homeLetsGoOfTheGreyChartPage();
     MainFrame* window() const { return m_parts.window.get(); }
     OculanBaseMeasurementView* measuringView() const;
 
@@ -368,6 +379,19 @@ void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
     if (QTest::currentTestFailed())
         return;
     proofOfTheBuiltProfile();
+    if (QTest::currentTestFailed())
+        return;
+    homeLetsGoOfTheGreyChartPage();
+}
+
+// The grey chart's page, rendered at print size on the brightener step, stays with the chart generator
+// the printer pages share until the landing page, where the next workflow begins without it.
+void TestMainFramePrinterObcRun::homeLetsGoOfTheGreyChartPage()
+{
+    QVERIFY(RenderedPage::held(*m_parts.wrapper));
+    window()->onHomeButtonClicked();
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    QVERIFY(!RenderedPage::held(*m_parts.wrapper));
 }
 
 // The step bar's proof link, lit once the profile is made, hands the new profile to the colour-target
