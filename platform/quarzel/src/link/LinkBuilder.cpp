@@ -75,6 +75,17 @@ constexpr double kLinkReached = 1e-4;
 // the gamut land up to 3 % further from their aims, still nearer than
 // linkicc's and collink's).
 constexpr double kOneStepFrom = 6.0;
+// Share of a continuation's linear prediction that the target's model must
+// bear out at the continued node. Where the print saturates within the
+// step (the heavy overprints of a paper whose black stays light above
+// all), the tangent at the surface sends the node far into the ink cube,
+// and the colours the table interpolates between it and the node inside
+// print darker than their aims: greys on a weak-black newsprint target
+// came out up to dE00 3.6 off. Shortened in proportion to the share borne
+// out, its link's worst colour comes out 3.3 off and another pair's 1.69
+// 1.49; on eleven pairs of outside printer profiles no other in-gamut
+// figure moved.
+constexpr double kExtendTrust = 0.8;
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
@@ -194,6 +205,7 @@ private:
         options.reached = kLinkReached;
         options.settleShortened = true;
         options.oneStepFrom = kOneStepFrom;
+        options.extendTrust = kExtendTrust;
         return options;
     }
 

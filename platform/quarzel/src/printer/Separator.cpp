@@ -144,6 +144,32 @@ void pinActive(Matrix& a, std::array<double, 9>& b, const double* x, const std::
     }
 }
 
+// The continuation from `from` to x (m channels) shortened in proportion
+// where the model bears out less than `trust` of its linear prediction:
+// start is the model's colour at from, J its derivatives there.
+void shortenWhereSaturating(const ForwardModel& model, double trust, const maths::Vec3& start,
+                            const maths::Vec3* J, int m, const std::array<double, 9>& from,
+                            std::vector<double>& x)
+{
+    maths::Vec3 predicted{};
+    for (int p = 0; p < m; ++p)
+        for (std::size_t c = 0; c < 3; ++c)
+            predicted[c] += J[p][c] * (x[std::size_t(p)] - from[std::size_t(p)]);
+    const maths::Vec3 reached = model.lab(x.data());
+    double along = 0.0;
+    double length = 0.0;
+    for (std::size_t c = 0; c < 3; ++c) {
+        along += (reached[c] - start[c]) * predicted[c];
+        length += predicted[c] * predicted[c];
+    }
+    const double borne = length > 0.0 ? along / length : 1.0;
+    if (borne >= trust)
+        return;
+    const double share = std::max(0.0, borne) / trust;
+    for (int p = 0; p < m; ++p)
+        x[std::size_t(p)] = from[std::size_t(p)] + share * (x[std::size_t(p)] - from[std::size_t(p)]);
+}
+
 } // namespace
 
 Separator::Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb)
@@ -154,7 +180,8 @@ Separator::Separator(const ForwardModel& model, const params::PrinterParams& par
 Separator::Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb,
                      const Options& options)
     : model_(model), params_(params), rgb_(rgb), channels_(model.channels()), blackPull_(options.blackPull),
-      reached_(options.reached), settleShortened_(options.settleShortened), oneStepFrom_(options.oneStepFrom)
+      reached_(options.reached), settleShortened_(options.settleShortened), oneStepFrom_(options.oneStepFrom),
+      extendTrust_(options.extendTrust)
 {
     cap_ = params.inkLimit && !rgb ? params.inkLimit->percent() / 100.0 : double(channels_);
     if (!rgb && channels_ > 4) {
@@ -545,9 +572,13 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
     }
     if (!solveSmall(A, b, m))
         return;
+    std::array<double, 9> from{};
+    std::copy(device.begin(), device.end(), from.begin());
     for (int p = 0; p < m; ++p)
         device[std::size_t(p)] += b[std::size_t(p)];
     project(device.data(), device.size(), free, cap_);
+    if (extendTrust_ > 0.0)
+        shortenWhereSaturating(model_, extendTrust_, f, J.data(), m, from, device);
 }
 
 bool Separator::blackMayLeaveCurve() const

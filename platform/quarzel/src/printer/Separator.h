@@ -38,6 +38,10 @@ public:
         // which the next colour along the walk, black released, takes a
         // single step from where the derivatives place it.
         double oneStepFrom = std::numeric_limits<double>::infinity();
+        // Share of extendPast's linear prediction the model must bear out
+        // at the continued point, below which the continuation shortens in
+        // proportion; 0 keeps every continuation whole.
+        double extendTrust = 0.0;
     };
 
     Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb);
@@ -73,10 +77,12 @@ public:
     // For a colour outside the gamut, device holding its separation (the
     // nearest reachable colour): every channel continued linearly past the
     // reached colour toward lab (black pulled to its amount as when it is
-    // released, and kept where the black generation fixes it), then brought back into the box and the ink
-    // limit. A table node so placed lets colours just inside the gamut's surface interpolate from nodes
-    // beyond it much as from nodes within. Separations with extra inks are
-    // left as they are.
+    // released, and kept where the black generation fixes it), then brought
+    // back into the box and the ink limit, and shortened where the print
+    // saturates along the way (Options::extendTrust). A table node so
+    // placed lets colours just inside the gamut's surface interpolate from
+    // nodes beyond it much as from nodes within. Separations with extra
+    // inks are left as they are.
     void extendPast(const maths::Vec3& lab, std::vector<double>& device) const;
 
     // L* of the darkest neutral the printer lays down within the limit, and
@@ -129,6 +135,7 @@ private:
     double reached_;
     bool settleShortened_;
     double oneStepFrom_;
+    double extendTrust_;
     double blackL_ = 0.0;
     std::vector<double> darkest_;
     std::vector<double> inkHue_;

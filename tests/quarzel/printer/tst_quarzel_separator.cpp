@@ -1,0 +1,124 @@
+// The separation's continuation past the gamut's surface, which a device
+// link's table holds at nodes just outside: shortened where the print
+// saturates within the step, the colours between such a node and its
+// neighbour inside print nearer their aims, and no further where it barely
+// saturates.
+#include "maths/ColorDifference.h"
+#include "maths/Conversions.h"
+#include "params/PrinterParams.h"
+#include "printer/ForwardModel.h"
+#include "printer/MeasuredChart.h"
+#include "printer/Separator.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using quarzel::maths::Vec3;
+
+// Media-relative L*a*b* of a CMYK print whose inks multiply the paper's
+// reflectance above a surface reflection: `surface` 0.012 lets heavy
+// overprints reach L* 10, 0.12 stops them near L* 43 as on newsprint whose
+// black stays light, and the print saturates well before the solids.
+Vec3 printOf(const std::vector<double>& ink, double surface)
+{
+    static const double density[4][3] = {
+        {0.9, 0.5, 0.2}, {0.4, 1.1, 0.3}, {0.05, 0.15, 1.0}, {1.2, 1.2, 1.2}};
+    Vec3 relative{};
+    for (std::size_t band = 0; band < 3; ++band) {
+        double d = 0.0;
+        for (std::size_t c = 0; c < 4; ++c)
+            d += density[c][band] * ink[c];
+        relative[band] = surface + (1.0 - surface) * std::pow(10.0, -d);
+    }
+    return quarzel::maths::xyzToLab(relative, {1.0, 1.0, 1.0});
+}
+
+// The print measured on a 9-level grid, as a link samples a profile's table.
+quarzel::printer::MeasuredChart chartOf(double surface)
+{
+    quarzel::printer::MeasuredChart chart;
+    for (int c = 0; c < 9; ++c)
+        for (int m = 0; m < 9; ++m)
+            for (int y = 0; y < 9; ++y)
+                for (int k = 0; k < 9; ++k) {
+                    std::vector<double> device = {c / 8.0, m / 8.0, y / 8.0, k / 8.0};
+                    chart.lab.push_back(printOf(device, surface));
+                    chart.device.push_back(std::move(device));
+                }
+    return chart;
+}
+
+// The worst of the greys between two neighbouring nodes along a line of
+// greys, one L* 4 above the darkest the print reaches and one L* 1 past it
+// continued with `trust`, interpolated from the two nodes where they lie
+// inside (dE00 from their aims).
+double worstGreyBetweenNodes(const quarzel::printer::ForwardModel& model, double surface, double trust)
+{
+    quarzel::params::PrinterParams params;
+    quarzel::printer::Separator::Options options;
+    options.extendTrust = trust;
+    const quarzel::printer::Separator separator(model, params, false, options);
+    const double darkest = separator.blackL();
+    const Vec3 inside = {darkest + 4.0, 0.0, 0.0};
+    const Vec3 outside = {darkest - 1.0, 0.0, 0.0};
+    std::vector<double> near;
+    separator.separate(inside, near);
+    std::vector<double> far;
+    separator.separate(outside, far);
+    separator.extendPast(outside, far);
+    double worst = 0.0;
+    for (int step = 1; step < 8; ++step) {
+        const double t = step / 8.0;
+        const Vec3 aim = {inside[0] + t * (outside[0] - inside[0]), 0.0, 0.0};
+        if (aim[0] < darkest + 0.5)
+            break;
+        std::vector<double> device(4);
+        for (std::size_t c = 0; c < 4; ++c)
+            device[c] = near[c] + t * (far[c] - near[c]);
+        worst = std::max(worst, quarzel::maths::deltaE2000(aim, printOf(device, surface)));
+    }
+    return worst;
+}
+
+} // namespace
+
+class TestQuarzelSeparator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void continuationPastASaturatingSurface_data();
+    void continuationPastASaturatingSurface();
+};
+
+void TestQuarzelSeparator::continuationPastASaturatingSurface_data()
+{
+    QTest::addColumn<double>("surface");
+    QTest::addColumn<double>("gain");
+    QTest::newRow("deep blacks") << 0.012 << 0.0;
+    QTest::newRow("light black, newsprint") << 0.12 << 0.5;
+}
+
+// Continued with the share a link's table asks for, the greys between the
+// nodes print at least `gain` dE00 nearer their aims at worst than with the
+// continuation whole: where the print saturates within the step (the
+// newsprint's node ran to every solid, its worst grey 3.2 off), the step
+// shortens; where it barely does, the greys are no worse.
+void TestQuarzelSeparator::continuationPastASaturatingSurface()
+{
+    QFETCH(double, surface);
+    QFETCH(double, gain);
+    const quarzel::printer::ForwardModel model(chartOf(surface), 9, 50.0, {}, {});
+    const double whole = worstGreyBetweenNodes(model, surface, 0.0);
+    const double shortened = worstGreyBetweenNodes(model, surface, 0.8);
+    QVERIFY2(shortened <= whole - gain,
+             qPrintable(QStringLiteral("dE00 %1 shortened, %2 whole").arg(shortened).arg(whole)));
+}
+
+QTEST_GUILESS_MAIN(TestQuarzelSeparator)
+#include "tst_quarzel_separator.moc"
