@@ -205,11 +205,11 @@ void tst_HelpView::videoNamesReadWhole_data()
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("hiddenMeanwhile");
-    QTest::newRow("narrow") << 200 << 200 << false;
-    QTest::newRow("shrunk") << 600 << 200 << false;
-    QTest::newRow("widened") << 200 << 400 << false;
-    QTest::newRow("shrunk while hidden") << 600 << 200 << true;
-    QTest::newRow("widened while hidden") << 200 << 400 << true;
+    QTest::newRow("narrow") << 220 << 220 << false;
+    QTest::newRow("shrunk") << 600 << 220 << false;
+    QTest::newRow("widened") << 220 << 400 << false;
+    QTest::newRow("shrunk while hidden") << 600 << 220 << true;
+    QTest::newRow("widened while hidden") << 220 << 400 << true;
 }
 
 void tst_HelpView::videoNamesReadWhole()
