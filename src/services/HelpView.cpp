@@ -5,10 +5,14 @@
 #include "services/WorkflowState.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -33,11 +37,11 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent), m_player(std::make_unique
     for (QPushButton* button : videoButtons()) {
         button->hide();
     }
-    _HelpFileLink1->setText(tr("How to Measure Printer Patches"));
-    _HelpFileLink2->setText(tr("How to Setup for Monitor Profiling"));
-    _HelpFileLink3->setText(tr("How to Calibrate Tintorra Device"));
-    _HelpFileLink4->setText(tr("How to Setup for Projector Profiling"));
-    _HelpFileLink5->setText(tr("How to Measure Ambient Light"));
+    m_videoNames =
+        QStringList{tr("How to Measure Printer Patches"), tr("How to Setup for Monitor Profiling"),
+                    tr("How to Calibrate Tintorra Device"), tr("How to Setup for Projector Profiling"),
+                    tr("How to Measure Ambient Light")};
+    fitVideoNamesToTheirButtons();
     connect(_HelpFileLink1, &QPushButton::clicked, this, &HelpView::onHelp1Clicked);
     connect(_HelpFileLink2, &QPushButton::clicked, this, &HelpView::onHelp2Clicked);
     connect(_HelpFileLink3, &QPushButton::clicked, this, &HelpView::onHelp3Clicked);
@@ -55,6 +59,79 @@ QString HelpView::videoFolder()
 QList<QPushButton*> HelpView::videoButtons() const
 {
     return {_HelpFileLink1, _HelpFileLink2, _HelpFileLink3, _HelpFileLink4, _HelpFileLink5};
+}
+
+namespace {
+
+// The words of a name in lines no wider than the room given; a word wider than the room keeps a line of
+// its own.
+QString brokenToWidth(const QString& name, const QFontMetrics& metrics, int room)
+{
+    QStringList lines;
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = lines.isEmpty() ? QString() : lines.last() + QLatin1Char(' ') + word;
+        if (!longer.isEmpty() && metrics.horizontalAdvance(longer) <= room)
+            lines.last() = longer;
+        else
+            lines << word;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The width the button's style leaves its text when the button is the given width wide.
+int textRoom(const QPushButton* button, int width)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect.setWidth(width);
+    option.features = button->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+} // namespace
+
+// A push button draws its text on one line, so in a narrow pane a video's name ran past the pane's edge.
+// Each name instead breaks between its words to the width the layout gives its own button; the buttons
+// ask the layout for no width of their own beyond their longest word, so a long name never widens the
+// pane. Breaking again at every resize of the button itself keeps the lines right whatever order the
+// pane and its holders are resized in.
+void HelpView::fitVideoNamesToTheirButtons()
+{
+    const QList<QPushButton*> buttons = videoButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        QPushButton* button = buttons.at(i);
+        QSizePolicy policy = button->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        button->setSizePolicy(policy);
+        button->installEventFilter(this);
+        fitVideoName(button, i);
+    }
+}
+
+void HelpView::fitVideoName(QPushButton* button, int index)
+{
+    const QString& name = m_videoNames.at(index);
+    const QFontMetrics metrics = button->fontMetrics();
+    int widestWord = 0;
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widestWord = qMax(widestWord, metrics.horizontalAdvance(word));
+    const int overhead = button->width() - textRoom(button, button->width());
+    button->setMinimumWidth(widestWord + overhead);
+    const QString text = brokenToWidth(name, metrics, button->width() - overhead);
+    if (button->text() != text)
+        button->setText(text);
+}
+
+bool HelpView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::FontChange || type == QEvent::StyleChange) {
+        const int index = videoButtons().indexOf(qobject_cast<QPushButton*>(watched));
+        if (index >= 0)
+            fitVideoName(videoButtons().at(index), index);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpView::onHelp1Clicked()

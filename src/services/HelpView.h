@@ -30,12 +30,17 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QList<QPushButton*> videoButtons() const;
     void playVideo(int number);
     void showButtonsFor(int workflowType);
     QString productHtml(QString html) const;
+    void fitVideoNamesToTheirButtons();
+    void fitVideoName(QPushButton* button, int index);
 
     std::unique_ptr<HowToVideoPlayer> m_player;
+    // The videos' names whole, as the buttons break them to their width.
+    QStringList m_videoNames;
 };

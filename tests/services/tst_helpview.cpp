@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMovie>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
@@ -28,6 +30,8 @@ private slots:
     void buttonsFollowWorkflow_data();
     void buttonsFollowWorkflow();
     void buttonPlaysItsVideo();
+    void videoNamesReadWhole_data();
+    void videoNamesReadWhole();
     void shippedVideosPlay_data();
     void shippedVideosPlay();
     void shippedTopicsShow();
@@ -35,6 +39,7 @@ private slots:
 private:
     void writeTopic(const QString& folder, const QString& topic, const QByteArray& html);
     QList<int> shownButtons() const;
+    QStringList cutNames() const;
 
     std::unique_ptr<ServicesTestEnvironment> m_env;
     std::unique_ptr<HelpView> m_view;
@@ -155,6 +160,78 @@ void tst_HelpView::buttonPlaysItsVideo()
     QVERIFY(!player->isVisible());
     QFile::remove(path);
     QDir().rmpath(HelpView::videoFolder());
+}
+
+// The shown videos whose names are not drawn whole, on their lines, where the style puts a button's
+// text inside the pane.
+QStringList tst_HelpView::cutNames() const
+{
+    const QStringList names{"How to Measure Printer Patches", "How to Setup for Monitor Profiling",
+                            "How to Calibrate Tintorra Device", "How to Setup for Projector Profiling",
+                            "How to Measure Ambient Light"};
+    const QList<QPushButton*> buttons = {m_view->_HelpFileLink1, m_view->_HelpFileLink2,
+                                         m_view->_HelpFileLink3, m_view->_HelpFileLink4,
+                                         m_view->_HelpFileLink5};
+    QStringList cut;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QPushButton* button = buttons.at(i);
+        if (!button->isVisible())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features = QStyleOptionButton::Flat;
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect shown =
+            QRect(button->mapTo(m_view.get(), room.topLeft()), room.size()).intersected(m_view->rect());
+        const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        if (button->text().simplified() != names.at(i) || needed.width() > shown.width() ||
+            needed.height() > shown.height())
+            cut << QString("%1 (%2 x %3 px in %4 x %5 px)")
+                       .arg(button->text())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(shown.width())
+                       .arg(shown.height());
+    }
+    return cut;
+}
+
+// A push button draws its text on one line; the pane's names break between their words to the width
+// their buttons are given, whatever width the pane had before and even when it was resized while hidden,
+// and a long name never makes the pane wider than it is given.
+void tst_HelpView::videoNamesReadWhole_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("hiddenMeanwhile");
+    QTest::newRow("narrow") << 220 << 220 << false;
+    QTest::newRow("shrunk") << 600 << 220 << false;
+    QTest::newRow("widened") << 220 << 400 << false;
+    QTest::newRow("shrunk while hidden") << 600 << 220 << true;
+    QTest::newRow("widened while hidden") << 220 << 400 << true;
+}
+
+void tst_HelpView::videoNamesReadWhole()
+{
+    QFETCH(int, before);
+    QFETCH(int, width);
+    QFETCH(bool, hiddenMeanwhile);
+    m_workflowType = 1;
+    m_view->showTopic("Landing");
+    m_view->resize(before, 780);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    if (hiddenMeanwhile)
+        m_view->hide();
+    m_view->resize(width, 780);
+    m_view->show();
+    m_workflowType = 2;
+    m_view->showTopic("Landing");
+    QStringList cut;
+    QTRY_VERIFY2((cut = cutNames()).isEmpty(), qPrintable(cut.join("; ")));
+    QCOMPARE(m_view->width(), width);
+    QVERIFY(m_view->_HelpFileLink4->text().contains('\n') == (width < 300));
 }
 
 namespace {

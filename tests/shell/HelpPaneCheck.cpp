@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QtMath>
@@ -16,6 +18,16 @@ namespace {
 QRect rectIn(const QWidget* widget, const QWidget* ancestor)
 {
     return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
+}
+
+// Where the button's style draws its text.
+QRect textRoom(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = button->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
 }
 
 } // namespace
@@ -33,6 +45,8 @@ QString HelpPaneCheck::heading(const QString& topicFile)
 QStringList HelpPaneCheck::faults() const
 {
     QStringList faults;
+    if (!m_pane->isVisible())
+        faults << QStringLiteral("the help pane is not shown");
     const QTextBrowser* text = m_pane->_textEdit;
     const QRect textRect = rectIn(text, m_pane);
     if (!m_pane->rect().contains(textRect))
@@ -44,6 +58,43 @@ QStringList HelpPaneCheck::faults() const
         if (video->isVisibleTo(m_pane) && rectIn(video, m_pane).intersects(textRect))
             faults << QStringLiteral("the help text lies over ") + describe(video);
     }
+    // A video's name is a link the user reads whole, on as many lines as it needs, inside the pane.
+    const QStringList names{
+        HelpView::tr("How to Measure Printer Patches"), HelpView::tr("How to Setup for Monitor Profiling"),
+        HelpView::tr("How to Calibrate Tintorra Device"),
+        HelpView::tr("How to Setup for Projector Profiling"), HelpView::tr("How to Measure Ambient Light")};
+    const QList<const QPushButton*> buttons{m_pane->_HelpFileLink1, m_pane->_HelpFileLink2,
+                                            m_pane->_HelpFileLink3, m_pane->_HelpFileLink4,
+                                            m_pane->_HelpFileLink5};
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QPushButton* button = buttons.at(i);
+        if (!button->isVisibleTo(m_pane))
+            continue;
+        if (button->text().simplified() != names.at(i))
+            faults << describe(button) +
+                          QStringLiteral(" shows \"%1\" for \"%2\"").arg(button->text(), names.at(i));
+        const QRect room = textRoom(button);
+        const QRect shown =
+            QRect(button->mapTo(m_pane, room.topLeft()), room.size()).intersected(m_pane->rect());
+        const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        if (needed.width() > shown.width() || needed.height() > shown.height())
+            faults << describe(button) + QStringLiteral(" shows its name cut: %1 x %2 px in %3 x %4 px")
+                                             .arg(needed.width())
+                                             .arg(needed.height())
+                                             .arg(shown.width())
+                                             .arg(shown.height());
+    }
+    const QWidget* window = m_pane->window();
+    const QRect paneRect = rectIn(m_pane, window);
+    if (!window->rect().contains(paneRect))
+        faults << QStringLiteral(
+                      "the help pane (%1, %2; %3 x %4 px) reaches past the window's edge (%5 x %6 px)")
+                      .arg(paneRect.x())
+                      .arg(paneRect.y())
+                      .arg(paneRect.width())
+                      .arg(paneRect.height())
+                      .arg(window->width())
+                      .arg(window->height());
     const int textHeight = qCeil(text->document()->size().height());
     const QScrollBar* bar = text->verticalScrollBar();
     if (textHeight > text->viewport()->height() &&

@@ -13,8 +13,9 @@ public:
 
     // The text of a topic file's heading, as the pane shows it.
     static QString heading(const QString& topicFile);
-    // The pane's text lies within the pane, clear of the videos' heading and buttons, and a text longer
-    // than its box can be scrolled to its end.
+    // The pane lies within its window; its text lies within the pane, clear of the videos' heading and
+    // buttons, and a text longer than its box can be scrolled to its end; each shown video's name is
+    // drawn whole inside the pane.
     QStringList faults() const;
 
 private:

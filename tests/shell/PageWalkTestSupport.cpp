@@ -4,11 +4,14 @@
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowView.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <algorithm>
 
 const char* const kWorkflows[6] = {
     "_TintorraDisplayProfilingButton",           "_TintorraProjectorProfilingButton",
@@ -91,4 +94,11 @@ QList<eWorkflowStep> PageWalk::steps() const
             list << button->workflowStep();
     }
     return list;
+}
+
+bool PageWalk::animating() const
+{
+    const QList<QAbstractAnimation*> animations = m_window->findChildren<QAbstractAnimation*>();
+    return std::any_of(animations.begin(), animations.end(),
+                       [](const QAbstractAnimation* a) { return a->state() == QAbstractAnimation::Running; });
 }

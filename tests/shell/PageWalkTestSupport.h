@@ -35,6 +35,8 @@ protected:
     void openStep(eWorkflowStep step);
     // The steps the current workflow's step bar shows.
     QList<eWorkflowStep> steps() const;
+    // A sliding panel or a folding section of the window is still moving.
+    bool animating() const;
 
     MainFrame* m_window;
     // The selector button of the workflow open; empty when the next test opens its own afresh.

@@ -797,11 +797,6 @@ void TestPages::pageFitsAndReads()
     }
     // Layouts settle through posted events; the sliding panels and the folding sections end their
     // animations, which take longer on a busy machine.
-    const auto animating = [this] {
-        const QList<QAbstractAnimation*> animations = m_window->findChildren<QAbstractAnimation*>();
-        return std::any_of(animations.begin(), animations.end(),
-                           [](QAbstractAnimation* a) { return a->state() == QAbstractAnimation::Running; });
-    };
     QTRY_VERIFY_WITH_TIMEOUT(!animating(), 5000);
     QTest::qWait(30);
     QCOMPARE(m_window->currentPageStep(), step);
@@ -1135,24 +1130,38 @@ void TestPages::everyStepHasItsHelpPage()
     QFETCH(int, type);
     QFETCH(int, device);
     QFETCH(eWorkflowStep, step);
+    // A panel still sliding takes no other slide: the walk waits for it as a user's next click would.
+    QTRY_VERIFY_WITH_TIMEOUT(!animating(), 10000);
     if (WorkflowModel::workflowType() != eWorkflowType(type)) {
         m_window->selectWorkflowType(eWorkflowType(type), TestChartColorSpace(device));
         QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!animating(), 10000);
     }
     // The smallest window the program is used in leaves the help pane least room.
     m_window->resize(kMinimumWindow);
     openStep(step);
+    QTRY_VERIFY_WITH_TIMEOUT(!animating(), 10000);
+    auto* help = m_window->findChild<HelpView*>();
+    // The advanced mode shows the assets beside the page until the user presses Help; a press finds the
+    // column's help flag still set when the column has slid back to the assets, and takes a second one.
+    if (!help->isVisible()) {
+        m_window->onHelpButtonClicked();
+        if (!MainFrame::isHelpShown())
+            m_window->onHelpButtonClicked();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(help->isVisible() && !animating(), 10000);
     const QString topic = m_window->currentHelpTopic();
     QVERIFY(!topic.isEmpty());
     const QString file = m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm");
     QVERIFY2(QFile::exists(file), qPrintable(topic));
-    auto* help = m_window->findChild<HelpView*>();
     help->showTopic(topic);
     const QString heading = HelpPaneCheck::heading(file);
     QVERIFY2(!heading.isEmpty() && help->_textEdit->toPlainText().contains(heading), qPrintable(file));
-    QCoreApplication::processEvents();
-    const QStringList faults = HelpPaneCheck(help).faults();
-    QVERIFY2(faults.isEmpty(), qPrintable(topic + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+    // The pane is read once its layout has settled after the resize and the new topic.
+    QStringList faults;
+    QTRY_VERIFY2_WITH_TIMEOUT((faults = HelpPaneCheck(help).faults()).isEmpty(),
+                              qPrintable(topic + QStringLiteral(": ") + faults.join(QStringLiteral("; "))),
+                              10000);
     // The pane names the product the user runs; the dial instrument's video keeps its own name.
     const bool base = Customization::chosenProduct() == Customization::Product::Base;
     const QString shown =
