@@ -219,8 +219,11 @@ void MainFrame::leaveSelectorPage(eWorkflowStep step)
     }
     const bool chartSteps = step == eWorkflowStep::PatchSet || step == eWorkflowStep::TestChart ||
                             step == eWorkflowStep::Measurement;
-    if (!chartSteps && m_leftStack->currentIndex() == HelpPage)
+    // The flag follows the column: left set, the next Help press would only clear it and show nothing.
+    if (!chartSteps && m_leftStack->currentIndex() == HelpPage) {
         m_leftStack->slideInIdx(AssetsPage);
+        s_helpShown = false;
+    }
 }
 
 void MainFrame::setPageActions(bool save, bool load, bool settingsLabel)

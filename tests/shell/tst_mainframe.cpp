@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QtTest>
@@ -68,6 +69,7 @@ private slots:
     void stepBarCarriesTheDragIntroduction();
     void patchOutsideTheChartReturnsTheLeftColumn_data();
     void patchOutsideTheChartReturnsTheLeftColumn();
+    void helpPressedOnceAfterTheColumnLeftTheHelp();
 };
 
 void TestMainFrame::startsOnLandingPage()
@@ -672,6 +674,33 @@ void TestMainFrame::patchOutsideTheChartReturnsTheLeftColumn()
         }
         QVERIFY(slid.wait());
         QCOMPARE(column->currentIndex(), 0);
+    });
+}
+
+// In the advanced mode a step change slides the help pane back to the assets; the user's next press of
+// Help brings the pane back at once.
+void TestMainFrame::helpPressedOnceAfterTheColumnLeftTheHelp()
+{
+    WorkflowSettings* settings = WorkflowSettings::instance();
+    const bool easy = settings->useEasyMode();
+    settings->setUseEasyMode(false);
+    auto restore = qScopeGuard([settings, easy] { settings->setUseEasyMode(easy); });
+    inEdition(false, m_window, m_factory.get(), [&] {
+        auto* column = m_window->findChild<SlidingStackedWidget*>("leftAssetStackWidget");
+        QVERIFY(column);
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+        m_window->onWorkflowButtonPressed(eWorkflowStep::ProfileSettings);
+        QTRY_VERIFY_WITH_TIMEOUT(!column->isSliding(), 10000);
+        if (column->currentIndex() != MainFrame::HelpPage)
+            m_window->onHelpButtonClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!column->isSliding() && column->currentIndex() == MainFrame::HelpPage,
+                                 10000);
+        m_window->onWorkflowButtonPressed(eWorkflowStep::IccProfile);
+        QTRY_VERIFY_WITH_TIMEOUT(!column->isSliding() && column->currentIndex() == MainFrame::AssetsPage,
+                                 10000);
+        m_window->onHelpButtonClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!column->isSliding() && column->currentIndex() == MainFrame::HelpPage,
+                                 10000);
     });
 }
 

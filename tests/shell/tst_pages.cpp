@@ -1142,13 +1142,9 @@ void TestPages::everyStepHasItsHelpPage()
     openStep(step);
     QTRY_VERIFY_WITH_TIMEOUT(!animating(), 10000);
     auto* help = m_window->findChild<HelpView*>();
-    // The advanced mode shows the assets beside the page until the user presses Help; a press finds the
-    // column's help flag still set when the column has slid back to the assets, and takes a second one.
-    if (!help->isVisible()) {
+    // The advanced mode shows the assets beside the page until the user presses Help, once.
+    if (!help->isVisible())
         m_window->onHelpButtonClicked();
-        if (!MainFrame::isHelpShown())
-            m_window->onHelpButtonClicked();
-    }
     QTRY_VERIFY_WITH_TIMEOUT(help->isVisible() && !animating(), 10000);
     const QString topic = m_window->currentHelpTopic();
     QVERIFY(!topic.isEmpty());
