@@ -2236,7 +2236,7 @@ mit demselben DeltaE-Wert enthalten (z. B. wenn alle DeltaE-Werte 0,00 sind).</t
 <context>
     <name>DeviceDisplayMeasurementBase</name>
     <message>
-        <location filename="../../src/display/pages/DeviceDisplayMeasurementBase.cpp" line="+368"/>
+        <location filename="../../src/display/pages/DeviceDisplayMeasurementBase.cpp" line="+354"/>
         <source>Save Measurement As:</source>
         <translation>Messung speichern unter:</translation>
     </message>
@@ -3027,7 +3027,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DisplayMeasurementView</name>
     <message>
-        <location filename="../../src/display/steps/DisplayMeasurementView.cpp" line="+259"/>
+        <location filename="../../src/display/steps/DisplayMeasurementView.cpp" line="+269"/>
         <source>Calibration 1</source>
         <translation>Kalibrierung 1</translation>
     </message>
@@ -4703,12 +4703,12 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>HelpView</name>
     <message>
-        <location filename="../../src/services/HelpView.cpp" line="+36"/>
+        <location filename="../../src/services/HelpView.cpp" line="+41"/>
         <source>How to Measure Printer Patches</source>
         <translation>Wie man Druckerfarbfelder misst</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>How to Setup for Monitor Profiling</source>
         <translation>Einrichtung für die Bildschirmprofilierung</translation>
     </message>
@@ -4718,7 +4718,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Wie man das Tintorra-Messgerät kalibriert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>How to Setup for Projector Profiling</source>
         <translation>Einrichtung für die Projektorprofilierung</translation>
     </message>
@@ -4728,7 +4728,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Wie man Umgebungslicht misst</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+185"/>
         <source>Topic &apos;%1&apos; not found.</source>
         <translation>Thema „%1“ nicht gefunden.</translation>
     </message>
@@ -7366,7 +7366,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/shell/MainFrameSteps.cpp" line="+165"/>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="+168"/>
         <location line="+3"/>
         <source>Home</source>
         <translation>Start</translation>
@@ -7387,12 +7387,12 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Workflow speichern</translation>
     </message>
     <message>
-        <location line="+457"/>
+        <location line="+459"/>
         <source>The profile %1 holds no measured colours this page can load: it was not made from measurements, or it was made by another program.</source>
         <translation>Das Farbprofil %1 enthält keine Messfarben, die diese Seite laden kann: Es wurde nicht aus Messungen erstellt oder von einem anderen Programm erzeugt.</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrameSteps.cpp" line="-232"/>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="-235"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+44"/>
         <source>Projector Settings</source>
         <translation>Projektoreinstellungen</translation>
@@ -7459,7 +7459,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Referenz importieren</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
@@ -7489,7 +7489,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Arbeitsablauf-Datei laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrameSteps.cpp" line="-274"/>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="-277"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-151"/>
         <location line="+153"/>
         <location line="+32"/>
@@ -8911,27 +8911,27 @@ Empfohlen sind zehn Minuten.</translation>
 <context>
     <name>MonitorCalibrationIndicatorWindow</name>
     <message>
-        <location filename="../../src/display/pages/MonitorCalibrationIndicatorWindow.cpp" line="+42"/>
+        <location filename="../../src/display/pages/MonitorCalibrationIndicatorWindow.cpp" line="+48"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Image</source>
         <translation>Bild</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Task</source>
         <translation>Aufgabe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Previous</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Next  </source>
         <translation>Weiter  </translation>
     </message>
@@ -11316,7 +11316,7 @@ oder unten laden.</translation>
         <translation>Messung läuft. Bitte warten...</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+29"/>
         <source>Measurement in progress. Please wait....</source>
         <translation>Messung läuft. Bitte warten....</translation>
     </message>
