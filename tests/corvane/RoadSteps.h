@@ -103,13 +103,26 @@ inline QPushButton* button(QWidget* root, const QString& name)
     return found;
 }
 
+// The widgets that were disabled themselves and so disable the target: the button, or the column or
+// frame a page's lock turned off.
+inline QString disabledBy(QWidget* target)
+{
+    QStringList names;
+    for (QWidget* widget = target; widget; widget = widget->parentWidget())
+        if (widget->testAttribute(Qt::WA_ForceDisabled))
+            names << (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                     : widget->objectName());
+    return names.join(QStringLiteral(", "));
+}
+
 inline bool click(QAbstractButton* target, const QString& what)
 {
     if (!waitFor([target] { return target && target->isVisible() && target->isEnabled(); }, stepTimeoutMs))
         return fail(what + QStringLiteral(" cannot be clicked") +
-                    (target ? QStringLiteral(" (visible %1, enabled %2)")
+                    (target ? QStringLiteral(" (visible %1, enabled %2; disabled by: %3)")
                                   .arg(target->isVisible())
                                   .arg(target->isEnabled())
+                                  .arg(disabledBy(target))
                             : QStringLiteral(" (missing)")));
     QTest::mouseClick(target, Qt::LeftButton);
     return true;
