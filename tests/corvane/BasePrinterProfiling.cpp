@@ -91,8 +91,7 @@ bool follow(bool following)
 bool askedToOverwrite(int since)
 {
     const QStringList asked = boxesAsked.mid(since);
-    return std::any_of(asked.cbegin(), asked.cend(),
-                       [](const QString& box) { return box.contains(QLatin1String("already exists")); });
+    return std::any_of(asked.cbegin(), asked.cend(), asksToOverwrite);
 }
 
 // The name on the page with a number the colour folder holds no profile of: "<name>_2", "<name>_3" …

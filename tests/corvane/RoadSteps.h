@@ -214,6 +214,12 @@ inline QString confirmedQuestion;
 // Every box the program asked, as its title and text, in order.
 inline QStringList boxesAsked;
 
+// The program's question whether a file of the name given is overwritten.
+inline bool asksToOverwrite(const QString& box)
+{
+    return box.contains(QLatin1String("already exists"));
+}
+
 // The user answers the boxes the program asks: "No" or "Cancel" to questions (Yes to overwriting, once
 // confirmed), OK to notices.
 class BoxAnswerer : public QObject
@@ -227,7 +233,7 @@ public:
                 return;
             m_captions << box->windowTitle() + QStringLiteral(": ") + box->text();
             boxesAsked << m_captions.last();
-            const bool yes = (overwriteConfirmed && box->text().contains(QLatin1String("already exists"))) ||
+            const bool yes = (overwriteConfirmed && asksToOverwrite(box->text())) ||
                              (!confirmedQuestion.isEmpty() && box->text().contains(confirmedQuestion));
             QAbstractButton* answer = yes ? box->button(QMessageBox::Yes) : nullptr;
             if (!answer)

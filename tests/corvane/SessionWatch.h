@@ -218,7 +218,7 @@ private:
                 named << made.key();
         bool fine = true;
         for (const QString& box : boxesAsked.mid(m_boxesBefore)) {
-            if (!box.contains(QLatin1String("already exists")))
+            if (!asksToOverwrite(box))
                 continue;
             const bool asked = std::any_of(named.cbegin(), named.cend(), [&box](const QString& name) {
                 return box.contains(QFileInfo(name).completeBaseName());
