@@ -514,10 +514,14 @@ void DeviceController::finishCalibration(const Command& command, int errorCode)
 void DeviceController::deliverOrFail(const std::vector<Measurement>& measurements, int errorCode,
                                      bool measuring)
 {
-    if (errorCode != 0 || measurements.empty())
+    if (errorCode != 0 || measurements.empty()) {
         failWith(errorCode);
-    else if (measuring)
+    } else if (measuring) {
         deliverMeasurements(measurements);
+    } else {
+        for (IDeviceControllerListener* listener : listeners())
+            listener->deviceControllerDidDropMeasurement(this);
+    }
 }
 
 void DeviceController::modeSetThenAdvance(int errorCode)

@@ -111,8 +111,9 @@ protected:
     void announceFinishedCalibration(bool fromHardwareButton, int errorCode);
     void deliverMeasurements(const std::vector<Measurement>& measurements);
     // The handler forms of the hand-held families: a failed calibration also enters the error
-    // state; readings reach the listeners only while measuring, and an empty or failed one is an
-    // error; a mode set is announced and advances; a lost calibration requires a new one.
+    // state; readings reach the listeners only while measuring (the listeners hear of one dropped),
+    // and an empty or failed one is an error; a mode set is announced and advances; a lost calibration
+    // requires a new one.
     void finishCalibration(const Command& command, int errorCode);
     void deliverOrFail(const std::vector<Measurement>& measurements, int errorCode, bool measuring);
     void modeSetThenAdvance(int errorCode);

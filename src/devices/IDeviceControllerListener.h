@@ -28,6 +28,9 @@ public:
     deviceControllerDidChangeAttributes(DeviceController* controller,
                                         const std::map<std::string, std::string>& changedAttributes) = 0;
     virtual void deviceControllerDidUpdate(DeviceController* controller) = 0;
+    // A reading came while the controller was not measuring (its calibration lost mid-row, say) and
+    // was not delivered: a page that waits for it stops waiting.
+    virtual void deviceControllerDidDropMeasurement(DeviceController*) {}
 };
 
 } // namespace CorvaneDevice

@@ -326,8 +326,18 @@ void MeasurementViewBase::applyStraleRules(const QMap<int, QString>& instrumentN
         hidden->hide();
 }
 
+void MeasurementViewBase::setMeasurementInProgress(bool inProgress)
+{
+    m_measurementInProgress = inProgress;
+    emit sgMeasurementInProgress(inProgress);
+}
+
+// A hidden view no longer hears its instrument, so the reading that would end its measurement never
+// reaches it: the lock ends here instead of with the reading.
 void MeasurementViewBase::hideEvent(QHideEvent* event)
 {
+    if (m_measurementInProgress)
+        setMeasurementInProgress(false);
     m_currentPage = 1;
     m_scene->clearPatches();
     unregisterDeviceListener();

@@ -50,6 +50,8 @@ public:
     bool canGoBack() const;
     bool canGoForward() const;
     int pageCount() const;
+    // Whether a measurement this view began still holds the window locked.
+    bool measurementInProgress() const { return m_measurementInProgress; }
 
     virtual void registerDeviceListener();
     virtual void unregisterDeviceListener();
@@ -127,6 +129,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+    // Every start and end of a measurement goes through here, so that a view hidden or replaced
+    // mid-measurement knows it still holds the window's lock and gives it back.
+    void setMeasurementInProgress(bool inProgress);
     void advanceToNextRow();
     void setPage(int page);
     void showConnectionPage();
@@ -146,6 +151,7 @@ protected:
     bool m_deviceReady = false;
     PatchGridScene* m_scene;
     bool m_modelConnected = false;
+    bool m_measurementInProgress = false;
     int m_chartIndex = 0;
     bool m_chartPrinted = true;
 

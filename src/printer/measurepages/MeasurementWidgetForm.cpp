@@ -103,10 +103,11 @@ void MeasurementWidgetForm::onUpdateDeviceView()
     }
     if (m_currentView) {
         m_currentView->setModel(model);
+        // Hidden while still relayed: a measurement it began gives the window's lock back through us.
+        m_currentView->hide();
         relay(m_currentView, false);
         m_currentView->disconnectModel();
         m_form->gridLayout_2->removeWidget(m_currentView);
-        m_currentView->hide();
     }
     m_currentView = chosen;
     if (!m_currentView)

@@ -45,6 +45,7 @@ namespace {
 
 constexpr int kOculan = 0;
 constexpr int kOculan2 = 1;
+constexpr int kTablix = 2;
 constexpr int kRed = (650 - 380) / 10;
 constexpr int kBlue = (450 - 380) / 10;
 
@@ -87,6 +88,8 @@ private slots:
     void columnLabels();
     void panelsBeforeAnyInstrument();
     void modeButtonsSayWhyTheyWaitDuringCalibration();
+    void readingInterruptedReleasesTheWindow_data();
+    void readingInterruptedReleasesTheWindow();
 
 private:
     void printChart(int kind, int patches, double brightener = 0.05);
@@ -519,6 +522,66 @@ void TestMeasurePagesOculan::modeButtonsSayWhyTheyWaitDuringCalibration()
     QVERIFY(form.singleScan->isEnabled());
     QVERIFY(!message().contains(QStringLiteral("calibrat")));
     QVERIFY(form.MModeWidget->toolTip().isEmpty());
+}
+
+namespace {
+
+// What happens between the instrument's start of a row and its reading.
+enum class Interruption
+{
+    PageLeft,
+    ViewReplaced,
+    CalibrationLost
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Interruption)
+
+void TestMeasurePagesOculan::readingInterruptedReleasesTheWindow_data()
+{
+    QTest::addColumn<Interruption>("interruption");
+    QTest::newRow("page left, as at Home") << Interruption::PageLeft;
+    QTest::newRow("view replaced by another instrument's") << Interruption::ViewReplaced;
+    QTest::newRow("calibration lost, reading dropped") << Interruption::CalibrationLost;
+}
+
+// The window is locked from the instrument's start of a row; however the row ends, the lock ends with
+// it, and a reading the page cannot take is not dropped without a word.
+void TestMeasurePagesOculan::readingInterruptedReleasesTheWindow()
+{
+    QFETCH(Interruption, interruption);
+    printChart(kOculan2, 60);
+    if (QTest::currentTestFailed())
+        return;
+    m_unit = plugAndCalibrate(QStringLiteral("E"));
+    view()->form().singleScan->click();
+    settle();
+    QSignalSpy locks(m_host.get(), &MeasurementWidgetForm::sgMeasurementInProgress);
+    bool interrupted = false;
+    connect(m_host.get(), &MeasurementWidgetForm::sgMeasurementInProgress, this, [&](bool locked) {
+        if (!locked || interrupted)
+            return;
+        interrupted = true;
+        switch (interruption) {
+        case Interruption::PageLeft:
+            m_host->hide();
+            break;
+        case Interruption::ViewReplaced:
+            m_chart->setMeasurementDevice(kTablix);
+            m_host->onUpdateDeviceView();
+            break;
+        case Interruption::CalibrationLost:
+            m_unit->expireCalibration();
+            break;
+        }
+    });
+    scanRow(0);
+    QVERIFY(interrupted);
+    QVERIFY(!locks.isEmpty());
+    QCOMPARE(locks.last().at(0).toBool(), false);
+    if (interruption == Interruption::CalibrationLost)
+        QVERIFY2(message().contains(QStringLiteral("not taken")), qPrintable(message()));
 }
 
 QTEST_MAIN(TestMeasurePagesOculan)

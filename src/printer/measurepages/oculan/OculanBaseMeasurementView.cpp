@@ -476,7 +476,7 @@ bool OculanBaseMeasurementView::processMeasurements(DeviceController* controller
                                                     const std::vector<Measurement>& measurements)
 {
     const std::string mode = controller->mode();
-    emit sgMeasurementInProgress(false);
+    setMeasurementInProgress(false);
     if (isScanMode(mode))
         return processMeasurementsReceivedPerRow(measurements);
     if (isSpotMode(mode))
@@ -487,7 +487,7 @@ bool OculanBaseMeasurementView::processMeasurements(DeviceController* controller
 bool OculanBaseMeasurementView::processMeasurementReceivedPerSpot(
     const std::vector<Measurement>& measurements)
 {
-    emit sgMeasurementInProgress(false);
+    setMeasurementInProgress(false);
     const int row = m_scene->currentRow() - 1;
     const int column = m_scene->currentColumn() - 1;
     int absoluteRow = row;
@@ -872,7 +872,7 @@ void OculanBaseMeasurementView::deviceControllerDidFinishCalibration(DeviceContr
 void OculanBaseMeasurementView::deviceControllerDidChangeMode(DeviceController* controller,
                                                               const std::string&)
 {
-    emit sgMeasurementInProgress(false);
+    setMeasurementInProgress(false);
     if (acceptsController(controller))
         m_statusWidget->deviceModeChanged(controller);
 }
@@ -886,7 +886,7 @@ void OculanBaseMeasurementView::deviceControllerDidChangeCalibrationStatus(Devic
 
 void OculanBaseMeasurementView::deviceControllerDidFail(DeviceController* controller, int errorCode)
 {
-    emit sgMeasurementInProgress(false);
+    setMeasurementInProgress(false);
     if (!acceptsController(controller))
         return;
     if (controller->state() == OculanDeviceController::CalibrationRequired) {
@@ -918,7 +918,19 @@ void OculanBaseMeasurementView::deviceControllerDidBeginMeasurement(DeviceContro
     showMeasurementPageIfGuided();
     if (controller->state() == OculanDeviceController::Error)
         controller->advance();
-    emit sgMeasurementInProgress(true);
+    setMeasurementInProgress(true);
     if (fromHardwareButton)
         beepAfterDelay(500);
+}
+
+// The row begun is not stored: the window is freed and the user told to read the row again.
+void OculanBaseMeasurementView::deviceControllerDidDropMeasurement(DeviceController* controller)
+{
+    setMeasurementInProgress(false);
+    if (!acceptsController(controller))
+        return;
+    ui._messageLabel->setText(tr("The reading of row %1 was not taken: the instrument was not ready to "
+                                 "measure. Please measure the row again.")
+                                  .arg(currentChartRow()));
+    Utilities::beepThreeTimes();
 }

@@ -51,6 +51,7 @@ public:
     void deviceControllerDidUpdate(CorvaneDevice::DeviceController* controller) override;
     void deviceControllerDidBeginMeasurement(CorvaneDevice::DeviceController* controller,
                                              bool fromHardwareButton) override;
+    void deviceControllerDidDropMeasurement(CorvaneDevice::DeviceController* controller) override;
 
     // "A" to "Z", then "2A", "2B" and so on; index from 0.
     static QString columnLabel(int index);

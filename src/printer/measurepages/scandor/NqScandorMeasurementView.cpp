@@ -254,7 +254,7 @@ void NqScandorMeasurementView::deviceBecameOffline()
     m_keepMessage = false;
     ui.cancelButton->setEnabled(false);
     ui.measureButton->setEnabled(false);
-    emit sgMeasurementInProgress(false);
+    setMeasurementInProgress(false);
 }
 
 void NqScandorMeasurementView::deviceBecameOnline(DeviceController* controller)
@@ -605,7 +605,7 @@ void NqScandorMeasurementView::setMeasuring(bool busy)
     ui.deviceInfoWidget->setEnabled(!busy && !inWorkflow(eWorkflowType::PrinterProfileLinearization));
     ui.measureButton->setEnabled(!busy);
     ui.cancelButton->setEnabled(false);
-    emit sgMeasurementInProgress(busy);
+    setMeasurementInProgress(busy);
 }
 
 QString NqScandorMeasurementView::decodeError(int responseCode)

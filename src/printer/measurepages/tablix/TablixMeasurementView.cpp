@@ -325,7 +325,7 @@ void TablixMeasurementView::deviceBecameOffline()
     m_deviceReady = false;
     ui.cancelButton->setEnabled(false);
     ui.measureButton->setEnabled(false);
-    emit sgMeasurementInProgress(false);
+    setMeasurementInProgress(false);
 }
 
 void TablixMeasurementView::deviceBecameOnline(DeviceController* controller)
@@ -498,7 +498,7 @@ void TablixMeasurementView::setMeasuring(bool busy)
         widget->setEnabled(!busy);
     ui.measureButton->setEnabled(!busy);
     ui.cancelButton->setEnabled(false);
-    emit sgMeasurementInProgress(busy);
+    setMeasurementInProgress(busy);
 }
 
 void TablixMeasurementView::deviceControllerDidReceiveMeasurement(
