@@ -47,11 +47,13 @@
 #include "widgets/GlintStyleSliderWidget.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowView.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -153,9 +155,11 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void brightenerProfilingThroughTheWindow();
+    void homeMidRowFreesTheWindow();
 
 private:
     void next();
+    void openTheMeasurementStep(std::optional<CorvaneSim::PrintedSheet>& sheet);
     std::optional<CorvaneSim::PrintedSheet> printOnBrightenedPaper();
     void measureInDualScans(const CorvaneSim::PrintedSheet& sheet);
     void greyChartOnTheWorker(OBCParametersView* page, OBCParametersModel* model);
@@ -315,7 +319,9 @@ void TestMainFramePrinterObcRun::lettersAndFiles(OBCParametersView* page, OBCPar
     QCOMPARE(obc.glossLevel(), model->obcInfo()->glossLevel());
 }
 
-void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
+// From the landing page: the brightener road's patch set generated, its chart printed, the measuring
+// step shown.
+void TestMainFramePrinterObcRun::openTheMeasurementStep(std::optional<CorvaneSim::PrintedSheet>& sheet)
 {
     // A CMYK printer chosen in the selector frees the brightener road.
     QComboBox* space = selectorColorSpace(window());
@@ -342,11 +348,19 @@ void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
 
     next();
     QCOMPARE(window()->currentPageStep(), eWorkflowStep::TestChart);
-    const std::optional<CorvaneSim::PrintedSheet> sheet = printOnBrightenedPaper();
+    sheet = printOnBrightenedPaper();
     QVERIFY(sheet);
 
     next();
     QCOMPARE(window()->currentPageStep(), eWorkflowStep::Measurement);
+}
+
+void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
+{
+    std::optional<CorvaneSim::PrintedSheet> sheet;
+    openTheMeasurementStep(sheet);
+    if (QTest::currentTestFailed())
+        return;
     os::RecordingMessageBoxAnswerer answers;
     measureInDualScans(*sheet);
     if (QTest::currentTestFailed())
@@ -382,6 +396,34 @@ void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
     if (QTest::currentTestFailed())
         return;
     homeLetsGoOfTheGreyChartPage();
+}
+
+// Home taken while the instrument reads a row (the window locked from the row's start) leaves the
+// selector usable: the row's reading, which would have unlocked the window, no longer reaches the page.
+void TestMainFramePrinterObcRun::homeMidRowFreesTheWindow()
+{
+    std::optional<CorvaneSim::PrintedSheet> sheet;
+    openTheMeasurementStep(sheet);
+    if (QTest::currentTestFailed())
+        return;
+    auto* host = qobject_cast<MeasurementWidgetForm*>(window()->currentPage());
+    QVERIFY(host && m_unit && measuringView());
+    settle();
+    m_unit->placeOnSheet(*sheet, 0);
+    bool lockedWhenLeft = false;
+    connect(host, &MeasurementWidgetForm::sgMeasurementInProgress, this, [&](bool locked) {
+        if (!locked || WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage)
+            return;
+        lockedWhenLeft = !window()->workflowView()->isEnabled();
+        window()->onHomeButtonClicked();
+    });
+    m_unit->scanRow(0, QStringLiteral("forward"));
+    settle();
+    QVERIFY(lockedWhenLeft);
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    auto* obc = window()->findChild<QPushButton*>(QStringLiteral("btnPrinterOBCProfiling"));
+    QVERIFY(obc && obc->isEnabled());
+    QVERIFY(window()->menuBar()->isEnabled());
 }
 
 // The grey chart's page, rendered at print size on the brightener step, stays with the chart generator
