@@ -294,6 +294,7 @@ bool printAndMeasure(MainFrame& window, const QString& print)
     if (!saveTheWedge(window, print))
         return false;
     const int slides = logged(QStringLiteral("slid forward over row"));
+    const int readings = logged(QStringLiteral("Measure answered 0"));
     if (!next(window))
         return false;
     QRadioButton* single = nullptr;
@@ -302,8 +303,11 @@ bool printAndMeasure(MainFrame& window, const QString& print)
             single = mode;
     if (single && !single->isChecked() && !click(single, QStringLiteral("Single scan")))
         return false;
-    const auto read = [&window, slides] {
+    // The production print's step is still done from the approved print's readings, and the slide over
+    // the last row is logged before its reading comes: the user waits for each row's reading.
+    const auto read = [&window, slides, readings] {
         return logged(QStringLiteral("slid forward over row")) >= slides + wedgeRows &&
+               logged(QStringLiteral("Measure answered 0")) >= readings + wedgeRows &&
                stepDone(window, eWorkflowStep::Measurement);
     };
     if (!waitFor(read, measuringTimeoutMs))
