@@ -531,7 +531,9 @@ enum class Interruption
 {
     PageLeft,
     ViewReplaced,
-    CalibrationLost
+    CalibrationLost,
+    Unplugged,
+    ModeChanged
 };
 
 } // namespace
@@ -544,6 +546,8 @@ void TestMeasurePagesOculan::readingInterruptedReleasesTheWindow_data()
     QTest::newRow("page left, as at Home") << Interruption::PageLeft;
     QTest::newRow("view replaced by another instrument's") << Interruption::ViewReplaced;
     QTest::newRow("calibration lost, reading dropped") << Interruption::CalibrationLost;
+    QTest::newRow("unit unplugged") << Interruption::Unplugged;
+    QTest::newRow("mode changed on the page") << Interruption::ModeChanged;
 }
 
 // The window is locked from the instrument's start of a row; however the row ends, the lock ends with
@@ -573,6 +577,12 @@ void TestMeasurePagesOculan::readingInterruptedReleasesTheWindow()
             break;
         case Interruption::CalibrationLost:
             m_unit->expireCalibration();
+            break;
+        case Interruption::Unplugged:
+            m_unit->unplug();
+            break;
+        case Interruption::ModeChanged:
+            view()->form().spotMode->click();
             break;
         }
     });

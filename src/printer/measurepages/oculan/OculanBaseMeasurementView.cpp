@@ -252,6 +252,7 @@ void OculanBaseMeasurementView::on_singleScan_clicked()
 
 void OculanBaseMeasurementView::deviceBecameOffline()
 {
+    setMeasurementInProgress(false);
     showConnectionPage();
     m_statusWidget->showNoDevice();
     m_online = false;

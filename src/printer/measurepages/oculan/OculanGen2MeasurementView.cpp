@@ -119,9 +119,12 @@ void OculanGen2MeasurementView::deviceControllerDidChangeCalibrationStatus(Devic
         OculanBaseMeasurementView::deviceControllerDidChangeCalibrationStatus(controller, status);
 }
 
+// A mode change or a failure ends a begun row whichever unit the controller now serves, and a unit
+// gone no longer counts as the second generation: the window is freed before that check.
 void OculanGen2MeasurementView::deviceControllerDidChangeMode(DeviceController* controller,
                                                               const std::string& mode)
 {
+    setMeasurementInProgress(false);
     if (!isSecondGeneration(controller))
         return;
     OculanBaseMeasurementView::deviceControllerDidChangeMode(controller, mode);
@@ -132,6 +135,7 @@ void OculanGen2MeasurementView::deviceControllerDidChangeMode(DeviceController* 
 // An instrument error drops an awaited backward pass: the row is read again from the forward pass.
 void OculanGen2MeasurementView::deviceControllerDidFail(DeviceController* controller, int errorCode)
 {
+    setMeasurementInProgress(false);
     if (!isSecondGeneration(controller))
         return;
     OculanBaseMeasurementView::deviceControllerDidFail(controller, errorCode);
