@@ -50,8 +50,6 @@ public:
     bool canGoBack() const;
     bool canGoForward() const;
     int pageCount() const;
-    // Whether a measurement this view began still holds the window locked.
-    bool measurementInProgress() const { return m_measurementInProgress; }
 
     virtual void registerDeviceListener();
     virtual void unregisterDeviceListener();
