@@ -8677,7 +8677,7 @@ Empfohlen sind zehn Minuten.</translation>
         <translation>Drucken Sie die zweite Testform auf der Seite „Zweite Testform drucken“.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+104"/>
         <source>Default Measurement</source>
         <translation>Standardmessung</translation>
     </message>
@@ -9471,7 +9471,7 @@ Einzelheiten finden Sie in der Protokolldatei.</translation>
         <translation>Zeile %1 auf Seite %2 wird gemessen</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <source>Device not supported for OBC scanning</source>
         <translation>Messgerät unterstützt keinen OBC-Scan</translation>
     </message>
@@ -9579,6 +9579,11 @@ Einzelheiten finden Sie in der Protokolldatei.</translation>
         <location line="+68"/>
         <source>The instrument is calibrating: the measurement mode can be changed when the calibration has finished.</source>
         <translation>Das Messgerät wird kalibriert: Der Messmodus lässt sich ändern, sobald die Kalibrierung abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>The reading of row %1 was not taken: the instrument was not ready to measure. Please measure the row again.</source>
+        <translation>Die Messung von Zeile %1 wurde nicht übernommen: Das Messgerät war nicht messbereit. Bitte messen Sie die Zeile erneut.</translation>
     </message>
 </context>
 <context>
@@ -9751,7 +9756,7 @@ Einzelheiten finden Sie in der Protokolldatei.</translation>
         <translation>Für dieses Papier ist OBC nicht nötig.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+101"/>
         <source>Spot (M0)</source>
         <translation>Einzelmessung (M0)</translation>
     </message>
