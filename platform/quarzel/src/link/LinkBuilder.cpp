@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <future>
 #include <optional>
 #include <system_error>
@@ -86,6 +88,12 @@ constexpr double kOneStepFrom = 6.0;
 // 1.49; on eleven pairs of outside printer profiles no other in-gamut
 // figure moved.
 constexpr double kExtendTrust = 0.8;
+// Share of a continuation's worst error halfway to its neighbours inside
+// below which the reached colour's separation takes the continued node's
+// place (dE76 ratio). Nearer one, nodes swapped where the two barely
+// differ and the colours between them moved by hundredths either way, a
+// few more of them further from their aims than nearer.
+constexpr double kSettleShare = 0.55;
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
@@ -139,6 +147,16 @@ private:
     }
 };
 
+// What a node of the table holds: a colour the target reaches, one just
+// past its gamut continued beyond the reached colour, or any other (a
+// preserved ink, a colour far outside).
+enum class NodeKind : std::uint8_t
+{
+    Other,
+    Inside,
+    Continued
+};
+
 class NodeMapper
 {
 public:
@@ -156,9 +174,10 @@ public:
     // device in 0..1 (source order); seed carries the previous node's
     // answer, and walk the separation's trace there. node takes what the
     // table holds: the answer, or for a colour just past the target's
-    // gamut its continuation beyond the reached colour.
-    void map(const std::vector<double>& device, std::vector<double>& seed, printer::Separator::Walk& walk,
-             std::vector<double>& node) const
+    // gamut its continuation beyond the reached colour (seed then holds
+    // the reached colour's separation).
+    NodeKind map(const std::vector<double>& device, std::vector<double>& seed, printer::Separator::Walk& walk,
+                 std::vector<double>& node) const
     {
         const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
         if (cmykToCmyk_) {
@@ -169,22 +188,42 @@ public:
                 seed.assign(4, 0.0);
                 seed[std::size_t(primary)] = matchingAmount(primary, lab[0]);
                 node = seed;
-                return;
+                return NodeKind::Other;
             }
             if (params_.preservesInk(3)) {
                 separator_.separateWithBlack(lab, device[3], seed);
                 node = seed;
-                return;
+                return NodeKind::Other;
             }
         }
         const double error = separator_.separate(lab, seed, &walk);
         node = seed;
+        if (error <= kExtendFrom)
+            return NodeKind::Inside;
+        if (error >= kExtendReach)
+            return NodeKind::Other;
         // The nearest reachable colour alone would leave a colour just
         // inside the target's surface interpolating between a node inside
         // and one pulled onto the surface, short of its aim. The walk keeps
         // the answer: the continuation is no seed.
-        if (error > kExtendFrom && error < kExtendReach)
-            separator_.extendPast(lab, node);
+        separator_.extendPast(lab, node);
+        return NodeKind::Continued;
+    }
+
+    // Squared error (dE76) of the colour halfway between two nodes, source
+    // device values a and b (0..1), as the table interpolates it from the
+    // values it holds there, va and vb.
+    double midwayError(const double* a, const double* b, const double* va, const double* vb) const
+    {
+        double mid[9];
+        for (int c = 0; c < source_.channels; ++c)
+            mid[c] = 0.5 * (a[c] + b[c]);
+        const maths::Vec3 aim = gamutMapped(source_.model.lab(mid));
+        for (int c = 0; c < target_.channels; ++c)
+            mid[c] = 0.5 * (va[c] + vb[c]);
+        const maths::Vec3 got = target_.model.lab(mid);
+        return (aim[0] - got[0]) * (aim[0] - got[0]) + (aim[1] - got[1]) * (aim[1] - got[1]) +
+               (aim[2] - got[2]) * (aim[2] - got[2]);
     }
 
 private:
@@ -289,32 +328,147 @@ struct RowStart
     printer::Separator::Walk walk;
 };
 
+// The continued nodes of a run of rows and the separations of the colours
+// they reach, as the table would hold them.
+struct HeldBack
+{
+    // A table has at most 33 points per input: its nodes' indices fit.
+    std::vector<std::uint32_t> nodes;
+    std::vector<cmsUInt16Number> reached;
+};
+
+// The table being filled: its values, what each node holds, and per run of
+// rows the continued nodes' reached separations.
+struct LinkGrid
+{
+    int inputs = 0;
+    int outputs = 0;
+    int n = 0;
+    std::vector<cmsUInt16Number> table;
+    std::vector<NodeKind> kinds;
+    std::vector<HeldBack> held;
+};
+
+void quantise(const std::vector<double>& values, cmsUInt16Number* out)
+{
+    for (std::size_t c = 0; c < values.size(); ++c)
+        out[c] = cmsUInt16Number(std::lround(std::clamp(values[c], 0.0, 1.0) * 65535.0));
+}
+
+bool holdsSolid(const std::vector<double>& values)
+{
+    return std::any_of(values.begin(), values.end(), [](double v) { return v >= 1.0; });
+}
+
 // One row of the table: the nodes along the last input, each seeded with
 // the previous node's answer and its separation's trace, the first with
 // start's, which then holds this row's.
-void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, std::vector<double>& device,
-            RowStart& start, std::vector<cmsUInt16Number>& table)
+void mapRow(const NodeMapper& mapper, int row, std::vector<double>& device, RowStart& start, LinkGrid& grid,
+            HeldBack& held)
 {
+    const int n = grid.n;
     int rest = row;
-    for (int i = inputs - 2; i >= 0; --i) {
+    for (int i = grid.inputs - 2; i >= 0; --i) {
         device[std::size_t(i)] = double(rest % n) / (n - 1);
         rest /= n;
     }
     std::vector<double> seed = start.seed;
     printer::Separator::Walk walk = start.walk;
-    std::vector<double> values(std::size_t(outputs), 0.0);
+    std::vector<double> values(std::size_t(grid.outputs), 0.0);
     for (int last = 0; last < n; ++last) {
-        device[std::size_t(inputs - 1)] = double(last) / (n - 1);
-        mapper.map(device, seed, walk, values);
+        device[std::size_t(grid.inputs - 1)] = double(last) / (n - 1);
+        const NodeKind kind = mapper.map(device, seed, walk, values);
         if (last == 0) {
             start.seed = seed;
             start.walk = walk;
         }
-        const std::size_t node = (std::size_t(row) * n + std::size_t(last)) * std::size_t(outputs);
-        for (int c = 0; c < outputs; ++c)
-            table[node + std::size_t(c)] =
-                cmsUInt16Number(std::lround(std::clamp(values[std::size_t(c)], 0.0, 1.0) * 65535.0));
+        const std::size_t node = std::size_t(row) * std::size_t(n) + std::size_t(last);
+        grid.kinds[node] = kind;
+        quantise(values, &grid.table[node * std::size_t(grid.outputs)]);
+        if (kind == NodeKind::Continued && holdsSolid(values)) {
+            held.nodes.push_back(std::uint32_t(node));
+            held.reached.resize(held.reached.size() + std::size_t(grid.outputs));
+            quantise(seed, &*(held.reached.end() - grid.outputs));
+        }
     }
+}
+
+// Source device values (0..1) of a node of the grid.
+void nodeDevice(const LinkGrid& grid, std::size_t node, double* device)
+{
+    for (int i = grid.inputs - 1; i >= 0; --i) {
+        device[i] = double(node % std::size_t(grid.n)) / (grid.n - 1);
+        node /= std::size_t(grid.n);
+    }
+}
+
+// A continued node whose continuation holds a solid keeps it only where
+// the colours halfway between it and its neighbours inside the gamut come
+// out no more than a little nearer their aims with the reached colour's
+// separation. Where the print saturates past the surface or the
+// continuation runs into a solid, the linear step misleads those colours:
+// the continuation of a grey on a weak-black newsprint target ran to every
+// solid beside a node with black at three quarters, and the greys between
+// them printed up to dE00 3.3 off (now 2.3; another pair's worst 1.49 is
+// now 1.10, and on eleven pairs of outside printer profiles no in-gamut
+// figure got worse). Only nodes inside are read, which this leaves as they
+// are.
+void settleHeldBack(const NodeMapper& mapper, const HeldBack& held, LinkGrid& grid)
+{
+    const std::size_t outputs = std::size_t(grid.outputs);
+    double a[9];
+    double b[9];
+    double continued[9];
+    double reached[9];
+    double neighbour[9];
+    for (std::size_t k = 0; k < held.nodes.size(); ++k) {
+        const std::size_t node = held.nodes[k];
+        cmsUInt16Number* values = &grid.table[node * outputs];
+        const cmsUInt16Number* alternative = &held.reached[k * outputs];
+        for (std::size_t c = 0; c < outputs; ++c) {
+            continued[c] = values[c] / 65535.0;
+            reached[c] = alternative[c] / 65535.0;
+        }
+        nodeDevice(grid, node, a);
+        double worstContinued = 0.0;
+        double worstReached = 0.0;
+        std::size_t stride = 1;
+        for (int i = grid.inputs - 1; i >= 0; stride *= std::size_t(grid.n), --i) {
+            for (int step : {-1, 1}) {
+                const double at = std::round(a[i] * (grid.n - 1)) + step;
+                if (at < 0.0 || at > grid.n - 1.0)
+                    continue;
+                const std::size_t other = step < 0 ? node - stride : node + stride;
+                if (grid.kinds[other] != NodeKind::Inside)
+                    continue;
+                std::copy(a, a + grid.inputs, b);
+                b[i] = at / (grid.n - 1);
+                for (std::size_t c = 0; c < outputs; ++c)
+                    neighbour[c] = grid.table[other * outputs + c] / 65535.0;
+                worstContinued = std::max(worstContinued, mapper.midwayError(a, b, continued, neighbour));
+                worstReached = std::max(worstReached, mapper.midwayError(a, b, reached, neighbour));
+            }
+        }
+        if (worstReached < kSettleShare * kSettleShare * worstContinued)
+            std::copy(alternative, alternative + outputs, values);
+    }
+}
+
+// Runs the task for each of `runs` on every core, each run handed out once.
+void onEveryCore(int runs, const std::function<void(int)>& task)
+{
+    const int threads = std::max(1, std::min(runs, int(std::thread::hardware_concurrency())));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int r = next++; r < runs; r = next++)
+            task(r);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
 }
 
 // Rows of the grid (all inputs but the last) on every core. A worker takes
@@ -325,46 +479,44 @@ void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, s
 // result does not depend on the scheduling; their rows read the same cells
 // of the two models, which then stay in the worker's cache (handed out one
 // by one, rows spread every model's cells over every core's cache, and the
-// table took more processor time on many cores than on one).
+// table took more processor time on many cores than on one). Once every
+// node is mapped, the continued nodes are settled run by run.
 std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int outputs, int n,
                                        core::ProgressControl* progress)
 {
     int rows = 1;
     for (int i = 1; i < inputs; ++i)
         rows *= n;
-    std::vector<cmsUInt16Number> table(std::size_t(rows) * n * std::size_t(outputs));
+    LinkGrid grid;
+    grid.inputs = inputs;
+    grid.outputs = outputs;
+    grid.n = n;
+    grid.table.resize(std::size_t(rows) * n * std::size_t(outputs));
+    grid.kinds.resize(std::size_t(rows) * n, NodeKind::Other);
     const int run = n;
     const int runs = rows / run;
-    const int threads = std::max(1, std::min(runs, int(std::thread::hardware_concurrency())));
-    std::atomic<int> next{0};
+    grid.held.resize(std::size_t(runs));
     std::atomic<int> done{0};
     std::atomic<bool> stopped{false};
-    auto work = [&] {
-        std::vector<double> device(static_cast<std::size_t>(inputs));
-        for (int first = run * next++; first < rows && !stopped; first = run * next++) {
-            if (progress && progress->stopRequested()) {
-                stopped = true;
-                return;
-            }
-            RowStart start;
-            start.seed.assign(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
-            if (outputs == 4)
-                start.seed[3] = 0.0;
-            for (int row = first; row < first + run; ++row)
-                mapRow(mapper, row, inputs, outputs, n, device, start, table);
-            if (progress)
-                progress->advanceToFraction(0.3 + 0.65 * double(done += run) / rows);
+    onEveryCore(runs, [&](int r) {
+        if (stopped || (progress && progress->stopRequested())) {
+            stopped = true;
+            return;
         }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (auto& t : pool)
-        t.join();
+        std::vector<double> device(static_cast<std::size_t>(inputs));
+        RowStart start;
+        start.seed.assign(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
+        if (outputs == 4)
+            start.seed[3] = 0.0;
+        for (int row = r * run; row < (r + 1) * run; ++row)
+            mapRow(mapper, row, device, start, grid, grid.held[std::size_t(r)]);
+        if (progress)
+            progress->advanceToFraction(0.3 + 0.65 * double(done += run) / rows);
+    });
     if (stopped && progress)
         progress->throwIfStopped();
-    return table;
+    onEveryCore(runs, [&](int r) { settleHeldBack(mapper, grid.held[std::size_t(r)], grid); });
+    return std::move(grid.table);
 }
 
 cmsColorSpaceSignature signatureOf(int colorSpace)
