@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -94,6 +95,14 @@ constexpr double kExtendTrust = 0.8;
 // differ and the colours between them moved by hundredths either way, a
 // few more of them further from their aims than nearer.
 constexpr double kSettleShare = 0.55;
+// Error (dE76) up to which a neighbour's reached colour counts as on the
+// target's surface, the colours halfway to it near enough the gamut to
+// judge a continuation by. Only the neighbours inside (0.05) left many
+// continued nodes unjudged and a weak-black newsprint's worst grey 2.3
+// off (now 1.9); from errors of a few on, the colours outside decided.
+constexpr double kNearSurface = 0.3;
+// What map answers for a node whose separation keeps a preserved ink.
+constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
@@ -147,16 +156,6 @@ private:
     }
 };
 
-// What a node of the table holds: a colour the target reaches, one just
-// past its gamut continued beyond the reached colour, or any other (a
-// preserved ink, a colour far outside).
-enum class NodeKind : std::uint8_t
-{
-    Other,
-    Inside,
-    Continued
-};
-
 class NodeMapper
 {
 public:
@@ -175,9 +174,11 @@ public:
     // answer, and walk the separation's trace there. node takes what the
     // table holds: the answer, or for a colour just past the target's
     // gamut its continuation beyond the reached colour (seed then holds
-    // the reached colour's separation).
-    NodeKind map(const std::vector<double>& device, std::vector<double>& seed, printer::Separator::Walk& walk,
-                 std::vector<double>& node) const
+    // the reached colour's separation). Answers how far (dE76) the reached
+    // colour lies from the node's aim: infinite for a node whose separation
+    // keeps a preserved ink.
+    double map(const std::vector<double>& device, std::vector<double>& seed, printer::Separator::Walk& walk,
+               std::vector<double>& node) const
     {
         const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
         if (cmykToCmyk_) {
@@ -188,26 +189,24 @@ public:
                 seed.assign(4, 0.0);
                 seed[std::size_t(primary)] = matchingAmount(primary, lab[0]);
                 node = seed;
-                return NodeKind::Other;
+                return kNotSeparated;
             }
             if (params_.preservesInk(3)) {
                 separator_.separateWithBlack(lab, device[3], seed);
                 node = seed;
-                return NodeKind::Other;
+                return kNotSeparated;
             }
         }
         const double error = separator_.separate(lab, seed, &walk);
         node = seed;
-        if (error <= kExtendFrom)
-            return NodeKind::Inside;
-        if (error >= kExtendReach)
-            return NodeKind::Other;
+        if (error <= kExtendFrom || error >= kExtendReach)
+            return error;
         // The nearest reachable colour alone would leave a colour just
         // inside the target's surface interpolating between a node inside
         // and one pulled onto the surface, short of its aim. The walk keeps
         // the answer: the continuation is no seed.
         separator_.extendPast(lab, node);
-        return NodeKind::Continued;
+        return error;
     }
 
     // Squared error (dE76) of the colour halfway between two nodes, source
@@ -335,6 +334,8 @@ struct HeldBack
     // A table has at most 33 points per input: its nodes' indices fit.
     std::vector<std::uint32_t> nodes;
     std::vector<cmsUInt16Number> reached;
+    // Which of them take the reached colour's separation.
+    std::vector<bool> settled;
 };
 
 // The table being filled: its values, what each node holds, and per run of
@@ -345,7 +346,8 @@ struct LinkGrid
     int outputs = 0;
     int n = 0;
     std::vector<cmsUInt16Number> table;
-    std::vector<NodeKind> kinds;
+    // How far (dE76) each node's reached colour lies from its aim.
+    std::vector<float> errors;
     std::vector<HeldBack> held;
 };
 
@@ -377,15 +379,15 @@ void mapRow(const NodeMapper& mapper, int row, std::vector<double>& device, RowS
     std::vector<double> values(std::size_t(grid.outputs), 0.0);
     for (int last = 0; last < n; ++last) {
         device[std::size_t(grid.inputs - 1)] = double(last) / (n - 1);
-        const NodeKind kind = mapper.map(device, seed, walk, values);
+        const double error = mapper.map(device, seed, walk, values);
         if (last == 0) {
             start.seed = seed;
             start.walk = walk;
         }
         const std::size_t node = std::size_t(row) * std::size_t(n) + std::size_t(last);
-        grid.kinds[node] = kind;
+        grid.errors[node] = float(error);
         quantise(values, &grid.table[node * std::size_t(grid.outputs)]);
-        if (kind == NodeKind::Continued && holdsSolid(values)) {
+        if (error > kExtendFrom && error < kExtendReach && holdsSolid(values)) {
             held.nodes.push_back(std::uint32_t(node));
             held.reached.resize(held.reached.size() + std::size_t(grid.outputs));
             quantise(seed, &*(held.reached.end() - grid.outputs));
@@ -403,17 +405,18 @@ void nodeDevice(const LinkGrid& grid, std::size_t node, double* device)
 }
 
 // A continued node whose continuation holds a solid keeps it only where
-// the colours halfway between it and its neighbours inside the gamut come
-// out no more than a little nearer their aims with the reached colour's
-// separation. Where the print saturates past the surface or the
-// continuation runs into a solid, the linear step misleads those colours:
-// the continuation of a grey on a weak-black newsprint target ran to every
-// solid beside a node with black at three quarters, and the greys between
-// them printed up to dE00 3.3 off (now 2.3; another pair's worst 1.49 is
-// now 1.10, and on eleven pairs of outside printer profiles no in-gamut
-// figure got worse). Only nodes inside are read, which this leaves as they
-// are.
-void settleHeldBack(const NodeMapper& mapper, const HeldBack& held, LinkGrid& grid)
+// the colours halfway between it and its neighbours on the target's
+// surface or inside come out no more than a little nearer their aims with
+// the reached colour's separation; held.settled takes the verdicts, which
+// applySettled carries into the table once every run is judged, so that no
+// verdict depends on another. Where the print saturates past the surface
+// or the continuation runs into a solid, the linear step misleads those
+// colours: the continuation of a grey on a weak-black newsprint target ran
+// to every solid beside a node with black at three quarters, and the greys
+// between them printed up to dE00 3.3 off (now 1.9; another pair's worst
+// 1.49 is now 1.10, and on eleven pairs of outside printer profiles no
+// in-gamut figure got worse).
+void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& grid)
 {
     const std::size_t outputs = std::size_t(grid.outputs);
     double a[9];
@@ -423,7 +426,7 @@ void settleHeldBack(const NodeMapper& mapper, const HeldBack& held, LinkGrid& gr
     double neighbour[9];
     for (std::size_t k = 0; k < held.nodes.size(); ++k) {
         const std::size_t node = held.nodes[k];
-        cmsUInt16Number* values = &grid.table[node * outputs];
+        const cmsUInt16Number* values = &grid.table[node * outputs];
         const cmsUInt16Number* alternative = &held.reached[k * outputs];
         for (std::size_t c = 0; c < outputs; ++c) {
             continued[c] = values[c] / 65535.0;
@@ -439,7 +442,7 @@ void settleHeldBack(const NodeMapper& mapper, const HeldBack& held, LinkGrid& gr
                 if (at < 0.0 || at > grid.n - 1.0)
                     continue;
                 const std::size_t other = step < 0 ? node - stride : node + stride;
-                if (grid.kinds[other] != NodeKind::Inside)
+                if (!(grid.errors[other] <= kNearSurface))
                     continue;
                 std::copy(a, a + grid.inputs, b);
                 b[i] = at / (grid.n - 1);
@@ -449,9 +452,17 @@ void settleHeldBack(const NodeMapper& mapper, const HeldBack& held, LinkGrid& gr
                 worstReached = std::max(worstReached, mapper.midwayError(a, b, reached, neighbour));
             }
         }
-        if (worstReached < kSettleShare * kSettleShare * worstContinued)
-            std::copy(alternative, alternative + outputs, values);
+        held.settled[k] = worstReached < kSettleShare * kSettleShare * worstContinued;
     }
+}
+
+void applySettled(const HeldBack& held, LinkGrid& grid)
+{
+    const std::size_t outputs = std::size_t(grid.outputs);
+    for (std::size_t k = 0; k < held.nodes.size(); ++k)
+        if (held.settled[k])
+            std::copy(&held.reached[k * outputs], &held.reached[(k + 1) * outputs],
+                      &grid.table[held.nodes[k] * outputs]);
 }
 
 // Runs the task for each of `runs` on every core, each run handed out once.
@@ -492,7 +503,7 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     grid.outputs = outputs;
     grid.n = n;
     grid.table.resize(std::size_t(rows) * n * std::size_t(outputs));
-    grid.kinds.resize(std::size_t(rows) * n, NodeKind::Other);
+    grid.errors.resize(std::size_t(rows) * n);
     const int run = n;
     const int runs = rows / run;
     grid.held.resize(std::size_t(runs));
@@ -515,7 +526,11 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     });
     if (stopped && progress)
         progress->throwIfStopped();
+    for (HeldBack& held : grid.held)
+        held.settled.assign(held.nodes.size(), false);
     onEveryCore(runs, [&](int r) { settleHeldBack(mapper, grid.held[std::size_t(r)], grid); });
+    for (const HeldBack& held : grid.held)
+        applySettled(held, grid);
     return std::move(grid.table);
 }
 
