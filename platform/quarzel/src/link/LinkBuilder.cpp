@@ -101,6 +101,11 @@ constexpr double kSettleShare = 0.55;
 // continued nodes unjudged and a weak-black newsprint's worst grey 2.3
 // off (now 1.9); from errors of a few on, the colours outside decided.
 constexpr double kNearSurface = 0.3;
+// Error (dE76) of a continued node up to which it is judged by its
+// neighbours: on eleven pairs of outside printer profiles no verdict
+// further out changed an in-gamut figure, and the nodes there took a third
+// of the judging's time.
+constexpr double kJudgedWithin = 4.0;
 // What map answers for a node whose separation keeps a preserved ink.
 constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
 // Room in the link's file beyond its table: header, tag table, curves,
@@ -387,7 +392,7 @@ void mapRow(const NodeMapper& mapper, int row, std::vector<double>& device, RowS
         const std::size_t node = std::size_t(row) * std::size_t(n) + std::size_t(last);
         grid.errors[node] = float(error);
         quantise(values, &grid.table[node * std::size_t(grid.outputs)]);
-        if (error > kExtendFrom && error < kExtendReach && holdsSolid(values)) {
+        if (error > kExtendFrom && error < kJudgedWithin && holdsSolid(values)) {
             held.nodes.push_back(std::uint32_t(node));
             held.reached.resize(held.reached.size() + std::size_t(grid.outputs));
             quantise(seed, &*(held.reached.end() - grid.outputs));
