@@ -22,6 +22,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -106,6 +107,10 @@ constexpr double kNearSurface = 0.3;
 // further out changed an in-gamut figure, and the nodes there took a third
 // of the judging's time.
 constexpr double kJudgedWithin = 4.0;
+// Difference on every channel between a continuation and the reached
+// colour's separation below which the node is not judged: no verdict there
+// moved an in-gamut figure, and such nodes took half the judging's time.
+constexpr double kJudgedApart = 0.03;
 // What map answers for a node whose separation keeps a preserved ink.
 constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
 // Room in the link's file beyond its table: header, tag table, curves,
@@ -354,6 +359,8 @@ struct LinkGrid
     // How far (dE76) each node's reached colour lies from its aim.
     std::vector<float> errors;
     std::vector<HeldBack> held;
+    // From a node to the neighbours that judge it (judgingSteps).
+    std::vector<std::array<int, 9>> steps;
 };
 
 void quantise(const std::vector<double>& values, cmsUInt16Number* out)
@@ -400,30 +407,59 @@ void mapRow(const NodeMapper& mapper, int row, std::vector<double>& device, RowS
     }
 }
 
-// Source device values (0..1) of a node of the grid.
-void nodeDevice(const LinkGrid& grid, std::size_t node, double* device)
+// A node's position on the grid, per input 0..n-1.
+void nodeCoordinates(const LinkGrid& grid, std::size_t node, int* at)
 {
     for (int i = grid.inputs - 1; i >= 0; --i) {
-        device[i] = double(node % std::size_t(grid.n)) / (grid.n - 1);
+        at[i] = int(node % std::size_t(grid.n));
         node /= std::size_t(grid.n);
     }
 }
 
+// The steps from a node to the neighbours that judge it: one along each
+// input, and both ways along the cell's main diagonal, every input moving
+// alike. Points inside a cell interpolate along its main diagonal, which
+// every one of a tetrahedral interpolation's tetrahedra shares: judged
+// along the axes alone, the dark greys of a weak-black newsprint target
+// came out up to dE00 1.9 off, 1.4 so. Judged along the diagonals across
+// two inputs too, another pair's worst colour rose from 1.10 to 1.49.
+std::vector<std::array<int, 9>> judgingSteps(int inputs)
+{
+    std::vector<std::array<int, 9>> steps;
+    int combinations = 1;
+    for (int i = 0; i < inputs; ++i)
+        combinations *= 3;
+    for (int code = 0; code < combinations; ++code) {
+        std::array<int, 9> step{};
+        int up = 0;
+        int down = 0;
+        for (int i = 0, rest = code; i < inputs; ++i, rest /= 3) {
+            step[std::size_t(i)] = rest % 3 - 1;
+            up += step[std::size_t(i)] > 0;
+            down += step[std::size_t(i)] < 0;
+        }
+        if (up + down == 1 || up == inputs || down == inputs)
+            steps.push_back(step);
+    }
+    return steps;
+}
+
 // A continued node whose continuation holds a solid keeps it only where
-// the colours halfway between it and its neighbours on the target's
-// surface or inside come out no more than a little nearer their aims with
-// the reached colour's separation; held.settled takes the verdicts, which
+// the colours halfway between it and its judging neighbours on the
+// target's surface or inside come out no more than a little nearer their
+// aims with the reached colour's separation; held.settled takes the verdicts, which
 // applySettled carries into the table once every run is judged, so that no
 // verdict depends on another. Where the print saturates past the surface
 // or the continuation runs into a solid, the linear step misleads those
 // colours: the continuation of a grey on a weak-black newsprint target ran
 // to every solid beside a node with black at three quarters, and the greys
-// between them printed up to dE00 3.3 off (now 1.9; another pair's worst
+// between them printed up to dE00 3.3 off (now 1.38; another pair's worst
 // 1.49 is now 1.10, and on eleven pairs of outside printer profiles no
 // in-gamut figure got worse).
 void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& grid)
 {
     const std::size_t outputs = std::size_t(grid.outputs);
+    int at[9];
     double a[9];
     double b[9];
     double continued[9];
@@ -437,27 +473,46 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
             continued[c] = values[c] / 65535.0;
             reached[c] = alternative[c] / 65535.0;
         }
-        nodeDevice(grid, node, a);
-        double worstContinued = 0.0;
-        double worstReached = 0.0;
-        std::size_t stride = 1;
-        for (int i = grid.inputs - 1; i >= 0; stride *= std::size_t(grid.n), --i) {
-            for (int step : {-1, 1}) {
-                const double at = std::round(a[i] * (grid.n - 1)) + step;
-                if (at < 0.0 || at > grid.n - 1.0)
-                    continue;
-                const std::size_t other = step < 0 ? node - stride : node + stride;
-                if (!(grid.errors[other] <= kNearSurface))
-                    continue;
-                std::copy(a, a + grid.inputs, b);
-                b[i] = at / (grid.n - 1);
-                for (std::size_t c = 0; c < outputs; ++c)
-                    neighbour[c] = grid.table[other * outputs + c] / 65535.0;
-                worstContinued = std::max(worstContinued, mapper.midwayError(a, b, continued, neighbour));
-                worstReached = std::max(worstReached, mapper.midwayError(a, b, reached, neighbour));
+        double apart = 0.0;
+        for (std::size_t c = 0; c < outputs; ++c)
+            apart = std::max(apart, std::abs(continued[c] - reached[c]));
+        if (apart < kJudgedApart)
+            continue;
+        nodeCoordinates(grid, node, at);
+        for (int i = 0; i < grid.inputs; ++i)
+            a[i] = double(at[i]) / (grid.n - 1);
+        // Per family of steps, along the axes and along the diagonal.
+        double worstContinued[2] = {0.0, 0.0};
+        double worstReached[2] = {0.0, 0.0};
+        for (const std::array<int, 9>& step : grid.steps) {
+            std::size_t other = 0;
+            bool onGrid = true;
+            int moving = 0;
+            for (int i = 0; i < grid.inputs && onGrid; ++i) {
+                const int to = at[i] + step[std::size_t(i)];
+                onGrid = to >= 0 && to < grid.n;
+                other = other * std::size_t(grid.n) + std::size_t(to);
+                b[i] = double(to) / (grid.n - 1);
+                moving += step[std::size_t(i)] != 0;
             }
+            if (!onGrid || !(grid.errors[other] <= kNearSurface))
+                continue;
+            for (std::size_t c = 0; c < outputs; ++c)
+                neighbour[c] = grid.table[other * outputs + c] / 65535.0;
+            const int family = moving > 1 ? 1 : 0;
+            worstContinued[family] =
+                std::max(worstContinued[family], mapper.midwayError(a, b, continued, neighbour));
+            worstReached[family] =
+                std::max(worstReached[family], mapper.midwayError(a, b, reached, neighbour));
         }
-        held.settled[k] = worstReached < kSettleShare * kSettleShare * worstContinued;
+        // The reached colour's separation takes the node where it is much
+        // better along either: the greys of a model newsprint needed it
+        // where the axes asked for it and the diagonal did not, those of a
+        // weak-black newsprint profile the other way round.
+        bool settled = false;
+        for (int family = 0; family < 2; ++family)
+            settled = settled || worstReached[family] < kSettleShare * kSettleShare * worstContinued[family];
+        held.settled[k] = settled;
     }
 }
 
@@ -509,6 +564,7 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     grid.n = n;
     grid.table.resize(std::size_t(rows) * n * std::size_t(outputs));
     grid.errors.resize(std::size_t(rows) * n);
+    grid.steps = judgingSteps(inputs);
     const int run = n;
     const int runs = rows / run;
     grid.held.resize(std::size_t(runs));
