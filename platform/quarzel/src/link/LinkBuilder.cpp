@@ -22,9 +22,13 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <future>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -86,6 +90,29 @@ constexpr double kOneStepFrom = 6.0;
 // 1.49; on eleven pairs of outside printer profiles no other in-gamut
 // figure moved.
 constexpr double kExtendTrust = 0.8;
+// Share of a continuation's worst error halfway to its neighbours inside
+// below which the reached colour's separation takes the continued node's
+// place (dE76 ratio). Nearer one, nodes swapped where the two barely
+// differ and the colours between them moved by hundredths either way, a
+// few more of them further from their aims than nearer.
+constexpr double kSettleShare = 0.55;
+// Error (dE76) up to which a neighbour's reached colour counts as on the
+// target's surface, the colours halfway to it near enough the gamut to
+// judge a continuation by. Only the neighbours inside (0.05) left many
+// continued nodes unjudged and a weak-black newsprint's worst grey 2.3
+// off (now 1.9); from errors of a few on, the colours outside decided.
+constexpr double kNearSurface = 0.3;
+// Error (dE76) of a continued node up to which it is judged by its
+// neighbours: on eleven pairs of outside printer profiles no verdict
+// further out changed an in-gamut figure, and the nodes there took a third
+// of the judging's time.
+constexpr double kJudgedWithin = 4.0;
+// Difference on every channel between a continuation and the reached
+// colour's separation below which the node is not judged: no verdict there
+// moved an in-gamut figure, and such nodes took half the judging's time.
+constexpr double kJudgedApart = 0.03;
+// What map answers for a node whose separation keeps a preserved ink.
+constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
@@ -156,9 +183,12 @@ public:
     // device in 0..1 (source order); seed carries the previous node's
     // answer, and walk the separation's trace there. node takes what the
     // table holds: the answer, or for a colour just past the target's
-    // gamut its continuation beyond the reached colour.
-    void map(const std::vector<double>& device, std::vector<double>& seed, printer::Separator::Walk& walk,
-             std::vector<double>& node) const
+    // gamut its continuation beyond the reached colour (seed then holds
+    // the reached colour's separation). Answers how far (dE76) the reached
+    // colour lies from the node's aim: infinite for a node whose separation
+    // keeps a preserved ink.
+    double map(const std::vector<double>& device, std::vector<double>& seed, printer::Separator::Walk& walk,
+               std::vector<double>& node) const
     {
         const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
         if (cmykToCmyk_) {
@@ -169,22 +199,40 @@ public:
                 seed.assign(4, 0.0);
                 seed[std::size_t(primary)] = matchingAmount(primary, lab[0]);
                 node = seed;
-                return;
+                return kNotSeparated;
             }
             if (params_.preservesInk(3)) {
                 separator_.separateWithBlack(lab, device[3], seed);
                 node = seed;
-                return;
+                return kNotSeparated;
             }
         }
         const double error = separator_.separate(lab, seed, &walk);
         node = seed;
+        if (error <= kExtendFrom || error >= kExtendReach)
+            return error;
         // The nearest reachable colour alone would leave a colour just
         // inside the target's surface interpolating between a node inside
         // and one pulled onto the surface, short of its aim. The walk keeps
         // the answer: the continuation is no seed.
-        if (error > kExtendFrom && error < kExtendReach)
-            separator_.extendPast(lab, node);
+        separator_.extendPast(lab, node);
+        return error;
+    }
+
+    // Squared error (dE76) of the colour halfway between two nodes, source
+    // device values a and b (0..1), as the table interpolates it from the
+    // values it holds there, va and vb.
+    double midwayError(const double* a, const double* b, const double* va, const double* vb) const
+    {
+        double mid[9];
+        for (int c = 0; c < source_.channels; ++c)
+            mid[c] = 0.5 * (a[c] + b[c]);
+        const maths::Vec3 aim = gamutMapped(source_.model.lab(mid));
+        for (int c = 0; c < target_.channels; ++c)
+            mid[c] = 0.5 * (va[c] + vb[c]);
+        const maths::Vec3 got = target_.model.lab(mid);
+        return (aim[0] - got[0]) * (aim[0] - got[0]) + (aim[1] - got[1]) * (aim[1] - got[1]) +
+               (aim[2] - got[2]) * (aim[2] - got[2]);
     }
 
 private:
@@ -289,32 +337,209 @@ struct RowStart
     printer::Separator::Walk walk;
 };
 
+// The continued nodes of a run of rows and the separations of the colours
+// they reach, as the table would hold them.
+struct HeldBack
+{
+    // A table has at most 33 points per input: its nodes' indices fit.
+    std::vector<std::uint32_t> nodes;
+    std::vector<cmsUInt16Number> reached;
+    // Which of them take the reached colour's separation.
+    std::vector<bool> settled;
+};
+
+// The table being filled: its values, what each node holds, and per run of
+// rows the continued nodes' reached separations.
+struct LinkGrid
+{
+    int inputs = 0;
+    int outputs = 0;
+    int n = 0;
+    std::vector<cmsUInt16Number> table;
+    // How far (dE76) each node's reached colour lies from its aim.
+    std::vector<float> errors;
+    std::vector<HeldBack> held;
+    // From a node to the neighbours that judge it (judgingSteps).
+    std::vector<std::array<int, 9>> steps;
+};
+
+void quantise(const std::vector<double>& values, cmsUInt16Number* out)
+{
+    for (std::size_t c = 0; c < values.size(); ++c)
+        out[c] = cmsUInt16Number(std::lround(std::clamp(values[c], 0.0, 1.0) * 65535.0));
+}
+
+bool holdsSolid(const std::vector<double>& values)
+{
+    return std::any_of(values.begin(), values.end(), [](double v) { return v >= 1.0; });
+}
+
 // One row of the table: the nodes along the last input, each seeded with
 // the previous node's answer and its separation's trace, the first with
 // start's, which then holds this row's.
-void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, std::vector<double>& device,
-            RowStart& start, std::vector<cmsUInt16Number>& table)
+void mapRow(const NodeMapper& mapper, int row, std::vector<double>& device, RowStart& start, LinkGrid& grid,
+            HeldBack& held)
 {
+    const int n = grid.n;
     int rest = row;
-    for (int i = inputs - 2; i >= 0; --i) {
+    for (int i = grid.inputs - 2; i >= 0; --i) {
         device[std::size_t(i)] = double(rest % n) / (n - 1);
         rest /= n;
     }
     std::vector<double> seed = start.seed;
     printer::Separator::Walk walk = start.walk;
-    std::vector<double> values(std::size_t(outputs), 0.0);
+    std::vector<double> values(std::size_t(grid.outputs), 0.0);
     for (int last = 0; last < n; ++last) {
-        device[std::size_t(inputs - 1)] = double(last) / (n - 1);
-        mapper.map(device, seed, walk, values);
+        device[std::size_t(grid.inputs - 1)] = double(last) / (n - 1);
+        const double error = mapper.map(device, seed, walk, values);
         if (last == 0) {
             start.seed = seed;
             start.walk = walk;
         }
-        const std::size_t node = (std::size_t(row) * n + std::size_t(last)) * std::size_t(outputs);
-        for (int c = 0; c < outputs; ++c)
-            table[node + std::size_t(c)] =
-                cmsUInt16Number(std::lround(std::clamp(values[std::size_t(c)], 0.0, 1.0) * 65535.0));
+        const std::size_t node = std::size_t(row) * std::size_t(n) + std::size_t(last);
+        grid.errors[node] = float(error);
+        quantise(values, &grid.table[node * std::size_t(grid.outputs)]);
+        if (error > kExtendFrom && error < kJudgedWithin && holdsSolid(values)) {
+            held.nodes.push_back(std::uint32_t(node));
+            held.reached.resize(held.reached.size() + std::size_t(grid.outputs));
+            quantise(seed, &*(held.reached.end() - grid.outputs));
+        }
     }
+}
+
+// A node's position on the grid, per input 0..n-1.
+void nodeCoordinates(const LinkGrid& grid, std::size_t node, int* at)
+{
+    for (int i = grid.inputs - 1; i >= 0; --i) {
+        at[i] = int(node % std::size_t(grid.n));
+        node /= std::size_t(grid.n);
+    }
+}
+
+// The steps from a node to the neighbours that judge it: one along each
+// input, and both ways along the cell's main diagonal, every input moving
+// alike. Points inside a cell interpolate along its main diagonal, which
+// every one of a tetrahedral interpolation's tetrahedra shares: judged
+// along the axes alone, the dark greys of a weak-black newsprint target
+// came out up to dE00 1.9 off, 1.4 so. Judged along the diagonals across
+// two inputs too, another pair's worst colour rose from 1.10 to 1.49.
+std::vector<std::array<int, 9>> judgingSteps(int inputs)
+{
+    std::vector<std::array<int, 9>> steps;
+    int combinations = 1;
+    for (int i = 0; i < inputs; ++i)
+        combinations *= 3;
+    for (int code = 0; code < combinations; ++code) {
+        std::array<int, 9> step{};
+        int up = 0;
+        int down = 0;
+        for (int i = 0, rest = code; i < inputs; ++i, rest /= 3) {
+            step[std::size_t(i)] = rest % 3 - 1;
+            up += step[std::size_t(i)] > 0;
+            down += step[std::size_t(i)] < 0;
+        }
+        if (up + down == 1 || up == inputs || down == inputs)
+            steps.push_back(step);
+    }
+    return steps;
+}
+
+// A continued node whose continuation holds a solid keeps it only where
+// the colours halfway between it and its judging neighbours on the
+// target's surface or inside come out no more than a little nearer their
+// aims with the reached colour's separation; held.settled takes the verdicts, which
+// applySettled carries into the table once every run is judged, so that no
+// verdict depends on another. Where the print saturates past the surface
+// or the continuation runs into a solid, the linear step misleads those
+// colours: the continuation of a grey on a weak-black newsprint target ran
+// to every solid beside a node with black at three quarters, and the greys
+// between them printed up to dE00 3.3 off (now 1.38; another pair's worst
+// 1.49 is now 1.10, and on eleven pairs of outside printer profiles no
+// in-gamut figure got worse).
+void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& grid)
+{
+    const std::size_t outputs = std::size_t(grid.outputs);
+    int at[9];
+    double a[9];
+    double b[9];
+    double continued[9];
+    double reached[9];
+    double neighbour[9];
+    for (std::size_t k = 0; k < held.nodes.size(); ++k) {
+        const std::size_t node = held.nodes[k];
+        const cmsUInt16Number* values = &grid.table[node * outputs];
+        const cmsUInt16Number* alternative = &held.reached[k * outputs];
+        for (std::size_t c = 0; c < outputs; ++c) {
+            continued[c] = values[c] / 65535.0;
+            reached[c] = alternative[c] / 65535.0;
+        }
+        double apart = 0.0;
+        for (std::size_t c = 0; c < outputs; ++c)
+            apart = std::max(apart, std::abs(continued[c] - reached[c]));
+        if (apart < kJudgedApart)
+            continue;
+        nodeCoordinates(grid, node, at);
+        for (int i = 0; i < grid.inputs; ++i)
+            a[i] = double(at[i]) / (grid.n - 1);
+        // Per family of steps, along the axes and along the diagonal.
+        double worstContinued[2] = {0.0, 0.0};
+        double worstReached[2] = {0.0, 0.0};
+        for (const std::array<int, 9>& step : grid.steps) {
+            std::size_t other = 0;
+            bool onGrid = true;
+            int moving = 0;
+            for (int i = 0; i < grid.inputs && onGrid; ++i) {
+                const int to = at[i] + step[std::size_t(i)];
+                onGrid = to >= 0 && to < grid.n;
+                other = other * std::size_t(grid.n) + std::size_t(to);
+                b[i] = double(to) / (grid.n - 1);
+                moving += step[std::size_t(i)] != 0;
+            }
+            if (!onGrid || !(grid.errors[other] <= kNearSurface))
+                continue;
+            for (std::size_t c = 0; c < outputs; ++c)
+                neighbour[c] = grid.table[other * outputs + c] / 65535.0;
+            const int family = moving > 1 ? 1 : 0;
+            worstContinued[family] =
+                std::max(worstContinued[family], mapper.midwayError(a, b, continued, neighbour));
+            worstReached[family] =
+                std::max(worstReached[family], mapper.midwayError(a, b, reached, neighbour));
+        }
+        // The reached colour's separation takes the node where it is much
+        // better along either: the greys of a model newsprint needed it
+        // where the axes asked for it and the diagonal did not, those of a
+        // weak-black newsprint profile the other way round.
+        bool settled = false;
+        for (int family = 0; family < 2; ++family)
+            settled = settled || worstReached[family] < kSettleShare * kSettleShare * worstContinued[family];
+        held.settled[k] = settled;
+    }
+}
+
+void applySettled(const HeldBack& held, LinkGrid& grid)
+{
+    const std::size_t outputs = std::size_t(grid.outputs);
+    for (std::size_t k = 0; k < held.nodes.size(); ++k)
+        if (held.settled[k])
+            std::copy(&held.reached[k * outputs], &held.reached[(k + 1) * outputs],
+                      &grid.table[held.nodes[k] * outputs]);
+}
+
+// Runs the task for each of `runs` on every core, each run handed out once.
+void onEveryCore(int runs, const std::function<void(int)>& task)
+{
+    const int threads = std::max(1, std::min(runs, int(std::thread::hardware_concurrency())));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int r = next++; r < runs; r = next++)
+            task(r);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
 }
 
 // Rows of the grid (all inputs but the last) on every core. A worker takes
@@ -325,46 +550,49 @@ void mapRow(const NodeMapper& mapper, int row, int inputs, int outputs, int n, s
 // result does not depend on the scheduling; their rows read the same cells
 // of the two models, which then stay in the worker's cache (handed out one
 // by one, rows spread every model's cells over every core's cache, and the
-// table took more processor time on many cores than on one).
+// table took more processor time on many cores than on one). Once every
+// node is mapped, the continued nodes are settled run by run.
 std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int outputs, int n,
                                        core::ProgressControl* progress)
 {
     int rows = 1;
     for (int i = 1; i < inputs; ++i)
         rows *= n;
-    std::vector<cmsUInt16Number> table(std::size_t(rows) * n * std::size_t(outputs));
+    LinkGrid grid;
+    grid.inputs = inputs;
+    grid.outputs = outputs;
+    grid.n = n;
+    grid.table.resize(std::size_t(rows) * n * std::size_t(outputs));
+    grid.errors.resize(std::size_t(rows) * n);
+    grid.steps = judgingSteps(inputs);
     const int run = n;
     const int runs = rows / run;
-    const int threads = std::max(1, std::min(runs, int(std::thread::hardware_concurrency())));
-    std::atomic<int> next{0};
+    grid.held.resize(std::size_t(runs));
     std::atomic<int> done{0};
     std::atomic<bool> stopped{false};
-    auto work = [&] {
-        std::vector<double> device(static_cast<std::size_t>(inputs));
-        for (int first = run * next++; first < rows && !stopped; first = run * next++) {
-            if (progress && progress->stopRequested()) {
-                stopped = true;
-                return;
-            }
-            RowStart start;
-            start.seed.assign(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
-            if (outputs == 4)
-                start.seed[3] = 0.0;
-            for (int row = first; row < first + run; ++row)
-                mapRow(mapper, row, inputs, outputs, n, device, start, table);
-            if (progress)
-                progress->advanceToFraction(0.3 + 0.65 * double(done += run) / rows);
+    onEveryCore(runs, [&](int r) {
+        if (stopped || (progress && progress->stopRequested())) {
+            stopped = true;
+            return;
         }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (auto& t : pool)
-        t.join();
+        std::vector<double> device(static_cast<std::size_t>(inputs));
+        RowStart start;
+        start.seed.assign(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
+        if (outputs == 4)
+            start.seed[3] = 0.0;
+        for (int row = r * run; row < (r + 1) * run; ++row)
+            mapRow(mapper, row, device, start, grid, grid.held[std::size_t(r)]);
+        if (progress)
+            progress->advanceToFraction(0.3 + 0.65 * double(done += run) / rows);
+    });
     if (stopped && progress)
         progress->throwIfStopped();
-    return table;
+    for (HeldBack& held : grid.held)
+        held.settled.assign(held.nodes.size(), false);
+    onEveryCore(runs, [&](int r) { settleHeldBack(mapper, grid.held[std::size_t(r)], grid); });
+    for (const HeldBack& held : grid.held)
+        applySettled(held, grid);
+    return std::move(grid.table);
 }
 
 cmsColorSpaceSignature signatureOf(int colorSpace)

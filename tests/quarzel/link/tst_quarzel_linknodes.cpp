@@ -1,0 +1,186 @@
+// The nodes of a CMYK to CMYK link's table around the target's gamut
+// surface: colours inside the target's gamut that the table interpolates
+// between a node inside and one continued past the surface print near
+// their aims, also where the target's print saturates in its heavy
+// overprints (a weak-black newsprint) and a continuation runs into solids.
+#include "core/Color.h"
+#include "link/LinkBuilder.h"
+#include "link/LinkParams.h"
+#include "maths/ColorDifference.h"
+#include "maths/Conversions.h"
+#include "params/PrinterParams.h"
+#include "printer/ForwardModel.h"
+#include "printer/MeasuredChart.h"
+#include "printer/Separator.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <lcms2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using quarzel::maths::Vec3;
+
+constexpr int kCmyk = 9;
+constexpr int kLab = 1;
+
+// Media-relative L*a*b* of a CMYK print (inks 0..1) whose inks multiply the
+// paper's reflectance above a surface reflection: `surface` 0.012 lets
+// heavy overprints reach L* 10, 0.12 stops them near L* 43 as on newsprint
+// whose black stays light, and that print saturates well before the solids.
+Vec3 printOf(const double* ink, double surface)
+{
+    static const double density[4][3] = {
+        {0.9, 0.5, 0.2}, {0.4, 1.1, 0.3}, {0.05, 0.15, 1.0}, {1.2, 1.2, 1.2}};
+    Vec3 relative{};
+    for (std::size_t band = 0; band < 3; ++band) {
+        double d = 0.0;
+        for (std::size_t c = 0; c < 4; ++c)
+            d += density[c][band] * ink[c];
+        relative[band] = surface + (1.0 - surface) * std::pow(10.0, -d);
+    }
+    return quarzel::maths::xyzToLab(relative, {1.0, 1.0, 1.0});
+}
+
+using Colors = std::vector<quarzel::core::Ref<quarzel::core::Color>>;
+
+std::vector<quarzel::core::Color*> pointers(const Colors& colors)
+{
+    std::vector<quarzel::core::Color*> out;
+    for (const auto& c : colors)
+        out.push_back(c.get());
+    return out;
+}
+
+// The print measured on a 9-level grid, as a link samples a profile's table.
+struct Chart
+{
+    explicit Chart(double surface)
+    {
+        for (int i = 0; i < 9 * 9 * 9 * 9; ++i) {
+            const double ink[4] = {(i / 729) / 8.0, (i / 81 % 9) / 8.0, (i / 9 % 9) / 8.0, (i % 9) / 8.0};
+            const Vec3 lab = printOf(ink, surface);
+            devices.push_back(quarzel::core::Color::create(
+                kCmyk, {100.0 * ink[0], 100.0 * ink[1], 100.0 * ink[2], 100.0 * ink[3]}));
+            measured.push_back(quarzel::core::Color::create(kLab, {lab[0], lab[1], lab[2]}));
+        }
+    }
+    std::vector<quarzel::core::Color*>
+    raw(const std::vector<quarzel::core::Ref<quarzel::core::Color>>& v) const
+    {
+        std::vector<quarzel::core::Color*> out;
+        for (const auto& c : v)
+            out.push_back(c.get());
+        return out;
+    }
+    Colors devices;
+    Colors measured;
+};
+
+// The link's device values for a source colour, through lcms2 as a RIP
+// applies it.
+class LinkTransform
+{
+public:
+    explicit LinkTransform(const QString& path)
+        : profile_(cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r")),
+          transform_(profile_ ? cmsCreateTransform(profile_, TYPE_CMYK_DBL, nullptr, TYPE_CMYK_DBL,
+                                                   INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE)
+                              : nullptr)
+    {
+    }
+    ~LinkTransform()
+    {
+        if (transform_)
+            cmsDeleteTransform(transform_);
+        if (profile_)
+            cmsCloseProfile(profile_);
+    }
+    LinkTransform(const LinkTransform&) = delete;
+    LinkTransform& operator=(const LinkTransform&) = delete;
+
+    bool ok() const { return transform_ != nullptr; }
+    // in and out 0..1.
+    void apply(const double* in, double* out) const
+    {
+        double percent[4];
+        for (int c = 0; c < 4; ++c)
+            percent[c] = 100.0 * in[c];
+        cmsDoTransform(transform_, percent, out, 1);
+        for (int c = 0; c < 4; ++c)
+            out[c] /= 100.0;
+    }
+
+private:
+    cmsHPROFILE profile_;
+    cmsHTRANSFORM transform_;
+};
+
+} // namespace
+
+class TestQuarzelLinkNodes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void coloursInsideNearTheSurface();
+};
+
+// Colours of a deep-black source that the newsprint reaches, spread over
+// the source's ink cube, print within dE00 4 of their aims at worst on the
+// link's table (3.7 with the dark greys' inks changing fast between nodes
+// where the print flattens). Continued nodes whose step ran into the solids
+// beside nodes inside left the colours between them up to 4.3 off.
+void TestQuarzelLinkNodes::coloursInsideNearTheSurface()
+{
+    const double deep = 0.012;
+    const double newsprint = 0.12;
+    const Chart source(deep);
+    const Chart target(newsprint);
+    const auto params = quarzel::core::makeRef<quarzel::link::LinkParams>(kCmyk, kCmyk);
+    params->setSource(pointers(source.devices), pointers(source.measured));
+    params->setTarget(pointers(target.devices), pointers(target.measured));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("deep-to-newsprint.icc"));
+    quarzel::link::buildLink(*params, path, nullptr);
+    const LinkTransform link(path);
+    QVERIFY(link.ok());
+
+    // Whether the newsprint reaches a colour: its own model's separation
+    // lands within dE76 0.5.
+    const quarzel::printer::ForwardModel model(quarzel::printer::measureChart(params->target()), 9, 50.0, {},
+                                               {});
+    quarzel::params::PrinterParams plain;
+    const quarzel::printer::Separator separator(model, plain, false);
+
+    std::uint32_t seed = 2024u;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return double(seed >> 8) / double(1u << 24);
+    };
+    double worst = 0.0;
+    int inside = 0;
+    for (int i = 0; i < 16000; ++i) {
+        const double ink[4] = {next(), next(), next(), next()};
+        const Vec3 aim = printOf(ink, deep);
+        std::vector<double> reached;
+        if (separator.separate(aim, reached) > 0.5)
+            continue;
+        ++inside;
+        double out[4];
+        link.apply(ink, out);
+        worst = std::max(worst, quarzel::maths::deltaE2000(aim, printOf(out, newsprint)));
+    }
+    QVERIFY(inside > 800);
+    QVERIFY2(worst < 4.0, qPrintable(QStringLiteral("worst dE00 %1 of %2 inside").arg(worst).arg(inside)));
+}
+
+QTEST_GUILESS_MAIN(TestQuarzelLinkNodes)
+#include "tst_quarzel_linknodes.moc"
