@@ -310,11 +310,21 @@ QPixmap ChromaticityWidget::renderUv() const
     return pixmap;
 }
 
+// The pictures exist only while the diagram is on screen: a page left behind, and every page at
+// Home, gives back what the last workflow's diagram took, and showing it renders it again.
 void ChromaticityWidget::refresh()
 {
     m_legendWidget->setVisible(m_achievedSet);
+    if (!isVisible())
+        return;
     m_xyPictureLabel->setPixmap(renderXy());
     m_uvPictureLabel->setPixmap(renderUv());
+}
+
+void ChromaticityWidget::releasePictures()
+{
+    m_xyPictureLabel->clear();
+    m_uvPictureLabel->clear();
 }
 
 void ChromaticityWidget::hideLabels()
@@ -387,6 +397,18 @@ void ChromaticityWidget::on_btnUPrimeVPrime_toggled(bool isUprimeVprime)
     m_btnUPrimeVPrime->setChecked(isUprimeVprime);
     m_btnXYZ->setChecked(!isUprimeVprime);
     refresh();
+}
+
+void ChromaticityWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void ChromaticityWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    releasePictures();
 }
 
 void ChromaticityWidget::resizeEvent(QResizeEvent* event)

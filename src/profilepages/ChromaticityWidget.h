@@ -14,7 +14,8 @@ class ReflectionContainerWidget;
 // a target white point, an optional achieved white point and an optional
 // triangle of primaries, a legend and the luminance and white-point lines
 // below. Both pictures are rendered into labels whenever the data or the
-// size change; nothing is painted in a paint handler.
+// size change while the widget is shown, and let go when it is hidden;
+// nothing is painted in a paint handler.
 class ChromaticityWidget : public QWidget
 {
     Q_OBJECT
@@ -55,6 +56,8 @@ public slots:
     virtual void on_btnUPrimeVPrime_toggled(bool isUprimeVprime);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,6 +65,7 @@ private:
     void buildForm();
     QPixmap renderXy() const;
     QPixmap renderUv() const;
+    void releasePictures();
 
     double m_targetX = -1.0;
     double m_targetY = -1.0;

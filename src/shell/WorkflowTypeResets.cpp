@@ -179,6 +179,7 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::releaseCalls()
         {"DataCompareModel", "clearDataSetA", A::None, nullptr},
         {"DataCompareModel", "clearDataSetB", A::None, nullptr},
         {"PatchSetModel", "releaseChart", A::None, nullptr},
+        {"PatchSetView", "releasePatches", A::None, nullptr},
         {"TavikPatchSetModel", "releaseChart", A::None, nullptr},
         // The last chart page the shared generator rendered, a print-sized grey chart after OBC profiling.
         {"testChartWrapper", "releasePageBitmap", A::None, nullptr},

@@ -20,6 +20,7 @@ private slots:
     void whitePoint();
     void markersAndLegend();
     void viewSwitch();
+    void picturesOnlyWhileShown();
 };
 
 void TestChromaticity::xyMapping_data()
@@ -129,6 +130,31 @@ void TestChromaticity::viewSwitch()
     QCOMPARE(spy.size(), 2);
     QCOMPARE(spy.at(1).at(0).toBool(), false);
     QVERIFY(!widget.isUPrimeVPrime());
+}
+
+// Home hides the page the diagram is on: its pictures go then, and come back, drawn from what was
+// set meanwhile, when the page is shown again.
+void TestChromaticity::picturesOnlyWhileShown()
+{
+    QWidget page;
+    auto* widget = new ChromaticityWidget(&page);
+    page.resize(570, 451);
+    widget->resize(570, 451);
+    page.show();
+    widget->setWhitePoint(0.3127, 0.3290, QColor(0, 0, 0));
+    QVERIFY(!widget->xyPicture().isNull());
+    QVERIFY(!widget->uvPicture().isNull());
+    page.hide();
+    QVERIFY(widget->xyPicture().isNull());
+    QVERIFY(widget->uvPicture().isNull());
+    widget->setWhitePoint(0.34, 0.35, QColor(255, 0, 0));
+    widget->resize(560, 440);
+    QVERIFY(widget->xyPicture().isNull());
+    page.show();
+    const QImage shown = widget->xyPicture().toImage();
+    QVERIFY(!shown.isNull());
+    const QPoint at = ChromaticityWidget::xyToPixel(0.34, 0.35, shown.size());
+    QCOMPARE(shown.pixelColor(at + QPoint(2, 0)), QColor(255, 0, 0));
 }
 
 QTEST_MAIN(TestChromaticity)

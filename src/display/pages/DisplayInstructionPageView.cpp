@@ -149,7 +149,8 @@ void DisplayInstructionPageView::startPage()
     showFullScreen();
     m_window->show();
     // The instrument family knows where its instrument goes, for the workflow of this showing. The picture
-    // takes the room inside the label's margins, never more than the screen holds, so the label shows it whole.
+    // takes the room inside the label's margins, never more than the screen holds, so the label shows it
+    // whole.
     const int margin = m_picture->margin();
     const QSize room = (m_picture->maximumSize() - QSize(2 * margin, 2 * margin))
                            .boundedTo(QGuiApplication::primaryScreen()->geometry().size());
@@ -355,6 +356,8 @@ void DisplayInstructionPageView::hidePage()
     hide();
     m_window->close();
     m_picture->hide();
+    // The picture is scaled to the screen for each showing (a few MB); it is not kept for the next.
+    m_picture->clear();
 }
 
 void DisplayInstructionPageView::onBrightnessChecked(bool checked)

@@ -170,10 +170,19 @@ void TestChartView::fillReadonlyInfo()
         LoadSaveSession::showSession(f.lblActiveSession, m_model->info()->sessionFilePath());
 }
 
+// The page is rendered to fit the page each time it is shown; a hidden page, and every page at Home,
+// keeps no picture of the chart it showed last.
 void TestChartView::hideEvent(QHideEvent* event)
 {
     disconnectPage();
+    releaseRenderedPage();
     QWidget::hideEvent(event);
+}
+
+void TestChartView::releaseRenderedPage()
+{
+    m_pagePixmap = QPixmap();
+    m_chartImageLabel->clear();
 }
 
 void TestChartView::connectPage()
@@ -489,8 +498,7 @@ void TestChartView::updateHeightWarningLabel(float data)
 void TestChartView::renderCurrentPage()
 {
     if (m_model->patchCount() <= 0) {
-        m_pagePixmap = QPixmap();
-        m_chartImageLabel->clear();
+        releaseRenderedPage();
         return;
     }
     OverrideCursor wait(Qt::WaitCursor);

@@ -150,6 +150,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void releaseRenderedPage();
     bool updatePatchSizes();
     bool updatePatchSize(bool width, bool& adjusted, bool& changed);
     void setMeasurementMode(int mode);

@@ -89,7 +89,10 @@ void TestDisplayFamilyPages::pictureIsTheFamilysPlacement()
     QVERIFY(!expected.isNull());
     QVERIFY(page->pictureLabel()->pixmap());
     QCOMPARE(page->pictureLabel()->pixmap()->toImage(), expected.toImage());
+    // Once the run has gone on, the page no longer holds the screen-sized picture.
     page->hidePage();
+    const QPixmap* held = page->pictureLabel()->pixmap();
+    QVERIFY(!held || held->isNull());
 }
 
 void TestDisplayFamilyPages::dialAtAmbientKeepsNextDisabled()

@@ -84,6 +84,7 @@ private slots:
     void refreshFollowsTheRuleTables();
     void combosFollowTheFillTable_data();
     void combosFollowTheFillTable();
+    void renderedPageOnlyWhileShown();
 
 private:
     void makePage(T type, int patches);
@@ -415,6 +416,23 @@ void TestTestChartPage::combosFollowTheFillTable()
     for (int i = 0; i < leading.size(); ++i)
         QCOMPARE(box->itemText(i), leading.at(i));
     QCOMPARE(box->currentText(), current);
+}
+
+// Home hides the chart page: the picture of the finished workflow's chart goes with it, and the page
+// renders the chart it then holds when it is shown again.
+void TestTestChartPage::renderedPageOnlyWhileShown()
+{
+    makePage(T::PrinterProfilePro, 200);
+    const auto shown = [this] {
+        const QPixmap* picture = m_page->chartImageLabel()->pixmap();
+        return picture && !picture->isNull();
+    };
+    QTRY_VERIFY(shown());
+    m_page->hide();
+    QVERIFY(!shown());
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    QTRY_VERIFY(shown());
 }
 
 QTEST_MAIN(TestTestChartPage)

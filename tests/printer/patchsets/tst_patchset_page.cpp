@@ -16,6 +16,7 @@
 #include "printer/patchsets/PatchSetModel.h"
 #include "records/charts/PatchCollection.h"
 #include "records/charts/TestChartInfo.h"
+#include "shell/WorkflowTypeResets.h"
 #include "widgets/ColorChartView.h"
 #include "widgets/ColorSample.h"
 #include "widgets/DropAreaWidget.h"
@@ -30,6 +31,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +123,7 @@ private slots:
     void helpHintComesByItselfOnlyOnce();
     void helpButtonBringsTheHintWhilePendingOrWithThePane();
     void extraInkButtonsMoveTheEditorsCallout();
+    void homeLetsGoOfTheDrawnPatchesAndTheImage();
 
 private:
     void makePage(T type, int colorSpace, bool compact = true);
@@ -536,6 +540,39 @@ void TestPatchSetPage::emptyColourDropKeepsTheSpotColours()
     emit find<DropAreaWidget>("dropAreaWidget")->colorsDropped(none);
     emit find<DropAreaWidget>("_spotDropAreaWidget")->colorsDropped(none);
     QCOMPARE(m_chart->spotCount(), 4);
+}
+
+// The grids hold a sample of every patch, and the image view the picture the image colours came from;
+// Home's release leaves none of them, and the next workflow draws its own patches when it enters.
+void TestPatchSetPage::homeLetsGoOfTheDrawnPatchesAndTheImage()
+{
+    makePage(T::PrinterProfilePro, 1);
+    os::RecordingMessageBoxAnswerer boxes;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 60));
+    const QString path = QDir(m_home.path()).filePath(QStringLiteral("colours.png"));
+    QVERIFY(picture.save(path));
+    m_page->loadImage(path);
+    m_chart->setCorePatches(cmykPatches(30));
+    m_page->drawGroup(m_page->generatedView(), PatchCollection::Core);
+    const QList<QGraphicsView*> views = {m_page->generatedView(), find<QGraphicsView>("_imgImageView")};
+    for (QGraphicsView* view : views)
+        QVERIFY2(!view->scene()->items().isEmpty(), qPrintable(view->objectName()));
+
+    const QStringList refused = WorkflowTypeResets::release([this](const QString& name) -> QObject* {
+        if (name == QLatin1String("PatchSetModel"))
+            return m_model;
+        return name == m_page->objectName() ? m_page : nullptr;
+    });
+    QCOMPARE(refused, QStringList());
+    for (QGraphicsView* view :
+         views + QList<QGraphicsView*>{m_page->allView(), find<QGraphicsView>("_imgPatchView"),
+                                       find<QGraphicsView>("_spotPatchView")})
+        QVERIFY2(view->scene()->items().isEmpty(), qPrintable(view->objectName()));
+
+    WorkflowModel::setWorkflowType(T::PrinterProfilePro, TestChartColorSpace(1));
+    m_model->enterWorkflow(true);
+    QVERIFY(!m_page->allView()->scene()->items().isEmpty());
 }
 
 QTEST_MAIN(TestPatchSetPage)

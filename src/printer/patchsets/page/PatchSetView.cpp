@@ -28,6 +28,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -583,6 +584,15 @@ void PatchSetView::drawGroup(QGraphicsView* view, const QString& group)
     fitViews();
 }
 
+void PatchSetView::releasePatches()
+{
+    for (QGraphicsScene* scene : std::initializer_list<QGraphicsScene*>{
+             m_allScene, m_generatedScene, m_spotScene, m_imagePatchScene, m_imageScene})
+        scene->clear();
+    m_imagePixmap = QPixmap();
+    m_imageRect = QRect();
+}
+
 void PatchSetView::drawAllPatches()
 {
     drawGroup(m_allView, PatchCollection::All);
@@ -679,9 +689,9 @@ void PatchSetView::showMinimumPatchesNote()
 {
     if (!m_switches.compact || WorkflowModel::workflowType() != T::PrinterProfileOptimization)
         return;
-    m_form->minimumPatchesRequiredLabel->setText(m_model->patchCount() >= 8
-                                                     ? QStringLiteral(" ")
-                                                     : tr("A minimum of 8 patches are required for optimization."));
+    m_form->minimumPatchesRequiredLabel->setText(
+        m_model->patchCount() >= 8 ? QStringLiteral(" ")
+                                   : tr("A minimum of 8 patches are required for optimization."));
 }
 
 void PatchSetView::on__darkLightRatioGss_dataChanged(float data)

@@ -113,6 +113,9 @@ public slots:
     void onUpdateColorPatchesView();
     void onHelpButtonClicked();
     void onHideHelpWidget();
+    // Home lets go of what the workflow drew here: the grids' samples and the picture the image colours
+    // were taken from. The next workflow draws its own when it enters.
+    void releasePatches();
 
 protected slots:
     void on_dropAreaWidget_filesDropped(QStringList& files);
