@@ -83,10 +83,13 @@ using Matrix = std::array<std::array<double, 9>, 9>;
 // into b, by an LDL^T factorisation (no pivoting, half the work of an
 // elimination); only the leading n x n block is read or written. Size is an
 // int or, for the common sizes, a compile-time constant whose loops cost
-// nothing. False when the system is (near) singular.
+// nothing. Each pivot is divided by once and its reciprocal multiplied by
+// after: a chain of divisions took a tenth of a link table's work. False
+// when the system is (near) singular.
 template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, Size size)
 {
     const int n = size;
+    std::array<double, 9> inverse;
     // The strict lower triangle of a becomes L, its diagonal D.
     for (int j = 0; j < n; ++j) {
         double d = a[std::size_t(j)][std::size_t(j)];
@@ -96,19 +99,20 @@ template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, S
         if (!(d >= 1e-14))
             return false;
         a[std::size_t(j)][std::size_t(j)] = d;
+        inverse[std::size_t(j)] = 1.0 / d;
         for (int i = j + 1; i < n; ++i) {
             double s = a[std::size_t(i)][std::size_t(j)];
             for (int k = 0; k < j; ++k)
                 s -= a[std::size_t(i)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
                      a[std::size_t(k)][std::size_t(k)];
-            a[std::size_t(i)][std::size_t(j)] = s / d;
+            a[std::size_t(i)][std::size_t(j)] = s * inverse[std::size_t(j)];
         }
     }
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < i; ++k)
             b[std::size_t(i)] -= a[std::size_t(i)][std::size_t(k)] * b[std::size_t(k)];
     for (int i = n - 1; i >= 0; --i) {
-        double x = b[std::size_t(i)] / a[std::size_t(i)][std::size_t(i)];
+        double x = b[std::size_t(i)] * inverse[std::size_t(i)];
         for (int k = i + 1; k < n; ++k)
             x -= a[std::size_t(k)][std::size_t(i)] * b[std::size_t(k)];
         b[std::size_t(i)] = x;
