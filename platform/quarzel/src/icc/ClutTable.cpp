@@ -4,6 +4,7 @@
 #include "core/Error.h"
 
 #include <cstring>
+#include <utility>
 
 namespace quarzel::icc {
 
@@ -60,7 +61,10 @@ std::size_t paddedToFour(std::size_t size)
 std::vector<std::uint8_t> lut16Tag(int points, int inputs, int outputs,
                                    const std::vector<cmsUInt16Number>& values)
 {
-    TagBytes tag(52 + 4 * std::size_t(inputs) + 2 * values.size() + 4 * std::size_t(outputs));
+    // Type and reserved bytes, the three counts and a pad, the matrix and
+    // the curves' two entry counts.
+    constexpr std::size_t kHeader = 8 + 4 + 9 * 4 + 2 * 2;
+    TagBytes tag(kHeader + 4 * std::size_t(inputs) + 2 * values.size() + 4 * std::size_t(outputs));
     tag.signature("mft2");
     tag.skip(4);
     tag.u8(std::uint8_t(inputs));
