@@ -7,6 +7,8 @@
 #include "KcStatus.h"
 #include "KcTransform.h"
 #include "KcUniString.h"
+#include "core/Error.h"
+#include "icc/ClutTable.h"
 #include "icc/ProfileFile.h"
 #include "quarzel/EngineText.h"
 #include "quarzel/PerceptualChecks.h"
@@ -74,6 +76,9 @@ private slots:
     void referencePrintersDarkestStaysAboveZero();
     void boundedSaveWritesTheWholeProfile_data();
     void boundedSaveWritesTheWholeProfile();
+    void curvesTableTagIsLcmsEncoding_data();
+    void curvesTableTagIsLcmsEncoding();
+    void curvesTableTagRefusesAWrongSize();
 
 private:
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -646,6 +651,81 @@ void TestQuarzelIcc::boundedSaveWritesTheWholeProfile()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected);
+}
+
+void TestQuarzelIcc::curvesTableTagIsLcmsEncoding_data()
+{
+    QTest::addColumn<double>("version");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<int>("outputs");
+    QTest::newRow("v4 CMYK to CMYK, 17 points") << 4.3 << 17 << 4 << 4;
+    QTest::newRow("v2 CMYK to CMYK, 17 points") << 2.4 << 17 << 4 << 4;
+    // An odd count of values: the table ends off the four-byte grid.
+    QTest::newRow("v4 CMYK to RGB, 9 points") << 4.3 << 9 << 4 << 3;
+    QTest::newRow("v2 CMYK to RGB, 9 points") << 2.4 << 9 << 4 << 3;
+    QTest::newRow("v4 RGB to CMYK, 33 points") << 4.3 << 33 << 3 << 4;
+    QTest::newRow("v2 RGB to RGB, 2 points") << 2.4 << 2 << 3 << 3;
+}
+
+// The link's table tag holds the bytes lcms2 writes for identity curves,
+// the table and identity curves: read back from a profile lcms2 encoded
+// with that pipeline, the tag is the same byte for byte.
+void TestQuarzelIcc::curvesTableTagIsLcmsEncoding()
+{
+    QFETCH(double, version);
+    QFETCH(int, points);
+    QFETCH(int, inputs);
+    QFETCH(int, outputs);
+    std::size_t entries = std::size_t(outputs);
+    for (int i = 0; i < inputs; ++i)
+        entries *= std::size_t(points);
+    std::vector<cmsUInt16Number> values(entries);
+    for (std::size_t k = 0; k < entries; ++k)
+        values[k] = cmsUInt16Number((k * 40503u + 17u) & 0xffffu);
+
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    QVERIFY(profile);
+    cmsSetProfileVersion(profile, version);
+    cmsSetDeviceClass(profile, cmsSigLinkClass);
+    cmsSetColorSpace(profile, inputs == 4 ? cmsSigCmykData : cmsSigRgbData);
+    cmsSetPCS(profile, outputs == 4 ? cmsSigCmykData : cmsSigRgbData);
+    cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, cmsUInt32Number(inputs), cmsUInt32Number(outputs));
+    QVERIFY(pipeline);
+    QVERIFY(cmsPipelineInsertStage(pipeline, cmsAT_END,
+                                   cmsStageAllocToneCurves(nullptr, cmsUInt32Number(inputs), nullptr)));
+    QVERIFY(cmsPipelineInsertStage(pipeline, cmsAT_END,
+                                   cmsStageAllocCLut16bit(nullptr, cmsUInt32Number(points),
+                                                          cmsUInt32Number(inputs), cmsUInt32Number(outputs),
+                                                          values.data())));
+    QVERIFY(cmsPipelineInsertStage(pipeline, cmsAT_END,
+                                   cmsStageAllocToneCurves(nullptr, cmsUInt32Number(outputs), nullptr)));
+    QVERIFY(cmsWriteTag(profile, cmsSigAToB0Tag, pipeline));
+    cmsPipelineFree(pipeline);
+    cmsUInt32Number size = 0;
+    QVERIFY(cmsSaveProfileToMem(profile, nullptr, &size));
+    QByteArray encoded(int(size), '\0');
+    QVERIFY(cmsSaveProfileToMem(profile, encoded.data(), &size));
+    cmsCloseProfile(profile);
+
+    cmsHPROFILE reread = cmsOpenProfileFromMem(encoded.constData(), size);
+    QVERIFY(reread);
+    const cmsUInt32Number tagSize = cmsReadRawTag(reread, cmsSigAToB0Tag, nullptr, 0);
+    std::vector<std::uint8_t> expected(tagSize);
+    QCOMPARE(cmsReadRawTag(reread, cmsSigAToB0Tag, expected.data(), tagSize), tagSize);
+    cmsCloseProfile(reread);
+    QVERIFY(tagSize > 2 * entries);
+
+    const std::vector<std::uint8_t> ours =
+        quarzel::icc::curvesTableTag(version >= 4.0, points, inputs, outputs, values);
+    QCOMPARE(ours.size(), expected.size());
+    QVERIFY(ours == expected);
+}
+
+void TestQuarzelIcc::curvesTableTagRefusesAWrongSize()
+{
+    const std::vector<cmsUInt16Number> values(9 * 9 * 9 * 4 - 1, 0);
+    QVERIFY_EXCEPTION_THROWN(quarzel::icc::curvesTableTag(true, 9, 3, 4, values), quarzel::core::Error);
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelIcc)

@@ -3,7 +3,131 @@
 #include "KcStatus.h"
 #include "core/Error.h"
 
+#include <cstring>
+#include <utility>
+
 namespace quarzel::icc {
+
+namespace {
+
+// Big-endian fields at a running position of a tag whose size is known.
+class TagBytes
+{
+public:
+    explicit TagBytes(std::size_t size) : bytes_(size, 0) {}
+
+    void u8(std::uint8_t v) { bytes_[at_++] = v; }
+    void u16(std::uint16_t v)
+    {
+        u8(std::uint8_t(v >> 8));
+        u8(std::uint8_t(v & 0xff));
+    }
+    void u32(std::uint32_t v)
+    {
+        u16(std::uint16_t(v >> 16));
+        u16(std::uint16_t(v & 0xffff));
+    }
+    void signature(const char* four)
+    {
+        std::memcpy(bytes_.data() + at_, four, 4);
+        at_ += 4;
+    }
+    void values(const std::vector<cmsUInt16Number>& table)
+    {
+        std::uint8_t* out = bytes_.data() + at_;
+        for (const cmsUInt16Number v : table) {
+            *out++ = std::uint8_t(v >> 8);
+            *out++ = std::uint8_t(v & 0xff);
+        }
+        at_ += 2 * table.size();
+    }
+    void skip(std::size_t count) { at_ += count; }
+    std::size_t at() const { return at_; }
+    std::vector<std::uint8_t> take() { return std::move(bytes_); }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+constexpr std::uint32_t kOne = 0x10000; // 1.0 as s15Fixed16Number
+
+std::size_t paddedToFour(std::size_t size)
+{
+    return (size + 3) / 4 * 4;
+}
+
+// lut16Type: identity matrix, curves of two entries, table, curves.
+std::vector<std::uint8_t> lut16Tag(int points, int inputs, int outputs,
+                                   const std::vector<cmsUInt16Number>& values)
+{
+    // Type and reserved bytes, the three counts and a pad, the matrix and
+    // the curves' two entry counts.
+    constexpr std::size_t kHeader = 8 + 4 + 9 * 4 + 2 * 2;
+    TagBytes tag(kHeader + 4 * std::size_t(inputs) + 2 * values.size() + 4 * std::size_t(outputs));
+    tag.signature("mft2");
+    tag.skip(4);
+    tag.u8(std::uint8_t(inputs));
+    tag.u8(std::uint8_t(outputs));
+    tag.u8(std::uint8_t(points));
+    tag.skip(1);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            tag.u32(row == column ? kOne : 0);
+    tag.u16(2);
+    tag.u16(2);
+    for (int c = 0; c < inputs; ++c) {
+        tag.u16(0);
+        tag.u16(0xffff);
+    }
+    tag.values(values);
+    for (int c = 0; c < outputs; ++c) {
+        tag.u16(0);
+        tag.u16(0xffff);
+    }
+    return tag.take();
+}
+
+// lutAtoBType: A curves, table and B curves, each curve a parametric gamma of 1.
+std::vector<std::uint8_t> lutAtoBTag(int points, int inputs, int outputs,
+                                     const std::vector<cmsUInt16Number>& values)
+{
+    constexpr std::size_t kHeader = 32;
+    constexpr std::size_t kCurve = 16;
+    constexpr std::size_t kTableHeader = 20;
+    const std::size_t table = kHeader + kCurve * std::size_t(inputs);
+    const std::size_t curvesB = paddedToFour(table + kTableHeader + 2 * values.size());
+    TagBytes tag(curvesB + kCurve * std::size_t(outputs));
+    tag.signature("mAB ");
+    tag.skip(4);
+    tag.u8(std::uint8_t(inputs));
+    tag.u8(std::uint8_t(outputs));
+    tag.skip(2);
+    tag.u32(std::uint32_t(curvesB));
+    tag.u32(0);
+    tag.u32(0);
+    tag.u32(std::uint32_t(table));
+    tag.u32(std::uint32_t(kHeader));
+    const auto curve = [&tag] {
+        tag.signature("para");
+        tag.skip(8);
+        tag.u32(kOne);
+    };
+    for (int c = 0; c < inputs; ++c)
+        curve();
+    for (int c = 0; c < inputs; ++c)
+        tag.u8(std::uint8_t(points));
+    tag.skip(16 - std::size_t(inputs));
+    tag.u8(2);
+    tag.skip(3);
+    tag.values(values);
+    tag.skip(curvesB - tag.at());
+    for (int c = 0; c < outputs; ++c)
+        curve();
+    return tag.take();
+}
+
+} // namespace
 
 cmsStage* clutStage(cmsContext ctx, int points, int inputs, int outputs,
                     const std::vector<cmsUInt16Number>& values)
@@ -20,6 +144,18 @@ cmsStage* clutStage(cmsContext ctx, int points, int inputs, int outputs,
     if (!clut)
         core::fail(PR_ICC_ERROR, "lcms2 refused a colour table");
     return clut;
+}
+
+std::vector<std::uint8_t> curvesTableTag(bool version4, int points, int inputs, int outputs,
+                                         const std::vector<cmsUInt16Number>& values)
+{
+    std::size_t entries = std::size_t(outputs);
+    for (int i = 0; i < inputs; ++i)
+        entries *= std::size_t(points);
+    if (values.size() != entries || inputs < 1 || inputs > 15 || outputs < 1 || outputs > 15 || points < 2 ||
+        points > 255)
+        core::fail(PR_ICC_ERROR, "a colour table of the wrong size");
+    return version4 ? lutAtoBTag(points, inputs, outputs, values) : lut16Tag(points, inputs, outputs, values);
 }
 
 } // namespace quarzel::icc

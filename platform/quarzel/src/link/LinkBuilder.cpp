@@ -608,28 +608,24 @@ void writeLink(const LinkParams& params, int inputs, int outputs, std::vector<cm
     icc::ContextPtr context(cmsCreateContext(nullptr, nullptr));
     cmsContext ctx = static_cast<cmsContext>(context.get());
     icc::ProfilePtr profile(cmsCreateProfilePlaceholder(ctx));
-    icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
-    if (!profile || !pipeline)
+    if (!profile)
         core::fail(PR_MEM_ALLOC_ERROR, "lcms2 refused a profile");
     cmsHPROFILE h = profile.get();
-    cmsSetProfileVersion(h, params.profileVersion() == 4 ? 4.3 : 2.4);
+    const bool version4 = params.profileVersion() == 4;
+    cmsSetProfileVersion(h, version4 ? 4.3 : 2.4);
     cmsSetDeviceClass(h, cmsSigLinkClass);
     cmsSetColorSpace(h, signatureOf(params.sourceColorSpace()));
     cmsSetPCS(h, signatureOf(params.targetColorSpace()));
     cmsSetHeaderRenderingIntent(h, params.gamutMapping() == LinkParams::KeepPaperColor
                                        ? INTENT_ABSOLUTE_COLORIMETRIC
                                        : INTENT_RELATIVE_COLORIMETRIC);
-    cmsStage* clut = icc::clutStage(ctx, params.gridPoints(), inputs, outputs, table);
+    std::vector<std::uint8_t> tag =
+        icc::curvesTableTag(version4, params.gridPoints(), inputs, outputs, table);
     std::vector<cmsUInt16Number>().swap(table);
-    if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
-                                cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), nullptr)) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
-                                cmsStageAllocToneCurves(ctx, cmsUInt32Number(outputs), nullptr)) ||
-        !cmsWriteTag(h, cmsSigAToB0Tag, pipeline.get()))
+    if (!cmsWriteRawTag(h, cmsSigAToB0Tag, tag.data(), cmsUInt32Number(tag.size())))
         core::fail(PR_ICC_ERROR, "lcms2 refused the link table");
-    // The tag holds a copy of the pipeline: ours goes before the file's bytes are encoded.
-    pipeline.reset();
+    // lcms2 holds a copy of the tag's bytes: ours go before the file's are encoded.
+    std::vector<std::uint8_t>().swap(tag);
     const QByteArray description = QFileInfo(path).completeBaseName().toUtf8();
     if (!icc::setText(h, cmsSigProfileDescriptionTag, description.constData()) ||
         !icc::setText(h, cmsSigCopyrightTag, "No copyright, use freely"))

@@ -63,6 +63,28 @@ double tensionOf(const MeasuredChart& chart)
     return kSparseTension * std::min(1.0, 1.0 / (perCell * perCell * perCell));
 }
 
+// Channel c's values over the chart, in order, each exact repeat once. A
+// chart on a grid holds a few of them, found in one pass, where sorting
+// every patch's value took most of the shapers' making; a chart with more
+// than `few` gives all of its values.
+std::vector<double> distinctValues(const MeasuredChart& chart, std::size_t c, std::size_t few)
+{
+    std::vector<double> values;
+    for (const std::vector<double>& d : chart.device) {
+        if (std::find(values.begin(), values.end(), d[c]) != values.end())
+            continue;
+        if (values.size() == few) {
+            values.clear();
+            for (const std::vector<double>& all : chart.device)
+                values.push_back(all[c]);
+            break;
+        }
+        values.push_back(d[c]);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
 double lambdaOf(double smoothness)
 {
     return kDefaultLambda * std::pow(10.0, (smoothness - 50.0) / 25.0);
@@ -250,9 +272,7 @@ bool ForwardModel::followGrid(const MeasuredChart& chart)
     std::size_t product = 1;
     for (std::size_t c = 0; c < axes.size(); ++c) {
         std::vector<double>& axis = axes[c];
-        for (const std::vector<double>& d : chart.device)
-            axis.push_back(d[c]);
-        std::sort(axis.begin(), axis.end());
+        axis = distinctValues(chart, c, 4 * points);
         axis.erase(
             std::unique(axis.begin(), axis.end(), [](double a, double b) { return b - a < kSameStep; }),
             axis.end());

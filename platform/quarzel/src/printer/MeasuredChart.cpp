@@ -94,35 +94,38 @@ maths::Vec3 relativeLab(const maths::Vec3& xyz, const maths::Vec3& paper)
     return maths::xyzToLab(maths::scaled(scaledXyz, 100.0), maths::scaled(kD50, 100.0));
 }
 
-// Rank of the device differences from paper: the independent patches.
+// Rank of the device differences from paper: the independent patches. The
+// differences stand in one flat table, a row per patch: a chart's thousands
+// of rows each in a vector of its own took a third of the chart's checks.
 int rankOf(const std::vector<std::vector<double>>& device, const std::vector<double>& paper)
 {
-    const int channels = int(paper.size());
-    std::vector<std::vector<double>> rows;
-    for (const auto& d : device) {
-        std::vector<double> row(static_cast<std::size_t>(channels));
-        for (int c = 0; c < channels; ++c)
-            row[std::size_t(c)] = d[std::size_t(c)] - paper[std::size_t(c)];
-        rows.push_back(row);
-    }
-    int rank = 0;
-    for (int c = 0; c < channels && rank < int(rows.size()); ++c) {
-        std::size_t pivot = std::size_t(rank);
-        for (std::size_t r = std::size_t(rank); r < rows.size(); ++r) {
-            if (std::abs(rows[r][std::size_t(c)]) > std::abs(rows[pivot][std::size_t(c)]))
+    const std::size_t channels = paper.size();
+    const std::size_t count = device.size();
+    std::vector<double> rows(count * channels);
+    for (std::size_t r = 0; r < count; ++r)
+        for (std::size_t c = 0; c < channels; ++c)
+            rows[r * channels + c] = device[r][c] - paper[c];
+    const auto at = [&](std::size_t r, std::size_t c) -> double& { return rows[r * channels + c]; };
+    std::size_t rank = 0;
+    for (std::size_t c = 0; c < channels && rank < count; ++c) {
+        std::size_t pivot = rank;
+        for (std::size_t r = rank; r < count; ++r) {
+            if (std::abs(at(r, c)) > std::abs(at(pivot, c)))
                 pivot = r;
         }
-        if (std::abs(rows[pivot][std::size_t(c)]) < 1e-6)
+        if (std::abs(at(pivot, c)) < 1e-6)
             continue;
-        std::swap(rows[pivot], rows[std::size_t(rank)]);
-        for (std::size_t r = std::size_t(rank) + 1; r < rows.size(); ++r) {
-            const double f = rows[r][std::size_t(c)] / rows[std::size_t(rank)][std::size_t(c)];
-            for (int k = c; k < channels; ++k)
-                rows[r][std::size_t(k)] -= f * rows[std::size_t(rank)][std::size_t(k)];
+        std::swap_ranges(rows.begin() + std::ptrdiff_t(pivot * channels),
+                         rows.begin() + std::ptrdiff_t((pivot + 1) * channels),
+                         rows.begin() + std::ptrdiff_t(rank * channels));
+        for (std::size_t r = rank + 1; r < count; ++r) {
+            const double f = at(r, c) / at(rank, c);
+            for (std::size_t k = c; k < channels; ++k)
+                at(r, k) -= f * at(rank, k);
         }
         ++rank;
     }
-    return rank;
+    return int(rank);
 }
 
 } // namespace

@@ -83,10 +83,13 @@ using Matrix = std::array<std::array<double, 9>, 9>;
 // into b, by an LDL^T factorisation (no pivoting, half the work of an
 // elimination); only the leading n x n block is read or written. Size is an
 // int or, for the common sizes, a compile-time constant whose loops cost
-// nothing. False when the system is (near) singular.
+// nothing. Each pivot is divided by once and its reciprocal multiplied by
+// after: a chain of divisions took a tenth of a link table's work. False
+// when the system is (near) singular.
 template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, Size size)
 {
     const int n = size;
+    std::array<double, 9> inverse;
     // The strict lower triangle of a becomes L, its diagonal D.
     for (int j = 0; j < n; ++j) {
         double d = a[std::size_t(j)][std::size_t(j)];
@@ -96,19 +99,20 @@ template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, S
         if (!(d >= 1e-14))
             return false;
         a[std::size_t(j)][std::size_t(j)] = d;
+        inverse[std::size_t(j)] = 1.0 / d;
         for (int i = j + 1; i < n; ++i) {
             double s = a[std::size_t(i)][std::size_t(j)];
             for (int k = 0; k < j; ++k)
                 s -= a[std::size_t(i)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
                      a[std::size_t(k)][std::size_t(k)];
-            a[std::size_t(i)][std::size_t(j)] = s / d;
+            a[std::size_t(i)][std::size_t(j)] = s * inverse[std::size_t(j)];
         }
     }
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < i; ++k)
             b[std::size_t(i)] -= a[std::size_t(i)][std::size_t(k)] * b[std::size_t(k)];
     for (int i = n - 1; i >= 0; --i) {
-        double x = b[std::size_t(i)] / a[std::size_t(i)][std::size_t(i)];
+        double x = b[std::size_t(i)] * inverse[std::size_t(i)];
         for (int k = i + 1; k < n; ++k)
             x -= a[std::size_t(k)][std::size_t(i)] * b[std::size_t(k)];
         b[std::size_t(i)] = x;
@@ -460,16 +464,18 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     const BlackGeneration* bg = params_.blackGeneration.get();
     const bool automatic = bg && bg->separation() == BlackGeneration::Automatic;
     if (walking && walk->deep && !automatic && blackMayLeaveCurve()) {
+        // The walk takes the direct solve's trace in place; the previous
+        // one comes back where the colour turns out nearer the gamut.
+        const Walk previous = *walk;
         Channels direct{};
-        Walk trace;
-        const double directError = solveReleased(lab, device, extra, *walk, direct, trace);
+        const double directError = solveReleased(lab, device, extra, *walk, direct);
         if (directError > kDeepOutside) {
             std::copy(direct.begin(), direct.begin() + channels_, device.begin());
-            *walk = trace;
             walk->deep = true;
             walk->error = directError;
             return directError;
         }
+        *walk = previous;
     }
     Mask free{};
     free[0] = free[1] = free[2] = true;
@@ -477,52 +483,56 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     std::copy(device.begin(), device.end(), fixedK.begin());
     if (walking)
         predict(lab, fixedK.data(), free, *walk);
-    // The trace of the answer kept; the previous one's derivatives stay
-    // where a solve takes no step.
-    Walk kept = walking ? *walk : Walk();
-    kept.deep = false;
-    double error =
-        solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk ? &kept : nullptr);
+    // The walk takes the trace of the answer kept in place (a trace is a
+    // few hundred bytes, copied twice a node otherwise); the previous
+    // one's derivatives stay where a solve takes no step.
+    if (walk && !walking)
+        *walk = Walk();
+    if (walk)
+        walk->deep = false;
+    double error = solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk);
     if (automatic) {
         error = raiseBlack(lab, fixedK, extra, error);
         // Black was raised with solves of their own: the next starts afresh.
-        kept.valid = false;
+        if (walk)
+            walk->valid = false;
     }
     if (error > kBlackRelease && blackMayLeaveCurve()) {
         // Black leaves the amount chosen so far only as far as it must.
         Channels freeK = fixedK;
         free[3] = true;
-        Walk released = kept;
+        Walk released;
+        if (walk)
+            released = *walk;
         const double releasedError = solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3],
                                            blackPull_, walk ? &released : nullptr);
         if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
             error = releasedError;
-            kept = released;
-            kept.deep = releasedError > kDeepOutside;
+            if (walk) {
+                *walk = released;
+                walk->deep = releasedError > kDeepOutside;
+            }
         }
     }
     std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
-    if (walk) {
-        *walk = kept;
+    if (walk)
         walk->error = error;
-    }
     return error;
 }
 
 double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double>& device, double extra,
-                                const Walk& walk, Channels& x, Walk& trace) const
+                                Walk& walk, Channels& x) const
 {
     Mask free{};
     free[0] = free[1] = free[2] = free[3] = true;
     std::copy(device.begin(), device.end(), x.begin());
     predict(lab, x.data(), free, walk);
-    trace = walk;
     // Far outside, where the previous answer's derivatives already place
     // the colour near its nearest reachable one, the caller may settle for
     // a single step: the further steps only crept along the surface.
     const int iterations = walk.error > oneStepFrom_ ? 1 : kIterations;
-    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &trace, iterations);
+    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &walk, iterations);
 }
 
 void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) const

@@ -109,10 +109,11 @@ private:
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                  double blackWeight, Walk* trace = nullptr, int iterations = kIterations) const;
     // A solve with black released (CMYK) seeded where walk's derivatives
-    // place the colour, into x and trace; device holds black's amount on
-    // its curve.
-    double solveReleased(const maths::Vec3& lab, const std::vector<double>& device, double extra,
-                         const Walk& walk, Channels& x, Walk& trace) const;
+    // place the colour, into x and walk, which holds the previous trace on
+    // entry and this solve's on return; device holds black's amount on its
+    // curve.
+    double solveReleased(const maths::Vec3& lab, const std::vector<double>& device, double extra, Walk& walk,
+                         Channels& x) const;
     // Moves the free channels of x from the previous answer along its
     // derivatives toward lab, the fixed channels' own moves allowed for.
     void predict(const maths::Vec3& lab, double* x, const Mask& free, const Walk& walk) const;

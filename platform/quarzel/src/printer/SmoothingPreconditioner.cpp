@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace quarzel::printer {
@@ -74,6 +75,34 @@ void symmetricEigen(std::vector<double>& a, std::vector<double>& v, std::size_t 
     }
 }
 
+// The matrix's rows applied to kLines lines side by side (entry j of line
+// k at lanes[j * kLines + k]), row i's sums into sums[i * kLines + k], each
+// sum formed in the order of j. Size is an int or, for a lattice's usual
+// size, a compile-time constant, whose loops the compiler unrolls and
+// whose sums stay in registers.
+template <class Size> void mixLines(const double* rows, const double* lanes, Size size, double* sums)
+{
+    const std::size_t n = std::size_t(size);
+    for (std::size_t i = 0; i < n; ++i, rows += n) {
+        std::array<double, kLines> sum{};
+        const double* g = lanes;
+        for (std::size_t j = 0; j < n; ++j, g += kLines) {
+            const double q = rows[j];
+            for (std::size_t k = 0; k < kLines; ++k)
+                sum[k] += q * g[k];
+        }
+        std::copy(sum.begin(), sum.end(), sums + i * kLines);
+    }
+}
+
+void mixLines(const double* rows, const double* lanes, std::size_t points, double* sums)
+{
+    if (points == 9)
+        mixLines(rows, lanes, std::integral_constant<std::size_t, 9>{}, sums);
+    else
+        mixLines(rows, lanes, int(points), sums);
+}
+
 } // namespace
 
 SmoothingPreconditioner::SmoothingPreconditioner(int dims, int points, double c, double mu)
@@ -101,41 +130,67 @@ SmoothingPreconditioner::SmoothingPreconditioner(int dims, int points, double c,
 void SmoothingPreconditioner::transform(std::vector<double>& from, std::vector<double>& to,
                                         bool forward) const
 {
+    const std::vector<double>& rows = forward ? transposed_ : vectors_;
+    std::size_t stride = 1;
+    for (int d = 0; d < dims_; ++d, stride *= points_) {
+        if (stride == 1)
+            transformLastAxis(from, to, rows);
+        else
+            transformAxis(from, to, rows, stride);
+        std::swap(from, to);
+    }
+}
+
+void SmoothingPreconditioner::transformLastAxis(const std::vector<double>& from, std::vector<double>& to,
+                                                const std::vector<double>& rows) const
+{
     // Row i of the matrix applied to each line: the eigenvectors' column i
     // forward, their row i back. Lines go kLines at a time, gathered side
     // by side, so that each matrix entry is read once for all of them and
     // their sums run independently of each other; a short last group
     // leaves its spare lanes at zero.
-    const std::vector<double>& rows = forward ? transposed_ : vectors_;
     const std::size_t lines = nodeCount_ / points_;
     std::vector<double> gathered(points_ * kLines);
-    std::array<std::size_t, kLines> start{};
-    std::size_t stride = 1;
-    for (int d = 0; d < dims_; ++d, stride *= points_) {
-        const std::size_t block = stride * points_;
-        for (std::size_t first = 0; first < lines; first += kLines) {
-            const std::size_t group = std::min(kLines, lines - first);
+    std::vector<double> sums(points_ * kLines);
+    for (std::size_t first = 0; first < lines; first += kLines) {
+        const std::size_t group = std::min(kLines, lines - first);
+        if (group < kLines)
             std::fill(gathered.begin(), gathered.end(), 0.0);
-            for (std::size_t k = 0; k < group; ++k) {
-                const std::size_t line = first + k;
-                start[k] = line / stride * block + line % stride;
-                for (std::size_t j = 0; j < points_; ++j)
-                    gathered[j * kLines + k] = from[start[k] + j * stride];
-            }
-            const double* row = rows.data();
-            for (std::size_t i = 0; i < points_; ++i, row += points_) {
-                std::array<double, kLines> sum{};
-                const double* g = gathered.data();
-                for (std::size_t j = 0; j < points_; ++j, g += kLines) {
-                    const double q = row[j];
-                    for (std::size_t k = 0; k < kLines; ++k)
-                        sum[k] += q * g[k];
-                }
-                for (std::size_t k = 0; k < group; ++k)
-                    to[start[k] + i * stride] = sum[k];
-            }
+        for (std::size_t k = 0; k < group; ++k)
+            for (std::size_t j = 0; j < points_; ++j)
+                gathered[j * kLines + k] = from[(first + k) * points_ + j];
+        mixLines(rows.data(), gathered.data(), points_, sums.data());
+        for (std::size_t i = 0; i < points_; ++i)
+            for (std::size_t k = 0; k < group; ++k)
+                to[(first + k) * points_ + i] = sums[i * kLines + k];
+    }
+}
+
+void SmoothingPreconditioner::transformAxis(const std::vector<double>& from, std::vector<double>& to,
+                                            const std::vector<double>& rows, std::size_t stride) const
+{
+    // Along any axis but the last, the lines of a block lie side by side:
+    // entry j of kLines neighbouring lines is one short run of values,
+    // copied as it stands where the last axis's lines must be gathered
+    // value by value; the sums are formed in the same order either way.
+    const std::size_t block = stride * points_;
+    std::vector<double> runs(points_ * kLines);
+    std::vector<double> sums(points_ * kLines);
+    for (std::size_t outer = 0; outer < nodeCount_; outer += block) {
+        const double* in = from.data() + outer;
+        double* out = to.data() + outer;
+        for (std::size_t first = 0; first < stride; first += kLines) {
+            const std::size_t group = std::min(kLines, stride - first);
+            if (group < kLines)
+                std::fill(runs.begin(), runs.end(), 0.0);
+            for (std::size_t j = 0; j < points_; ++j)
+                std::copy(in + j * stride + first, in + j * stride + first + group,
+                          runs.begin() + std::ptrdiff_t(j * kLines));
+            mixLines(rows.data(), runs.data(), points_, sums.data());
+            for (std::size_t i = 0; i < points_; ++i)
+                std::copy(sums.begin() + std::ptrdiff_t(i * kLines),
+                          sums.begin() + std::ptrdiff_t(i * kLines + group), out + i * stride + first);
         }
-        std::swap(from, to);
     }
 }
 

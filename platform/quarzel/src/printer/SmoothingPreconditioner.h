@@ -24,6 +24,12 @@ private:
     // Multiplies every line along every axis by the eigenvectors (forward:
     // into eigen coordinates, else back).
     void transform(std::vector<double>& from, std::vector<double>& to, bool forward) const;
+    // One axis of the transform: the last (lines of adjacent values), or
+    // one whose lines' values lie stride apart.
+    void transformLastAxis(const std::vector<double>& from, std::vector<double>& to,
+                           const std::vector<double>& rows) const;
+    void transformAxis(const std::vector<double>& from, std::vector<double>& to,
+                       const std::vector<double>& rows, std::size_t stride) const;
 
     int dims_;
     std::size_t points_;
