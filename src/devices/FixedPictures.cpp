@@ -26,12 +26,17 @@ void release()
 QPixmap pixmap(const QString& resource)
 {
     QHash<QString, QPixmap>& pictures = loaded();
+    auto found = pictures.constFind(resource);
+    if (found != pictures.constEnd())
+        return found.value();
+    const QPixmap picture(resource);
+    // A picture not found is not kept: its bundle may be registered only later.
+    if (picture.isNull())
+        return picture;
     if (pictures.isEmpty())
         qAddPostRoutine(release);
-    auto found = pictures.constFind(resource);
-    if (found == pictures.constEnd())
-        found = pictures.insert(resource, QPixmap(resource));
-    return found.value();
+    pictures.insert(resource, picture);
+    return picture;
 }
 
 } // namespace FixedPictures

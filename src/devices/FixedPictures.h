@@ -9,8 +9,8 @@
 // evict them, so each new panel decoded a copy of its own that stayed for as long as the panel.
 namespace FixedPictures {
 
-// The picture of the resource (null when there is none), the same data on every call. GUI thread
-// only, as every QPixmap.
+// The picture of the resource, the same data on every call; null while there is none, asked again
+// on the next call. GUI thread only, as every QPixmap.
 QPixmap pixmap(const QString& resource);
 
 } // namespace FixedPictures
