@@ -2,6 +2,7 @@
 
 #include "devices/DeviceController.h"
 #include "devices/DeviceStatusTexts.h"
+#include "devices/FixedPictures.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
@@ -33,7 +34,7 @@ std::optional<bool>& presentationOverride()
 
 QPixmap picture(const char* file)
 {
-    return QPixmap(picturePrefix + QLatin1String(file));
+    return FixedPictures::pixmap(picturePrefix + QLatin1String(file));
 }
 
 QString formText(const char* text)
@@ -135,7 +136,7 @@ void DeviceStatusControlBase::buildForm()
         if (badge.file)
             item->setPixmap(picture(badge.file));
     }
-    label("lblUVCut")->setPixmap(QPixmap(QStringLiteral(":/Nqg2style/DSD-UVcut-330x90.png")));
+    label("lblUVCut")->setPixmap(FixedPictures::pixmap(QStringLiteral(":/Nqg2style/DSD-UVcut-330x90.png")));
     QLabel* message = label("lblStatusMessage");
     message->setText(QCoreApplication::translate(
         "DeviceStatusBaseWidget",

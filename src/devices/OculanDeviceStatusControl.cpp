@@ -2,14 +2,16 @@
 
 #include "devices/DeviceNames.h"
 #include "devices/DeviceStatusTexts.h"
+#include "devices/FixedPictures.h"
 #include "devices/OculanGen2DeviceController.h"
 
 namespace CorvaneDevice {
 
 OculanDeviceStatusControl::OculanDeviceStatusControl(QWidget* parent)
-    : DeviceStatusControlBase(parent),
-      m_firstGenerationPixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Oculan-332x92.png")),
-      m_secondGenerationPixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Oculan2-332x92.png"))
+    : DeviceStatusControlBase(parent), m_firstGenerationPixmap(FixedPictures::pixmap(
+                                           QStringLiteral(":/Nqg2style/Devices/DSD-Oculan-332x92.png"))),
+      m_secondGenerationPixmap(
+          FixedPictures::pixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Oculan2-332x92.png")))
 {
     setBarCodePixmap(QPixmap());
     showNoDevice();

@@ -3,15 +3,19 @@
 #include "devices/DeviceController.h"
 #include "devices/DeviceNames.h"
 #include "devices/DeviceStatusTexts.h"
+#include "devices/FixedPictures.h"
 #include "devices/IMeasurementDeviceSource.h"
 
 namespace CorvaneDevice {
 
 ScandorDeviceStatusControl::ScandorDeviceStatusControl(const IMeasurementDeviceSource* model, QWidget* parent)
     : DeviceStatusControlBase(parent),
-      m_devicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-NqScandor-332x92.png")),
-      m_xlDevicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-NqScandorXL-332x92.png")),
-      m_ownDualScanPixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Dual-Scan-332x92.png")), m_model(model)
+      m_devicePixmap(FixedPictures::pixmap(QStringLiteral(":/Nqg2style/Devices/DSD-NqScandor-332x92.png"))),
+      m_xlDevicePixmap(
+          FixedPictures::pixmap(QStringLiteral(":/Nqg2style/Devices/DSD-NqScandorXL-332x92.png"))),
+      m_ownDualScanPixmap(
+          FixedPictures::pixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Dual-Scan-332x92.png"))),
+      m_model(model)
 {
     showNoDevice();
 }

@@ -3,12 +3,13 @@
 #include "devices/DeviceController.h"
 #include "devices/DeviceNames.h"
 #include "devices/DeviceStatusTexts.h"
+#include "devices/FixedPictures.h"
 
 namespace CorvaneDevice {
 
 TablixDeviceStatusControl::TablixDeviceStatusControl(QWidget* parent)
     : DeviceStatusControlBase(parent),
-      m_devicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Tablix-332x92.png"))
+      m_devicePixmap(FixedPictures::pixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Tablix-332x92.png")))
 {
     setBarCodePixmap(QPixmap());
     showNoDevice();

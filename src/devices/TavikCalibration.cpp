@@ -1,5 +1,6 @@
 #include "devices/TavikCalibration.h"
 
+#include "devices/FixedPictures.h"
 #include "services/Customization.h"
 
 #include <QEvent>
@@ -48,11 +49,12 @@ void TavikCalibration::loadImages()
                             "ArrowAmbientFromBelow",   "ArrowProjectorFromBelow", "ArrowProjectorFromAbove"};
     const char* targets[] = {"TargetCalibrate", "TargetEmissive", "TargetProjector", "TargetAmbient"};
     for (int i = 0; i < 4; ++i) {
-        m_dials[i].load(folder + QLatin1String(dials[i]) + QLatin1String(".png"));
-        m_targets[i].load(targetFolder + QLatin1String(targets[i]) + QLatin1String(".png"));
+        m_dials[i] = FixedPictures::pixmap(folder + QLatin1String(dials[i]) + QLatin1String(".png"));
+        m_targets[i] =
+            FixedPictures::pixmap(targetFolder + QLatin1String(targets[i]) + QLatin1String(".png"));
     }
     for (int i = 0; i < 6; ++i)
-        m_arrows[i].load(folder + QLatin1String(arrows[i]) + QLatin1String(".png"));
+        m_arrows[i] = FixedPictures::pixmap(folder + QLatin1String(arrows[i]) + QLatin1String(".png"));
 }
 
 int TavikCalibration::arrowFor(int from, int to)

@@ -45,6 +45,8 @@ public:
     void setMessage(const QString& text);
     Composition composition() const { return m_composition; }
     QPixmap shownImage() const;
+    // The dial's drawing in a position (a Position), before the marker and the arrow go on it.
+    QPixmap dialPicture(int position) const { return m_dials[position]; }
 
 public slots:
     void updateImage() override;

@@ -2,6 +2,7 @@
 
 #include "devices/DeviceController.h"
 #include "devices/DeviceNames.h"
+#include "devices/FixedPictures.h"
 #include "devices/MeasurementDevice.h"
 #include "services/Customization.h"
 
@@ -23,7 +24,7 @@ bool usesOwnDialInstrument()
 
 TavikDeviceStatusControl::TavikDeviceStatusControl(QWidget* parent)
     : DeviceStatusControlBase(parent),
-      m_devicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-ColorTavik-332x92.png"))
+      m_devicePixmap(FixedPictures::pixmap(QStringLiteral(":/Nqg2style/Devices/DSD-ColorTavik-332x92.png")))
 {
     setBarCodePixmap(QPixmap());
     showNoDevice();

@@ -3,6 +3,7 @@
 #include "devices/TavikCalibration.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +17,7 @@ private slots:
     void transitions();
     void unknownPositionChangesNothing();
     void markerPathsWithoutSlashLoad();
+    void panelsShareTheDrawings();
     void fitting_data();
     void fitting();
 
@@ -86,6 +88,25 @@ void TestDevicesCalibrationPanel::markerPathsWithoutSlashLoad()
     TavikCalibration panel;
     for (const char* name : {"TargetAmbient", "TargetCalibrate", "TargetEmissive", "TargetProjector"})
         QVERIFY(!QPixmap(QStringLiteral(":Tavik/Tintorra/%1.png").arg(QLatin1String(name))).isNull());
+}
+
+// Every panel shows the one decoded copy of each drawing, even when the pixmap cache has let it go
+// between two panels; a panel marking its dial draws on a copy of its own, never on the shared one.
+void TestDevicesCalibrationPanel::panelsShareTheDrawings()
+{
+    TavikCalibration first;
+    first.showDialTransition(TavikCalibration::Emissive, TavikCalibration::Calibrate);
+    QPixmapCache::clear();
+    TavikCalibration second;
+    for (int position = TavikCalibration::Calibrate; position <= TavikCalibration::Ambient; ++position) {
+        QVERIFY(!second.dialPicture(position).isNull());
+        QCOMPARE(second.dialPicture(position).cacheKey(), first.dialPicture(position).cacheKey());
+    }
+    const auto pixels = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QCOMPARE(pixels(second.dialPicture(TavikCalibration::Emissive).toImage()),
+             pixels(QImage(QStringLiteral(":/Tavik/Tintorra/MarloEmissive.png"))));
 }
 
 void TestDevicesCalibrationPanel::fitting_data()

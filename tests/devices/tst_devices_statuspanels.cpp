@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -111,6 +112,7 @@ private slots:
     void textPresentation();
     void spectrophotometerPanel();
     void spectrophotometerPictures();
+    void panelsShareTheirPictures();
     void dialPanel();
     void colorimeterPanel();
     void chartTablePanel();
@@ -271,6 +273,28 @@ void TestDevicesStatusPanels::spectrophotometerPictures()
     second.calibrationFinished(&controller, 0);
     QCOMPARE(labelText(second, "lblTitle"), QStringLiteral("Device ready"));
     saveShot(second, QStringLiteral("status-panel-spectrophotometer"));
+}
+
+// Every panel shows the one decoded copy of each badge, even when the pixmap cache has let it go
+// between two panels: the base's badges, the family's device picture and the error badge.
+void TestDevicesStatusPanels::panelsShareTheirPictures()
+{
+    DeviceStatusControlBase::setPresentationOverride(true);
+    OculanGen2DeviceController controller;
+    OculanDeviceStatusControl first;
+    first.setDeviceImage(&controller);
+    first.showDeviceError(kKcDeviceErrorRemoved);
+    QPixmapCache::clear();
+    OculanDeviceStatusControl second;
+    second.setDeviceImage(&controller);
+    second.showDeviceError(kKcDeviceErrorRemoved);
+    for (const char* name : {"lblDevice", "lblBackground", "lblPageIcon", "lblWarning"}) {
+        const QPixmap shown = second.findChild<QLabel*>(QLatin1String(name))->pixmap(Qt::ReturnByValue);
+        QVERIFY2(!shown.isNull(), name);
+        QVERIFY2(shown.cacheKey() ==
+                     first.findChild<QLabel*>(QLatin1String(name))->pixmap(Qt::ReturnByValue).cacheKey(),
+                 name);
+    }
 }
 
 void TestDevicesStatusPanels::dialPanel()

@@ -19,6 +19,7 @@ public:
 
     IOIndicatorItem(const QPixmap& pixmap, const QString& text, int kind);
 
+    QPixmap picture() const { return m_pixmap; }
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     // Where the text goes: inside the callout's box, right of the target for the left helpers, left

@@ -1,5 +1,6 @@
 #include "printer/measurepages/MeasurementFrame.h"
 
+#include "devices/FixedPictures.h"
 #include "printer/measurepages/MeasurePagesResources.h"
 
 #include <QPainter>
@@ -7,7 +8,7 @@
 MeasurementFrame::MeasurementFrame(const QRect& rect) : m_rect(rect)
 {
     initMeasurePagesResources();
-    m_pixmap.load(QStringLiteral(":/Nqg2style/Monster-slider-1000-80.png"));
+    m_pixmap = FixedPictures::pixmap(QStringLiteral(":/Nqg2style/Monster-slider-1000-80.png"));
     setZValue(1);
 }
 

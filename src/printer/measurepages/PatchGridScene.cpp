@@ -1,6 +1,7 @@
 #include "printer/measurepages/PatchGridScene.h"
 
 #include "colour/Patch.h"
+#include "devices/FixedPictures.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurePagesResources.h"
 #include "printer/measurepages/PatchControlItem.h"
@@ -101,7 +102,7 @@ PixmapItem* PatchGridScene::addMarker(const QPixmap& base, QSize size)
 void PatchGridScene::createMarkers(int columns, int rows)
 {
     // Whatever the patch width, the row markers are as wide as the chart at the usual pitch of 100.
-    const QPixmap base(
+    const QPixmap base = FixedPictures::pixmap(
         markerResource(m_selectionMode == ColumnSelection, m_markerColor == QColor(Qt::yellow)));
     m_rowMarker = addMarker(base, QSize((columns + 2) * 100, 105));
     if (m_selectionMode == RowSelection)

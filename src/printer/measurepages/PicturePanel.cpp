@@ -1,5 +1,6 @@
 #include "printer/measurepages/PicturePanel.h"
 
+#include "devices/FixedPictures.h"
 #include "printer/measurepages/MeasurePagesResources.h"
 #include "printer/measurepages/ScaledPicture.h"
 #include "widgets/ReflectionContainerWidget.h"
@@ -15,7 +16,7 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent), m_picture(new QLa
 void PicturePanel::install(ReflectionContainerWidget* container, const QString& picture)
 {
     m_container = container;
-    m_source.load(picture);
+    m_source = FixedPictures::pixmap(picture);
     m_container->setWidget(m_picture);
 }
 

@@ -1,5 +1,6 @@
 #include "printer/measurepages/TavikInstructions.h"
 
+#include "devices/FixedPictures.h"
 #include "printer/measurepages/MeasurePagesResources.h"
 #include "ui_TavikInstructionWidget.h"
 
@@ -9,7 +10,7 @@ TavikInstructions::TavikInstructions(QWidget* parent)
     : QWidget(parent), m_form(new Ui::TavikInstructionWidget)
 {
     initMeasurePagesResources();
-    m_source.load(QStringLiteral(":/deviceimages/ScannerRefMeasure_sm.png"));
+    m_source = FixedPictures::pixmap(QStringLiteral(":/deviceimages/ScannerRefMeasure_sm.png"));
     m_form->setupUi(this);
     m_picture = new QLabel(this);
     m_picture->setAlignment(Qt::AlignCenter);

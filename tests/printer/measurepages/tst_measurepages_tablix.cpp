@@ -29,6 +29,7 @@
 
 #include <QGraphicsRectItem>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -86,6 +87,7 @@ private slots:
     void init();
     void cleanup();
     void cornersRowsAndPages();
+    void helpersShareTheirPictures();
     void wrongSheetAskedOnce_data();
     void wrongSheetAskedOnce();
     void cornerBoxCancelStartsOver();
@@ -273,6 +275,29 @@ void TestMeasurePagesTablix::cornersRowsAndPages()
                  m_sheet->patch(at.page() - 1, at.row(), at.column())->at(kRed)) < 0.02,
             qPrintable(
                 QStringLiteral("page %1 row %2 column %3").arg(at.page()).arg(at.row()).arg(at.column())));
+    }
+}
+
+// Every table scene shows the one decoded copy of each callout (4 MB apiece), even when the pixmap
+// cache has let it go between two scenes: each view of the table has a scene of its own, and every
+// page drawn makes the callouts anew.
+void TestMeasurePagesTablix::helpersShareTheirPictures()
+{
+    printChart(kTablix, 200);
+    if (QTest::currentTestFailed())
+        return;
+    TablixPatchGridScene* shown = view()->tablixScene();
+    QVERIFY(shown->topLeftHelper());
+    const QList<QPixmap> first = {shown->topLeftHelper()->picture(), shown->bottomLeftHelper()->picture(),
+                                  shown->bottomRightHelper()->picture()};
+    QPixmapCache::clear();
+    TablixPatchGridScene other;
+    other.drawPage(m_model.get(), 1);
+    const QList<QPixmap> second = {other.topLeftHelper()->picture(), other.bottomLeftHelper()->picture(),
+                                   other.bottomRightHelper()->picture()};
+    for (int helper = 0; helper < first.size(); ++helper) {
+        QVERIFY(!second.at(helper).isNull());
+        QCOMPARE(second.at(helper).cacheKey(), first.at(helper).cacheKey());
     }
 }
 

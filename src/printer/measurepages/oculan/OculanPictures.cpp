@@ -1,6 +1,7 @@
 #include "printer/measurepages/oculan/OculanPictures.h"
 
 #include "devices/DeviceNames.h"
+#include "devices/FixedPictures.h"
 #include "devices/OculanDeviceController.h"
 
 namespace OculanPictures {
@@ -14,7 +15,7 @@ bool secondGenerationConnected()
 
 QPixmap choose(const QString& secondGeneration, const QString& general)
 {
-    return QPixmap(secondGenerationConnected() ? secondGeneration : general);
+    return FixedPictures::pixmap(secondGenerationConnected() ? secondGeneration : general);
 }
 
 } // namespace OculanPictures

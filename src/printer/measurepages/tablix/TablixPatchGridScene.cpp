@@ -1,5 +1,6 @@
 #include "printer/measurepages/tablix/TablixPatchGridScene.h"
 
+#include "devices/FixedPictures.h"
 #include "printer/measurepages/IOIndicatorItem.h"
 #include "printer/measurepages/MeasurePagesResources.h"
 #include "printer/measurepages/PatchControlItem.h"
@@ -32,14 +33,16 @@ void TablixPatchGridScene::drawPage(MeasurementModel* model, int page)
         tr("Target the cross hairs on the Tablix arm\nto this patch and press the measure\nbutton "
            "of the Oculan device.\n");
     m_topLeft = new IOIndicatorItem(
-        QPixmap(QStringLiteral(":/Nqg2style/Devices/Tablix-Positioning-helper-topleft-8x.png")), text,
-        IOIndicatorItem::TopLeft);
-    m_bottomLeft = new IOIndicatorItem(
-        QPixmap(QStringLiteral(":/Nqg2style/Devices/Tablix-Positioning-helper-bottomleft-8x.png")), text,
-        IOIndicatorItem::BottomLeft);
-    m_bottomRight = new IOIndicatorItem(
-        QPixmap(QStringLiteral(":/Nqg2style/Devices/Tablix-Positioning-helper-bottomright-8x.png")), text,
-        IOIndicatorItem::BottomRight);
+        FixedPictures::pixmap(QStringLiteral(":/Nqg2style/Devices/Tablix-Positioning-helper-topleft-8x.png")),
+        text, IOIndicatorItem::TopLeft);
+    m_bottomLeft =
+        new IOIndicatorItem(FixedPictures::pixmap(QStringLiteral(
+                                ":/Nqg2style/Devices/Tablix-Positioning-helper-bottomleft-8x.png")),
+                            text, IOIndicatorItem::BottomLeft);
+    m_bottomRight =
+        new IOIndicatorItem(FixedPictures::pixmap(QStringLiteral(
+                                ":/Nqg2style/Devices/Tablix-Positioning-helper-bottomright-8x.png")),
+                            text, IOIndicatorItem::BottomRight);
     for (IOIndicatorItem* helper : {m_topLeft, m_bottomLeft, m_bottomRight}) {
         helper->hide();
         addItem(helper);
