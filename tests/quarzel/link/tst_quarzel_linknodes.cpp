@@ -13,6 +13,8 @@
 #include "printer/MeasuredChart.h"
 #include "printer/Separator.h"
 
+#include "quarzel/PrintModel.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,24 +31,6 @@ using quarzel::maths::Vec3;
 
 constexpr int kCmyk = 9;
 constexpr int kLab = 1;
-
-// Media-relative L*a*b* of a CMYK print (inks 0..1) whose inks multiply the
-// paper's reflectance above a surface reflection: `surface` 0.012 lets
-// heavy overprints reach L* 10, 0.12 stops them near L* 43 as on newsprint
-// whose black stays light, and that print saturates well before the solids.
-Vec3 printOf(const double* ink, double surface)
-{
-    static const double density[4][3] = {
-        {0.9, 0.5, 0.2}, {0.4, 1.1, 0.3}, {0.05, 0.15, 1.0}, {1.2, 1.2, 1.2}};
-    Vec3 relative{};
-    for (std::size_t band = 0; band < 3; ++band) {
-        double d = 0.0;
-        for (std::size_t c = 0; c < 4; ++c)
-            d += density[c][band] * ink[c];
-        relative[band] = surface + (1.0 - surface) * std::pow(10.0, -d);
-    }
-    return quarzel::maths::xyzToLab(relative, {1.0, 1.0, 1.0});
-}
 
 using Colors = std::vector<quarzel::core::Ref<quarzel::core::Color>>;
 
@@ -65,7 +49,7 @@ struct Chart
     {
         for (int i = 0; i < 9 * 9 * 9 * 9; ++i) {
             const double ink[4] = {(i / 729) / 8.0, (i / 81 % 9) / 8.0, (i / 9 % 9) / 8.0, (i % 9) / 8.0};
-            const Vec3 lab = printOf(ink, surface);
+            const Vec3 lab = enginetest::modelPrint(ink, surface);
             devices.push_back(quarzel::core::Color::create(
                 kCmyk, {100.0 * ink[0], 100.0 * ink[1], 100.0 * ink[2], 100.0 * ink[3]}));
             measured.push_back(quarzel::core::Color::create(kLab, {lab[0], lab[1], lab[2]}));
@@ -169,14 +153,14 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface()
     int inside = 0;
     for (int i = 0; i < 16000; ++i) {
         const double ink[4] = {next(), next(), next(), next()};
-        const Vec3 aim = printOf(ink, deep);
+        const Vec3 aim = enginetest::modelPrint(ink, deep);
         std::vector<double> reached;
         if (separator.separate(aim, reached) > 0.5)
             continue;
         ++inside;
         double out[4];
         link.apply(ink, out);
-        worst = std::max(worst, quarzel::maths::deltaE2000(aim, printOf(out, newsprint)));
+        worst = std::max(worst, quarzel::maths::deltaE2000(aim, enginetest::modelPrint(out, newsprint)));
     }
     QVERIFY(inside > 800);
     QVERIFY2(worst < 4.0, qPrintable(QStringLiteral("worst dE00 %1 of %2 inside").arg(worst).arg(inside)));

@@ -10,6 +10,8 @@
 #include "printer/MeasuredChart.h"
 #include "printer/Separator.h"
 
+#include "quarzel/PrintModel.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -20,24 +22,6 @@ namespace {
 
 using quarzel::maths::Vec3;
 
-// Media-relative L*a*b* of a CMYK print whose inks multiply the paper's
-// reflectance above a surface reflection: `surface` 0.012 lets heavy
-// overprints reach L* 10, 0.12 stops them near L* 43 as on newsprint whose
-// black stays light, and the print saturates well before the solids.
-Vec3 printOf(const std::vector<double>& ink, double surface)
-{
-    static const double density[4][3] = {
-        {0.9, 0.5, 0.2}, {0.4, 1.1, 0.3}, {0.05, 0.15, 1.0}, {1.2, 1.2, 1.2}};
-    Vec3 relative{};
-    for (std::size_t band = 0; band < 3; ++band) {
-        double d = 0.0;
-        for (std::size_t c = 0; c < 4; ++c)
-            d += density[c][band] * ink[c];
-        relative[band] = surface + (1.0 - surface) * std::pow(10.0, -d);
-    }
-    return quarzel::maths::xyzToLab(relative, {1.0, 1.0, 1.0});
-}
-
 // The print measured on a 9-level grid, as a link samples a profile's table.
 quarzel::printer::MeasuredChart chartOf(double surface)
 {
@@ -47,7 +31,7 @@ quarzel::printer::MeasuredChart chartOf(double surface)
             for (int y = 0; y < 9; ++y)
                 for (int k = 0; k < 9; ++k) {
                     std::vector<double> device = {c / 8.0, m / 8.0, y / 8.0, k / 8.0};
-                    chart.lab.push_back(printOf(device, surface));
+                    chart.lab.push_back(enginetest::modelPrint(device.data(), surface));
                     chart.device.push_back(std::move(device));
                 }
     return chart;
@@ -80,7 +64,8 @@ double worstGreyBetweenNodes(const quarzel::printer::ForwardModel& model, double
         std::vector<double> device(4);
         for (std::size_t c = 0; c < 4; ++c)
             device[c] = near[c] + t * (far[c] - near[c]);
-        worst = std::max(worst, quarzel::maths::deltaE2000(aim, printOf(device, surface)));
+        worst =
+            std::max(worst, quarzel::maths::deltaE2000(aim, enginetest::modelPrint(device.data(), surface)));
     }
     return worst;
 }
