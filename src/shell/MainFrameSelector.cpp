@@ -18,6 +18,7 @@
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 
@@ -567,8 +568,13 @@ void MainFrame::onHomeButtonClicked()
     for (const QString& call : refused)
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Workflow release refused: %1").arg(call));
     // What the finished workflow's builds and pages freed goes back to the system once the objects that
-    // go with the workflow are gone.
-    QTimer::singleShot(0, this, [] { os::ProcessMemory::releaseFreedPages(); });
+    // go with the workflow are gone. Qt's pixmap cache keeps what it drew of the workflow's icons and
+    // buttons under keys of icons that die with it, until its limit pushes them out; the next page
+    // draws its own again.
+    QTimer::singleShot(0, this, [] {
+        QPixmapCache::clear();
+        os::ProcessMemory::releaseFreedPages();
+    });
 }
 
 void MainFrame::onHomeRequested()

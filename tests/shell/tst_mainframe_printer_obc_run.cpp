@@ -54,6 +54,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -168,7 +169,7 @@ private:
     void compensatedPaperIsBluer();
     double plainM2PaperB();
     void proofOfTheBuiltProfile();
-    void homeLetsGoOfTheGreyChartPage();
+    void homeLetsGoOfWhatTheWorkflowDrew();
     MainFrame* window() const { return m_parts.window.get(); }
     OculanBaseMeasurementView* measuringView() const;
 
@@ -395,7 +396,7 @@ void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
     proofOfTheBuiltProfile();
     if (QTest::currentTestFailed())
         return;
-    homeLetsGoOfTheGreyChartPage();
+    homeLetsGoOfWhatTheWorkflowDrew();
 }
 
 // Home taken while the instrument reads a row (the window locked from the row's start) leaves the
@@ -428,12 +429,18 @@ void TestMainFramePrinterObcRun::homeMidRowFreesTheWindow()
 
 // The grey chart's page, rendered at print size on the brightener step, stays with the chart generator
 // the printer pages share until the landing page, where the next workflow begins without it.
-void TestMainFramePrinterObcRun::homeLetsGoOfTheGreyChartPage()
+void TestMainFramePrinterObcRun::homeLetsGoOfWhatTheWorkflowDrew()
 {
     QVERIFY(RenderedPage::held(*m_parts.wrapper));
+    const QString drawn = QStringLiteral("drawn for the finished workflow");
+    QPixmap picture(16, 16);
+    picture.fill(Qt::gray);
+    QVERIFY(QPixmapCache::insert(drawn, picture));
     window()->onHomeButtonClicked();
     QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
     QVERIFY(!RenderedPage::held(*m_parts.wrapper));
+    // What Qt drew of the finished workflow's icons and buttons leaves its pixmap cache too.
+    QTRY_VERIFY_WITH_TIMEOUT(!QPixmapCache::find(drawn, &picture), 10000);
 }
 
 // The step bar's proof link, lit once the profile is made, hands the new profile to the colour-target
