@@ -2,53 +2,20 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
-
-#include <cstring>
-#include <utility>
+#include "icc/TagBytes.h"
 
 namespace quarzel::icc {
 
 namespace {
 
-// Big-endian fields at a running position of a tag whose size is known.
-class TagBytes
+// Values of a table of `points` nodes along each of `inputs` inputs.
+std::size_t tableEntries(int points, int inputs, int outputs)
 {
-public:
-    explicit TagBytes(std::size_t size) : bytes_(size, 0) {}
-
-    void u8(std::uint8_t v) { bytes_[at_++] = v; }
-    void u16(std::uint16_t v)
-    {
-        u8(std::uint8_t(v >> 8));
-        u8(std::uint8_t(v & 0xff));
-    }
-    void u32(std::uint32_t v)
-    {
-        u16(std::uint16_t(v >> 16));
-        u16(std::uint16_t(v & 0xffff));
-    }
-    void signature(const char* four)
-    {
-        std::memcpy(bytes_.data() + at_, four, 4);
-        at_ += 4;
-    }
-    void values(const std::vector<cmsUInt16Number>& table)
-    {
-        std::uint8_t* out = bytes_.data() + at_;
-        for (const cmsUInt16Number v : table) {
-            *out++ = std::uint8_t(v >> 8);
-            *out++ = std::uint8_t(v & 0xff);
-        }
-        at_ += 2 * table.size();
-    }
-    void skip(std::size_t count) { at_ += count; }
-    std::size_t at() const { return at_; }
-    std::vector<std::uint8_t> take() { return std::move(bytes_); }
-
-private:
-    std::vector<std::uint8_t> bytes_;
-    std::size_t at_ = 0;
-};
+    std::size_t entries = std::size_t(outputs);
+    for (int i = 0; i < inputs; ++i)
+        entries *= std::size_t(points);
+    return entries;
+}
 
 constexpr std::uint32_t kOne = 0x10000; // 1.0 as s15Fixed16Number
 
@@ -64,13 +31,14 @@ std::vector<std::uint8_t> lut16Tag(int points, int inputs, int outputs,
     // Type and reserved bytes, the three counts and a pad, the matrix and
     // the curves' two entry counts.
     constexpr std::size_t kHeader = 8 + 4 + 9 * 4 + 2 * 2;
-    TagBytes tag(kHeader + 4 * std::size_t(inputs) + 2 * values.size() + 4 * std::size_t(outputs));
+    TagBytes tag;
+    tag.reserve(kHeader + 4 * std::size_t(inputs) + 2 * values.size() + 4 * std::size_t(outputs));
     tag.signature("mft2");
-    tag.skip(4);
+    tag.zeros(4);
     tag.u8(std::uint8_t(inputs));
     tag.u8(std::uint8_t(outputs));
     tag.u8(std::uint8_t(points));
-    tag.skip(1);
+    tag.zeros(1);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
             tag.u32(row == column ? kOne : 0);
@@ -97,12 +65,13 @@ std::vector<std::uint8_t> lutAtoBTag(int points, int inputs, int outputs,
     constexpr std::size_t kTableHeader = 20;
     const std::size_t table = kHeader + kCurve * std::size_t(inputs);
     const std::size_t curvesB = paddedToFour(table + kTableHeader + 2 * values.size());
-    TagBytes tag(curvesB + kCurve * std::size_t(outputs));
+    TagBytes tag;
+    tag.reserve(curvesB + kCurve * std::size_t(outputs));
     tag.signature("mAB ");
-    tag.skip(4);
+    tag.zeros(4);
     tag.u8(std::uint8_t(inputs));
     tag.u8(std::uint8_t(outputs));
-    tag.skip(2);
+    tag.zeros(2);
     tag.u32(std::uint32_t(curvesB));
     tag.u32(0);
     tag.u32(0);
@@ -110,18 +79,18 @@ std::vector<std::uint8_t> lutAtoBTag(int points, int inputs, int outputs,
     tag.u32(std::uint32_t(kHeader));
     const auto curve = [&tag] {
         tag.signature("para");
-        tag.skip(8);
+        tag.zeros(8);
         tag.u32(kOne);
     };
     for (int c = 0; c < inputs; ++c)
         curve();
     for (int c = 0; c < inputs; ++c)
         tag.u8(std::uint8_t(points));
-    tag.skip(16 - std::size_t(inputs));
+    tag.zeros(16 - std::size_t(inputs));
     tag.u8(2);
-    tag.skip(3);
+    tag.zeros(3);
     tag.values(values);
-    tag.skip(curvesB - tag.at());
+    tag.zeros(curvesB - tag.size());
     for (int c = 0; c < outputs; ++c)
         curve();
     return tag.take();
@@ -134,9 +103,7 @@ cmsStage* clutStage(cmsContext ctx, int points, int inputs, int outputs,
 {
     // lcms2 copies the values in their order straight into its table: no
     // visit of every node through a callback.
-    std::size_t entries = std::size_t(outputs);
-    for (int i = 0; i < inputs; ++i)
-        entries *= std::size_t(points);
+    const std::size_t entries = tableEntries(points, inputs, outputs);
     cmsStage* clut = values.size() == entries
                          ? cmsStageAllocCLut16bit(ctx, cmsUInt32Number(points), cmsUInt32Number(inputs),
                                                   cmsUInt32Number(outputs), values.data())
@@ -149,9 +116,7 @@ cmsStage* clutStage(cmsContext ctx, int points, int inputs, int outputs,
 std::vector<std::uint8_t> curvesTableTag(bool version4, int points, int inputs, int outputs,
                                          const std::vector<cmsUInt16Number>& values)
 {
-    std::size_t entries = std::size_t(outputs);
-    for (int i = 0; i < inputs; ++i)
-        entries *= std::size_t(points);
+    const std::size_t entries = tableEntries(points, inputs, outputs);
     if (values.size() != entries || inputs < 1 || inputs > 15 || outputs < 1 || outputs > 15 || points < 2 ||
         points > 255)
         core::fail(PR_ICC_ERROR, "a colour table of the wrong size");

@@ -1,6 +1,7 @@
 #include "link/ProfileSequence.h"
 
-#include <QByteArray>
+#include "icc/TagBytes.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -55,42 +56,33 @@ void fill(cmsContext ctx, const SequenceEntry& entry, const std::u16string& name
     out.Description = mluOf(ctx, description);
 }
 
-void appendUInt32(QByteArray& out, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.append(char((value >> shift) & 0xff));
-}
-
 // A version-2 text description ('desc'): the text as 7-bit ASCII and as UCS-2, and an empty
 // ScriptCode part of its fixed 67 bytes. Records stand one after another within the sequence, so no
 // padding follows: a reader finds the next record right after the last byte.
-void appendDescription(QByteArray& out, const std::wstring& text)
+void appendDescription(icc::TagBytes& out, const std::wstring& text)
 {
     const QString unicode = QString::fromStdWString(text);
-    QByteArray ascii;
+    out.signature("desc");
+    out.u32(0);
+    out.u32(std::uint32_t(unicode.size() + 1));
     for (const QChar c : unicode)
-        ascii.append(c.unicode() < 0x80 ? char(c.unicode()) : '?');
-    out.append("desc", 4);
-    appendUInt32(out, 0);
-    appendUInt32(out, std::uint32_t(ascii.size() + 1));
-    out.append(ascii).append('\0');
-    appendUInt32(out, 0);
+        out.u8(c.unicode() < 0x80 ? std::uint8_t(c.unicode()) : std::uint8_t('?'));
+    out.u8(0);
+    out.u32(0);
     const int units = unicode.isEmpty() ? 0 : unicode.size() + 1;
-    appendUInt32(out, std::uint32_t(units));
-    for (int i = 0; i < units; ++i) {
-        const ushort unit = i < unicode.size() ? unicode.at(i).unicode() : 0;
-        out.append(char(unit >> 8)).append(char(unit & 0xff));
-    }
-    out.append(QByteArray(2 + 1 + 67, '\0'));
+    out.u32(std::uint32_t(units));
+    for (int i = 0; i < units; ++i)
+        out.u16(i < unicode.size() ? unicode.at(i).unicode() : 0);
+    out.zeros(2 + 1 + 67);
 }
 
-void appendRecord(QByteArray& out, const SequenceEntry& entry)
+void appendRecord(icc::TagBytes& out, const SequenceEntry& entry)
 {
-    appendUInt32(out, entry.deviceManufacturer);
-    appendUInt32(out, entry.deviceModel);
-    appendUInt32(out, std::uint32_t(entry.attributes >> 32));
-    appendUInt32(out, std::uint32_t(entry.attributes));
-    appendUInt32(out, entry.technology);
+    out.u32(entry.deviceManufacturer);
+    out.u32(entry.deviceModel);
+    out.u32(std::uint32_t(entry.attributes >> 32));
+    out.u32(std::uint32_t(entry.attributes));
+    out.u32(entry.technology);
     appendDescription(out, entry.manufacturer);
     appendDescription(out, entry.model);
 }
@@ -99,12 +91,13 @@ void appendRecord(QByteArray& out, const SequenceEntry& entry)
 // lcms2 itself) take for the start of the next record; the tag is therefore written as its bytes.
 bool writeVersion2Sequence(cmsHPROFILE link, const LinkParams& params)
 {
-    QByteArray tag("pseq", 4);
-    appendUInt32(tag, 0);
-    appendUInt32(tag, 2);
+    icc::TagBytes tag;
+    tag.signature("pseq");
+    tag.u32(0);
+    tag.u32(2);
     appendRecord(tag, params.sourceEntry());
     appendRecord(tag, params.targetEntry());
-    return cmsWriteRawTag(link, cmsSigProfileSequenceDescTag, tag.constData(), cmsUInt32Number(tag.size()));
+    return cmsWriteRawTag(link, cmsSigProfileSequenceDescTag, tag.data(), cmsUInt32Number(tag.size()));
 }
 
 } // namespace
