@@ -105,11 +105,14 @@ ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double sm
                            double perceptualShare)
     : lattice_(chart.channels, gridPoints)
 {
-    buildShapers(chart, perceptualShare);
+    const bool onGrid = buildShapers(chart, perceptualShare);
     std::vector<std::vector<double>> shaped(chart.device.size(),
                                             std::vector<double>(std::size_t(chart.channels)));
-    for (std::size_t i = 0; i < chart.device.size(); ++i)
+    for (std::size_t i = 0; i < chart.device.size(); ++i) {
         shape(chart.device[i].data(), shaped[i].data());
+        if (onGrid)
+            snapToNode(shaped[i]);
+    }
     std::vector<double> w = weights;
     if (w.size() != chart.device.size())
         w.assign(chart.device.size(), 1.0);
@@ -194,10 +197,21 @@ void ForwardModel::keepLightnessMonotone(bool rgb)
     }
 }
 
-void ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualShare)
+void ForwardModel::snapToNode(std::vector<double>& shaped) const
+{
+    // The shaper's table reads a grid step between two of its entries a
+    // few ten-thousandths of a cell off its node: each sample then reached
+    // into its cell's every corner with a sliver of weight, some six
+    // corners a sample where the node alone holds it.
+    const double steps = double(lattice_.points() - 1);
+    for (double& v : shaped)
+        v = std::round(v * steps) / steps;
+}
+
+bool ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualShare)
 {
     if (perceptualShare <= 0.0 && followGrid(chart))
-        return;
+        return true;
     const std::vector<double> paper = chart.paper();
     const maths::Vec3 paperLab = {100.0, 0.0, 0.0};
     shapers_.assign(std::size_t(chart.channels), std::vector<double>(kShaperEntries));
@@ -263,6 +277,7 @@ void ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualSha
             table[std::size_t(e)] = std::round(std::clamp(y, 0.0, 1.0) * 65535.0) / 65535.0;
         }
     }
+    return false;
 }
 
 bool ForwardModel::followGrid(const MeasuredChart& chart)

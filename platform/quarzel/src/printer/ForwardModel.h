@@ -61,7 +61,11 @@ public:
     void shape(const double* device, double* shaped) const;
 
 private:
-    void buildShapers(const MeasuredChart& chart, double perceptualShare);
+    // True where the shapers follow the chart's grid (see followGrid).
+    bool buildShapers(const MeasuredChart& chart, double perceptualShare);
+    // A sample's shaped values on a chart the shapers follow, each set on
+    // the lattice's node that its grid step maps to.
+    void snapToNode(std::vector<double>& shaped) const;
     // A chart sampled on a full grid of the lattice's size, however its
     // steps lie along each axis, gets shapers that put the lattice's nodes
     // on its samples; false for any other chart.
