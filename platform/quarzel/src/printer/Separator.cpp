@@ -274,9 +274,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     // derivatives are read where the last trial was kept.
     std::array<ForwardModel::Point, 2> points;
     std::size_t at = 0;
-    auto objective = [&](const Channels& v, ForwardModel::Point& point, maths::Vec3& f) {
-        model_.locate(v.data(), point);
-        f = model_.lab(point);
+    auto error = [&](const Channels& v, const maths::Vec3& f) {
         double e = 0.0;
         for (int c = 0; c < 3; ++c)
             e += (f[std::size_t(c)] - lab[std::size_t(c)]) * (f[std::size_t(c)] - lab[std::size_t(c)]);
@@ -284,23 +282,39 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
             e += blackWeight * (v[3] - blackAim) * (v[3] - blackAim);
         return e;
     };
+    auto objective = [&](const Channels& v, ForwardModel::Point& point, maths::Vec3& f) {
+        model_.locate(v.data(), point);
+        f = model_.lab(point);
+        return error(v, f);
+    };
+    // The derivatives along every channel where the solver stands, the
+    // trace's own where it keeps them.
+    std::array<maths::Vec3, 9> own;
+    maths::Vec3* derivatives = trace ? trace->derivatives.data() : own.data();
+    // The seed's colour comes with its derivatives, which its first step
+    // reads: the colour alone and then both took one evaluation of the
+    // model more per solve, a tenth of a link table's; the few seeds that
+    // already reach their colour pay for derivatives they do not use.
     project(cur.data(), n, free, cap);
-    maths::Vec3 f;
-    double e = objective(cur, points[at], f);
+    model_.locate(cur.data(), points[at]);
+    maths::Vec3 f = model_.lab(points[at], own.data());
+    double e = error(cur, f);
+    if (trace && e > reached_) {
+        trace->derivatives = own;
+        trace->valid = true;
+    }
+    bool derived = true;
     double damping = 1e-3;
     for (int it = 0; it < iterations && e > reached_; ++it) {
+        if (!derived)
+            model_.lab(points[at], derivatives);
+        derived = false;
         // Only the leading m x m block of the step's system is formed and
         // read: clearing or copying the whole of it would cost more than
         // solving it.
         std::array<maths::Vec3, 9> J;
-        if (trace) {
-            model_.lab(points[at], trace->derivatives.data());
-            for (int v = 0; v < m; ++v)
-                J[std::size_t(v)] = trace->derivatives[std::size_t(vars[std::size_t(v)])];
-            trace->valid = true;
-        } else {
-            jacobian(points[at], vars, m, J.data());
-        }
+        for (int v = 0; v < m; ++v)
+            J[std::size_t(v)] = derivatives[std::size_t(vars[std::size_t(v)])];
         Matrix A;
         std::array<double, 9> b;
         for (int p = 0; p < m; ++p) {
@@ -484,8 +498,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     if (walking)
         predict(lab, fixedK.data(), free, *walk);
     // The walk takes the trace of the answer kept in place (a trace is a
-    // few hundred bytes, copied twice a node otherwise); the previous
-    // one's derivatives stay where a solve takes no step.
+    // few hundred bytes, copied twice a node otherwise).
     if (walk && !walking)
         *walk = Walk();
     if (walk)
@@ -544,16 +557,13 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
         return;
     const int m = channels_;
     Mask free{};
-    std::array<int, 9> vars{};
-    for (int i = 0; i < m; ++i) {
+    for (int i = 0; i < m; ++i)
         free[std::size_t(i)] = true;
-        vars[std::size_t(i)] = i;
-    }
     ForwardModel::Point point;
     model_.locate(device.data(), point);
-    const maths::Vec3 f = model_.lab(point);
+    // Every channel is free: the derivatives along all of them are J.
     std::array<maths::Vec3, 9> J;
-    jacobian(point, vars, m, J.data());
+    const maths::Vec3 f = model_.lab(point, J.data());
     Matrix A{};
     std::array<double, 9> b{};
     double trace = 0.0;
@@ -595,15 +605,6 @@ bool Separator::blackMayLeaveCurve() const
 {
     const BlackGeneration* bg = params_.blackGeneration.get();
     return !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
-}
-
-void Separator::jacobian(const ForwardModel::Point& point, const std::array<int, 9>& vars, int m,
-                         maths::Vec3* J) const
-{
-    std::array<maths::Vec3, 9> all;
-    model_.lab(point, all.data());
-    for (int v = 0; v < m; ++v)
-        J[v] = all[std::size_t(vars[std::size_t(v)])];
 }
 
 double Separator::separateWithBlack(const maths::Vec3& lab, double black, std::vector<double>& device) const

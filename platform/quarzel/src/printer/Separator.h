@@ -104,8 +104,8 @@ private:
     static constexpr int kIterations = 20;
 
     // x holds the channels' seed on entry and the answer on return; trace,
-    // when given, takes the colour reached and, when the solver took a step,
-    // the derivatives where it took its last.
+    // when given, takes the colour reached and the derivatives where the solver
+    // took its last step (at the seed where it took none).
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                  double blackWeight, Walk* trace = nullptr, int iterations = kIterations) const;
     // A solve with black released (CMYK) seeded where walk's derivatives
@@ -117,9 +117,6 @@ private:
     // Moves the free channels of x from the previous answer along its
     // derivatives toward lab, the fixed channels' own moves allowed for.
     void predict(const maths::Vec3& lab, double* x, const Mask& free, const Walk& walk) const;
-    // Derivatives of L*a*b* at the point along the first m channels of vars, into J.
-    void jacobian(const ForwardModel::Point& point, const std::array<int, 9>& vars, int m,
-                  maths::Vec3* J) const;
     // Whether the black generation lets black leave its curve to reach a
     // colour.
     bool blackMayLeaveCurve() const;
