@@ -135,8 +135,11 @@ bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
 // Channels at a bound whose descent direction points out of the box keep
 // their value this step: left in, the projection would clip their share of
 // the step and spoil the rest of it, stalling the solver on the box's faces.
-void pinActive(Matrix& a, std::array<double, 9>& b, const double* x, const std::array<int, 9>& vars, int m)
+template <class Size>
+void pinActive(Matrix& a, std::array<double, 9>& b, const double* x, const std::array<int, 9>& vars,
+               Size size)
 {
+    const int m = size;
     for (int p = 0; p < m; ++p) {
         const double v = x[std::size_t(vars[std::size_t(p)])];
         if (!((v <= 0.0 && b[std::size_t(p)] < 0.0) || (v >= 1.0 && b[std::size_t(p)] > 0.0)))
@@ -264,6 +267,30 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     for (int i = 0; i < channels_; ++i)
         if (free[std::size_t(i)])
             vars[std::size_t(m++)] = i;
+    // The common counts of free channels are known to the compiler, whose
+    // loops over them then cost nothing: with the count known only at run
+    // time, the solver's own arithmetic took a third more instructions.
+    const Problem problem{lab, free, vars, cap, blackAim, blackWeight};
+    switch (m) {
+    case 3:
+        return solveFree(problem, x, trace, iterations, std::integral_constant<int, 3>{});
+    case 4:
+        return solveFree(problem, x, trace, iterations, std::integral_constant<int, 4>{});
+    default:
+        return solveFree(problem, x, trace, iterations, m);
+    }
+}
+
+template <class Size>
+double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int iterations, Size size) const
+{
+    const maths::Vec3& lab = problem.lab;
+    const Mask& free = problem.free;
+    const std::array<int, 9>& vars = problem.vars;
+    const double cap = problem.cap;
+    const double blackAim = problem.blackAim;
+    const double blackWeight = problem.blackWeight;
+    const int m = size;
     const auto n = std::size_t(channels_);
     // The solver works on fixed arrays: a node's separation takes a few
     // dozen trial colours, which must not each cost an allocation.
@@ -334,7 +361,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
             }
             b[std::size_t(p)] = s;
         }
-        pinActive(A, b, cur.data(), vars, m);
+        pinActive(A, b, cur.data(), vars, size);
         double trace = 0.0;
         for (int p = 0; p < m; ++p)
             trace += A[std::size_t(p)][std::size_t(p)];
@@ -360,7 +387,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                     rhs[std::size_t(p)] = b[std::size_t(p)];
                     a[std::size_t(p)][std::size_t(p)] += damping * (trace / std::max(1, m) + 1.0);
                 }
-                if (!solveSmall(a, rhs, m)) {
+                if (!factorAndSolve(a, rhs, size)) {
                     damping *= 10.0;
                     continue;
                 }

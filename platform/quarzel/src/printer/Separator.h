@@ -108,6 +108,21 @@ private:
     // took its last step (at the seed where it took none).
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                  double blackWeight, Walk* trace = nullptr, int iterations = kIterations) const;
+    // What a solve minimises: the L*a*b* error toward lab over the free
+    // channels (vars, in order) within the box and the cap, plus
+    // blackWeight times black's squared distance from blackAim.
+    struct Problem
+    {
+        const maths::Vec3& lab;
+        const Mask& free;
+        const std::array<int, 9>& vars;
+        double cap;
+        double blackAim;
+        double blackWeight;
+    };
+    // solve() over size free channels, an int or a compile-time constant.
+    template <class Size>
+    double solveFree(const Problem& problem, double* x, Walk* trace, int iterations, Size size) const;
     // A solve with black released (CMYK) seeded where walk's derivatives
     // place the colour, into x and walk, which holds the previous trace on
     // entry and this solve's on return; device holds black's amount on its
