@@ -151,6 +151,31 @@ void pinActive(Matrix& a, std::array<double, 9>& b, const double* x, const std::
     }
 }
 
+// Into b, the least-squares move of the free channels vars (size of
+// them, an int or a compile-time constant) that covers wanted along the
+// derivatives J, damped as the solver's first step is; false where the
+// system is singular.
+template <class Size>
+bool leastSquaresMove(const std::array<maths::Vec3, 9>& J, const std::array<int, 9>& vars,
+                      const maths::Vec3& wanted, std::array<double, 9>& b, Size size)
+{
+    const int m = size;
+    Matrix a;
+    double trace = 0.0;
+    for (int p = 0; p < m; ++p) {
+        const maths::Vec3& jp = J[std::size_t(vars[std::size_t(p)])];
+        for (int q = 0; q < m; ++q) {
+            const maths::Vec3& jq = J[std::size_t(vars[std::size_t(q)])];
+            a[std::size_t(p)][std::size_t(q)] = jp[0] * jq[0] + jp[1] * jq[1] + jp[2] * jq[2];
+        }
+        b[std::size_t(p)] = jp[0] * wanted[0] + jp[1] * wanted[1] + jp[2] * wanted[2];
+        trace += a[std::size_t(p)][std::size_t(p)];
+    }
+    for (int p = 0; p < m; ++p)
+        a[std::size_t(p)][std::size_t(p)] += 1e-3 * (trace / std::max(1, m) + 1.0);
+    return factorAndSolve(a, b, size);
+}
+
 // The continuation from `from` to x (m channels) shortened in proportion
 // where the model bears out less than `trust` of its linear prediction:
 // start is the model's colour at from, J its derivatives there.
@@ -461,22 +486,12 @@ void Separator::predict(const maths::Vec3& lab, double* x, const Mask& free, con
         for (std::size_t c = 0; c < 3; ++c)
             wanted[c] -= walk.derivatives[ch][c] * (x[ch] - walk.device[ch]);
     }
-    // The least-squares move, damped as the solver's first step is.
-    Matrix a;
     std::array<double, 9> b;
-    double trace = 0.0;
-    for (int p = 0; p < m; ++p) {
-        const maths::Vec3& jp = walk.derivatives[std::size_t(vars[std::size_t(p)])];
-        for (int q = 0; q < m; ++q) {
-            const maths::Vec3& jq = walk.derivatives[std::size_t(vars[std::size_t(q)])];
-            a[std::size_t(p)][std::size_t(q)] = jp[0] * jq[0] + jp[1] * jq[1] + jp[2] * jq[2];
-        }
-        b[std::size_t(p)] = jp[0] * wanted[0] + jp[1] * wanted[1] + jp[2] * wanted[2];
-        trace += a[std::size_t(p)][std::size_t(p)];
-    }
-    for (int p = 0; p < m; ++p)
-        a[std::size_t(p)][std::size_t(p)] += 1e-3 * (trace / std::max(1, m) + 1.0);
-    if (!solveSmall(a, b, m))
+    const bool moved =
+        m == 3   ? leastSquaresMove(walk.derivatives, vars, wanted, b, std::integral_constant<int, 3>{})
+        : m == 4 ? leastSquaresMove(walk.derivatives, vars, wanted, b, std::integral_constant<int, 4>{})
+                 : leastSquaresMove(walk.derivatives, vars, wanted, b, m);
+    if (!moved)
         return;
     for (int p = 0; p < m; ++p) {
         const std::size_t ch = std::size_t(vars[std::size_t(p)]);
