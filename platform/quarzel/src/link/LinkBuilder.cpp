@@ -363,10 +363,16 @@ struct LinkGrid
     std::vector<std::array<int, 9>> steps;
 };
 
+// Each value to the nearest 16-bit step, halves upward as lround rounds
+// them, without the library call, which took 1 % of a link build's
+// instructions.
 void quantise(const std::vector<double>& values, cmsUInt16Number* out)
 {
-    for (std::size_t c = 0; c < values.size(); ++c)
-        out[c] = cmsUInt16Number(std::lround(std::clamp(values[c], 0.0, 1.0) * 65535.0));
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        const double v = std::clamp(values[c], 0.0, 1.0) * 65535.0;
+        const auto whole = cmsUInt16Number(v);
+        out[c] = cmsUInt16Number(whole + (v - whole >= 0.5 ? 1 : 0));
+    }
 }
 
 bool holdsSolid(const std::vector<double>& values)
