@@ -345,8 +345,9 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     maths::Vec3* derivatives = trace ? trace->derivatives.data() : own.data();
     // The seed's colour comes with its derivatives, which its first step
     // reads: the colour alone and then both took one evaluation of the
-    // model more per solve, a tenth of a link table's; the few seeds that
-    // already reach their colour pay for derivatives they do not use.
+    // model more per solve, a seventh of a link table's evaluations; the
+    // few seeds that already reach their colour pay for derivatives they
+    // do not use.
     project(cur.data(), n, free, cap);
     model_.locate(cur.data(), points[at]);
     maths::Vec3 f = model_.lab(points[at], own.data());
