@@ -2,7 +2,9 @@
 // link's table holds at nodes just outside: shortened where the print
 // saturates within the step, the colours between such a node and its
 // neighbour inside print nearer their aims, and no further where it barely
-// saturates.
+// saturates. And the walk along a row of colours, each separation seeded
+// with the previous one's answer and derivatives: its answers reach their
+// colours as nearly as separations solved afresh.
 #include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
 #include "params/PrinterParams.h"
@@ -70,6 +72,18 @@ double worstGreyBetweenNodes(const quarzel::printer::ForwardModel& model, double
     return worst;
 }
 
+// A link's separation options: its blacks, tolerance and single steps far
+// outside.
+quarzel::printer::Separator::Options linkOptions()
+{
+    quarzel::printer::Separator::Options options;
+    options.blackPull = 16.0 * quarzel::printer::Separator::kBlackPull;
+    options.reached = 1e-4;
+    options.settleShortened = true;
+    options.oneStepFrom = 6.0;
+    return options;
+}
+
 } // namespace
 
 class TestQuarzelSeparator : public QObject
@@ -79,6 +93,8 @@ class TestQuarzelSeparator : public QObject
 private slots:
     void continuationPastASaturatingSurface_data();
     void continuationPastASaturatingSurface();
+    void walkReachesAsAfresh_data();
+    void walkReachesAsAfresh();
 };
 
 void TestQuarzelSeparator::continuationPastASaturatingSurface_data()
@@ -103,6 +119,48 @@ void TestQuarzelSeparator::continuationPastASaturatingSurface()
     const double shortened = worstGreyBetweenNodes(model, surface, 0.8);
     QVERIFY2(shortened <= whole - gain,
              qPrintable(QStringLiteral("dE00 %1 shortened, %2 whole").arg(shortened).arg(whole)));
+}
+
+void TestQuarzelSeparator::walkReachesAsAfresh_data()
+{
+    // The row's first and last L*a*b*.
+    QTest::addColumn<QVector<double>>("from");
+    QTest::addColumn<QVector<double>>("to");
+    QTest::newRow("inside, across the hues")
+        << QVector<double>{60.0, -30.0, -20.0} << QVector<double>{60.0, 30.0, 20.0};
+    QTest::newRow("out through the surface")
+        << QVector<double>{55.0, 0.0, 0.0} << QVector<double>{55.0, 90.0, 60.0};
+    QTest::newRow("down past the darkest")
+        << QVector<double>{40.0, 5.0, 5.0} << QVector<double>{10.0, 0.0, 0.0};
+}
+
+// Along a row of a table's colours, each walked separation lands as near its
+// colour (dE76) as one solved afresh from a fixed seed: within the solver's
+// tolerance inside, a twentieth of the error outside. (Some 40 dE beyond the
+// surface, the single steps a link's walk settles for land up to a fifth
+// further, which its table accepts.)
+void TestQuarzelSeparator::walkReachesAsAfresh()
+{
+    QFETCH(QVector<double>, from);
+    QFETCH(QVector<double>, to);
+    const quarzel::printer::ForwardModel model(chartOf(0.02), 9, 50.0, {}, {});
+    const quarzel::params::PrinterParams params;
+    const quarzel::printer::Separator separator(model, params, false, linkOptions());
+    quarzel::printer::Separator::Walk walk;
+    std::vector<double> walked = {0.25, 0.25, 0.25, 0.0};
+    for (int step = 0; step <= 16; ++step) {
+        const double t = step / 16.0;
+        const Vec3 lab = {from[0] + t * (to[0] - from[0]), from[1] + t * (to[1] - from[1]),
+                          from[2] + t * (to[2] - from[2])};
+        const double walkedError = separator.separate(lab, walked, &walk);
+        std::vector<double> fresh = {0.25, 0.25, 0.25, 0.0};
+        const double freshError = separator.separate(lab, fresh);
+        QVERIFY2(walkedError <= 1.05 * freshError + 0.02,
+                 qPrintable(QStringLiteral("step %1: dE76 %2 walked, %3 afresh")
+                                .arg(step)
+                                .arg(walkedError)
+                                .arg(freshError)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelSeparator)

@@ -135,8 +135,11 @@ bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
 // Channels at a bound whose descent direction points out of the box keep
 // their value this step: left in, the projection would clip their share of
 // the step and spoil the rest of it, stalling the solver on the box's faces.
-void pinActive(Matrix& a, std::array<double, 9>& b, const double* x, const std::array<int, 9>& vars, int m)
+template <class Size>
+void pinActive(Matrix& a, std::array<double, 9>& b, const double* x, const std::array<int, 9>& vars,
+               Size size)
 {
+    const int m = size;
     for (int p = 0; p < m; ++p) {
         const double v = x[std::size_t(vars[std::size_t(p)])];
         if (!((v <= 0.0 && b[std::size_t(p)] < 0.0) || (v >= 1.0 && b[std::size_t(p)] > 0.0)))
@@ -146,6 +149,31 @@ void pinActive(Matrix& a, std::array<double, 9>& b, const double* x, const std::
         a[std::size_t(p)][std::size_t(p)] = 1.0;
         b[std::size_t(p)] = 0.0;
     }
+}
+
+// Into b, the least-squares move of the free channels vars (size of
+// them, an int or a compile-time constant) that covers wanted along the
+// derivatives J, damped as the solver's first step is; false where the
+// system is singular.
+template <class Size>
+bool leastSquaresMove(const std::array<maths::Vec3, 9>& J, const std::array<int, 9>& vars,
+                      const maths::Vec3& wanted, std::array<double, 9>& b, Size size)
+{
+    const int m = size;
+    Matrix a;
+    double trace = 0.0;
+    for (int p = 0; p < m; ++p) {
+        const maths::Vec3& jp = J[std::size_t(vars[std::size_t(p)])];
+        for (int q = 0; q < m; ++q) {
+            const maths::Vec3& jq = J[std::size_t(vars[std::size_t(q)])];
+            a[std::size_t(p)][std::size_t(q)] = jp[0] * jq[0] + jp[1] * jq[1] + jp[2] * jq[2];
+        }
+        b[std::size_t(p)] = jp[0] * wanted[0] + jp[1] * wanted[1] + jp[2] * wanted[2];
+        trace += a[std::size_t(p)][std::size_t(p)];
+    }
+    for (int p = 0; p < m; ++p)
+        a[std::size_t(p)][std::size_t(p)] += 1e-3 * (trace / std::max(1, m) + 1.0);
+    return factorAndSolve(a, b, size);
 }
 
 // The continuation from `from` to x (m channels) shortened in proportion
@@ -264,6 +292,30 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     for (int i = 0; i < channels_; ++i)
         if (free[std::size_t(i)])
             vars[std::size_t(m++)] = i;
+    // The common counts of free channels are known to the compiler, whose
+    // loops over them then cost nothing: with the count known only at run
+    // time, the solver's own arithmetic took a third more instructions.
+    const Problem problem{lab, free, vars, cap, blackAim, blackWeight};
+    switch (m) {
+    case 3:
+        return solveFree(problem, x, trace, iterations, std::integral_constant<int, 3>{});
+    case 4:
+        return solveFree(problem, x, trace, iterations, std::integral_constant<int, 4>{});
+    default:
+        return solveFree(problem, x, trace, iterations, m);
+    }
+}
+
+template <class Size>
+double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int iterations, Size size) const
+{
+    const maths::Vec3& lab = problem.lab;
+    const Mask& free = problem.free;
+    const std::array<int, 9>& vars = problem.vars;
+    const double cap = problem.cap;
+    const double blackAim = problem.blackAim;
+    const double blackWeight = problem.blackWeight;
+    const int m = size;
     const auto n = std::size_t(channels_);
     // The solver works on fixed arrays: a node's separation takes a few
     // dozen trial colours, which must not each cost an allocation.
@@ -274,9 +326,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     // derivatives are read where the last trial was kept.
     std::array<ForwardModel::Point, 2> points;
     std::size_t at = 0;
-    auto objective = [&](const Channels& v, ForwardModel::Point& point, maths::Vec3& f) {
-        model_.locate(v.data(), point);
-        f = model_.lab(point);
+    auto error = [&](const Channels& v, const maths::Vec3& f) {
         double e = 0.0;
         for (int c = 0; c < 3; ++c)
             e += (f[std::size_t(c)] - lab[std::size_t(c)]) * (f[std::size_t(c)] - lab[std::size_t(c)]);
@@ -284,23 +334,40 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
             e += blackWeight * (v[3] - blackAim) * (v[3] - blackAim);
         return e;
     };
+    auto objective = [&](const Channels& v, ForwardModel::Point& point, maths::Vec3& f) {
+        model_.locate(v.data(), point);
+        f = model_.lab(point);
+        return error(v, f);
+    };
+    // The derivatives along every channel where the solver stands, the
+    // trace's own where it keeps them.
+    std::array<maths::Vec3, 9> own;
+    maths::Vec3* derivatives = trace ? trace->derivatives.data() : own.data();
+    // The seed's colour comes with its derivatives, which its first step
+    // reads: the colour alone and then both took one evaluation of the
+    // model more per solve, a seventh of a link table's evaluations; the
+    // few seeds that already reach their colour pay for derivatives they
+    // do not use.
     project(cur.data(), n, free, cap);
-    maths::Vec3 f;
-    double e = objective(cur, points[at], f);
+    model_.locate(cur.data(), points[at]);
+    maths::Vec3 f = model_.lab(points[at], own.data());
+    double e = error(cur, f);
+    if (trace && e > reached_) {
+        trace->derivatives = own;
+        trace->valid = true;
+    }
+    bool derived = true;
     double damping = 1e-3;
     for (int it = 0; it < iterations && e > reached_; ++it) {
+        if (!derived)
+            model_.lab(points[at], derivatives);
+        derived = false;
         // Only the leading m x m block of the step's system is formed and
         // read: clearing or copying the whole of it would cost more than
         // solving it.
         std::array<maths::Vec3, 9> J;
-        if (trace) {
-            model_.lab(points[at], trace->derivatives.data());
-            for (int v = 0; v < m; ++v)
-                J[std::size_t(v)] = trace->derivatives[std::size_t(vars[std::size_t(v)])];
-            trace->valid = true;
-        } else {
-            jacobian(points[at], vars, m, J.data());
-        }
+        for (int v = 0; v < m; ++v)
+            J[std::size_t(v)] = derivatives[std::size_t(vars[std::size_t(v)])];
         Matrix A;
         std::array<double, 9> b;
         for (int p = 0; p < m; ++p) {
@@ -320,7 +387,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
             }
             b[std::size_t(p)] = s;
         }
-        pinActive(A, b, cur.data(), vars, m);
+        pinActive(A, b, cur.data(), vars, size);
         double trace = 0.0;
         for (int p = 0; p < m; ++p)
             trace += A[std::size_t(p)][std::size_t(p)];
@@ -346,7 +413,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                     rhs[std::size_t(p)] = b[std::size_t(p)];
                     a[std::size_t(p)][std::size_t(p)] += damping * (trace / std::max(1, m) + 1.0);
                 }
-                if (!solveSmall(a, rhs, m)) {
+                if (!factorAndSolve(a, rhs, size)) {
                     damping *= 10.0;
                     continue;
                 }
@@ -420,22 +487,12 @@ void Separator::predict(const maths::Vec3& lab, double* x, const Mask& free, con
         for (std::size_t c = 0; c < 3; ++c)
             wanted[c] -= walk.derivatives[ch][c] * (x[ch] - walk.device[ch]);
     }
-    // The least-squares move, damped as the solver's first step is.
-    Matrix a;
     std::array<double, 9> b;
-    double trace = 0.0;
-    for (int p = 0; p < m; ++p) {
-        const maths::Vec3& jp = walk.derivatives[std::size_t(vars[std::size_t(p)])];
-        for (int q = 0; q < m; ++q) {
-            const maths::Vec3& jq = walk.derivatives[std::size_t(vars[std::size_t(q)])];
-            a[std::size_t(p)][std::size_t(q)] = jp[0] * jq[0] + jp[1] * jq[1] + jp[2] * jq[2];
-        }
-        b[std::size_t(p)] = jp[0] * wanted[0] + jp[1] * wanted[1] + jp[2] * wanted[2];
-        trace += a[std::size_t(p)][std::size_t(p)];
-    }
-    for (int p = 0; p < m; ++p)
-        a[std::size_t(p)][std::size_t(p)] += 1e-3 * (trace / std::max(1, m) + 1.0);
-    if (!solveSmall(a, b, m))
+    const bool moved =
+        m == 3   ? leastSquaresMove(walk.derivatives, vars, wanted, b, std::integral_constant<int, 3>{})
+        : m == 4 ? leastSquaresMove(walk.derivatives, vars, wanted, b, std::integral_constant<int, 4>{})
+                 : leastSquaresMove(walk.derivatives, vars, wanted, b, m);
+    if (!moved)
         return;
     for (int p = 0; p < m; ++p) {
         const std::size_t ch = std::size_t(vars[std::size_t(p)]);
@@ -484,8 +541,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     if (walking)
         predict(lab, fixedK.data(), free, *walk);
     // The walk takes the trace of the answer kept in place (a trace is a
-    // few hundred bytes, copied twice a node otherwise); the previous
-    // one's derivatives stay where a solve takes no step.
+    // few hundred bytes, copied twice a node otherwise).
     if (walk && !walking)
         *walk = Walk();
     if (walk)
@@ -544,16 +600,13 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
         return;
     const int m = channels_;
     Mask free{};
-    std::array<int, 9> vars{};
-    for (int i = 0; i < m; ++i) {
+    for (int i = 0; i < m; ++i)
         free[std::size_t(i)] = true;
-        vars[std::size_t(i)] = i;
-    }
     ForwardModel::Point point;
     model_.locate(device.data(), point);
-    const maths::Vec3 f = model_.lab(point);
+    // Every channel is free: the derivatives along all of them are J.
     std::array<maths::Vec3, 9> J;
-    jacobian(point, vars, m, J.data());
+    const maths::Vec3 f = model_.lab(point, J.data());
     Matrix A{};
     std::array<double, 9> b{};
     double trace = 0.0;
@@ -595,15 +648,6 @@ bool Separator::blackMayLeaveCurve() const
 {
     const BlackGeneration* bg = params_.blackGeneration.get();
     return !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
-}
-
-void Separator::jacobian(const ForwardModel::Point& point, const std::array<int, 9>& vars, int m,
-                         maths::Vec3* J) const
-{
-    std::array<maths::Vec3, 9> all;
-    model_.lab(point, all.data());
-    for (int v = 0; v < m; ++v)
-        J[v] = all[std::size_t(vars[std::size_t(v)])];
 }
 
 double Separator::separateWithBlack(const maths::Vec3& lab, double black, std::vector<double>& device) const

@@ -104,10 +104,25 @@ private:
     static constexpr int kIterations = 20;
 
     // x holds the channels' seed on entry and the answer on return; trace,
-    // when given, takes the colour reached and, when the solver took a step,
-    // the derivatives where it took its last.
+    // when given, takes the colour reached and the derivatives where the solver
+    // took its last step (at the seed where it took none).
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                  double blackWeight, Walk* trace = nullptr, int iterations = kIterations) const;
+    // What a solve minimises: the L*a*b* error toward lab over the free
+    // channels (vars, in order) within the box and the cap, plus
+    // blackWeight times black's squared distance from blackAim.
+    struct Problem
+    {
+        const maths::Vec3& lab;
+        const Mask& free;
+        const std::array<int, 9>& vars;
+        double cap;
+        double blackAim;
+        double blackWeight;
+    };
+    // solve() over size free channels, an int or a compile-time constant.
+    template <class Size>
+    double solveFree(const Problem& problem, double* x, Walk* trace, int iterations, Size size) const;
     // A solve with black released (CMYK) seeded where walk's derivatives
     // place the colour, into x and walk, which holds the previous trace on
     // entry and this solve's on return; device holds black's amount on its
@@ -117,9 +132,6 @@ private:
     // Moves the free channels of x from the previous answer along its
     // derivatives toward lab, the fixed channels' own moves allowed for.
     void predict(const maths::Vec3& lab, double* x, const Mask& free, const Walk& walk) const;
-    // Derivatives of L*a*b* at the point along the first m channels of vars, into J.
-    void jacobian(const ForwardModel::Point& point, const std::array<int, 9>& vars, int m,
-                  maths::Vec3* J) const;
     // Whether the black generation lets black leave its curve to reach a
     // colour.
     bool blackMayLeaveCurve() const;
