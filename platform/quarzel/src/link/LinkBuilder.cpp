@@ -219,15 +219,22 @@ public:
         return error;
     }
 
-    // Squared error (dE76) of the colour halfway between two nodes, source
-    // device values a and b (0..1), as the table interpolates it from the
-    // values it holds there, va and vb.
-    double midwayError(const double* a, const double* b, const double* va, const double* vb) const
+    // Where the target aims the colour halfway between two nodes, source
+    // device values a and b (0..1).
+    maths::Vec3 midwayAim(const double* a, const double* b) const
     {
         double mid[9];
         for (int c = 0; c < source_.channels; ++c)
             mid[c] = 0.5 * (a[c] + b[c]);
-        const maths::Vec3 aim = gamutMapped(source_.model.lab(mid));
+        return gamutMapped(source_.model.lab(mid));
+    }
+
+    // Squared error (dE76) from aim (midwayAim) of that colour as the
+    // table interpolates it from the values it holds at the two nodes, va
+    // and vb.
+    double midwayError(const maths::Vec3& aim, const double* va, const double* vb) const
+    {
+        double mid[9];
         for (int c = 0; c < target_.channels; ++c)
             mid[c] = 0.5 * (va[c] + vb[c]);
         const maths::Vec3 got = target_.model.lab(mid);
@@ -500,10 +507,12 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
             for (std::size_t c = 0; c < outputs; ++c)
                 neighbour[c] = grid.table[other * outputs + c] / 65535.0;
             const int family = moving > 1 ? 1 : 0;
+            // Both separations aim at the one colour halfway.
+            const maths::Vec3 aim = mapper.midwayAim(a, b);
             worstContinued[family] =
-                std::max(worstContinued[family], mapper.midwayError(a, b, continued, neighbour));
+                std::max(worstContinued[family], mapper.midwayError(aim, continued, neighbour));
             worstReached[family] =
-                std::max(worstReached[family], mapper.midwayError(a, b, reached, neighbour));
+                std::max(worstReached[family], mapper.midwayError(aim, reached, neighbour));
         }
         // The reached colour's separation takes the node where it is much
         // better along either: the greys of a model newsprint needed it
