@@ -133,6 +133,11 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface_data()
     // between them 2.69 and 1.78 off.
     QTest::newRow("lighter black") << 0.012 << 0.06 << 2.5 << 2500;
     QTest::newRow("strong black") << 0.012 << 0.03 << 1.7 << 6000;
+    // 2.09. Continuations that both the nodes along the inputs and those
+    // along the diagonal found further off than the reached colours'
+    // separations, but by less than a third, stayed and left the colours
+    // between them 2.48 off.
+    QTest::newRow("mid black") << 0.012 << 0.045 << 2.3 << 4000;
 }
 
 // Colours of a deep-black source that the target print reaches, spread over

@@ -522,8 +522,16 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
         // The reached colour's separation takes the node where it is much
         // better along either: the greys of a model newsprint needed it
         // where the axes asked for it and the diagonal did not, those of a
-        // weak-black newsprint profile the other way round.
-        bool settled = false;
+        // weak-black newsprint profile the other way round. Where both
+        // agree it is better, any gain will do: greens whose continuation
+        // at full cyan lifted magenta stayed where both found the reached
+        // colour's separation a sixth nearer, and the colours inside
+        // between them printed up to dE00 1.6 off (now 1.5; on eleven pairs
+        // of outside printer profiles no in-gamut figure got worse, and two
+        // more pairs' worst colours came nearer). Taken at that gain along
+        // the axes alone, a magenta's colours inside took its neighbours'
+        // cyan.
+        bool settled = worstReached[0] < worstContinued[0] && worstReached[1] < worstContinued[1];
         for (int family = 0; family < 2; ++family)
             settled = settled || worstReached[family] < kSettleShare * kSettleShare * worstContinued[family];
         held.settled[k] = settled;
