@@ -113,18 +113,42 @@ class TestQuarzelLinkNodes : public QObject
     Q_OBJECT
 
 private slots:
+    void coloursInsideNearTheSurface_data();
     void coloursInsideNearTheSurface();
 };
 
-// Colours of a deep-black source that the newsprint reaches, spread over
-// the source's ink cube, print within dE00 4 of their aims at worst on the
-// link's table (3.7 with the dark greys' inks changing fast between nodes
-// where the print flattens). Continued nodes whose step ran into the solids
-// beside nodes inside left the colours between them up to 4.3 off.
+void TestQuarzelLinkNodes::coloursInsideNearTheSurface_data()
+{
+    QTest::addColumn<double>("deep");
+    QTest::addColumn<double>("newsprint");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<int>("fewestInside");
+    // 3.7 with the dark greys' inks changing fast between nodes where the
+    // print flattens. Continued nodes whose step ran into the solids beside
+    // nodes inside left the colours between them up to 4.3 off.
+    QTest::newRow("weak-black newsprint") << 0.012 << 0.12 << 4.0 << 800;
+    // 2.35 and 1.58. Continuations capped by a solid that printed the
+    // colours halfway to the nodes inside a third further from their aims
+    // than the reached colours' separations stayed, and left the colours
+    // between them 2.69 and 1.78 off.
+    QTest::newRow("lighter black") << 0.012 << 0.06 << 2.5 << 2500;
+    QTest::newRow("strong black") << 0.012 << 0.03 << 1.7 << 6000;
+    // 2.09. Continuations that both the nodes along the inputs and those
+    // along the diagonal found further off than the reached colours'
+    // separations, but by less than a third, stayed and left the colours
+    // between them 2.48 off.
+    QTest::newRow("mid black") << 0.012 << 0.045 << 2.3 << 4000;
+}
+
+// Colours of a deep-black source that the target print reaches, spread over
+// the source's ink cube, print within `limit` dE00 of their aims at worst on
+// the link's table.
 void TestQuarzelLinkNodes::coloursInsideNearTheSurface()
 {
-    const double deep = 0.012;
-    const double newsprint = 0.12;
+    QFETCH(double, deep);
+    QFETCH(double, newsprint);
+    QFETCH(double, limit);
+    QFETCH(int, fewestInside);
     const Chart source(deep);
     const Chart target(newsprint);
     const auto params = quarzel::core::makeRef<quarzel::link::LinkParams>(kCmyk, kCmyk);
@@ -162,8 +186,8 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface()
         link.apply(ink, out);
         worst = std::max(worst, quarzel::maths::deltaE2000(aim, enginetest::modelPrint(out, newsprint)));
     }
-    QVERIFY(inside > 800);
-    QVERIFY2(worst < 4.0, qPrintable(QStringLiteral("worst dE00 %1 of %2 inside").arg(worst).arg(inside)));
+    QVERIFY(inside > fewestInside);
+    QVERIFY2(worst < limit, qPrintable(QStringLiteral("worst dE00 %1 of %2 inside").arg(worst).arg(inside)));
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelLinkNodes)

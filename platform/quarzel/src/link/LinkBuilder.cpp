@@ -92,10 +92,15 @@ constexpr double kOneStepFrom = 6.0;
 constexpr double kExtendTrust = 0.8;
 // Share of a continuation's worst error halfway to its neighbours inside
 // below which the reached colour's separation takes the continued node's
-// place (dE76 ratio). Nearer one, nodes swapped where the two barely
-// differ and the colours between them moved by hundredths either way, a
-// few more of them further from their aims than nearer.
-constexpr double kSettleShare = 0.55;
+// place (dE76 ratio). At 0.55, continuations capped by a solid (a dark
+// blue at full magenta) stayed where the reached colour's separation
+// printed the colours halfway a third nearer, and the colours inside
+// between them came out up to dE00 1.6 off (now 1.49; on eleven pairs of
+// outside printer profiles no in-gamut figure got worse, and another
+// pair's worst colour came nearer). From about 0.8 on, nodes swapped
+// where the two barely differ, and a magenta's colours inside took its
+// neighbours' cyan.
+constexpr double kSettleShare = 0.72;
 // Error (dE76) up to which a neighbour's reached colour counts as on the
 // target's surface, the colours halfway to it near enough the gamut to
 // judge a continuation by. Only the neighbours inside (0.05) left many
@@ -523,8 +528,16 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
         // The reached colour's separation takes the node where it is much
         // better along either: the greys of a model newsprint needed it
         // where the axes asked for it and the diagonal did not, those of a
-        // weak-black newsprint profile the other way round.
-        bool settled = false;
+        // weak-black newsprint profile the other way round. Where both
+        // agree it is better, any gain will do: greens whose continuation
+        // at full cyan lifted magenta stayed where both found the reached
+        // colour's separation a sixth nearer, and the colours inside
+        // between them printed up to dE00 1.6 off (now 1.5; on eleven pairs
+        // of outside printer profiles no in-gamut figure got worse, and two
+        // more pairs' worst colours came nearer). Taken at that gain along
+        // the axes alone, a magenta's colours inside took its neighbours'
+        // cyan.
+        bool settled = worstReached[0] < worstContinued[0] && worstReached[1] < worstContinued[1];
         for (int family = 0; family < 2; ++family)
             settled = settled || worstReached[family] < kSettleShare * kSettleShare * worstContinued[family];
         held.settled[k] = settled;
