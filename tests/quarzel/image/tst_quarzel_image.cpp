@@ -24,6 +24,7 @@ namespace {
 
 using enginetest::text;
 using enginetest::writeTiff;
+using quarzel::icc::ByteTable;
 
 int transform(const QString& image, const QString& profile, const QString& output)
 {
@@ -77,6 +78,8 @@ QByteArray lcmsConvert(const QByteArray& from, cmsUInt32Number fromFormat, const
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ByteTable::Kernel)
 
 class TestQuarzelImage : public QObject
 {
@@ -233,10 +236,15 @@ void TestQuarzelImage::conversionGivesLcmsBytes_data()
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("samples");
     QTest::addColumn<QByteArray>("destination");
-    QTest::newRow("lcms2's sRGB to the reference printer") << builtInSrgb << 3 << cmyk;
-    QTest::newRow("Qt's sRGB to the preview printer") << qtSrgb << 3 << preview;
-    QTest::newRow("CMYK to CMYK") << cmyk << 4 << preview;
-    QTest::newRow("CMYK to a display") << cmyk << 4 << wide;
+    QTest::addColumn<ByteTable::Kernel>("kernel");
+    for (const ByteTable::Kernel kernel : {ByteTable::Kernel::Portable, ByteTable::Kernel::Wide}) {
+        const char* name = kernel == ByteTable::Kernel::Wide ? "wide" : "portable";
+        QTest::addRow("lcms2's sRGB to the reference printer, %s", name)
+            << builtInSrgb << 3 << cmyk << kernel;
+        QTest::addRow("Qt's sRGB to the preview printer, %s", name) << qtSrgb << 3 << preview << kernel;
+        QTest::addRow("CMYK to CMYK, %s", name) << cmyk << 4 << preview << kernel;
+        QTest::addRow("CMYK to a display, %s", name) << cmyk << 4 << wide << kernel;
+    }
 }
 
 void TestQuarzelImage::conversionGivesLcmsBytes()
@@ -244,6 +252,9 @@ void TestQuarzelImage::conversionGivesLcmsBytes()
     QFETCH(QByteArray, source);
     QFETCH(int, samples);
     QFETCH(QByteArray, destination);
+    QFETCH(ByteTable::Kernel, kernel);
+    if (kernel != ByteTable::fastest() && kernel == ByteTable::Kernel::Wide)
+        QSKIP("this processor does not run the wide kernel");
     QVERIFY(!source.isEmpty() && !destination.isEmpty());
     QFile target(path("conversion.icc"));
     QVERIFY(target.open(QIODevice::WriteOnly) && target.write(destination) == destination.size());
@@ -287,7 +298,11 @@ void TestQuarzelImage::conversionGivesLcmsBytes()
             }
         }
         QByteArray out(256 * 256 * outSamples, '\0');
-        conversion.apply(workers, pixels.constData(), out.data(), 256, 256);
+        // Rows of 257 pixels, and the last alone: the wide kernel's pixels
+        // left over beside its groups of eight.
+        conversion.apply(workers, pixels.constData(), out.data(), 257, 255, kernel);
+        conversion.apply(workers, pixels.constData() + 65535 * samples, out.data() + 65535 * outSamples, 1, 1,
+                         kernel);
         QByteArray expected(out.size(), '\0');
         cmsDoTransform(lcms, pixels.constData(), expected.data(), 256 * 256);
         if (out != expected) {

@@ -7,6 +7,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUARZEL_WIDE_KERNEL 1
+#define QUARZEL_WIDE __attribute__((target("avx2")))
+#endif
 
 namespace quarzel::icc {
 
@@ -197,10 +202,189 @@ inline __m128i fourBetween(std::uint32_t weight, __m128i low, __m128i high)
 }
 #endif
 
+#if defined(QUARZEL_WIDE_KERNEL)
+// The wide kernel takes eight pixels at a time, one in each 32-bit lane:
+// their places in the table and the weights of their paths all at once, then
+// two pixels in each register for the weighted sums of their nodes.
+constexpr int kWidePixels = 8;
+
+// Byte positions of one channel's eight values in the first 16 bytes of
+// eight RGB pixels and in the 16 from byte 8 on (-1: none).
+alignas(16) constexpr std::int8_t kChannelFromLow[3][16] = {
+    {0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+    {1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+    {2, 5, 8, 11, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
+alignas(16) constexpr std::int8_t kChannelFromHigh[3][16] = {
+    {-1, -1, -1, -1, -1, -1, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1},
+    {-1, -1, -1, -1, -1, 8, 11, 14, -1, -1, -1, -1, -1, -1, -1, -1},
+    {-1, -1, -1, -1, -1, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1}};
+
+// One channel of eight RGB pixels in 32-bit lanes.
+QUARZEL_WIDE inline __m256i channelOf(__m128i low, __m128i high, int channel)
+{
+    const auto mask = [](const std::int8_t* bytes) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
+    };
+    return _mm256_cvtepu8_epi32(_mm_or_si128(_mm_shuffle_epi8(low, mask(kChannelFromLow[channel])),
+                                             _mm_shuffle_epi8(high, mask(kChannelFromHigh[channel]))));
+}
+
+// Where eight bytes of one input fall, as the axis tables of the portable
+// kernel hold it: the byte widened, scaled to the table in 15.16 fixed point
+// (the truncated division by 65535 of toFixed() as (u + (u >> 16) + 1) >>
+// 16, exact for every u below 2^31), the node below, the remainder, and the
+// step to the next node, none at the top.
+struct WideAxis
+{
+    __m256i low;
+    __m256i rest;
+    __m256i step;
+};
+
+QUARZEL_WIDE inline WideAxis wideAxisOf(__m256i bytes, int points, std::uint32_t stride)
+{
+    const __m256i word = _mm256_or_si256(bytes, _mm256_slli_epi32(bytes, 8));
+    const __m256i scaled = _mm256_mullo_epi32(word, _mm256_set1_epi32(points - 1));
+    const __m256i u = _mm256_add_epi32(scaled, _mm256_set1_epi32(0x7fff));
+    const __m256i quotient = _mm256_srli_epi32(
+        _mm256_add_epi32(_mm256_add_epi32(u, _mm256_srli_epi32(u, 16)), _mm256_set1_epi32(1)), 16);
+    const __m256i fixed = _mm256_add_epi32(scaled, quotient);
+    const __m256i strides = _mm256_set1_epi32(int(stride));
+    WideAxis axis;
+    axis.low = _mm256_mullo_epi32(_mm256_srli_epi32(fixed, 16), strides);
+    axis.rest = _mm256_and_si256(fixed, _mm256_set1_epi32(0xffff));
+    axis.step = _mm256_andnot_si256(_mm256_cmpeq_epi32(bytes, _mm256_set1_epi32(255)), strides);
+    return axis;
+}
+
+// placeOf()'s ordering of the steps by their remainders, largest first, in
+// each lane. Equal remainders may go in either order (see placeOf()).
+QUARZEL_WIDE inline void wideOrder(WideAxis& high, WideAxis& low)
+{
+    const __m256i swap = _mm256_cmpgt_epi32(low.rest, high.rest);
+    const __m256i highStep = _mm256_blendv_epi8(high.step, low.step, swap);
+    low.step = _mm256_blendv_epi8(low.step, high.step, swap);
+    high.step = highStep;
+    const __m256i highRest = _mm256_max_epi32(high.rest, low.rest);
+    low.rest = _mm256_min_epi32(high.rest, low.rest);
+    high.rest = highRest;
+}
+
+// The offsets of each pixel's four nodes (the cell's first, second, third and
+// last along its path) and its four weights, packed per pixel as weightedSum()
+// takes them: the second's, the third's, the last's and the first's, 16 bits
+// each, pixels 0, 1, 4, 5 in `weights[0]` and 2, 3, 6, 7 in `weights[1]`.
+struct WidePlaces
+{
+    alignas(32) std::int32_t first[kWidePixels];
+    alignas(32) std::int32_t second[kWidePixels];
+    alignas(32) std::int32_t third[kWidePixels];
+    alignas(32) std::int32_t last[kWidePixels];
+    __m256i weights[2];
+};
+
+QUARZEL_WIDE inline void widePlacesOf(const std::uint8_t* in, int points, const std::uint32_t strides[3],
+                                      WidePlaces& places)
+{
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+    WideAxis p = wideAxisOf(channelOf(low, high, 0), points, strides[0]);
+    WideAxis q = wideAxisOf(channelOf(low, high, 1), points, strides[1]);
+    WideAxis r = wideAxisOf(channelOf(low, high, 2), points, strides[2]);
+    const __m256i first = _mm256_add_epi32(_mm256_add_epi32(p.low, q.low), r.low);
+    const __m256i last = _mm256_add_epi32(first, _mm256_add_epi32(_mm256_add_epi32(p.step, q.step), r.step));
+    wideOrder(p, q);
+    wideOrder(q, r);
+    wideOrder(p, q);
+    const __m256i second = _mm256_add_epi32(first, p.step);
+    const __m256i third = _mm256_add_epi32(second, q.step);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(places.first), first);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(places.second), second);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(places.third), third);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(places.last), last);
+    const __m256i front = _mm256_or_si256(_mm256_sub_epi32(p.rest, q.rest),
+                                          _mm256_slli_epi32(_mm256_sub_epi32(q.rest, r.rest), 16));
+    const __m256i back = _mm256_or_si256(r.rest, _mm256_slli_epi32(p.rest, 16));
+    places.weights[0] = _mm256_unpacklo_epi32(front, back);
+    places.weights[1] = _mm256_unpackhi_epi32(front, back);
+}
+
+// Two pixels' nodes at `first` and `second` offsets, one pixel in each half.
+QUARZEL_WIDE inline __m256i nodePairs(const cmsUInt16Number* nodes, std::int32_t a, std::int32_t b,
+                                      std::int32_t c, std::int32_t d)
+{
+    const auto two = [nodes](std::int32_t x, std::int32_t y) {
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(nodes + x)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(nodes + y)));
+    };
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(two(a, b)), two(c, d), 1);
+}
+
+// products() for the 16 lanes of a wide register.
+QUARZEL_WIDE inline void wideProducts(__m256i values, __m256i weights, __m256i& low, __m256i& high)
+{
+    const __m256i lo = _mm256_mullo_epi16(values, weights);
+    const __m256i hi = _mm256_mulhi_epu16(values, weights);
+    low = _mm256_unpacklo_epi16(lo, hi);
+    high = _mm256_unpackhi_epi16(lo, hi);
+}
+
+// Each half's packed weights spread as weightedSum() multiplies them: the
+// second's and the third's (half 0) or the last's and the first's (half 1),
+// each over four lanes of 16 bits.
+QUARZEL_WIDE inline __m256i spreadWeights(__m256i weights, int half)
+{
+    alignas(32) static constexpr std::int8_t kSpread[2][32] = {
+        {0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3},
+        {4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7}};
+    return _mm256_shuffle_epi8(weights, _mm256_load_si256(reinterpret_cast<const __m256i*>(kSpread[half])));
+}
+
+// fourBytes()'s 16-bit results before narrowing, for pixels i and i + 1 of
+// the eight, in 32-bit lanes, one pixel in each half. `weights`: their
+// packed weights, pixel i's in the lower half, i + 1's in the upper.
+QUARZEL_WIDE inline __m256i widePair(const cmsUInt16Number* nodes, const WidePlaces& places, int i,
+                                     __m256i weights)
+{
+    const __m256i middle =
+        nodePairs(nodes, places.second[i], places.third[i], places.second[i + 1], places.third[i + 1]);
+    const __m256i ends =
+        nodePairs(nodes, places.last[i], places.first[i], places.last[i + 1], places.first[i + 1]);
+    __m256i pSecond, pThird, pLast, pFirst;
+    wideProducts(middle, spreadWeights(weights, 0), pSecond, pThird);
+    wideProducts(ends, spreadWeights(weights, 1), pLast, pFirst);
+    const __m256i rest = _mm256_sub_epi32(_mm256_add_epi32(_mm256_add_epi32(pSecond, pThird), pLast), pFirst);
+    const __m256i t = _mm256_add_epi32(rest, _mm256_set1_epi32(0x8001));
+    const __m256i step = _mm256_srai_epi32(_mm256_add_epi32(t, _mm256_srai_epi32(t, 16)), 16);
+    const __m256i c0 = _mm256_unpackhi_epi16(ends, _mm256_setzero_si256());
+    return _mm256_and_si256(_mm256_add_epi32(c0, step), _mm256_set1_epi32(0xffff));
+}
+
+// Pixels 0 to 3 (or 4 to 7) of the eight as 16-bit words, pixels 0 and 2 in
+// the lower half, 1 and 3 in the upper.
+QUARZEL_WIDE inline __m256i wideQuad(const cmsUInt16Number* nodes, const WidePlaces& places, int half)
+{
+    const int i = 4 * half;
+    const __m256i firstPair = _mm256_permute4x64_epi64(places.weights[0], half ? 0xfa : 0x50);
+    const __m256i secondPair = _mm256_permute4x64_epi64(places.weights[1], half ? 0xfa : 0x50);
+    return _mm256_packus_epi32(widePair(nodes, places, i, firstPair),
+                               widePair(nodes, places, i + 2, secondPair));
+}
+
+// 16-bit words narrowed to bytes as narrowed() does: the upper half of the
+// product by 65281, plus 2^7, over 2^8 (the two floors make one).
+QUARZEL_WIDE inline __m256i wideNarrowed(__m256i words)
+{
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mulhi_epu16(words, _mm256_set1_epi16(short(65281))), _mm256_set1_epi16(128)),
+        8);
+}
+#endif
+
 } // namespace
 
 ByteTable::ByteTable(int inputs, int outputs, int points, std::vector<cmsUInt16Number> nodes)
-    : m_inputs(inputs), m_outputs(outputs), m_nodes(std::move(nodes))
+    : m_inputs(inputs), m_outputs(outputs), m_points(points), m_nodes(std::move(nodes))
 {
     std::uint32_t stride = std::uint32_t(outputs);
     for (int i = inputs - 1; i >= 0; --i) {
@@ -239,6 +423,31 @@ void ByteTable::apply3(const std::uint8_t* in, std::uint8_t* out, std::size_t pi
     }
 }
 
+#if defined(QUARZEL_WIDE_KERNEL)
+QUARZEL_WIDE void ByteTable::apply3Wide(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const
+{
+    const std::uint32_t strides[3] = {std::uint32_t(4 * m_points * m_points), std::uint32_t(4 * m_points), 4};
+    const cmsUInt16Number* nodes = m_nodes.data();
+    const std::size_t whole = pixels - pixels % kWidePixels;
+    WidePlaces places;
+    for (std::size_t p = 0; p < whole; p += kWidePixels, in += 3 * kWidePixels, out += 4 * kWidePixels) {
+        widePlacesOf(in, m_points, strides, places);
+        // Pixels 0, 2, 4, 6 in the lower half and 1, 3, 5, 7 in the upper:
+        // their bytes put back in order.
+        const __m256i bytes = _mm256_packus_epi16(wideNarrowed(wideQuad(nodes, places, 0)),
+                                                  wideNarrowed(wideQuad(nodes, places, 1)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                            _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+    }
+    apply3(in, out, pixels - whole);
+}
+#else
+void ByteTable::apply3Wide(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const
+{
+    apply3(in, out, pixels);
+}
+#endif
+
 template <int Outputs>
 void ByteTable::apply4(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const
 {
@@ -271,10 +480,21 @@ void ByteTable::apply4(const std::uint8_t* in, std::uint8_t* out, std::size_t pi
     }
 }
 
-void ByteTable::apply(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const
+ByteTable::Kernel ByteTable::fastest()
 {
+#if defined(QUARZEL_WIDE_KERNEL)
+    static const Kernel best = __builtin_cpu_supports("avx2") ? Kernel::Wide : Kernel::Portable;
+    return best;
+#else
+    return Kernel::Portable;
+#endif
+}
+
+void ByteTable::apply(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels, Kernel kernel) const
+{
+    const bool wide = kernel == Kernel::Wide && fastest() == Kernel::Wide;
     if (m_inputs == 3)
-        apply3(in, out, pixels);
+        wide ? apply3Wide(in, out, pixels) : apply3(in, out, pixels);
     else
         m_outputs == 3 ? apply4<3>(in, out, pixels) : apply4<4>(in, out, pixels);
 }

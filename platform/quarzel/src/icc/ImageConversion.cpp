@@ -108,14 +108,16 @@ const ByteTable* ImageConversion::byteTable() const
                : nullptr;
 }
 
-void ImageConversion::apply(const ParallelRows& workers, const char* in, char* out, int width, int rows) const
+void ImageConversion::apply(const ParallelRows& workers, const char* in, char* out, int width, int rows,
+                            ByteTable::Kernel kernel) const
 {
     const qint64 inRow = qint64(width) * ImageFile::samplesOf(m_input);
     const qint64 outRow = qint64(width) * ImageFile::samplesOf(m_output);
     if (const ByteTable* table = byteTable()) {
         workers.run(rows, [&](int first, int count) {
             table->apply(reinterpret_cast<const std::uint8_t*>(in + first * inRow),
-                         reinterpret_cast<std::uint8_t*>(out + first * outRow), std::size_t(width) * count);
+                         reinterpret_cast<std::uint8_t*>(out + first * outRow), std::size_t(width) * count,
+                         kernel);
         });
         return;
     }

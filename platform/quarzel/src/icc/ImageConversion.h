@@ -28,8 +28,10 @@ public:
     ImageFile::Layout output() const { return m_output; }
     const QByteArray& destinationBytes() const { return m_destinationBytes; }
 
-    // Rows of `width` pixels, on every core.
-    void apply(const ParallelRows& workers, const char* in, char* out, int width, int rows) const;
+    // Rows of `width` pixels, on every core; `kernel` evaluates the table
+    // where the transform comes down to one (ByteTable.h).
+    void apply(const ParallelRows& workers, const char* in, char* out, int width, int rows,
+               ByteTable::Kernel kernel = ByteTable::fastest()) const;
 
 private:
     // The transform, and the output's layout from the destination's colour space.
