@@ -167,20 +167,27 @@ inline void fourBytes(const cmsUInt16Number* cell, const Place& place, std::uint
     storeBytes(_mm_and_si128(_mm_add_epi32(c0, step), _mm_set1_epi32(0xffff)), out);
 }
 
+// The truncated quotient by 65535 of unsigned 32-bit values below 2^31 +
+// 2^16, as (u + (u >> 16) + 1) >> 16: exact over that range, checked value
+// by value, where a division of the 32-bit integers in doubles costs several
+// times as long.
+inline __m128i by65535(__m128i u)
+{
+    return _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(u, _mm_srli_epi32(u, 16)), _mm_set1_epi32(1)), 16);
+}
+
 // tetrahedron<4, false> for four outputs in the SIMD lanes, as 16-bit
 // values in 32-bit lanes: the scaling's quotient by 65535, truncated toward
-// zero, taken in doubles, where the division of two integers of 32 bits
-// rounds to the integer only when it is one.
+// zero, that of the magnitude with the sign put back.
 inline __m128i fourWordsTwoSteps(const cmsUInt16Number* cell, const Place& place)
 {
     __m128i c0;
     const __m128i rest = weightedSum(cell, place, c0);
     const __m128i shifted = _mm_add_epi32(rest, _mm_set1_epi32(0x7fff));
-    const __m128d divisor = _mm_set1_pd(65535.0);
-    const __m128i lowQuotient = _mm_cvttpd_epi32(_mm_div_pd(_mm_cvtepi32_pd(shifted), divisor));
-    const __m128i highQuotient =
-        _mm_cvttpd_epi32(_mm_div_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(shifted, 0x4e)), divisor));
-    const __m128i fixed = _mm_add_epi32(rest, _mm_unpacklo_epi64(lowQuotient, highQuotient));
+    const __m128i sign = _mm_srai_epi32(shifted, 31);
+    const __m128i magnitude = _mm_sub_epi32(_mm_xor_si128(shifted, sign), sign);
+    const __m128i quotient = _mm_sub_epi32(_mm_xor_si128(by65535(magnitude), sign), sign);
+    const __m128i fixed = _mm_add_epi32(rest, quotient);
     const __m128i step = _mm_srai_epi32(_mm_add_epi32(fixed, _mm_set1_epi32(0x8000)), 16);
     return _mm_and_si128(_mm_add_epi32(c0, step), _mm_set1_epi32(0xffff));
 }
@@ -203,7 +210,7 @@ inline __m128i fourBetween(std::uint32_t weight, __m128i low, __m128i high)
 #endif
 
 #if defined(QUARZEL_WIDE_KERNEL)
-// The wide kernel takes eight pixels at a time, one in each 32-bit lane:
+// The wide kernels take eight pixels at a time, one in each 32-bit lane:
 // their places in the table and the weights of their paths all at once, then
 // two pixels in each register for the weighted sums of their nodes.
 constexpr int kWidePixels = 8;
@@ -220,7 +227,7 @@ alignas(16) constexpr std::int8_t kChannelFromHigh[3][16] = {
     {-1, -1, -1, -1, -1, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1}};
 
 // One channel of eight RGB pixels in 32-bit lanes.
-QUARZEL_WIDE inline __m256i channelOf(__m128i low, __m128i high, int channel)
+QUARZEL_WIDE inline __m256i rgbChannel(__m128i low, __m128i high, int channel)
 {
     const auto mask = [](const std::int8_t* bytes) {
         return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
@@ -229,11 +236,23 @@ QUARZEL_WIDE inline __m256i channelOf(__m128i low, __m128i high, int channel)
                                              _mm_shuffle_epi8(high, mask(kChannelFromHigh[channel]))));
 }
 
+// One channel of eight CMYK pixels in 32-bit lanes.
+QUARZEL_WIDE inline __m256i cmykChannel(__m256i pixels, int channel)
+{
+    return _mm256_and_si256(_mm256_srli_epi32(pixels, 8 * channel), _mm256_set1_epi32(0xff));
+}
+
+// by65535() in wide lanes.
+QUARZEL_WIDE inline __m256i by65535(__m256i u)
+{
+    return _mm256_srli_epi32(
+        _mm256_add_epi32(_mm256_add_epi32(u, _mm256_srli_epi32(u, 16)), _mm256_set1_epi32(1)), 16);
+}
+
 // Where eight bytes of one input fall, as the axis tables of the portable
-// kernel hold it: the byte widened, scaled to the table in 15.16 fixed point
-// (the truncated division by 65535 of toFixed() as (u + (u >> 16) + 1) >>
-// 16, exact for every u below 2^31), the node below, the remainder, and the
-// step to the next node, none at the top.
+// kernels hold it: the byte widened, scaled to the table in 15.16 fixed point
+// (toFixed()), the offset of the node below, the remainder, and the offset to
+// the next node, none at the top.
 struct WideAxis
 {
     __m256i low;
@@ -245,10 +264,8 @@ QUARZEL_WIDE inline WideAxis wideAxisOf(__m256i bytes, int points, std::uint32_t
 {
     const __m256i word = _mm256_or_si256(bytes, _mm256_slli_epi32(bytes, 8));
     const __m256i scaled = _mm256_mullo_epi32(word, _mm256_set1_epi32(points - 1));
-    const __m256i u = _mm256_add_epi32(scaled, _mm256_set1_epi32(0x7fff));
-    const __m256i quotient = _mm256_srli_epi32(
-        _mm256_add_epi32(_mm256_add_epi32(u, _mm256_srli_epi32(u, 16)), _mm256_set1_epi32(1)), 16);
-    const __m256i fixed = _mm256_add_epi32(scaled, quotient);
+    const __m256i fixed =
+        _mm256_add_epi32(scaled, by65535(_mm256_add_epi32(scaled, _mm256_set1_epi32(0x7fff))));
     const __m256i strides = _mm256_set1_epi32(int(stride));
     WideAxis axis;
     axis.low = _mm256_mullo_epi32(_mm256_srli_epi32(fixed, 16), strides);
@@ -283,15 +300,11 @@ struct WidePlaces
     __m256i weights[2];
 };
 
-QUARZEL_WIDE inline void widePlacesOf(const std::uint8_t* in, int points, const std::uint32_t strides[3],
-                                      WidePlaces& places)
+// The places of eight pixels in the cells of three inputs that start at
+// `base` (the fourth input's offset, or none).
+QUARZEL_WIDE inline void widePlacesOf(WideAxis p, WideAxis q, WideAxis r, __m256i base, WidePlaces& places)
 {
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
-    WideAxis p = wideAxisOf(channelOf(low, high, 0), points, strides[0]);
-    WideAxis q = wideAxisOf(channelOf(low, high, 1), points, strides[1]);
-    WideAxis r = wideAxisOf(channelOf(low, high, 2), points, strides[2]);
-    const __m256i first = _mm256_add_epi32(_mm256_add_epi32(p.low, q.low), r.low);
+    const __m256i first = _mm256_add_epi32(_mm256_add_epi32(base, p.low), _mm256_add_epi32(q.low, r.low));
     const __m256i last = _mm256_add_epi32(first, _mm256_add_epi32(_mm256_add_epi32(p.step, q.step), r.step));
     wideOrder(p, q);
     wideOrder(q, r);
@@ -309,7 +322,7 @@ QUARZEL_WIDE inline void widePlacesOf(const std::uint8_t* in, int points, const 
     places.weights[1] = _mm256_unpackhi_epi32(front, back);
 }
 
-// Two pixels' nodes at `first` and `second` offsets, one pixel in each half.
+// Two pixels' four outputs at two nodes each, one pixel in each half.
 QUARZEL_WIDE inline __m256i nodePairs(const cmsUInt16Number* nodes, std::int32_t a, std::int32_t b,
                                       std::int32_t c, std::int32_t d)
 {
@@ -340,35 +353,55 @@ QUARZEL_WIDE inline __m256i spreadWeights(__m256i weights, int half)
     return _mm256_shuffle_epi8(weights, _mm256_load_si256(reinterpret_cast<const __m256i*>(kSpread[half])));
 }
 
-// fourBytes()'s 16-bit results before narrowing, for pixels i and i + 1 of
-// the eight, in 32-bit lanes, one pixel in each half. `weights`: their
-// packed weights, pixel i's in the lower half, i + 1's in the upper.
-QUARZEL_WIDE inline __m256i widePair(const cmsUInt16Number* nodes, const WidePlaces& places, int i,
-                                     __m256i weights)
+// Packed weights of pixels i and i + 1 of the eight, i's in the lower half.
+QUARZEL_WIDE inline __m256i pairWeights(const WidePlaces& places, int i)
 {
-    const __m256i middle =
-        nodePairs(nodes, places.second[i], places.third[i], places.second[i + 1], places.third[i + 1]);
-    const __m256i ends =
-        nodePairs(nodes, places.last[i], places.first[i], places.last[i + 1], places.first[i + 1]);
+    const __m256i& packed = places.weights[(i >> 1) & 1];
+    return i & 4 ? _mm256_permute4x64_epi64(packed, 0xfa) : _mm256_permute4x64_epi64(packed, 0x50);
+}
+
+// weightedSum() for pixels i and i + 1 of the eight, one pixel in each half,
+// in the cells `shift` (pixel i's) and `nextShift` on from their places;
+// first: their cells' first nodes widened.
+QUARZEL_WIDE inline __m256i widePairSum(const cmsUInt16Number* nodes, const WidePlaces& places, int i,
+                                        std::int32_t shift, std::int32_t nextShift, __m256i& first)
+{
+    const int j = i + 1;
+    const __m256i middle = nodePairs(nodes, places.second[i] + shift, places.third[i] + shift,
+                                     places.second[j] + nextShift, places.third[j] + nextShift);
+    const __m256i ends = nodePairs(nodes, places.last[i] + shift, places.first[i] + shift,
+                                   places.last[j] + nextShift, places.first[j] + nextShift);
+    const __m256i weights = pairWeights(places, i);
     __m256i pSecond, pThird, pLast, pFirst;
     wideProducts(middle, spreadWeights(weights, 0), pSecond, pThird);
     wideProducts(ends, spreadWeights(weights, 1), pLast, pFirst);
-    const __m256i rest = _mm256_sub_epi32(_mm256_add_epi32(_mm256_add_epi32(pSecond, pThird), pLast), pFirst);
+    first = _mm256_unpackhi_epi16(ends, _mm256_setzero_si256());
+    return _mm256_sub_epi32(_mm256_add_epi32(_mm256_add_epi32(pSecond, pThird), pLast), pFirst);
+}
+
+// fourBytes()'s 16-bit results before narrowing, for pixels i and i + 1, in
+// 32-bit lanes: the scaling and rounding in one step.
+QUARZEL_WIDE inline __m256i widePairOneStep(const cmsUInt16Number* nodes, const WidePlaces& places, int i)
+{
+    __m256i c0;
+    const __m256i rest = widePairSum(nodes, places, i, 0, 0, c0);
     const __m256i t = _mm256_add_epi32(rest, _mm256_set1_epi32(0x8001));
     const __m256i step = _mm256_srai_epi32(_mm256_add_epi32(t, _mm256_srai_epi32(t, 16)), 16);
-    const __m256i c0 = _mm256_unpackhi_epi16(ends, _mm256_setzero_si256());
     return _mm256_and_si256(_mm256_add_epi32(c0, step), _mm256_set1_epi32(0xffff));
 }
 
-// Pixels 0 to 3 (or 4 to 7) of the eight as 16-bit words, pixels 0 and 2 in
-// the lower half, 1 and 3 in the upper.
-QUARZEL_WIDE inline __m256i wideQuad(const cmsUInt16Number* nodes, const WidePlaces& places, int half)
+// fourWordsTwoSteps() for pixels i and i + 1: the scaling's quotient by
+// 65535, truncated toward zero, of the magnitude with the sign put back.
+QUARZEL_WIDE inline __m256i widePairTwoSteps(const cmsUInt16Number* nodes, const WidePlaces& places, int i,
+                                             std::int32_t shift, std::int32_t nextShift)
 {
-    const int i = 4 * half;
-    const __m256i firstPair = _mm256_permute4x64_epi64(places.weights[0], half ? 0xfa : 0x50);
-    const __m256i secondPair = _mm256_permute4x64_epi64(places.weights[1], half ? 0xfa : 0x50);
-    return _mm256_packus_epi32(widePair(nodes, places, i, firstPair),
-                               widePair(nodes, places, i + 2, secondPair));
+    __m256i c0;
+    const __m256i rest = widePairSum(nodes, places, i, shift, nextShift, c0);
+    const __m256i shifted = _mm256_add_epi32(rest, _mm256_set1_epi32(0x7fff));
+    const __m256i quotient = _mm256_sign_epi32(by65535(_mm256_abs_epi32(shifted)), shifted);
+    const __m256i fixed = _mm256_add_epi32(rest, quotient);
+    const __m256i step = _mm256_srai_epi32(_mm256_add_epi32(fixed, _mm256_set1_epi32(0x8000)), 16);
+    return _mm256_and_si256(_mm256_add_epi32(c0, step), _mm256_set1_epi32(0xffff));
 }
 
 // 16-bit words narrowed to bytes as narrowed() does: the upper half of the
@@ -378,6 +411,18 @@ QUARZEL_WIDE inline __m256i wideNarrowed(__m256i words)
     return _mm256_srli_epi16(
         _mm256_add_epi16(_mm256_mulhi_epu16(words, _mm256_set1_epi16(short(65281))), _mm256_set1_epi16(128)),
         8);
+}
+
+// The eight pixels' results, each pair's from widePairOneStep() or
+// widePairTwoSteps() (pair k: pixels 2k and 2k + 1), narrowed and stored in
+// the pixels' order.
+QUARZEL_WIDE inline void storeWideBytes(const __m256i pairs[4], std::uint8_t* out)
+{
+    // Pixels 0, 2, 4, 6 in the lower half and 1, 3, 5, 7 in the upper.
+    const __m256i bytes = _mm256_packus_epi16(wideNarrowed(_mm256_packus_epi32(pairs[0], pairs[1])),
+                                              wideNarrowed(_mm256_packus_epi32(pairs[2], pairs[3])));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
 }
 #endif
 
@@ -426,25 +471,65 @@ void ByteTable::apply3(const std::uint8_t* in, std::uint8_t* out, std::size_t pi
 #if defined(QUARZEL_WIDE_KERNEL)
 QUARZEL_WIDE void ByteTable::apply3Wide(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const
 {
-    const std::uint32_t strides[3] = {std::uint32_t(4 * m_points * m_points), std::uint32_t(4 * m_points), 4};
+    const std::uint32_t side = std::uint32_t(m_points);
     const cmsUInt16Number* nodes = m_nodes.data();
     const std::size_t whole = pixels - pixels % kWidePixels;
     WidePlaces places;
     for (std::size_t p = 0; p < whole; p += kWidePixels, in += 3 * kWidePixels, out += 4 * kWidePixels) {
-        widePlacesOf(in, m_points, strides, places);
-        // Pixels 0, 2, 4, 6 in the lower half and 1, 3, 5, 7 in the upper:
-        // their bytes put back in order.
-        const __m256i bytes = _mm256_packus_epi16(wideNarrowed(wideQuad(nodes, places, 0)),
-                                                  wideNarrowed(wideQuad(nodes, places, 1)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
-                            _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+        widePlacesOf(wideAxisOf(rgbChannel(low, high, 0), m_points, 4 * side * side),
+                     wideAxisOf(rgbChannel(low, high, 1), m_points, 4 * side),
+                     wideAxisOf(rgbChannel(low, high, 2), m_points, 4), _mm256_setzero_si256(), places);
+        const __m256i pairs[4] = {widePairOneStep(nodes, places, 0), widePairOneStep(nodes, places, 2),
+                                  widePairOneStep(nodes, places, 4), widePairOneStep(nodes, places, 6)};
+        storeWideBytes(pairs, out);
     }
     apply3(in, out, pixels - whole);
+}
+
+// The four-input kernel's pixels take the two cells along the first input
+// and the step between them, four outputs.
+QUARZEL_WIDE void ByteTable::apply4Wide(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const
+{
+    const std::uint32_t side = std::uint32_t(m_points);
+    const cmsUInt16Number* nodes = m_nodes.data();
+    const std::size_t whole = pixels - pixels % kWidePixels;
+    WidePlaces places;
+    alignas(32) std::int32_t lead[kWidePixels];
+    for (std::size_t p = 0; p < whole; p += kWidePixels, in += 4 * kWidePixels, out += 4 * kWidePixels) {
+        const __m256i cmyk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+        const WideAxis k = wideAxisOf(cmykChannel(cmyk, 0), m_points, 4 * side * side * side);
+        widePlacesOf(wideAxisOf(cmykChannel(cmyk, 1), m_points, 4 * side * side),
+                     wideAxisOf(cmykChannel(cmyk, 2), m_points, 4 * side),
+                     wideAxisOf(cmykChannel(cmyk, 3), m_points, 4), k.low, places);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lead), k.step);
+        __m256i pairs[4];
+        for (int pair = 0; pair < 4; ++pair) {
+            const int i = 2 * pair;
+            const __m256i below = widePairTwoSteps(nodes, places, i, 0, 0);
+            const __m256i above = widePairTwoSteps(nodes, places, i, lead[i], lead[i + 1]);
+            // between(): (above - below) times the weight, in 32 bits that wrap.
+            const __m256i weight = _mm256_permutevar8x32_epi32(
+                k.rest, _mm256_setr_epi32(i, i, i, i, i + 1, i + 1, i + 1, i + 1));
+            const __m256i d = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(above, below), weight),
+                                               _mm256_set1_epi32(0x8000));
+            pairs[pair] = _mm256_and_si256(_mm256_add_epi32(_mm256_srli_epi32(d, 16), below),
+                                           _mm256_set1_epi32(0xffff));
+        }
+        storeWideBytes(pairs, out);
+    }
+    apply4<4>(in, out, pixels - whole);
 }
 #else
 void ByteTable::apply3Wide(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const
 {
     apply3(in, out, pixels);
+}
+
+void ByteTable::apply4Wide(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const
+{
+    apply4<4>(in, out, pixels);
 }
 #endif
 
@@ -495,8 +580,10 @@ void ByteTable::apply(const std::uint8_t* in, std::uint8_t* out, std::size_t pix
     const bool wide = kernel == Kernel::Wide && fastest() == Kernel::Wide;
     if (m_inputs == 3)
         wide ? apply3Wide(in, out, pixels) : apply3(in, out, pixels);
+    else if (m_outputs == 3)
+        apply4<3>(in, out, pixels);
     else
-        m_outputs == 3 ? apply4<3>(in, out, pixels) : apply4<4>(in, out, pixels);
+        wide ? apply4Wide(in, out, pixels) : apply4<4>(in, out, pixels);
 }
 
 } // namespace quarzel::icc

@@ -56,6 +56,8 @@ private:
 
     void apply3(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const;
     void apply3Wide(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const;
+    // Four inputs to four outputs.
+    void apply4Wide(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const;
     template <int Outputs> void apply4(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const;
 
     int m_inputs;
