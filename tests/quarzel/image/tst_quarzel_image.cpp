@@ -18,7 +18,11 @@
 #include <lcms2.h>
 #include <tiffio.h>
 
+#include <atomic>
 #include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -98,6 +102,9 @@ private slots:
     void outOfRoomKeepsTheOldImage_data();
     void outOfRoomKeepsTheOldImage();
     void dominantColours();
+    void workersCoverEveryRowOnce_data();
+    void workersCoverEveryRowOnce();
+    void workersPassOnAFailure();
 
 private:
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -428,6 +435,62 @@ void TestQuarzelImage::dominantColours()
     KcExtractColorsFromImage(p, lab, &status);
     QCOMPARE(status, int(PR_BAD_PARAMETER));
     KcUniStringRelease(p);
+}
+
+void TestQuarzelImage::workersCoverEveryRowOnce_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("no rows") << 4 << 0;
+    QTest::newRow("fewer rows than workers") << 8 << 3;
+    QTest::newRow("rows for every worker") << 4 << 1001;
+    QTest::newRow("one worker") << 1 << 17;
+}
+
+// The same workers over many runs, and from two threads at once: each run
+// takes every row once, none of another run's.
+void TestQuarzelImage::workersCoverEveryRowOnce()
+{
+    QFETCH(int, workers);
+    QFETCH(int, rows);
+    const quarzel::icc::ParallelRows crew(workers);
+    auto runs = [&](int runCount, bool* allOnce) {
+        for (int run = 0; run < runCount; ++run) {
+            std::vector<std::atomic<int>> seen(std::size_t(rows) + 1);
+            crew.run(rows, [&](int first, int count) {
+                for (int row = first; row < first + count; ++row)
+                    ++seen[std::size_t(row)];
+            });
+            for (int row = 0; row < rows; ++row)
+                *allOnce = *allOnce && seen[std::size_t(row)] == 1;
+        }
+    };
+    bool here = true;
+    bool beside = true;
+    std::thread other(runs, 200, &beside);
+    runs(200, &here);
+    other.join();
+    QVERIFY(here);
+    QVERIFY(beside);
+}
+
+// A slice's exception reaches the caller once the other slices are done, and
+// the workers take the next run as before.
+void TestQuarzelImage::workersPassOnAFailure()
+{
+    const quarzel::icc::ParallelRows crew(4);
+    std::atomic<int> done{0};
+    QVERIFY_EXCEPTION_THROWN(crew.run(100,
+                                      [&](int first, int count) {
+                                          if (first > 0 && first < 50)
+                                              throw std::runtime_error("slice failed");
+                                          done += count;
+                                      }),
+                             std::runtime_error);
+    QCOMPARE(done.load(), 75);
+    done = 0;
+    crew.run(100, [&](int, int count) { done += count; });
+    QCOMPARE(done.load(), 100);
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelImage)

@@ -45,7 +45,7 @@ QByteArray readProfileBytes(const QString& path)
 
 ImageConversion::ImageConversion(const QByteArray& embedded, ImageFile::Layout input, bool tiff,
                                  const QString& profilePath, const ParallelRows& workers)
-    : m_workers(workers), m_input(input)
+    : m_input(input)
 {
     if (embedded.isEmpty()) {
         core::fail(PR_NO_COLORSPEC_IN_COLORGROUP, "the image has no embedded profile");
@@ -57,7 +57,7 @@ ImageConversion::ImageConversion(const QByteArray& embedded, ImageFile::Layout i
         std::async(std::launch::async, [&profilePath] { return IccProfile::open(profilePath); });
     std::exception_ptr refused;
     try {
-        makeTransform(embedded, tiff);
+        makeTransform(embedded, tiff, workers);
     } catch (...) {
         refused = std::current_exception();
     }
@@ -68,12 +68,12 @@ ImageConversion::ImageConversion(const QByteArray& embedded, ImageFile::Layout i
     }
 }
 
-void ImageConversion::makeTransform(const QByteArray& embedded, bool tiff)
+void ImageConversion::makeTransform(const QByteArray& embedded, bool tiff, const ParallelRows& workers)
 {
     // lcms2 makes the table of an 8-bit transform on one core, which takes
     // most of a conversion's start; a context of the conversion's own makes it
     // on every core, the same table.
-    m_job.workers = &m_workers;
+    m_job.workers = &workers;
     m_context = parallelResamplingContext(&m_job);
     cmsContext context = static_cast<cmsContext>(m_context.get());
     ProfilePtr source(

@@ -34,14 +34,14 @@ public:
                ByteTable::Kernel kernel = ByteTable::fastest()) const;
 
 private:
-    // The transform, and the output's layout from the destination's colour space.
-    void makeTransform(const QByteArray& embedded, bool tiff);
+    // The transform, its table made on `workers`, and the output's layout
+    // from the destination's colour space.
+    void makeTransform(const QByteArray& embedded, bool tiff, const ParallelRows& workers);
 
     // The table of the transform where its pixels are that table's alone
     // (no channel passed on beside it), else null.
     const ByteTable* byteTable() const;
 
-    ParallelRows m_workers;
     QByteArray m_destinationBytes;
     ImageFile::Layout m_input;
     ImageFile::Layout m_output = ImageFile::Layout::Rgb;
