@@ -114,7 +114,13 @@ void TiffWriter::writeRows(int count, const char* buffer)
             refuse();
         }
     }
-    m_file.startWriteback();
+    // Each start walks the file's pages that wait for the disk: once every
+    // few megabytes, not for every band, which for narrow bands cost more
+    // than the writing.
+    if (m_file.size() - m_writebackFrom >= kWritebackBytes) {
+        m_file.startWriteback();
+        m_writebackFrom = m_file.size();
+    }
 }
 
 void TiffWriter::commit()

@@ -49,6 +49,9 @@ private:
     QString m_path;
     os::CheckedFileWriter m_file;
     std::unique_ptr<TIFF, Closer> m_tiff;
+    // Bytes written between starts of the writeback.
+    static constexpr qint64 kWritebackBytes = qint64(8) << 20;
+    qint64 m_writebackFrom = 0;
     qint64 m_rowBytes = 0;
     int m_nextRow = 0;
     int m_height = 0;
