@@ -6,6 +6,7 @@
 #include "KcUniString.h"
 #include "icc/ImageConversion.h"
 #include "icc/ParallelRows.h"
+#include "icc/SerialWorker.h"
 #include "quarzel/EngineText.h"
 #include "quarzel/TiffFixtures.h"
 #include "support/OutOfRoom.h"
@@ -18,6 +19,7 @@
 #include <lcms2.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <stdexcept>
@@ -105,6 +107,7 @@ private slots:
     void workersCoverEveryRowOnce_data();
     void workersCoverEveryRowOnce();
     void workersPassOnAFailure();
+    void serialWorkerKeepsOrderAndFinishes();
 
 private:
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -491,6 +494,27 @@ void TestQuarzelImage::workersPassOnAFailure()
     done = 0;
     crew.run(100, [&](int, int count) { done += count; });
     QCOMPARE(done.load(), 100);
+}
+
+// Jobs run in the order given, a job's exception reaches its own future only,
+// and going the worker runs the jobs still waiting.
+void TestQuarzelImage::serialWorkerKeepsOrderAndFinishes()
+{
+    std::vector<int> order;
+    {
+        quarzel::icc::SerialWorker worker;
+        std::future<void> first = worker.post([&] { order.push_back(1); });
+        std::future<void> failing = worker.post([] { throw std::runtime_error("job failed"); });
+        std::future<void> third = worker.post([&] { order.push_back(3); });
+        QVERIFY_EXCEPTION_THROWN(failing.get(), std::runtime_error);
+        first.get();
+        third.get();
+        QCOMPARE(order, std::vector<int>({1, 3}));
+        for (int job = 4; job < 100; ++job)
+            worker.post([&order, job] { order.push_back(job); });
+    }
+    QCOMPARE(int(order.size()), 98);
+    QVERIFY(std::is_sorted(order.begin(), order.end()));
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelImage)

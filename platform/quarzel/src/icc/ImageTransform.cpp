@@ -5,6 +5,7 @@
 #include "icc/ImageConversion.h"
 #include "icc/ImageFileIo.h"
 #include "icc/ParallelRows.h"
+#include "icc/SerialWorker.h"
 #include "icc/TiffReader.h"
 #include "icc/TiffWriter.h"
 #include "os/CheckedFileWriter.h"
@@ -49,18 +50,11 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
     const int bands = (height + bandRows - 1) / bandRows;
 
     const std::array<Band, 2> in{bandOf(inRow * bandRows), bandOf(inRow * bandRows)};
+    // After the buffers: leaving early waits for its reads before the buffers go.
+    SerialWorker reads;
     // The first band is read while the conversion is made: both take about as long.
-    std::future<void> reading =
-        std::async(std::launch::async, [&] { reader.readRows(rowsOfBand(0), in[0].get()); });
-    std::unique_ptr<ImageConversion> made;
-    try {
-        made = std::make_unique<ImageConversion>(reader.iccProfile(), reader.layout(), true, profilePath,
-                                                 workers);
-    } catch (...) {
-        reading.wait();
-        throw;
-    }
-    const ImageConversion& conversion = *made;
+    std::future<void> reading = reads.post([&] { reader.readRows(rowsOfBand(0), in[0].get()); });
+    const ImageConversion conversion(reader.iccProfile(), reader.layout(), true, profilePath, workers);
     const qint64 outRow = qint64(width) * ImageFile::samplesOf(conversion.output());
 
     TiffWriter::Shape shape;
@@ -72,22 +66,20 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
     TiffWriter writer(outputPath, shape, conversion.destinationBytes());
 
     const std::array<Band, 2> out{bandOf(outRow * bandRows), bandOf(outRow * bandRows)};
-    // Declared after the buffers: leaving early waits for it before the buffers go.
+    SerialWorker writes;
     std::future<void> writing;
     for (int band = 0; band < bands; ++band) {
         const std::size_t slot = std::size_t(band % 2);
         reading.get();
         if (band + 1 < bands) {
-            reading = std::async(std::launch::async, [&, band] {
-                reader.readRows(rowsOfBand(band + 1), in[std::size_t((band + 1) % 2)].get());
-            });
+            reading = reads.post(
+                [&, band] { reader.readRows(rowsOfBand(band + 1), in[std::size_t((band + 1) % 2)].get()); });
         }
         conversion.apply(workers, in[slot].get(), out[slot].get(), width, rowsOfBand(band));
         if (writing.valid()) {
             writing.get();
         }
-        writing = std::async(std::launch::async,
-                             [&, band, slot] { writer.writeRows(rowsOfBand(band), out[slot].get()); });
+        writing = writes.post([&, band, slot] { writer.writeRows(rowsOfBand(band), out[slot].get()); });
     }
     writing.get();
     writer.commit();
