@@ -10,10 +10,12 @@
 // the engine reads is checked against an independent writer.
 namespace enginetest {
 
-// Contiguous samples row by row in strips of 16 rows: 1 sample grey, 3 RGB,
-// 4 CMYK; the ICC profile when one is given; BigTIFF when asked.
+// Contiguous samples row by row in strips of 16 rows (or `stripRows`),
+// stored as they are (or compressed as asked): 1 sample grey, 3 RGB, 4 CMYK;
+// the ICC profile when one is given; BigTIFF when asked.
 inline bool writeTiff(const QString& path, int width, int height, int samples, int bits,
-                      const QByteArray& pixels, const QByteArray& icc = {}, bool big = false)
+                      const QByteArray& pixels, const QByteArray& icc = {}, bool big = false,
+                      int stripRows = 16, uint16_t compression = COMPRESSION_NONE)
 {
     TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), big ? "w8" : "w");
     if (!tiff) {
@@ -28,7 +30,8 @@ inline bool writeTiff(const QString& path, int width, int height, int samples, i
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(stripRows));
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
     if (!icc.isEmpty()) {
         TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.constData());
     }

@@ -7,6 +7,7 @@
 #include "icc/ImageConversion.h"
 #include "icc/ParallelRows.h"
 #include "icc/SerialWorker.h"
+#include "icc/TiffWriter.h"
 #include "quarzel/EngineText.h"
 #include "quarzel/TiffFixtures.h"
 #include "support/OutOfRoom.h"
@@ -108,6 +109,8 @@ private slots:
     void workersCoverEveryRowOnce();
     void workersPassOnAFailure();
     void serialWorkerKeepsOrderAndFinishes();
+    void tiffWriterTakesAnyRowCount_data();
+    void tiffWriterTakesAnyRowCount();
 
 private:
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -190,11 +193,21 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall_data()
     QTest::addColumn<int>("samples");
     QTest::addColumn<QByteArray>("destination");
     QTest::addColumn<int>("outSamples");
-    QTest::newRow("classic TIFF") << false << qtSrgb << 3 << cmyk << 4;
-    QTest::newRow("BigTIFF") << true << qtSrgb << 3 << cmyk << 4;
-    QTest::newRow("lcms2's sRGB to CMYK") << false << builtInSrgb << 3 << cmyk << 4;
-    QTest::newRow("CMYK to CMYK") << false << cmyk << 4 << cmyk << 4;
-    QTest::newRow("CMYK to a display") << false << cmyk << 4 << wideProfile() << 3;
+    QTest::addColumn<int>("stripRows");
+    QTest::addColumn<int>("compression");
+    const int none = COMPRESSION_NONE;
+    QTest::newRow("classic TIFF") << false << qtSrgb << 3 << cmyk << 4 << 16 << none;
+    QTest::newRow("BigTIFF") << true << qtSrgb << 3 << cmyk << 4 << 16 << none;
+    QTest::newRow("lcms2's sRGB to CMYK") << false << builtInSrgb << 3 << cmyk << 4 << 16 << none;
+    QTest::newRow("CMYK to CMYK") << false << cmyk << 4 << cmyk << 4 << 16 << none;
+    QTest::newRow("CMYK to a display") << false << cmyk << 4 << wideProfile() << 3 << 16 << none;
+    // One strip (libtiff reads it in strips of its own), one compressed
+    // strip taller than a band, read row by row, and strips of a size no
+    // band is made of, the last one short, decoded straight into the band.
+    const int lzw = COMPRESSION_LZW;
+    QTest::newRow("one strip") << false << qtSrgb << 3 << cmyk << 4 << 3000 << none;
+    QTest::newRow("one LZW strip") << false << qtSrgb << 3 << cmyk << 4 << 3000 << lzw;
+    QTest::newRow("LZW strips of 7 rows") << false << qtSrgb << 3 << cmyk << 4 << 7 << lzw;
 }
 
 void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
@@ -204,6 +217,8 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
     QFETCH(int, samples);
     QFETCH(QByteArray, destination);
     QFETCH(int, outSamples);
+    QFETCH(int, stripRows);
+    QFETCH(int, compression);
     QVERIFY(!source.isEmpty() && !destination.isEmpty());
     const int width = 2000;
     const int height = 3000;
@@ -211,7 +226,8 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
     for (int i = 0; i < pixels.size(); ++i) {
         pixels[i] = char((i * 7 + (i / (width * samples)) * 3) % 256);
     }
-    QVERIFY(writeTiff(path("tall.tif"), width, height, samples, 8, pixels, source, big));
+    QVERIFY(writeTiff(path("tall.tif"), width, height, samples, 8, pixels, source, big, stripRows,
+                      uint16_t(compression)));
     QFile target(path("destination.icc"));
     QVERIFY(target.open(QIODevice::WriteOnly) && target.write(destination) == destination.size());
     target.close();
@@ -515,6 +531,50 @@ void TestQuarzelImage::serialWorkerKeepsOrderAndFinishes()
     }
     QCOMPARE(int(order.size()), 98);
     QVERIFY(std::is_sorted(order.begin(), order.end()));
+}
+
+void TestQuarzelImage::tiffWriterTakesAnyRowCount_data()
+{
+    QTest::addColumn<int>("rowsPerStrip");
+    QTest::addColumn<QVector<int>>("calls");
+    QTest::newRow("whole strips, the last one short") << 4 << QVector<int>{8, 2};
+    QTest::newRow("all rows at once") << 4 << QVector<int>{10};
+    QTest::newRow("rows across strips") << 4 << QVector<int>{3, 3, 3, 1};
+    QTest::newRow("whole strips, then rows across them") << 2 << QVector<int>{4, 3, 3};
+}
+
+// Rows given whole strips at a time or not (each call's count in turn), the
+// file libtiff reads back holds them all in order.
+void TestQuarzelImage::tiffWriterTakesAnyRowCount()
+{
+    QFETCH(int, rowsPerStrip);
+    QFETCH(QVector<int>, calls);
+    const int width = 5;
+    const int height = 10;
+    QByteArray pixels(width * height * 3, '\0');
+    for (int i = 0; i < pixels.size(); ++i)
+        pixels[i] = char(i * 13 + 1);
+    quarzel::icc::TiffWriter::Shape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.layout = quarzel::icc::ImageFile::Layout::Rgb;
+    shape.rowsPerStrip = rowsPerStrip;
+    {
+        quarzel::icc::TiffWriter writer(path("rows.tif"), shape, QByteArray());
+        int row = 0;
+        for (const int count : calls) {
+            writer.writeRows(count, pixels.constData() + row * width * 3);
+            row += count;
+        }
+        writer.commit();
+    }
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path("rows.tif")).constData(), "r");
+    QVERIFY(tiff);
+    QByteArray read(pixels.size(), '\0');
+    for (int y = 0; y < height; ++y)
+        TIFFReadScanline(tiff, read.data() + y * width * 3, uint32_t(y), 0);
+    TIFFClose(tiff);
+    QCOMPARE(read.toHex(), pixels.toHex());
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelImage)

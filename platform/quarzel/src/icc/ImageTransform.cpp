@@ -44,7 +44,13 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
     const int width = reader.width();
     const int height = reader.height();
     const qint64 inRow = reader.rowBytes();
-    const int sliceRows = int(std::clamp<qint64>(kSliceBytes / inRow, 1, height));
+    // Whole strips of the file where a slice holds one or more, so that they
+    // are read straight into the band.
+    const int stripRows = reader.rowsPerStrip();
+    int sliceRows = int(std::clamp<qint64>(kSliceBytes / inRow, 1, height));
+    if (stripRows > 0 && stripRows <= sliceRows) {
+        sliceRows -= sliceRows % stripRows;
+    }
     const int bandRows = int(std::min<qint64>(qint64(sliceRows) * workers.workers(), height));
     auto rowsOfBand = [&](int band) { return std::min(bandRows, height - band * bandRows); };
     const int bands = (height + bandRows - 1) / bandRows;

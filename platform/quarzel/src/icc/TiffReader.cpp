@@ -7,6 +7,7 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace quarzel::icc {
@@ -79,6 +80,9 @@ TiffReader::TiffReader(const QString& path) : m_path(path)
         refuse("image rows too long or inconsistent in");
     }
     m_bigTiff = TIFFIsBigTIFF(tiff) != 0;
+    uint32_t stripRows = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &stripRows);
+    m_rowsPerStrip = TIFFIsTiled(tiff) ? 0 : int(std::clamp<uint32_t>(stripRows, 1, height));
     uint32_t iccSize = 0;
     void* icc = nullptr;
     if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc && iccSize > 0 &&
@@ -94,11 +98,34 @@ void TiffReader::readRows(int count, char* buffer)
     if (count < 0 || count > m_height - m_nextRow) {
         refuse("read past the last row of");
     }
-    for (int i = 0; i < count; ++i, ++m_nextRow) {
-        if (TIFFReadScanline(m_tiff.get(), buffer + i * m_rowBytes, uint32_t(m_nextRow), 0) < 0) {
-            refuse("cannot read image");
+    while (count > 0) {
+        const int stripRows = wholeStrip(count);
+        const int rows = stripRows > 0 ? stripRows : 1;
+        if (stripRows > 0) {
+            const tmsize_t bytes = tmsize_t(stripRows * m_rowBytes);
+            const uint32_t strip = TIFFComputeStrip(m_tiff.get(), uint32_t(m_nextRow), 0);
+            if (TIFFReadEncodedStrip(m_tiff.get(), strip, buffer, bytes) != bytes) {
+                refuse("cannot read image");
+            }
+        } else {
+            m_byScanline = true;
+            if (TIFFReadScanline(m_tiff.get(), buffer, uint32_t(m_nextRow), 0) < 0) {
+                refuse("cannot read image");
+            }
         }
+        buffer += rows * m_rowBytes;
+        count -= rows;
+        m_nextRow += rows;
     }
+}
+
+int TiffReader::wholeStrip(int count) const
+{
+    if (m_byScanline || m_rowsPerStrip == 0 || m_nextRow % m_rowsPerStrip != 0) {
+        return 0;
+    }
+    const int rows = std::min(m_rowsPerStrip, m_height - m_nextRow);
+    return rows <= count ? rows : 0;
 }
 
 void TiffReader::refuse(const char* why) const

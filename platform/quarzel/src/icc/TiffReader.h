@@ -32,6 +32,10 @@ public:
     qint64 rowBytes() const { return m_rowBytes; }
     bool isBigTiff() const { return m_bigTiff; }
     const QByteArray& iccProfile() const { return m_iccProfile; }
+    // Rows of each of the file's strips (0 for a tiled file): rows asked for
+    // a whole strip at a time, from a strip's first row, go from the file
+    // into the buffer without a copy of libtiff's between.
+    int rowsPerStrip() const { return m_rowsPerStrip; }
 
     // Reads the next `count` rows into `buffer`, which holds count ×
     // rowBytes() bytes; throws 72 past the last row or on a damaged strip.
@@ -39,6 +43,9 @@ public:
 
 private:
     [[noreturn]] void refuse(const char* why) const;
+    // The rows of the strip at the next row where `count` rows take it whole
+    // and no row was read alone before, else 0.
+    int wholeStrip(int count) const;
 
     struct Closer
     {
@@ -49,6 +56,9 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_nextRow = 0;
+    int m_rowsPerStrip = 0;
+    // Once a row was read alone, libtiff's scanline reading goes on alone.
+    bool m_byScanline = false;
     qint64 m_rowBytes = 0;
     ImageFile::Layout m_layout = ImageFile::Layout::Gray;
     bool m_bigTiff = false;
