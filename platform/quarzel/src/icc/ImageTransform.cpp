@@ -34,6 +34,32 @@ Band bandOf(qint64 bytes)
     return Band(new char[std::size_t(bytes)]);
 }
 
+// Bands of rows hold whole strips of the file where these are no larger
+// than this, so that they are read straight into the band.
+constexpr qint64 kLargestBandStrip = qint64(8) << 20;
+
+// `rows` rounded up to whole strips of the file where it has strips of at
+// most kLargestBandStrip, at most the image.
+int bandRowsOf(const TiffReader& reader, qint64 rows)
+{
+    const qint64 strip = reader.rowsPerStrip();
+    if (strip > 0 && strip * reader.rowBytes() <= kLargestBandStrip) {
+        rows = (rows + strip - 1) / strip * strip;
+    }
+    return int(std::min<qint64>(rows, reader.height()));
+}
+
+// The output's rows per strip: a band's rows in whole strips of at most a
+// slice, so that each band is written as its strips' bytes.
+int stripRowsOf(int bandRows, int sliceRows)
+{
+    int rows = std::min(sliceRows, bandRows);
+    while (bandRows % rows != 0) {
+        --rows;
+    }
+    return rows;
+}
+
 // A TIFF goes through in bands of rows: while the workers convert one band,
 // the next is read and the one before is written, so memory holds four
 // bands whatever the image's size.
@@ -44,14 +70,8 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
     const int width = reader.width();
     const int height = reader.height();
     const qint64 inRow = reader.rowBytes();
-    // Whole strips of the file where a slice holds one or more, so that they
-    // are read straight into the band.
-    const int stripRows = reader.rowsPerStrip();
-    int sliceRows = int(std::clamp<qint64>(kSliceBytes / inRow, 1, height));
-    if (stripRows > 0 && stripRows <= sliceRows) {
-        sliceRows -= sliceRows % stripRows;
-    }
-    const int bandRows = int(std::min<qint64>(qint64(sliceRows) * workers.workers(), height));
+    const int sliceRows = int(std::clamp<qint64>(kSliceBytes / inRow, 1, height));
+    const int bandRows = bandRowsOf(reader, qint64(sliceRows) * workers.workers());
     auto rowsOfBand = [&](int band) { return std::min(bandRows, height - band * bandRows); };
     const int bands = (height + bandRows - 1) / bandRows;
 
@@ -67,7 +87,7 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
     shape.width = width;
     shape.height = height;
     shape.layout = conversion.output();
-    shape.rowsPerStrip = sliceRows;
+    shape.rowsPerStrip = stripRowsOf(bandRows, sliceRows);
     shape.bigTiff = reader.isBigTiff();
     TiffWriter writer(outputPath, shape, conversion.destinationBytes());
 
