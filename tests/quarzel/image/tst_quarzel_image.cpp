@@ -293,8 +293,9 @@ void TestQuarzelImage::conversionGivesLcmsBytes()
     const cmsUInt32Number in = samples == 4 ? TYPE_CMYK_8 : TYPE_RGB_8;
     const cmsUInt32Number to = outSamples == 4 ? TYPE_CMYK_8 : TYPE_RGB_8;
     // Blocks of 256 x 256 pixels: the RGB cube a red level at a time, or
-    // the CMYK colours the block's number picks.
-    const int blocks = samples == 3 ? 256 : 66;
+    // the CMYK colours the block's number picks; last, colours in runs of 1
+    // to 40 pixels, as flat areas of an image repeat them.
+    const int blocks = samples == 3 ? 257 : 67;
     std::uint32_t seed = 81u;
     cmsHPROFILE s = cmsOpenProfileFromMem(source.constData(), cmsUInt32Number(source.size()));
     cmsHPROFILE d = cmsOpenProfileFromMem(destination.constData(), cmsUInt32Number(destination.size()));
@@ -306,9 +307,19 @@ void TestQuarzelImage::conversionGivesLcmsBytes()
     const std::unique_ptr<void, decltype(&cmsDeleteTransform)> owned(lcms, &cmsDeleteTransform);
     for (int block = 0; block < blocks; ++block) {
         QByteArray pixels(256 * 256 * samples, '\0');
+        int run = 0;
         for (int i = 0; i < 256 * 256; ++i) {
             auto* p = reinterpret_cast<std::uint8_t*>(pixels.data()) + i * samples;
-            if (samples == 3) {
+            if (block == blocks - 1) {
+                if (run-- > 0) {
+                    std::copy_n(p - samples, samples, p);
+                    continue;
+                }
+                seed = seed * 1664525u + 1013904223u;
+                run = int(seed >> 26) % 40;
+                for (int c = 0; c < samples; ++c)
+                    p[c] = std::uint8_t(seed >> (8 * c));
+            } else if (samples == 3) {
                 p[0] = std::uint8_t(block), p[1] = std::uint8_t(i >> 8), p[2] = std::uint8_t(i);
             } else if (block == 0) {
                 // Each ink alone at every byte, then blank and solid in every combination.

@@ -424,6 +424,30 @@ QUARZEL_WIDE inline void storeWideBytes(const __m256i pairs[4], std::uint8_t* ou
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
                         _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
 }
+// Whether eight pixels all repeat the one before them, as flat areas of an
+// image do: each byte equals the one a pixel before it. lcms2 keeps the last
+// pixel's result for such runs; its bytes are the same either way.
+QUARZEL_WIDE inline bool rgbRepeatsPrevious(const std::uint8_t* in, __m128i low, __m128i high)
+{
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in - 3));
+    const __m128i middle = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 5));
+    return _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(before, low), _mm_cmpeq_epi8(middle, high))) ==
+           0xffff;
+}
+
+QUARZEL_WIDE inline bool cmykRepeatsPrevious(const std::uint8_t* in, __m256i pixels)
+{
+    const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in - 4));
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi8(before, pixels)) == -1;
+}
+
+// The output of the pixel before `out`, for the eight pixels at `out`.
+QUARZEL_WIDE inline void repeatPrevious(std::uint8_t* out)
+{
+    std::int32_t previous = 0;
+    std::memcpy(&previous, out - 4, 4);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_set1_epi32(previous));
+}
 #endif
 
 } // namespace
@@ -478,6 +502,10 @@ QUARZEL_WIDE void ByteTable::apply3Wide(const std::uint8_t* in, std::uint8_t* ou
     for (std::size_t p = 0; p < whole; p += kWidePixels, in += 3 * kWidePixels, out += 4 * kWidePixels) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+        if (p > 0 && rgbRepeatsPrevious(in, low, high)) {
+            repeatPrevious(out);
+            continue;
+        }
         widePlacesOf(wideAxisOf(rgbChannel(low, high, 0), m_points, 4 * side * side),
                      wideAxisOf(rgbChannel(low, high, 1), m_points, 4 * side),
                      wideAxisOf(rgbChannel(low, high, 2), m_points, 4), _mm256_setzero_si256(), places);
@@ -499,6 +527,10 @@ QUARZEL_WIDE void ByteTable::apply4Wide(const std::uint8_t* in, std::uint8_t* ou
     alignas(32) std::int32_t lead[kWidePixels];
     for (std::size_t p = 0; p < whole; p += kWidePixels, in += 4 * kWidePixels, out += 4 * kWidePixels) {
         const __m256i cmyk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+        if (p > 0 && cmykRepeatsPrevious(in, cmyk)) {
+            repeatPrevious(out);
+            continue;
+        }
         const WideAxis k = wideAxisOf(cmykChannel(cmyk, 0), m_points, 4 * side * side * side);
         widePlacesOf(wideAxisOf(cmykChannel(cmyk, 1), m_points, 4 * side * side),
                      wideAxisOf(cmykChannel(cmyk, 2), m_points, 4 * side),
