@@ -92,6 +92,7 @@ void ImageConversion::makeTransform(const QByteArray& embedded, bool tiff, const
     m_transform.reset(cmsCreateTransformTHR(context, source.get(), ImageFile::lcmsPixelFormatOf(m_input),
                                             destination.get(), ImageFile::lcmsPixelFormatOf(m_output),
                                             INTENT_RELATIVE_COLORIMETRIC, flags));
+    m_job.workers = nullptr;
     if (!m_transform) {
         core::fail(PR_ERROR_CREATING_TRANSFORM, "no transform from the image's profile to the destination");
     }

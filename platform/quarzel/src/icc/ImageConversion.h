@@ -19,7 +19,8 @@ class ImageConversion
 public:
     // Throws core::Error: 100 without an embedded profile, 94 for a damaged
     // one, 19 when the destination's colour space does not fit the format
-    // (`tiff` allows CMYK), 65 when lcms2 links no transform.
+    // (`tiff` allows CMYK), 65 when lcms2 links no transform. The table is
+    // made on `workers` here; the conversion keeps no hold of them.
     ImageConversion(const QByteArray& embedded, ImageFile::Layout input, bool tiff,
                     const QString& profilePath, const ParallelRows& workers);
     ~ImageConversion();
