@@ -84,6 +84,38 @@ QByteArray lcmsConvert(const QByteArray& from, cmsUInt32Number fromFormat, const
     return out;
 }
 
+// Moves a little-endian classic TIFF's strips past the file's end, still one
+// after another, as a damaged directory may place them.
+bool moveStripsPastTheEnd(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const auto word = [&bytes](qint64 at, int size) {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value << 8 | quint8(bytes[int(at) + i]);
+        return value;
+    };
+    const quint32 directory = word(4, 4);
+    for (quint32 entry = 0; entry < word(directory, 2); ++entry) {
+        const qint64 at = directory + 2 + 12 * entry;
+        if (word(at, 2) != TIFFTAG_STRIPOFFSETS || word(at + 2, 2) != TIFF_LONG)
+            continue;
+        const quint32 count = word(at + 4, 4);
+        const qint64 first = count == 1 ? at + 8 : word(at + 8, 4);
+        for (quint32 strip = 0; strip < count; ++strip) {
+            const qint64 place = first + 4 * strip;
+            const quint32 moved = word(place, 4) + quint32(bytes.size());
+            for (int i = 0; i < 4; ++i)
+                bytes[int(place) + i] = char(moved >> (8 * i));
+        }
+        return file.seek(0) && file.write(bytes) == bytes.size();
+    }
+    return false;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ByteTable::Kernel)
@@ -195,19 +227,22 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall_data()
     QTest::addColumn<int>("outSamples");
     QTest::addColumn<int>("stripRows");
     QTest::addColumn<int>("compression");
+    QTest::addColumn<bool>("backwards");
     const int none = COMPRESSION_NONE;
-    QTest::newRow("classic TIFF") << false << qtSrgb << 3 << cmyk << 4 << 16 << none;
-    QTest::newRow("BigTIFF") << true << qtSrgb << 3 << cmyk << 4 << 16 << none;
-    QTest::newRow("lcms2's sRGB to CMYK") << false << builtInSrgb << 3 << cmyk << 4 << 16 << none;
-    QTest::newRow("CMYK to CMYK") << false << cmyk << 4 << cmyk << 4 << 16 << none;
-    QTest::newRow("CMYK to a display") << false << cmyk << 4 << wideProfile() << 3 << 16 << none;
+    QTest::newRow("classic TIFF") << false << qtSrgb << 3 << cmyk << 4 << 16 << none << false;
+    QTest::newRow("BigTIFF") << true << qtSrgb << 3 << cmyk << 4 << 16 << none << false;
+    QTest::newRow("lcms2's sRGB to CMYK") << false << builtInSrgb << 3 << cmyk << 4 << 16 << none << false;
+    QTest::newRow("CMYK to CMYK") << false << cmyk << 4 << cmyk << 4 << 16 << none << false;
+    QTest::newRow("CMYK to a display") << false << cmyk << 4 << wideProfile() << 3 << 16 << none << false;
+    // Strips in the file's order (viewed in place) or not (read).
+    QTest::newRow("strips stored last first") << false << qtSrgb << 3 << cmyk << 4 << 16 << none << true;
     // One strip (libtiff reads it in strips of its own), one compressed
     // strip taller than a band, read row by row, and strips of a size no
     // band is made of, the last one short, decoded straight into the band.
     const int lzw = COMPRESSION_LZW;
-    QTest::newRow("one strip") << false << qtSrgb << 3 << cmyk << 4 << 3000 << none;
-    QTest::newRow("one LZW strip") << false << qtSrgb << 3 << cmyk << 4 << 3000 << lzw;
-    QTest::newRow("LZW strips of 7 rows") << false << qtSrgb << 3 << cmyk << 4 << 7 << lzw;
+    QTest::newRow("one strip") << false << qtSrgb << 3 << cmyk << 4 << 3000 << none << false;
+    QTest::newRow("one LZW strip") << false << qtSrgb << 3 << cmyk << 4 << 3000 << lzw << false;
+    QTest::newRow("LZW strips of 7 rows") << false << qtSrgb << 3 << cmyk << 4 << 7 << lzw << false;
 }
 
 void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
@@ -219,6 +254,7 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
     QFETCH(int, outSamples);
     QFETCH(int, stripRows);
     QFETCH(int, compression);
+    QFETCH(bool, backwards);
     QVERIFY(!source.isEmpty() && !destination.isEmpty());
     const int width = 2000;
     const int height = 3000;
@@ -227,7 +263,7 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
         pixels[i] = char((i * 7 + (i / (width * samples)) * 3) % 256);
     }
     QVERIFY(writeTiff(path("tall.tif"), width, height, samples, 8, pixels, source, big, stripRows,
-                      uint16_t(compression)));
+                      uint16_t(compression), backwards));
     QFile target(path("destination.icc"));
     QVERIFY(target.open(QIODevice::WriteOnly) && target.write(destination) == destination.size());
     target.close();
@@ -365,6 +401,7 @@ void TestQuarzelImage::refusals_data()
     QTest::newRow("16-bit PNG") << "deep.png" << int(PR_BAD_VALUE);
     QTest::newRow("16-bit TIFF") << "deep.tif" << int(PR_BAD_VALUE);
     QTest::newRow("not an image") << "wide.icc" << int(PR_ERROR_READING_IMAGE);
+    QTest::newRow("strips past the file's end") << "short.tif" << int(PR_ERROR_READING_IMAGE);
 }
 
 void TestQuarzelImage::refusals()
@@ -378,6 +415,9 @@ void TestQuarzelImage::refusals()
     deep.setColorSpace(QColorSpace::SRgb);
     QVERIFY(deep.save(path("deep.png")));
     QVERIFY(writeTiff(path("deep.tif"), 2, 1, 3, 16, QByteArray(12, '\x10'), wide));
+    QVERIFY(writeTiff(path("short.tif"), 64, 64, 3, 8, QByteArray(64 * 64 * 3, '\x40'),
+                      QColorSpace(QColorSpace::SRgb).iccProfile()));
+    QVERIFY(moveStripsPastTheEnd(path("short.tif")));
 
     QTEST(transform(dir.filePath(file), path("wide.icc"), path("refused.out")), "expected");
     QVERIFY(!QFile::exists(path("refused.out")));

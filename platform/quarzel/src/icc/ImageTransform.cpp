@@ -75,11 +75,22 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
     auto rowsOfBand = [&](int band) { return std::min(bandRows, height - band * bandRows); };
     const int bands = (height + bandRows - 1) / bandRows;
 
+    // Each band's rows: a view of the file where it stores them as they are,
+    // else read into the band's buffer, whose pages are then touched alone.
     const std::array<Band, 2> in{bandOf(inRow * bandRows), bandOf(inRow * bandRows)};
+    std::array<const char*, 2> source{};
+    auto readBand = [&](int band) {
+        const std::size_t slot = std::size_t(band % 2);
+        source[slot] = reader.viewRows(rowsOfBand(band), int(slot));
+        if (!source[slot]) {
+            reader.readRows(rowsOfBand(band), in[slot].get());
+            source[slot] = in[slot].get();
+        }
+    };
     // After the buffers: leaving early waits for its reads before the buffers go.
     SerialWorker reads;
     // The first band is read while the conversion is made: both take about as long.
-    std::future<void> reading = reads.post([&] { reader.readRows(rowsOfBand(0), in[0].get()); });
+    std::future<void> reading = reads.post([&] { readBand(0); });
     const ImageConversion conversion(reader.iccProfile(), reader.layout(), true, profilePath, workers);
     const qint64 outRow = qint64(width) * ImageFile::samplesOf(conversion.output());
 
@@ -98,10 +109,9 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
         const std::size_t slot = std::size_t(band % 2);
         reading.get();
         if (band + 1 < bands) {
-            reading = reads.post(
-                [&, band] { reader.readRows(rowsOfBand(band + 1), in[std::size_t((band + 1) % 2)].get()); });
+            reading = reads.post([&, band] { readBand(band + 1); });
         }
-        conversion.apply(workers, in[slot].get(), out[slot].get(), width, rowsOfBand(band));
+        conversion.apply(workers, source[slot], out[slot].get(), width, rowsOfBand(band));
         if (writing.valid()) {
             writing.get();
         }
