@@ -165,6 +165,13 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
 // Each phase of the engine's run on its own, in this process, through the
 // engine's image classes.
 int phases(const std::string& in, const std::string& out)
@@ -200,6 +207,19 @@ int phases(const std::string& in, const std::string& out)
     std::printf("engine's phases, each alone: conversion made %.3f s, read %.3f s, converted %.3f s, "
                 "written %.3f s, committed (on the disk, renamed) %.3f s\n",
                 making, reading, converting, writing, committing);
+    // The table's kernels on one worker, best of a few rounds in thread time.
+    const ParallelRows one(1);
+    const double pixelCount = double(reader.width()) * reader.height();
+    for (const ByteTable::Kernel kernel : {ByteTable::Kernel::Portable, ByteTable::Kernel::Wide}) {
+        double best = 1e300;
+        for (int round = 0; round < 3; ++round) {
+            const double begin = threadNanoseconds();
+            conversion.apply(one, pixels.data(), converted.data(), reader.width(), reader.height(), kernel);
+            best = std::min(best, threadNanoseconds() - begin);
+        }
+        std::printf("converted on one worker, %s kernel: %.2f ns a pixel\n",
+                    kernel == ByteTable::Kernel::Wide ? "wide" : "portable", best / pixelCount);
+    }
     return 0;
 }
 
@@ -307,13 +327,6 @@ std::vector<uint8_t> pixelsOf(const std::string& path)
     }
     TIFFClose(tiff);
     return pixels;
-}
-
-double threadNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }
 
 // Nanoseconds per colour: the engine's call with the release of its result,

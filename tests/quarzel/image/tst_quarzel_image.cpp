@@ -6,6 +6,8 @@
 #include "KcUniString.h"
 #include "icc/ImageConversion.h"
 #include "icc/ParallelRows.h"
+#include "icc/SerialWorker.h"
+#include "icc/TiffWriter.h"
 #include "quarzel/EngineText.h"
 #include "quarzel/TiffFixtures.h"
 #include "support/OutOfRoom.h"
@@ -18,12 +20,18 @@
 #include <lcms2.h>
 #include <tiffio.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
 using enginetest::text;
 using enginetest::writeTiff;
+using quarzel::icc::ByteTable;
 
 int transform(const QString& image, const QString& profile, const QString& output)
 {
@@ -76,7 +84,41 @@ QByteArray lcmsConvert(const QByteArray& from, cmsUInt32Number fromFormat, const
     return out;
 }
 
+// Moves a little-endian classic TIFF's strips past the file's end, still one
+// after another, as a damaged directory may place them.
+bool moveStripsPastTheEnd(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const auto word = [&bytes](qint64 at, int size) {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value << 8 | quint8(bytes[int(at) + i]);
+        return value;
+    };
+    const quint32 directory = word(4, 4);
+    for (quint32 entry = 0; entry < word(directory, 2); ++entry) {
+        const qint64 at = directory + 2 + 12 * entry;
+        if (word(at, 2) != TIFFTAG_STRIPOFFSETS || word(at + 2, 2) != TIFF_LONG)
+            continue;
+        const quint32 count = word(at + 4, 4);
+        const qint64 first = count == 1 ? at + 8 : word(at + 8, 4);
+        for (quint32 strip = 0; strip < count; ++strip) {
+            const qint64 place = first + 4 * strip;
+            const quint32 moved = word(place, 4) + quint32(bytes.size());
+            for (int i = 0; i < 4; ++i)
+                bytes[int(place) + i] = char(moved >> (8 * i));
+        }
+        return file.seek(0) && file.write(bytes) == bytes.size();
+    }
+    return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ByteTable::Kernel)
 
 class TestQuarzelImage : public QObject
 {
@@ -95,6 +137,12 @@ private slots:
     void outOfRoomKeepsTheOldImage_data();
     void outOfRoomKeepsTheOldImage();
     void dominantColours();
+    void workersCoverEveryRowOnce_data();
+    void workersCoverEveryRowOnce();
+    void workersPassOnAFailure();
+    void serialWorkerKeepsOrderAndFinishes();
+    void tiffWriterTakesAnyRowCount_data();
+    void tiffWriterTakesAnyRowCount();
 
 private:
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -177,11 +225,24 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall_data()
     QTest::addColumn<int>("samples");
     QTest::addColumn<QByteArray>("destination");
     QTest::addColumn<int>("outSamples");
-    QTest::newRow("classic TIFF") << false << qtSrgb << 3 << cmyk << 4;
-    QTest::newRow("BigTIFF") << true << qtSrgb << 3 << cmyk << 4;
-    QTest::newRow("lcms2's sRGB to CMYK") << false << builtInSrgb << 3 << cmyk << 4;
-    QTest::newRow("CMYK to CMYK") << false << cmyk << 4 << cmyk << 4;
-    QTest::newRow("CMYK to a display") << false << cmyk << 4 << wideProfile() << 3;
+    QTest::addColumn<int>("stripRows");
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<bool>("backwards");
+    const int none = COMPRESSION_NONE;
+    QTest::newRow("classic TIFF") << false << qtSrgb << 3 << cmyk << 4 << 16 << none << false;
+    QTest::newRow("BigTIFF") << true << qtSrgb << 3 << cmyk << 4 << 16 << none << false;
+    QTest::newRow("lcms2's sRGB to CMYK") << false << builtInSrgb << 3 << cmyk << 4 << 16 << none << false;
+    QTest::newRow("CMYK to CMYK") << false << cmyk << 4 << cmyk << 4 << 16 << none << false;
+    QTest::newRow("CMYK to a display") << false << cmyk << 4 << wideProfile() << 3 << 16 << none << false;
+    // Strips in the file's order (viewed in place) or not (read).
+    QTest::newRow("strips stored last first") << false << qtSrgb << 3 << cmyk << 4 << 16 << none << true;
+    // One strip (libtiff reads it in strips of its own), one compressed
+    // strip taller than a band, read row by row, and strips of a size no
+    // band is made of, the last one short, decoded straight into the band.
+    const int lzw = COMPRESSION_LZW;
+    QTest::newRow("one strip") << false << qtSrgb << 3 << cmyk << 4 << 3000 << none << false;
+    QTest::newRow("one LZW strip") << false << qtSrgb << 3 << cmyk << 4 << 3000 << lzw << false;
+    QTest::newRow("LZW strips of 7 rows") << false << qtSrgb << 3 << cmyk << 4 << 7 << lzw << false;
 }
 
 void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
@@ -191,6 +252,9 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
     QFETCH(int, samples);
     QFETCH(QByteArray, destination);
     QFETCH(int, outSamples);
+    QFETCH(int, stripRows);
+    QFETCH(int, compression);
+    QFETCH(bool, backwards);
     QVERIFY(!source.isEmpty() && !destination.isEmpty());
     const int width = 2000;
     const int height = 3000;
@@ -198,7 +262,8 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
     for (int i = 0; i < pixels.size(); ++i) {
         pixels[i] = char((i * 7 + (i / (width * samples)) * 3) % 256);
     }
-    QVERIFY(writeTiff(path("tall.tif"), width, height, samples, 8, pixels, source, big));
+    QVERIFY(writeTiff(path("tall.tif"), width, height, samples, 8, pixels, source, big, stripRows,
+                      uint16_t(compression), backwards));
     QFile target(path("destination.icc"));
     QVERIFY(target.open(QIODevice::WriteOnly) && target.write(destination) == destination.size());
     target.close();
@@ -233,10 +298,15 @@ void TestQuarzelImage::conversionGivesLcmsBytes_data()
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("samples");
     QTest::addColumn<QByteArray>("destination");
-    QTest::newRow("lcms2's sRGB to the reference printer") << builtInSrgb << 3 << cmyk;
-    QTest::newRow("Qt's sRGB to the preview printer") << qtSrgb << 3 << preview;
-    QTest::newRow("CMYK to CMYK") << cmyk << 4 << preview;
-    QTest::newRow("CMYK to a display") << cmyk << 4 << wide;
+    QTest::addColumn<ByteTable::Kernel>("kernel");
+    for (const ByteTable::Kernel kernel : {ByteTable::Kernel::Portable, ByteTable::Kernel::Wide}) {
+        const char* name = kernel == ByteTable::Kernel::Wide ? "wide" : "portable";
+        QTest::addRow("lcms2's sRGB to the reference printer, %s", name)
+            << builtInSrgb << 3 << cmyk << kernel;
+        QTest::addRow("Qt's sRGB to the preview printer, %s", name) << qtSrgb << 3 << preview << kernel;
+        QTest::addRow("CMYK to CMYK, %s", name) << cmyk << 4 << preview << kernel;
+        QTest::addRow("CMYK to a display, %s", name) << cmyk << 4 << wide << kernel;
+    }
 }
 
 void TestQuarzelImage::conversionGivesLcmsBytes()
@@ -244,6 +314,9 @@ void TestQuarzelImage::conversionGivesLcmsBytes()
     QFETCH(QByteArray, source);
     QFETCH(int, samples);
     QFETCH(QByteArray, destination);
+    QFETCH(ByteTable::Kernel, kernel);
+    if (kernel != ByteTable::fastest() && kernel == ByteTable::Kernel::Wide)
+        QSKIP("this processor does not run the wide kernel");
     QVERIFY(!source.isEmpty() && !destination.isEmpty());
     QFile target(path("conversion.icc"));
     QVERIFY(target.open(QIODevice::WriteOnly) && target.write(destination) == destination.size());
@@ -256,8 +329,9 @@ void TestQuarzelImage::conversionGivesLcmsBytes()
     const cmsUInt32Number in = samples == 4 ? TYPE_CMYK_8 : TYPE_RGB_8;
     const cmsUInt32Number to = outSamples == 4 ? TYPE_CMYK_8 : TYPE_RGB_8;
     // Blocks of 256 x 256 pixels: the RGB cube a red level at a time, or
-    // the CMYK colours the block's number picks.
-    const int blocks = samples == 3 ? 256 : 66;
+    // the CMYK colours the block's number picks; last, colours in runs of 1
+    // to 40 pixels, as flat areas of an image repeat them.
+    const int blocks = samples == 3 ? 257 : 67;
     std::uint32_t seed = 81u;
     cmsHPROFILE s = cmsOpenProfileFromMem(source.constData(), cmsUInt32Number(source.size()));
     cmsHPROFILE d = cmsOpenProfileFromMem(destination.constData(), cmsUInt32Number(destination.size()));
@@ -269,9 +343,19 @@ void TestQuarzelImage::conversionGivesLcmsBytes()
     const std::unique_ptr<void, decltype(&cmsDeleteTransform)> owned(lcms, &cmsDeleteTransform);
     for (int block = 0; block < blocks; ++block) {
         QByteArray pixels(256 * 256 * samples, '\0');
+        int run = 0;
         for (int i = 0; i < 256 * 256; ++i) {
             auto* p = reinterpret_cast<std::uint8_t*>(pixels.data()) + i * samples;
-            if (samples == 3) {
+            if (block == blocks - 1) {
+                if (run-- > 0) {
+                    std::copy_n(p - samples, samples, p);
+                    continue;
+                }
+                seed = seed * 1664525u + 1013904223u;
+                run = int(seed >> 26) % 40;
+                for (int c = 0; c < samples; ++c)
+                    p[c] = std::uint8_t(seed >> (8 * c));
+            } else if (samples == 3) {
                 p[0] = std::uint8_t(block), p[1] = std::uint8_t(i >> 8), p[2] = std::uint8_t(i);
             } else if (block == 0) {
                 // Each ink alone at every byte, then blank and solid in every combination.
@@ -287,7 +371,11 @@ void TestQuarzelImage::conversionGivesLcmsBytes()
             }
         }
         QByteArray out(256 * 256 * outSamples, '\0');
-        conversion.apply(workers, pixels.constData(), out.data(), 256, 256);
+        // Rows of 257 pixels, and the last alone: the wide kernel's pixels
+        // left over beside its groups of eight.
+        conversion.apply(workers, pixels.constData(), out.data(), 257, 255, kernel);
+        conversion.apply(workers, pixels.constData() + 65535 * samples, out.data() + 65535 * outSamples, 1, 1,
+                         kernel);
         QByteArray expected(out.size(), '\0');
         cmsDoTransform(lcms, pixels.constData(), expected.data(), 256 * 256);
         if (out != expected) {
@@ -313,6 +401,7 @@ void TestQuarzelImage::refusals_data()
     QTest::newRow("16-bit PNG") << "deep.png" << int(PR_BAD_VALUE);
     QTest::newRow("16-bit TIFF") << "deep.tif" << int(PR_BAD_VALUE);
     QTest::newRow("not an image") << "wide.icc" << int(PR_ERROR_READING_IMAGE);
+    QTest::newRow("strips past the file's end") << "short.tif" << int(PR_ERROR_READING_IMAGE);
 }
 
 void TestQuarzelImage::refusals()
@@ -326,6 +415,9 @@ void TestQuarzelImage::refusals()
     deep.setColorSpace(QColorSpace::SRgb);
     QVERIFY(deep.save(path("deep.png")));
     QVERIFY(writeTiff(path("deep.tif"), 2, 1, 3, 16, QByteArray(12, '\x10'), wide));
+    QVERIFY(writeTiff(path("short.tif"), 64, 64, 3, 8, QByteArray(64 * 64 * 3, '\x40'),
+                      QColorSpace(QColorSpace::SRgb).iccProfile()));
+    QVERIFY(moveStripsPastTheEnd(path("short.tif")));
 
     QTEST(transform(dir.filePath(file), path("wide.icc"), path("refused.out")), "expected");
     QVERIFY(!QFile::exists(path("refused.out")));
@@ -413,6 +505,127 @@ void TestQuarzelImage::dominantColours()
     KcExtractColorsFromImage(p, lab, &status);
     QCOMPARE(status, int(PR_BAD_PARAMETER));
     KcUniStringRelease(p);
+}
+
+void TestQuarzelImage::workersCoverEveryRowOnce_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("no rows") << 4 << 0;
+    QTest::newRow("fewer rows than workers") << 8 << 3;
+    QTest::newRow("rows for every worker") << 4 << 1001;
+    QTest::newRow("one worker") << 1 << 17;
+}
+
+// The same workers over many runs, and from two threads at once: each run
+// takes every row once, none of another run's.
+void TestQuarzelImage::workersCoverEveryRowOnce()
+{
+    QFETCH(int, workers);
+    QFETCH(int, rows);
+    const quarzel::icc::ParallelRows crew(workers);
+    auto runs = [&](int runCount, bool* allOnce) {
+        for (int run = 0; run < runCount; ++run) {
+            std::vector<std::atomic<int>> seen(std::size_t(rows) + 1);
+            crew.run(rows, [&](int first, int count) {
+                for (int row = first; row < first + count; ++row)
+                    ++seen[std::size_t(row)];
+            });
+            for (int row = 0; row < rows; ++row)
+                *allOnce = *allOnce && seen[std::size_t(row)] == 1;
+        }
+    };
+    bool here = true;
+    bool beside = true;
+    std::thread other(runs, 200, &beside);
+    runs(200, &here);
+    other.join();
+    QVERIFY(here);
+    QVERIFY(beside);
+}
+
+// A slice's exception reaches the caller once the other slices are done, and
+// the workers take the next run as before.
+void TestQuarzelImage::workersPassOnAFailure()
+{
+    const quarzel::icc::ParallelRows crew(4);
+    std::atomic<int> done{0};
+    QVERIFY_EXCEPTION_THROWN(crew.run(100,
+                                      [&](int first, int count) {
+                                          if (first > 0 && first < 50)
+                                              throw std::runtime_error("slice failed");
+                                          done += count;
+                                      }),
+                             std::runtime_error);
+    QCOMPARE(done.load(), 75);
+    done = 0;
+    crew.run(100, [&](int, int count) { done += count; });
+    QCOMPARE(done.load(), 100);
+}
+
+// Jobs run in the order given, a job's exception reaches its own future only,
+// and going the worker runs the jobs still waiting.
+void TestQuarzelImage::serialWorkerKeepsOrderAndFinishes()
+{
+    std::vector<int> order;
+    {
+        quarzel::icc::SerialWorker worker;
+        std::future<void> first = worker.post([&] { order.push_back(1); });
+        std::future<void> failing = worker.post([] { throw std::runtime_error("job failed"); });
+        std::future<void> third = worker.post([&] { order.push_back(3); });
+        QVERIFY_EXCEPTION_THROWN(failing.get(), std::runtime_error);
+        first.get();
+        third.get();
+        QCOMPARE(order, std::vector<int>({1, 3}));
+        for (int job = 4; job < 100; ++job)
+            worker.post([&order, job] { order.push_back(job); });
+    }
+    QCOMPARE(int(order.size()), 98);
+    QVERIFY(std::is_sorted(order.begin(), order.end()));
+}
+
+void TestQuarzelImage::tiffWriterTakesAnyRowCount_data()
+{
+    QTest::addColumn<int>("rowsPerStrip");
+    QTest::addColumn<QVector<int>>("calls");
+    QTest::newRow("whole strips, the last one short") << 4 << QVector<int>{8, 2};
+    QTest::newRow("all rows at once") << 4 << QVector<int>{10};
+    QTest::newRow("rows across strips") << 4 << QVector<int>{3, 3, 3, 1};
+    QTest::newRow("whole strips, then rows across them") << 2 << QVector<int>{4, 3, 3};
+}
+
+// Rows given whole strips at a time or not (each call's count in turn), the
+// file libtiff reads back holds them all in order.
+void TestQuarzelImage::tiffWriterTakesAnyRowCount()
+{
+    QFETCH(int, rowsPerStrip);
+    QFETCH(QVector<int>, calls);
+    const int width = 5;
+    const int height = 10;
+    QByteArray pixels(width * height * 3, '\0');
+    for (int i = 0; i < pixels.size(); ++i)
+        pixels[i] = char(i * 13 + 1);
+    quarzel::icc::TiffWriter::Shape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.layout = quarzel::icc::ImageFile::Layout::Rgb;
+    shape.rowsPerStrip = rowsPerStrip;
+    {
+        quarzel::icc::TiffWriter writer(path("rows.tif"), shape, QByteArray());
+        int row = 0;
+        for (const int count : calls) {
+            writer.writeRows(count, pixels.constData() + row * width * 3);
+            row += count;
+        }
+        writer.commit();
+    }
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path("rows.tif")).constData(), "r");
+    QVERIFY(tiff);
+    QByteArray read(pixels.size(), '\0');
+    for (int y = 0; y < height; ++y)
+        TIFFReadScanline(tiff, read.data() + y * width * 3, uint32_t(y), 0);
+    TIFFClose(tiff);
+    QCOMPARE(read.toHex(), pixels.toHex());
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelImage)

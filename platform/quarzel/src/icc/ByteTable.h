@@ -25,10 +25,23 @@ public:
     // four (lcms2 resamples no RGB to RGB transform into one table).
     ByteTable(int inputs, int outputs, int points, std::vector<cmsUInt16Number> nodes);
 
+    // The code that evaluates the pixels: the portable one, or one that
+    // takes eight pixels at a time in the processor's 256-bit integer
+    // vectors (AVX2), where it has them. Both give the same bytes.
+    enum class Kernel
+    {
+        Portable,
+        Wide
+    };
+    // The fastest this processor runs.
+    static Kernel fastest();
+
     int inputs() const { return m_inputs; }
     int outputs() const { return m_outputs; }
-    // Contiguous pixels of inputs() bytes in, outputs() bytes out.
-    void apply(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const;
+    // Contiguous pixels of inputs() bytes in, outputs() bytes out. A kernel
+    // the processor does not run falls back to the portable one.
+    void apply(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels,
+               Kernel kernel = fastest()) const;
 
 private:
     // Where each byte value of one input falls: the offset of the node
@@ -42,10 +55,14 @@ private:
     };
 
     void apply3(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const;
+    void apply3Wide(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const;
+    // Four inputs to four outputs.
+    void apply4Wide(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const;
     template <int Outputs> void apply4(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) const;
 
     int m_inputs;
     int m_outputs;
+    int m_points;
     std::vector<cmsUInt16Number> m_nodes;
     std::array<Axis, 4> m_axes{};
 };

@@ -45,7 +45,7 @@ QByteArray readProfileBytes(const QString& path)
 
 ImageConversion::ImageConversion(const QByteArray& embedded, ImageFile::Layout input, bool tiff,
                                  const QString& profilePath, const ParallelRows& workers)
-    : m_workers(workers), m_input(input)
+    : m_input(input)
 {
     if (embedded.isEmpty()) {
         core::fail(PR_NO_COLORSPEC_IN_COLORGROUP, "the image has no embedded profile");
@@ -57,7 +57,7 @@ ImageConversion::ImageConversion(const QByteArray& embedded, ImageFile::Layout i
         std::async(std::launch::async, [&profilePath] { return IccProfile::open(profilePath); });
     std::exception_ptr refused;
     try {
-        makeTransform(embedded, tiff);
+        makeTransform(embedded, tiff, workers);
     } catch (...) {
         refused = std::current_exception();
     }
@@ -68,12 +68,12 @@ ImageConversion::ImageConversion(const QByteArray& embedded, ImageFile::Layout i
     }
 }
 
-void ImageConversion::makeTransform(const QByteArray& embedded, bool tiff)
+void ImageConversion::makeTransform(const QByteArray& embedded, bool tiff, const ParallelRows& workers)
 {
     // lcms2 makes the table of an 8-bit transform on one core, which takes
     // most of a conversion's start; a context of the conversion's own makes it
     // on every core, the same table.
-    m_job.workers = &m_workers;
+    m_job.workers = &workers;
     m_context = parallelResamplingContext(&m_job);
     cmsContext context = static_cast<cmsContext>(m_context.get());
     ProfilePtr source(
@@ -92,6 +92,7 @@ void ImageConversion::makeTransform(const QByteArray& embedded, bool tiff)
     m_transform.reset(cmsCreateTransformTHR(context, source.get(), ImageFile::lcmsPixelFormatOf(m_input),
                                             destination.get(), ImageFile::lcmsPixelFormatOf(m_output),
                                             INTENT_RELATIVE_COLORIMETRIC, flags));
+    m_job.workers = nullptr;
     if (!m_transform) {
         core::fail(PR_ERROR_CREATING_TRANSFORM, "no transform from the image's profile to the destination");
     }
@@ -108,14 +109,16 @@ const ByteTable* ImageConversion::byteTable() const
                : nullptr;
 }
 
-void ImageConversion::apply(const ParallelRows& workers, const char* in, char* out, int width, int rows) const
+void ImageConversion::apply(const ParallelRows& workers, const char* in, char* out, int width, int rows,
+                            ByteTable::Kernel kernel) const
 {
     const qint64 inRow = qint64(width) * ImageFile::samplesOf(m_input);
     const qint64 outRow = qint64(width) * ImageFile::samplesOf(m_output);
     if (const ByteTable* table = byteTable()) {
         workers.run(rows, [&](int first, int count) {
             table->apply(reinterpret_cast<const std::uint8_t*>(in + first * inRow),
-                         reinterpret_cast<std::uint8_t*>(out + first * outRow), std::size_t(width) * count);
+                         reinterpret_cast<std::uint8_t*>(out + first * outRow), std::size_t(width) * count,
+                         kernel);
         });
         return;
     }

@@ -19,7 +19,8 @@ class ImageConversion
 public:
     // Throws core::Error: 100 without an embedded profile, 94 for a damaged
     // one, 19 when the destination's colour space does not fit the format
-    // (`tiff` allows CMYK), 65 when lcms2 links no transform.
+    // (`tiff` allows CMYK), 65 when lcms2 links no transform. The table is
+    // made on `workers` here; the conversion keeps no hold of them.
     ImageConversion(const QByteArray& embedded, ImageFile::Layout input, bool tiff,
                     const QString& profilePath, const ParallelRows& workers);
     ~ImageConversion();
@@ -28,18 +29,20 @@ public:
     ImageFile::Layout output() const { return m_output; }
     const QByteArray& destinationBytes() const { return m_destinationBytes; }
 
-    // Rows of `width` pixels, on every core.
-    void apply(const ParallelRows& workers, const char* in, char* out, int width, int rows) const;
+    // Rows of `width` pixels, on every core; `kernel` evaluates the table
+    // where the transform comes down to one (ByteTable.h).
+    void apply(const ParallelRows& workers, const char* in, char* out, int width, int rows,
+               ByteTable::Kernel kernel = ByteTable::fastest()) const;
 
 private:
-    // The transform, and the output's layout from the destination's colour space.
-    void makeTransform(const QByteArray& embedded, bool tiff);
+    // The transform, its table made on `workers`, and the output's layout
+    // from the destination's colour space.
+    void makeTransform(const QByteArray& embedded, bool tiff, const ParallelRows& workers);
 
     // The table of the transform where its pixels are that table's alone
     // (no channel passed on beside it), else null.
     const ByteTable* byteTable() const;
 
-    ParallelRows m_workers;
     QByteArray m_destinationBytes;
     ImageFile::Layout m_input;
     ImageFile::Layout m_output = ImageFile::Layout::Rgb;

@@ -5,6 +5,7 @@
 #include "icc/ImageConversion.h"
 #include "icc/ImageFileIo.h"
 #include "icc/ParallelRows.h"
+#include "icc/SerialWorker.h"
 #include "icc/TiffReader.h"
 #include "icc/TiffWriter.h"
 #include "os/CheckedFileWriter.h"
@@ -33,6 +34,32 @@ Band bandOf(qint64 bytes)
     return Band(new char[std::size_t(bytes)]);
 }
 
+// Bands of rows hold whole strips of the file where these are no larger
+// than this, so that they are read straight into the band.
+constexpr qint64 kLargestBandStrip = qint64(8) << 20;
+
+// `rows` rounded up to whole strips of the file where it has strips of at
+// most kLargestBandStrip, at most the image.
+int bandRowsOf(const TiffReader& reader, qint64 rows)
+{
+    const qint64 strip = reader.rowsPerStrip();
+    if (strip > 0 && strip * reader.rowBytes() <= kLargestBandStrip) {
+        rows = (rows + strip - 1) / strip * strip;
+    }
+    return int(std::min<qint64>(rows, reader.height()));
+}
+
+// The output's rows per strip: a band's rows in whole strips of at most a
+// slice, so that each band is written as its strips' bytes.
+int stripRowsOf(int bandRows, int sliceRows)
+{
+    int rows = std::min(sliceRows, bandRows);
+    while (bandRows % rows != 0) {
+        --rows;
+    }
+    return rows;
+}
+
 // A TIFF goes through in bands of rows: while the workers convert one band,
 // the next is read and the one before is written, so memory holds four
 // bands whatever the image's size.
@@ -44,50 +71,51 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
     const int height = reader.height();
     const qint64 inRow = reader.rowBytes();
     const int sliceRows = int(std::clamp<qint64>(kSliceBytes / inRow, 1, height));
-    const int bandRows = int(std::min<qint64>(qint64(sliceRows) * workers.workers(), height));
+    const int bandRows = bandRowsOf(reader, qint64(sliceRows) * workers.workers());
     auto rowsOfBand = [&](int band) { return std::min(bandRows, height - band * bandRows); };
     const int bands = (height + bandRows - 1) / bandRows;
 
+    // Each band's rows: a view of the file where it stores them as they are,
+    // else read into the band's buffer, whose pages are then touched alone.
     const std::array<Band, 2> in{bandOf(inRow * bandRows), bandOf(inRow * bandRows)};
+    std::array<const char*, 2> source{};
+    auto readBand = [&](int band) {
+        const std::size_t slot = std::size_t(band % 2);
+        source[slot] = reader.viewRows(rowsOfBand(band), int(slot));
+        if (!source[slot]) {
+            reader.readRows(rowsOfBand(band), in[slot].get());
+            source[slot] = in[slot].get();
+        }
+    };
+    // After the buffers: leaving early waits for its reads before the buffers go.
+    SerialWorker reads;
     // The first band is read while the conversion is made: both take about as long.
-    std::future<void> reading =
-        std::async(std::launch::async, [&] { reader.readRows(rowsOfBand(0), in[0].get()); });
-    std::unique_ptr<ImageConversion> made;
-    try {
-        made = std::make_unique<ImageConversion>(reader.iccProfile(), reader.layout(), true, profilePath,
-                                                 workers);
-    } catch (...) {
-        reading.wait();
-        throw;
-    }
-    const ImageConversion& conversion = *made;
+    std::future<void> reading = reads.post([&] { readBand(0); });
+    const ImageConversion conversion(reader.iccProfile(), reader.layout(), true, profilePath, workers);
     const qint64 outRow = qint64(width) * ImageFile::samplesOf(conversion.output());
 
     TiffWriter::Shape shape;
     shape.width = width;
     shape.height = height;
     shape.layout = conversion.output();
-    shape.rowsPerStrip = sliceRows;
+    shape.rowsPerStrip = stripRowsOf(bandRows, sliceRows);
     shape.bigTiff = reader.isBigTiff();
     TiffWriter writer(outputPath, shape, conversion.destinationBytes());
 
     const std::array<Band, 2> out{bandOf(outRow * bandRows), bandOf(outRow * bandRows)};
-    // Declared after the buffers: leaving early waits for it before the buffers go.
+    SerialWorker writes;
     std::future<void> writing;
     for (int band = 0; band < bands; ++band) {
         const std::size_t slot = std::size_t(band % 2);
         reading.get();
         if (band + 1 < bands) {
-            reading = std::async(std::launch::async, [&, band] {
-                reader.readRows(rowsOfBand(band + 1), in[std::size_t((band + 1) % 2)].get());
-            });
+            reading = reads.post([&, band] { readBand(band + 1); });
         }
-        conversion.apply(workers, in[slot].get(), out[slot].get(), width, rowsOfBand(band));
+        conversion.apply(workers, source[slot], out[slot].get(), width, rowsOfBand(band));
         if (writing.valid()) {
             writing.get();
         }
-        writing = std::async(std::launch::async,
-                             [&, band, slot] { writer.writeRows(rowsOfBand(band), out[slot].get()); });
+        writing = writes.post([&, band, slot] { writer.writeRows(rowsOfBand(band), out[slot].get()); });
     }
     writing.get();
     writer.commit();

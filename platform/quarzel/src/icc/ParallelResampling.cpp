@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace quarzel::icc {
@@ -77,6 +78,59 @@ bool resamplesPlainly(const cmsPipeline* pipeline, cmsUInt32Number input, cmsUIn
            (flags & kTableFlags) == 0 && !hasNamedColours(pipeline) && !allCurves(pipeline);
 }
 
+// A pipeline's leading set of curves, evaluated once for each node value of
+// each input, and the rest of the pipeline after it: a curve takes one input
+// alone, so the table's nodes need its value at `points` places per input,
+// not at every node. Evaluating the two in turn is what lcms2's float
+// evaluation does stage by stage, the same values.
+class LeadingCurves
+{
+public:
+    LeadingCurves(const cmsPipeline* pipeline, int points)
+    {
+        const cmsStage* first = cmsPipelineGetPtrToFirstStage(pipeline);
+        if (!first || cmsStageType(first) != cmsSigCurveSetElemType)
+            return;
+        cmsContext context = cmsGetPipelineContextID(pipeline);
+        const int inputs = int(cmsPipelineInputChannels(pipeline));
+        PipelinePtr curves(cmsPipelineAlloc(context, cmsUInt32Number(inputs), cmsUInt32Number(inputs)));
+        PipelinePtr rest(cmsPipelineDup(pipeline));
+        cmsStage* copy = curves ? cmsStageDup(const_cast<cmsStage*>(first)) : nullptr;
+        if (!rest || !copy || !cmsPipelineInsertStage(curves.get(), cmsAT_BEGIN, copy)) {
+            if (copy && curves)
+                cmsStageFree(copy);
+            return;
+        }
+        cmsStage* unlinked = nullptr;
+        cmsPipelineUnlinkStage(rest.get(), cmsAT_BEGIN, &unlinked);
+        cmsStageFree(unlinked);
+        m_values.resize(std::size_t(points) * std::size_t(inputs));
+        std::array<cmsFloat32Number, cmsMAXCHANNELS> in{};
+        std::array<cmsFloat32Number, cmsMAXCHANNELS> out{};
+        for (int node = 0; node < points; ++node) {
+            in.fill(cmsFloat32Number(nodeValue(node, points) / 65535.0));
+            cmsPipelineEvalFloat(in.data(), out.data(), curves.get());
+            for (int channel = 0; channel < inputs; ++channel)
+                m_values[std::size_t(node * inputs + channel)] = out[std::size_t(channel)];
+        }
+        m_rest = std::move(rest);
+        m_inputs = inputs;
+    }
+
+    // The pipeline to evaluate at the nodes, and each node's input to it.
+    const cmsPipeline* pipeline(const cmsPipeline* whole) const { return m_rest ? m_rest.get() : whole; }
+    cmsFloat32Number input(int channel, int node, int points) const
+    {
+        return m_rest ? m_values[std::size_t(node * m_inputs + channel)]
+                      : cmsFloat32Number(nodeValue(node, points) / 65535.0);
+    }
+
+private:
+    PipelinePtr m_rest;
+    std::vector<cmsFloat32Number> m_values;
+    int m_inputs = 0;
+};
+
 // The table of `points` a side through the pipeline, each node evaluated in
 // floating point as lcms2's sampler does, the last channel running fastest.
 std::vector<cmsUInt16Number> sampleTable(const cmsPipeline* pipeline, int points, const ParallelRows& workers)
@@ -86,6 +140,8 @@ std::vector<cmsUInt16Number> sampleTable(const cmsPipeline* pipeline, int points
     int lines = 1;
     for (int i = 1; i < inputs; ++i)
         lines *= points;
+    const LeadingCurves leading(pipeline, points);
+    const cmsPipeline* evaluated = leading.pipeline(pipeline);
     std::vector<cmsUInt16Number> table(std::size_t(lines) * std::size_t(points) * std::size_t(outputs));
     workers.run(lines, [&](int first, int count) {
         std::array<cmsFloat32Number, cmsMAXCHANNELS> in{};
@@ -93,10 +149,10 @@ std::vector<cmsUInt16Number> sampleTable(const cmsPipeline* pipeline, int points
         for (int node = first * points; node < (first + count) * points; ++node) {
             int rest = node;
             for (int channel = inputs - 1; channel >= 0; --channel) {
-                in[std::size_t(channel)] = cmsFloat32Number(nodeValue(rest % points, points) / 65535.0);
+                in[std::size_t(channel)] = leading.input(channel, rest % points, points);
                 rest /= points;
             }
-            cmsPipelineEvalFloat(in.data(), out.data(), pipeline);
+            cmsPipelineEvalFloat(in.data(), out.data(), evaluated);
             cmsUInt16Number* cell = table.data() + std::size_t(node) * std::size_t(outputs);
             for (int channel = 0; channel < outputs; ++channel)
                 cell[channel] = saturatedWord(double(out[std::size_t(channel)]) * 65535.0);

@@ -4,9 +4,14 @@
 #include "core/Error.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <tiffio.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <limits>
 
 namespace quarzel::icc {
@@ -39,8 +44,9 @@ void TiffReader::Closer::operator()(TIFF* tiff) const
 TiffReader::TiffReader(const QString& path) : m_path(path)
 {
     silenceTiff();
-    // Read through a buffer, not a mapping of the file: mapped pages count
-    // as the process's memory once read, and a large image would fill it.
+    // Read through a buffer, not a mapping of the whole file: mapped pages
+    // count as the process's memory once read, and a large image would fill
+    // it. viewRows() maps a band at a time.
     m_tiff.reset(TIFFOpen(QFile::encodeName(path).constData(), "rm"));
     if (!m_tiff) {
         refuse("cannot read image");
@@ -79,6 +85,15 @@ TiffReader::TiffReader(const QString& path) : m_path(path)
         refuse("image rows too long or inconsistent in");
     }
     m_bigTiff = TIFFIsBigTIFF(tiff) != 0;
+    uint16_t compression = COMPRESSION_NONE;
+    uint16_t fillOrder = FILLORDER_MSB2LSB;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_FILLORDER, &fillOrder);
+    m_stored = compression == COMPRESSION_NONE && fillOrder == FILLORDER_MSB2LSB;
+    m_fileBytes = QFileInfo(path).size();
+    uint32_t stripRows = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &stripRows);
+    m_rowsPerStrip = TIFFIsTiled(tiff) ? 0 : int(std::clamp<uint32_t>(stripRows, 1, height));
     uint32_t iccSize = 0;
     void* icc = nullptr;
     if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc && iccSize > 0 &&
@@ -94,11 +109,100 @@ void TiffReader::readRows(int count, char* buffer)
     if (count < 0 || count > m_height - m_nextRow) {
         refuse("read past the last row of");
     }
-    for (int i = 0; i < count; ++i, ++m_nextRow) {
-        if (TIFFReadScanline(m_tiff.get(), buffer + i * m_rowBytes, uint32_t(m_nextRow), 0) < 0) {
-            refuse("cannot read image");
+    while (count > 0) {
+        const int stripRows = wholeStrip(count);
+        const int rows = stripRows > 0 ? stripRows : 1;
+        if (stripRows > 0) {
+            const tmsize_t bytes = tmsize_t(stripRows * m_rowBytes);
+            const uint32_t strip = TIFFComputeStrip(m_tiff.get(), uint32_t(m_nextRow), 0);
+            if (TIFFReadEncodedStrip(m_tiff.get(), strip, buffer, bytes) != bytes) {
+                refuse("cannot read image");
+            }
+        } else {
+            m_byScanline = true;
+            if (TIFFReadScanline(m_tiff.get(), buffer, uint32_t(m_nextRow), 0) < 0) {
+                refuse("cannot read image");
+            }
         }
+        buffer += rows * m_rowBytes;
+        count -= rows;
+        m_nextRow += rows;
     }
+}
+
+const char* TiffReader::viewRows(int count, int slot)
+{
+    const int end = m_nextRow + count;
+    if (!m_stored || count <= 0 || end > m_height || wholeStrip(std::min(count, m_rowsPerStrip)) == 0 ||
+        (end != m_height && end % m_rowsPerStrip != 0)) {
+        return nullptr;
+    }
+    uint64_t begin = 0;
+    uint64_t stop = 0;
+    if (!plainStrips(uint32_t(m_nextRow / m_rowsPerStrip), uint32_t((end - 1) / m_rowsPerStrip), &begin,
+                     &stop)) {
+        return nullptr;
+    }
+    static const uint64_t page = uint64_t(sysconf(_SC_PAGESIZE));
+    const uint64_t from = begin / page * page;
+    const std::size_t length = std::size_t(stop - from);
+    void* mapped = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, TIFFFileno(m_tiff.get()), off_t(from));
+    if (mapped == MAP_FAILED) {
+        return nullptr;
+    }
+    m_windows[std::size_t(slot)].reset(mapped, length);
+    m_nextRow = end;
+    return static_cast<const char*>(mapped) + (begin - from);
+}
+
+bool TiffReader::plainStrips(uint32_t first, uint32_t last, uint64_t* begin, uint64_t* end) const
+{
+    uint64_t* offsets = nullptr;
+    uint64_t* counts = nullptr;
+    TIFF* tiff = m_tiff.get();
+    if (!TIFFGetField(tiff, TIFFTAG_STRIPOFFSETS, &offsets) ||
+        !TIFFGetField(tiff, TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts ||
+        last >= TIFFNumberOfStrips(tiff)) {
+        return false;
+    }
+    uint64_t next = offsets[first];
+    for (uint32_t strip = first; strip <= last; ++strip) {
+        const int rows = std::min(m_rowsPerStrip, m_height - int(strip) * m_rowsPerStrip);
+        if (offsets[strip] != next || counts[strip] != uint64_t(rows * m_rowBytes)) {
+            return false;
+        }
+        next += counts[strip];
+    }
+    // A view past the file's end would fault where it is read.
+    if (next > uint64_t(m_fileBytes)) {
+        return false;
+    }
+    *begin = offsets[first];
+    *end = next;
+    return true;
+}
+
+TiffReader::Window::~Window()
+{
+    reset(nullptr, 0);
+}
+
+void TiffReader::Window::reset(void* mapped, std::size_t bytes)
+{
+    if (address) {
+        munmap(address, length);
+    }
+    address = mapped;
+    length = bytes;
+}
+
+int TiffReader::wholeStrip(int count) const
+{
+    if (m_byScanline || m_rowsPerStrip == 0 || m_nextRow % m_rowsPerStrip != 0) {
+        return 0;
+    }
+    const int rows = std::min(m_rowsPerStrip, m_height - m_nextRow);
+    return rows <= count ? rows : 0;
 }
 
 void TiffReader::refuse(const char* why) const

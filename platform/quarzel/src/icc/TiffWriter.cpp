@@ -8,6 +8,8 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
+
 namespace quarzel::icc {
 
 namespace {
@@ -70,7 +72,7 @@ void TiffWriter::Closer::operator()(TIFF* tiff) const
 }
 
 TiffWriter::TiffWriter(const QString& path, const Shape& shape, const QByteArray& iccProfile)
-    : m_path(path), m_file(path), m_height(shape.height)
+    : m_path(path), m_file(path), m_height(shape.height), m_rowsPerStrip(std::max(1, shape.rowsPerStrip))
 {
     if (!m_file.open()) {
         refuse();
@@ -91,7 +93,7 @@ TiffWriter::TiffWriter(const QString& path, const Shape& shape, const QByteArray
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometricOf(shape.layout));
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(std::max(1, shape.rowsPerStrip)));
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(m_rowsPerStrip));
     if (shape.layout == ImageFile::Layout::Rgba) {
         const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
         TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
@@ -108,13 +110,34 @@ void TiffWriter::writeRows(int count, const char* buffer)
     if (count < 0 || count > m_height - m_nextRow) {
         refuse();
     }
-    for (int i = 0; i < count; ++i, ++m_nextRow) {
-        auto* line = reinterpret_cast<uint8_t*>(const_cast<char*>(buffer + i * m_rowBytes));
-        if (TIFFWriteScanline(m_tiff.get(), line, uint32_t(m_nextRow), 0) < 0) {
-            refuse();
+    while (count > 0) {
+        const int stripRows = wholeStrip(count);
+        const int rows = stripRows > 0 ? stripRows : 1;
+        // The pixels are stored as they are: a strip's raw bytes are its rows.
+        auto* data = const_cast<char*>(buffer);
+        if (stripRows > 0) {
+            const tmsize_t bytes = tmsize_t(stripRows * m_rowBytes);
+            const uint32_t strip = uint32_t(m_nextRow / m_rowsPerStrip);
+            if (TIFFWriteRawStrip(m_tiff.get(), strip, data, bytes) != bytes) {
+                refuse();
+            }
+        } else {
+            m_byScanline = true;
+            if (TIFFWriteScanline(m_tiff.get(), data, uint32_t(m_nextRow), 0) < 0) {
+                refuse();
+            }
         }
+        buffer += rows * m_rowBytes;
+        count -= rows;
+        m_nextRow += rows;
     }
-    m_file.startWriteback();
+    // Each start walks the file's pages that wait for the disk: once every
+    // few megabytes, not for every band, which for narrow bands cost more
+    // than the writing.
+    if (m_file.size() - m_writebackFrom >= kWritebackBytes) {
+        m_file.startWriteback();
+        m_writebackFrom = m_file.size();
+    }
 }
 
 void TiffWriter::commit()
@@ -128,6 +151,15 @@ void TiffWriter::commit()
     if (!flushed || !m_file.commit()) {
         refuse();
     }
+}
+
+int TiffWriter::wholeStrip(int count) const
+{
+    if (m_byScanline || m_nextRow % m_rowsPerStrip != 0) {
+        return 0;
+    }
+    const int rows = std::min(m_rowsPerStrip, m_height - m_nextRow);
+    return rows <= count ? rows : 0;
 }
 
 void TiffWriter::refuse() const

@@ -41,6 +41,9 @@ public:
 
 private:
     [[noreturn]] void refuse() const;
+    // As TiffReader::wholeStrip(): rows written a whole strip at a time go
+    // from the buffer to the file without a copy of libtiff's between.
+    int wholeStrip(int count) const;
 
     struct Closer
     {
@@ -49,9 +52,14 @@ private:
     QString m_path;
     os::CheckedFileWriter m_file;
     std::unique_ptr<TIFF, Closer> m_tiff;
+    // Bytes written between starts of the writeback.
+    static constexpr qint64 kWritebackBytes = qint64(8) << 20;
+    qint64 m_writebackFrom = 0;
     qint64 m_rowBytes = 0;
     int m_nextRow = 0;
     int m_height = 0;
+    int m_rowsPerStrip = 1;
+    bool m_byScanline = false;
 };
 
 } // namespace quarzel::icc
