@@ -4,6 +4,7 @@
 #include "KcStatus.h"
 #include "core/Error.h"
 #include "core/NameValueMap.h"
+#include "core/WorkerPool.h"
 #include "icc/ClutTable.h"
 #include "icc/IccProfile.h"
 #include "icc/LcmsHandles.h"
@@ -27,11 +28,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <limits>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 namespace quarzel::link {
 
@@ -525,23 +523,6 @@ void applySettled(const HeldBack& held, LinkGrid& grid)
                       &grid.table[held.nodes[k] * outputs]);
 }
 
-// Runs the task for each of `runs` on every core, each run handed out once.
-void onEveryCore(int runs, const std::function<void(int)>& task)
-{
-    const int threads = std::max(1, std::min(runs, int(std::thread::hardware_concurrency())));
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int r = next++; r < runs; r = next++)
-            task(r);
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (auto& t : pool)
-        t.join();
-}
-
 // Rows of the grid (all inputs but the last) on every core. A worker takes
 // the n rows along the input before the last at a time, each row walking
 // the last input with the previous node as the solver's seed and starting
@@ -570,7 +551,7 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     grid.held.resize(std::size_t(runs));
     std::atomic<int> done{0};
     std::atomic<bool> stopped{false};
-    onEveryCore(runs, [&](int r) {
+    core::WorkerPool::run(runs, 0, [&](int r) {
         if (stopped || (progress && progress->stopRequested())) {
             stopped = true;
             return;
@@ -589,7 +570,7 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
         progress->throwIfStopped();
     for (HeldBack& held : grid.held)
         held.settled.assign(held.nodes.size(), false);
-    onEveryCore(runs, [&](int r) { settleHeldBack(mapper, grid.held[std::size_t(r)], grid); });
+    core::WorkerPool::run(runs, 0, [&](int r) { settleHeldBack(mapper, grid.held[std::size_t(r)], grid); });
     for (const HeldBack& held : grid.held)
         applySettled(held, grid);
     return std::move(grid.table);
@@ -662,22 +643,13 @@ SidesTable fillFromSides(const LinkParams& params, core::ProgressControl* progre
     // cannot reuse what the first leaves free: the build's peak rises by
     // about 3 MB.
     std::optional<Side> sourceSide;
-    std::future<void> sourceFit;
-    try {
-        sourceFit = std::async(std::launch::async, [&] { sourceSide.emplace(params.source(), stop); });
-    } catch (const std::system_error&) {
-        sourceSide.emplace(params.source(), stop);
-    }
     std::optional<Side> targetSide;
-    try {
-        targetSide.emplace(params.target(), stop);
-    } catch (...) {
-        if (sourceFit.valid())
-            sourceFit.wait();
-        throw;
-    }
-    if (sourceFit.valid())
-        sourceFit.get();
+    core::WorkerPool::run(2, 2, [&](int side) {
+        if (side == 0)
+            sourceSide.emplace(params.source(), stop);
+        else
+            targetSide.emplace(params.target(), stop);
+    });
     const Side& source = *sourceSide;
     const Side& target = *targetSide;
     if (progress) {

@@ -1,4 +1,5 @@
 #include "printer/Lattice.h"
+#include "core/WorkerPool.h"
 #include "printer/LatticeMultigrid.h"
 #include "printer/LatticeNormalMatrix.h"
 #include "printer/SmoothingPreconditioner.h"
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 
 namespace quarzel::printer {
@@ -399,7 +398,7 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
 
     // Preconditioned conjugate gradients for one channel, which stops
     // changing once it has converged. The channels share nothing but the
-    // rows read, so each runs on a thread of its own.
+    // rows read, so each runs on a worker of its own.
     auto solveChannel = [&](std::size_t c) {
         std::vector<double> x(nodeCount);
         for (std::size_t k = 0; k < nodeCount; ++k)
@@ -460,18 +459,7 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
         for (std::size_t k = 0; k < nodeCount; ++k)
             nodes_[k][c] = x[k];
     };
-    // Where no thread can be had, the channels left run here.
-    std::vector<std::thread> helpers;
-    try {
-        for (std::size_t c = 1; c < 3; ++c)
-            helpers.emplace_back(solveChannel, c);
-    } catch (const std::system_error&) {
-    }
-    for (std::size_t c = helpers.size() + 1; c < 3; ++c)
-        solveChannel(c);
-    solveChannel(0);
-    for (std::thread& t : helpers)
-        t.join();
+    core::WorkerPool::run(3, 3, [&](int c) { solveChannel(std::size_t(c)); });
 }
 
 } // namespace quarzel::printer
