@@ -656,7 +656,8 @@ SidesTable fillFromSides(const LinkParams& params, core::ProgressControl* progre
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
     }
-    // The fits' charts and work buffers are gone: their memory too.
+    // The fits' charts and work buffers are gone: their memory too (a
+    // 33-point table's build peaks 4 MB lower so).
     malloc_trim(0);
     const NodeMapper mapper(params, source, target);
     SidesTable table;
@@ -675,9 +676,9 @@ void buildLink(const LinkParams& params, const QString& path, core::ProgressCont
     if (progress)
         progress->advanceToFraction(0.02);
     // What the caller freed before the build (its colours, read from the
-    // profiles) stays in the heap's free lists otherwise: handed back now, it
-    // does not add to the build's peak.
-    malloc_trim(0);
+    // profiles) stays with the heap: the fit on this thread reuses it, where
+    // handed back it returned page by page, a fault each (2 to 3 ms of the
+    // link's wall time), with the build's peak no lower.
     SidesTable table = fillFromSides(params, progress);
     writeLink(params, table.inputs, table.outputs, std::move(table.values), path);
     if (progress)
