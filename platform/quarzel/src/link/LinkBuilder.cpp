@@ -111,9 +111,21 @@ constexpr double kJudgedWithin = 4.0;
 constexpr double kJudgedApart = 0.03;
 // What map answers for a node whose separation keeps a preserved ink.
 constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
+// Table size (bytes) from which the build hands the fits' free memory back
+// before filling it.
+constexpr std::size_t kTrimFrom = 1024 * 1024;
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
+
+// The bytes of a link's table of n points per input.
+std::size_t tableBytes(int inputs, int outputs, int n)
+{
+    std::size_t nodes = 1;
+    for (int i = 0; i < inputs; ++i)
+        nodes *= std::size_t(n);
+    return nodes * std::size_t(outputs) * sizeof(cmsUInt16Number);
+}
 
 // The highest total ink the chart lays down: the target's own limit, which
 // the link must not exceed.
@@ -656,9 +668,14 @@ SidesTable fillFromSides(const LinkParams& params, core::ProgressControl* progre
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
     }
-    // The fits' charts and work buffers are gone: their memory too (a
-    // 33-point table's build peaks 4 MB lower so).
-    malloc_trim(0);
+    // The fits' charts and work buffers are gone. Beside a large table their
+    // memory goes too, and the table's copies on the way to the file take
+    // its place (a 21-point CMYK link's build peaks 3 MB lower so, a 25-point
+    // one's 4.6 MB); beside a small one the peak is the fits', and the memory
+    // handed back only returned page by page, a fault each, as the table
+    // filled (2 to 3 ms of a 17-point CMYK link's wall time).
+    if (tableBytes(source.channels, target.channels, params.gridPoints()) >= kTrimFrom)
+        malloc_trim(0);
     const NodeMapper mapper(params, source, target);
     SidesTable table;
     table.inputs = source.channels;
