@@ -13,6 +13,14 @@ namespace quarzel::core {
 
 namespace {
 
+// The cores, read once: the count comes from a file of the system's each
+// time it is asked for.
+int cores()
+{
+    static const int count = std::max(1, int(std::thread::hardware_concurrency()));
+    return count;
+}
+
 // One call of run(): its tasks, handed out one by one to whoever runs them.
 struct Job
 {
@@ -89,7 +97,7 @@ private:
     // can, the calling threads run their tasks themselves.
     void startThreads()
     {
-        const int most = std::max(1, int(std::thread::hardware_concurrency())) - 1;
+        const int most = cores() - 1;
         while (idle_ < wanted_ && int(threads_.size()) < most) {
             try {
                 threads_.emplace_back([this] { serve(); });
@@ -139,7 +147,7 @@ void WorkerPool::run(int count, int workers, const std::function<void(int)>& tas
     if (count <= 0)
         return;
     if (workers <= 0)
-        workers = std::max(1, int(std::thread::hardware_concurrency()));
+        workers = cores();
     Job job;
     job.task = &task;
     job.count = count;
