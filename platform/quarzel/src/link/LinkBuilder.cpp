@@ -4,6 +4,7 @@
 #include "KcStatus.h"
 #include "core/Error.h"
 #include "core/NameValueMap.h"
+#include "core/WorkerPool.h"
 #include "icc/ClutTable.h"
 #include "icc/IccProfile.h"
 #include "icc/LcmsHandles.h"
@@ -27,11 +28,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <limits>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 namespace quarzel::link {
 
@@ -118,9 +116,21 @@ constexpr double kJudgedWithin = 4.0;
 constexpr double kJudgedApart = 0.03;
 // What map answers for a node whose separation keeps a preserved ink.
 constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
+// Table size (bytes) from which the build hands the fits' free memory back
+// before filling it.
+constexpr std::size_t kTrimFrom = 1024 * 1024;
 // Room in the link's file beyond its table: header, tag table, curves,
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
+
+// The bytes of a link's table of n points per input.
+std::size_t tableBytes(int inputs, int outputs, int n)
+{
+    std::size_t nodes = 1;
+    for (int i = 0; i < inputs; ++i)
+        nodes *= std::size_t(n);
+    return nodes * std::size_t(outputs) * sizeof(cmsUInt16Number);
+}
 
 // The highest total ink the chart lays down: the target's own limit, which
 // the link must not exceed.
@@ -553,23 +563,6 @@ void applySettled(const HeldBack& held, LinkGrid& grid)
                       &grid.table[held.nodes[k] * outputs]);
 }
 
-// Runs the task for each of `runs` on every core, each run handed out once.
-void onEveryCore(int runs, const std::function<void(int)>& task)
-{
-    const int threads = std::max(1, std::min(runs, int(std::thread::hardware_concurrency())));
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int r = next++; r < runs; r = next++)
-            task(r);
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (auto& t : pool)
-        t.join();
-}
-
 // Rows of the grid (all inputs but the last) on every core. A worker takes
 // the n rows along the input before the last at a time, each row walking
 // the last input with the previous node as the solver's seed and starting
@@ -598,7 +591,7 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     grid.held.resize(std::size_t(runs));
     std::atomic<int> done{0};
     std::atomic<bool> stopped{false};
-    onEveryCore(runs, [&](int r) {
+    core::WorkerPool::run(runs, 0, [&](int r) {
         if (stopped || (progress && progress->stopRequested())) {
             stopped = true;
             return;
@@ -617,7 +610,7 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
         progress->throwIfStopped();
     for (HeldBack& held : grid.held)
         held.settled.assign(held.nodes.size(), false);
-    onEveryCore(runs, [&](int r) { settleHeldBack(mapper, grid.held[std::size_t(r)], grid); });
+    core::WorkerPool::run(runs, 0, [&](int r) { settleHeldBack(mapper, grid.held[std::size_t(r)], grid); });
     for (const HeldBack& held : grid.held)
         applySettled(held, grid);
     return std::move(grid.table);
@@ -690,30 +683,27 @@ SidesTable fillFromSides(const LinkParams& params, core::ProgressControl* progre
     // cannot reuse what the first leaves free: the build's peak rises by
     // about 3 MB.
     std::optional<Side> sourceSide;
-    std::future<void> sourceFit;
-    try {
-        sourceFit = std::async(std::launch::async, [&] { sourceSide.emplace(params.source(), stop); });
-    } catch (const std::system_error&) {
-        sourceSide.emplace(params.source(), stop);
-    }
     std::optional<Side> targetSide;
-    try {
-        targetSide.emplace(params.target(), stop);
-    } catch (...) {
-        if (sourceFit.valid())
-            sourceFit.wait();
-        throw;
-    }
-    if (sourceFit.valid())
-        sourceFit.get();
+    core::WorkerPool::run(2, 2, [&](int side) {
+        if (side == 0)
+            sourceSide.emplace(params.source(), stop);
+        else
+            targetSide.emplace(params.target(), stop);
+    });
     const Side& source = *sourceSide;
     const Side& target = *targetSide;
     if (progress) {
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
     }
-    // The fits' charts and work buffers are gone: their memory too.
-    malloc_trim(0);
+    // The fits' charts and work buffers are gone. Beside a large table their
+    // memory goes too, and the table's copies on the way to the file take
+    // its place (a 21-point CMYK link's build peaks 3 MB lower so, a 25-point
+    // one's 4.6 MB); beside a small one the peak is the fits', and the memory
+    // handed back only returned page by page, a fault each, as the table
+    // filled (2 to 3 ms of a 17-point CMYK link's wall time).
+    if (tableBytes(source.channels, target.channels, params.gridPoints()) >= kTrimFrom)
+        malloc_trim(0);
     const NodeMapper mapper(params, source, target);
     SidesTable table;
     table.inputs = source.channels;
@@ -731,9 +721,9 @@ void buildLink(const LinkParams& params, const QString& path, core::ProgressCont
     if (progress)
         progress->advanceToFraction(0.02);
     // What the caller freed before the build (its colours, read from the
-    // profiles) stays in the heap's free lists otherwise: handed back now, it
-    // does not add to the build's peak.
-    malloc_trim(0);
+    // profiles) stays with the heap: the fit on this thread reuses it, where
+    // handed back it returned page by page, a fault each (2 to 3 ms of the
+    // link's wall time), with the build's peak no lower.
     SidesTable table = fillFromSides(params, progress);
     writeLink(params, table.inputs, table.outputs, std::move(table.values), path);
     if (progress)

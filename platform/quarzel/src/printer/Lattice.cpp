@@ -1,4 +1,5 @@
 #include "printer/Lattice.h"
+#include "core/WorkerPool.h"
 #include "printer/LatticeMultigrid.h"
 #include "printer/LatticeNormalMatrix.h"
 #include "printer/SmoothingPreconditioner.h"
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 
 namespace quarzel::printer {
@@ -42,23 +41,6 @@ double meanOf(const std::vector<double>& values)
     for (double v : values)
         sum += v;
     return values.empty() ? 0.0 : sum / double(values.size());
-}
-
-// The data term's diagonal of a fit on lattice, as its normal matrix has
-// it, without keeping the samples' interpolation rows.
-std::vector<double> dataDiagonal(const Lattice& lattice, const std::vector<std::vector<double>>& samples,
-                                 const std::vector<double>& sampleWeights)
-{
-    std::vector<double> diagonal(lattice.nodeCount(), 0.0);
-    std::array<std::size_t, kMaxWeights> index;
-    std::array<double, kMaxWeights> weight;
-    for (std::size_t s = 0; s < samples.size(); ++s) {
-        const int count = lattice.weights(samples[s].data(), index.data(), weight.data());
-        for (int i = 0; i < count; ++i)
-            diagonal[index[std::size_t(i)]] +=
-                sampleWeights[s] * weight[std::size_t(i)] * weight[std::size_t(i)];
-    }
-    return diagonal;
 }
 
 } // namespace
@@ -306,11 +288,12 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     // Where the samples cover every node evenly (a table sampled on the
     // lattice itself), the data term holds every node and the fine level
     // converges on its own in a few steps.
+    // The fine level's normal matrix tells whether they do, and serves its
+    // fit: the samples' interpolation rows are found once.
+    const LatticeNormalMatrix fine = normalMatrix(samples, sampleWeights, lambda, tension);
+    const std::vector<double> fineData = fine.dataDiagonal();
+    const bool even = evenlyCovered(fineData, meanOf(fineData));
     std::vector<int> levels;
-    const bool even = [&] {
-        const std::vector<double> fineData = dataDiagonal(*this, samples, sampleWeights);
-        return evenlyCovered(fineData, meanOf(fineData));
-    }();
     for (int n = points_; n >= 5 && (!even || n == points_); n = (n + 1) / 2) {
         levels.push_back(n);
         if ((n - 1) % 2 != 0)
@@ -322,9 +305,19 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
         coarse.nodes_[i] = start;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         Lattice current(dims_, levels[level]);
-        current.resample(coarse);
-        current.fitLevel(samples, values, sampleWeights, lambda, tension, stop, iterationsPerLevel, anchor,
-                         anchorBending);
+        // The first level starts from start itself.
+        if (current.points_ == coarse.points_)
+            current.nodes_ = coarse.nodes_;
+        else
+            current.resample(coarse);
+        if (current.points_ == points_) {
+            current.fitLevel(fine, fineData, samples, values, sampleWeights, stop, iterationsPerLevel, anchor,
+                             anchorBending);
+        } else {
+            const LatticeNormalMatrix matrix = current.normalMatrix(samples, sampleWeights, lambda, tension);
+            current.fitLevel(matrix, matrix.dataDiagonal(), samples, values, sampleWeights, stop,
+                             iterationsPerLevel, anchor, anchorBending);
+        }
         coarse = std::move(current);
         if (stop && stop())
             break;
@@ -336,12 +329,10 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     }
 }
 
-void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
-                       const std::vector<maths::Vec3>& values, const std::vector<double>& sampleWeights,
-                       double lambda, double tension, const std::function<bool()>& stop,
-                       int iterationsPerLevel, const Lattice* anchor, double anchorBending)
+LatticeNormalMatrix Lattice::normalMatrix(const std::vector<std::vector<double>>& samples,
+                                          const std::vector<double>& sampleWeights, double lambda,
+                                          double tension) const
 {
-    const std::size_t nodeCount = nodes_.size();
     // Smoothing weight: second differences at spacing h approximate
     // h^2 f'', so (n-1)^4 makes lambda grid-independent, and the node count
     // puts the term on the footing of one sample's error.
@@ -349,8 +340,18 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
     for (double w : sampleWeights)
         sampleTotal += w;
     const double h4 = std::pow(double(points_ - 1), 4.0);
-    const double mu = lambda * sampleTotal * h4 / double(nodeCount);
-    const LatticeNormalMatrix matrix(*this, samples, sampleWeights, mu, tension);
+    const double mu = lambda * sampleTotal * h4 / double(nodes_.size());
+    return LatticeNormalMatrix(*this, samples, sampleWeights, mu, tension);
+}
+
+void Lattice::fitLevel(const LatticeNormalMatrix& matrix, const std::vector<double>& data,
+                       const std::vector<std::vector<double>>& samples,
+                       const std::vector<maths::Vec3>& values, const std::vector<double>& sampleWeights,
+                       const std::function<bool()>& stop, int iterationsPerLevel, const Lattice* anchor,
+                       double anchorBending)
+{
+    const std::size_t nodeCount = nodes_.size();
+    const double mu = matrix.mu();
 
     // Preconditioner. Where the data cover every node evenly, the normal
     // matrix is close to its data weight spread evenly plus the smoothing
@@ -358,7 +359,6 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
     // data vary too much across the lattice for that: a multigrid cycle
     // serves where the lattice halves down to a small one, else Jacobi
     // (the diagonal of the normal matrix).
-    const std::vector<double> data = matrix.dataDiagonal();
     const double dataMean = meanOf(data);
     std::optional<SmoothingPreconditioner> smoothing;
     std::unique_ptr<LatticeMultigrid> multigrid;
@@ -399,7 +399,7 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
 
     // Preconditioned conjugate gradients for one channel, which stops
     // changing once it has converged. The channels share nothing but the
-    // rows read, so each runs on a thread of its own.
+    // rows read, so each runs on a worker of its own.
     auto solveChannel = [&](std::size_t c) {
         std::vector<double> x(nodeCount);
         for (std::size_t k = 0; k < nodeCount; ++k)
@@ -460,18 +460,7 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
         for (std::size_t k = 0; k < nodeCount; ++k)
             nodes_[k][c] = x[k];
     };
-    // Where no thread can be had, the channels left run here.
-    std::vector<std::thread> helpers;
-    try {
-        for (std::size_t c = 1; c < 3; ++c)
-            helpers.emplace_back(solveChannel, c);
-    } catch (const std::system_error&) {
-    }
-    for (std::size_t c = helpers.size() + 1; c < 3; ++c)
-        solveChannel(c);
-    solveChannel(0);
-    for (std::thread& t : helpers)
-        t.join();
+    core::WorkerPool::run(3, 3, [&](int c) { solveChannel(std::size_t(c)); });
 }
 
 } // namespace quarzel::printer

@@ -8,6 +8,8 @@
 
 namespace quarzel::printer {
 
+class LatticeNormalMatrix;
+
 // An L*a*b* table over the unit cube of 3 to 8 device axes, n points per
 // axis, first axis slowest, and read exactly as lcms2 reads a CLUT: linear
 // along the leading axes, tetrahedral over the last three. Fitting and
@@ -88,10 +90,16 @@ private:
     template <int Dims> void locate(const double* x, Cell& cell) const;
     template <int Dims> maths::Vec3 valueAt(const Cell& cell) const;
     template <int Dims> maths::Vec3 valueAt(const Cell& cell, maths::Vec3* gradient) const;
-    void fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
-                  const std::vector<double>& sampleWeights, double lambda, double tension,
-                  const std::function<bool()>& stop, int iterationsPerLevel, const Lattice* anchor,
-                  double anchorBending);
+    // The normal matrix of a fit on this lattice.
+    LatticeNormalMatrix normalMatrix(const std::vector<std::vector<double>>& samples,
+                                     const std::vector<double>& sampleWeights, double lambda,
+                                     double tension) const;
+    // One level's fit with its normal matrix and that matrix's data term
+    // diagonal.
+    void fitLevel(const LatticeNormalMatrix& matrix, const std::vector<double>& data,
+                  const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
+                  const std::vector<double>& sampleWeights, const std::function<bool()>& stop,
+                  int iterationsPerLevel, const Lattice* anchor, double anchorBending);
 
     int dims_;
     int points_;

@@ -75,32 +75,36 @@ void symmetricEigen(std::vector<double>& a, std::vector<double>& v, std::size_t 
     }
 }
 
-// The matrix's rows applied to kLines lines side by side (entry j of line
-// k at lanes[j * kLines + k]), row i's sums into sums[i * kLines + k], each
-// sum formed in the order of j. Size is an int or, for a lattice's usual
-// size, a compile-time constant, whose loops the compiler unrolls and
-// whose sums stay in registers.
-template <class Size> void mixLines(const double* rows, const double* lanes, Size size, double* sums)
+// The matrix's rows applied to kLines lines side by side, entry j of line
+// k at lanes[j * along + k], row i's sums into sums[i * along + k], each
+// sum formed in the order of j: the last axis's lines gathered side by
+// side (along kLines), the other axes' lines read and written where they
+// lie (along their stride; copying a few values at a time in and out took
+// as long as the sums). Size is an int or, for a lattice's usual size, a
+// compile-time constant, whose loops the compiler unrolls and whose sums
+// stay in registers.
+template <class Size>
+void mixLines(const double* rows, const double* lanes, std::size_t along, Size size, double* sums)
 {
     const std::size_t n = std::size_t(size);
     for (std::size_t i = 0; i < n; ++i, rows += n) {
         std::array<double, kLines> sum{};
         const double* g = lanes;
-        for (std::size_t j = 0; j < n; ++j, g += kLines) {
+        for (std::size_t j = 0; j < n; ++j, g += along) {
             const double q = rows[j];
             for (std::size_t k = 0; k < kLines; ++k)
                 sum[k] += q * g[k];
         }
-        std::copy(sum.begin(), sum.end(), sums + i * kLines);
+        std::copy(sum.begin(), sum.end(), sums + i * along);
     }
 }
 
-void mixLines(const double* rows, const double* lanes, std::size_t points, double* sums)
+void mixLines(const double* rows, const double* lanes, std::size_t along, std::size_t points, double* sums)
 {
     if (points == 9)
-        mixLines(rows, lanes, std::integral_constant<std::size_t, 9>{}, sums);
+        mixLines(rows, lanes, along, std::integral_constant<std::size_t, 9>{}, sums);
     else
-        mixLines(rows, lanes, int(points), sums);
+        mixLines(rows, lanes, along, int(points), sums);
 }
 
 } // namespace
@@ -159,7 +163,7 @@ void SmoothingPreconditioner::transformLastAxis(const std::vector<double>& from,
         for (std::size_t k = 0; k < group; ++k)
             for (std::size_t j = 0; j < points_; ++j)
                 gathered[j * kLines + k] = from[(first + k) * points_ + j];
-        mixLines(rows.data(), gathered.data(), points_, sums.data());
+        mixLines(rows.data(), gathered.data(), kLines, points_, sums.data());
         for (std::size_t i = 0; i < points_; ++i)
             for (std::size_t k = 0; k < group; ++k)
                 to[(first + k) * points_ + i] = sums[i * kLines + k];
@@ -171,26 +175,29 @@ void SmoothingPreconditioner::transformAxis(const std::vector<double>& from, std
 {
     // Along any axis but the last, the lines of a block lie side by side:
     // entry j of kLines neighbouring lines is one short run of values,
-    // copied as it stands where the last axis's lines must be gathered
-    // value by value; the sums are formed in the same order either way.
+    // read and written where it stands; only a short last group goes
+    // through runs padded with zeros. The sums are formed in the same order
+    // either way.
     const std::size_t block = stride * points_;
     std::vector<double> runs(points_ * kLines);
     std::vector<double> sums(points_ * kLines);
     for (std::size_t outer = 0; outer < nodeCount_; outer += block) {
         const double* in = from.data() + outer;
         double* out = to.data() + outer;
-        for (std::size_t first = 0; first < stride; first += kLines) {
-            const std::size_t group = std::min(kLines, stride - first);
-            if (group < kLines)
-                std::fill(runs.begin(), runs.end(), 0.0);
-            for (std::size_t j = 0; j < points_; ++j)
-                std::copy(in + j * stride + first, in + j * stride + first + group,
-                          runs.begin() + std::ptrdiff_t(j * kLines));
-            mixLines(rows.data(), runs.data(), points_, sums.data());
-            for (std::size_t i = 0; i < points_; ++i)
-                std::copy(sums.begin() + std::ptrdiff_t(i * kLines),
-                          sums.begin() + std::ptrdiff_t(i * kLines + group), out + i * stride + first);
-        }
+        std::size_t first = 0;
+        for (; first + kLines <= stride; first += kLines)
+            mixLines(rows.data(), in + first, stride, points_, out + first);
+        if (first == stride)
+            continue;
+        const std::size_t group = stride - first;
+        std::fill(runs.begin(), runs.end(), 0.0);
+        for (std::size_t j = 0; j < points_; ++j)
+            std::copy(in + j * stride + first, in + j * stride + first + group,
+                      runs.begin() + std::ptrdiff_t(j * kLines));
+        mixLines(rows.data(), runs.data(), kLines, points_, sums.data());
+        for (std::size_t i = 0; i < points_; ++i)
+            std::copy(sums.begin() + std::ptrdiff_t(i * kLines),
+                      sums.begin() + std::ptrdiff_t(i * kLines + group), out + i * stride + first);
     }
 }
 
