@@ -544,8 +544,8 @@ void TestQuarzelImage::workersCoverEveryRowOnce()
     QVERIFY(beside);
 }
 
-// A slice's exception reaches the caller once the other slices are done, and
-// the workers take the next run as before.
+// A slice's exception reaches the caller, slices not begun by then are left
+// out, and the workers take the next run as before.
 void TestQuarzelImage::workersPassOnAFailure()
 {
     const quarzel::icc::ParallelRows crew(4);
@@ -557,7 +557,7 @@ void TestQuarzelImage::workersPassOnAFailure()
                                           done += count;
                                       }),
                              std::runtime_error);
-    QCOMPARE(done.load(), 75);
+    QVERIFY(done.load() <= 75);
     done = 0;
     crew.run(100, [&](int, int count) { done += count; });
     QCOMPARE(done.load(), 100);
