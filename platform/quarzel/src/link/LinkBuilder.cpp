@@ -122,6 +122,10 @@ constexpr double kJudgedApart = 0.03;
 // in-gamut figure of eleven pairs of outside printer profiles moved by
 // more than 0.003.
 constexpr int kDarkerSteps = 4;
+// Bisection steps for the black that prints a node's aim's lightness, to
+// within a thousandth of the black left: the quarter steps toward it need
+// no finer.
+constexpr int kLightnessSteps = 10;
 // What map answers for a node whose separation keeps a preserved ink.
 constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
 // Room in the link's file beyond its table: header, tag table, curves,
@@ -267,7 +271,7 @@ public:
             return false;
         double lo = va[3];
         double hi = std::clamp(separator_.inkCap() - va[0] - va[1] - va[2], lo, 1.0);
-        for (int step = 0; step < kPrimarySteps; ++step) {
+        for (int step = 0; step < kLightnessSteps; ++step) {
             out[3] = 0.5 * (lo + hi);
             (target_.model.lab(out)[0] > aimL ? lo : hi) = out[3];
         }
@@ -549,10 +553,10 @@ bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges,
     for (int step = 1; step <= kDarkerSteps; ++step) {
         darker[3] = reached[3] + (darkest[3] - reached[3]) * step / kDarkerSteps;
         const std::array<double, 2> worst = worstMidway(mapper, judges, darker, true);
-        if (worst[0] < best[0] && worst[1] < best[1]) {
-            best = worst;
-            chosen = step;
-        }
+        if (!(worst[0] < best[0] && worst[1] < best[1]))
+            break;
+        best = worst;
+        chosen = step;
     }
     if (chosen == 0)
         return false;
