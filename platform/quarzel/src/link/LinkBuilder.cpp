@@ -529,9 +529,9 @@ std::array<double, 2> worstMidway(const NodeMapper& mapper, const std::vector<Ju
 
 // For a settled node's reached separation holding a solid that prints
 // lighter than its aim, more black, the other inks held, a step at a time
-// up to where it prints the aim's lightness; reached takes the step whose
-// colours halfway to the judges come out nearest their aims along both
-// families, in dE00, where one beats it. Held at a solid, the reached
+// up to where it prints the aim's lightness; reached takes the steps as
+// long as each brings the colours halfway to the judges nearer their aims
+// along both families, in dE00. Held at a solid, the reached
 // separation cannot darken along the solid's ink, and the solve's black
 // pull keeps black near its curve: the greens at full cyan of one pair
 // printed 2.8 L* lighter than their aims, and the colours inside between
