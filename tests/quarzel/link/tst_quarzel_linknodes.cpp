@@ -123,10 +123,12 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface_data()
     QTest::addColumn<double>("newsprint");
     QTest::addColumn<double>("limit");
     QTest::addColumn<int>("fewestInside");
-    // 3.7 with the dark greys' inks changing fast between nodes where the
+    // 3.2 with the dark greys' inks changing fast between nodes where the
     // print flattens. Continued nodes whose step ran into the solids beside
-    // nodes inside left the colours between them up to 4.3 off.
-    QTest::newRow("weak-black newsprint") << 0.012 << 0.12 << 4.0 << 800;
+    // nodes inside left the colours between them up to 4.3 off; reached
+    // separations held at a solid that print lighter than their aims, with
+    // black left where the solve's pull kept it, 3.49.
+    QTest::newRow("weak-black newsprint") << 0.012 << 0.12 << 3.35 << 800;
     // 2.35 and 1.58. Continuations capped by a solid that printed the
     // colours halfway to the nodes inside a third further from their aims
     // than the reached colours' separations stayed, and left the colours

@@ -10,6 +10,7 @@
 #include "icc/LcmsHandles.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
+#include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
 #include "params/PrinterParams.h"
 #include "printer/ForwardModel.h"
@@ -114,6 +115,15 @@ constexpr double kJudgedWithin = 4.0;
 // colour's separation below which the node is not judged: no verdict there
 // moved an in-gamut figure, and such nodes took half the judging's time.
 constexpr double kJudgedApart = 0.03;
+// Steps of black a settled node's reached separation may take toward the
+// one that prints its aim's lightness (darkenTowardAim): at 8 and 16 no
+// in-gamut figure of eleven pairs of outside printer profiles moved by
+// more than 0.003.
+constexpr int kDarkerSteps = 4;
+// Bisection steps for the black that prints a node's aim's lightness, to
+// within a thousandth of the black left: the quarter steps toward it need
+// no finer.
+constexpr int kLightnessSteps = 10;
 // What map answers for a node whose separation keeps a preserved ink.
 constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
 // Table size (bytes) from which the build hands the fits' free memory back
@@ -255,6 +265,37 @@ public:
         const maths::Vec3 got = target_.model.lab(mid);
         return (aim[0] - got[0]) * (aim[0] - got[0]) + (aim[1] - got[1]) * (aim[1] - got[1]) +
                (aim[2] - got[2]) * (aim[2] - got[2]);
+    }
+
+    // For a CMYK target, the node's separation va with black raised until
+    // it prints no lighter than the aim at source device values a, the
+    // other inks held, into out (bisection within the ink limit). False
+    // where va already prints that dark or black keeps to its curve.
+    bool aimLightnessBlack(const double* a, const double* va, double* out) const
+    {
+        if (target_.channels != 4 || target_.rgb || !separator_.blackMayLeaveCurve())
+            return false;
+        const double aimL = midwayAim(a, a)[0];
+        std::copy(va, va + 4, out);
+        if (target_.model.lab(out)[0] <= aimL)
+            return false;
+        double lo = va[3];
+        double hi = std::clamp(separator_.inkCap() - va[0] - va[1] - va[2], lo, 1.0);
+        for (int step = 0; step < kLightnessSteps; ++step) {
+            out[3] = 0.5 * (lo + hi);
+            (target_.model.lab(out)[0] > aimL ? lo : hi) = out[3];
+        }
+        out[3] = hi;
+        return hi > va[3];
+    }
+
+    // As midwayError, in dE00 (not squared).
+    double midwayError00(const maths::Vec3& aim, const double* va, const double* vb) const
+    {
+        double mid[9];
+        for (int c = 0; c < target_.channels; ++c)
+            mid[c] = 0.5 * (va[c] + vb[c]);
+        return maths::deltaE2000(aim, target_.model.lab(mid));
     }
 
 private:
@@ -472,6 +513,67 @@ std::vector<std::array<int, 9>> judgingSteps(int inputs)
     return steps;
 }
 
+// A neighbour that judges a continued node: its separation, the family of
+// its step (0 along an input, 1 along the diagonal) and where the target
+// aims the colour halfway.
+struct Judge
+{
+    double values[9];
+    int family;
+    maths::Vec3 aim;
+};
+
+// The worst error halfway to the judges per family with separation v at
+// the node: squared dE76 (midwayError), or dE00 where asked.
+std::array<double, 2> worstMidway(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* v,
+                                  bool dE00)
+{
+    std::array<double, 2> worst{0.0, 0.0};
+    for (const Judge& judge : judges) {
+        const double e = dE00 ? mapper.midwayError00(judge.aim, v, judge.values)
+                              : mapper.midwayError(judge.aim, v, judge.values);
+        worst[std::size_t(judge.family)] = std::max(worst[std::size_t(judge.family)], e);
+    }
+    return worst;
+}
+
+// For a settled node's reached separation holding a solid that prints
+// lighter than its aim, more black, the other inks held, a step at a time
+// up to where it prints the aim's lightness; reached takes the steps as
+// long as each brings the colours halfway to the judges nearer their aims
+// along both families, in dE00. Held at a solid, the reached
+// separation cannot darken along the solid's ink, and the solve's black
+// pull keeps black near its curve: the greens at full cyan of one pair
+// printed 2.8 L* lighter than their aims, and the colours inside between
+// them and their neighbours up to dE00 1.50 off (now 1.33). Judged in
+// dE76, which weighs the chroma black takes from such colours above their
+// lightness, no step beat the reached separation; taken in place of it
+// before the verdict, the darker separations lost to continuations that
+// lifted magenta, and that pair's worst colour came out 1.60 off.
+bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* a,
+                     double* reached)
+{
+    double darkest[9];
+    if (!mapper.aimLightnessBlack(a, reached, darkest))
+        return false;
+    std::array<double, 2> best = worstMidway(mapper, judges, reached, true);
+    int chosen = 0;
+    double darker[9];
+    std::copy(reached, reached + 4, darker);
+    for (int step = 1; step <= kDarkerSteps; ++step) {
+        darker[3] = reached[3] + (darkest[3] - reached[3]) * step / kDarkerSteps;
+        const std::array<double, 2> worst = worstMidway(mapper, judges, darker, true);
+        if (!(worst[0] < best[0] && worst[1] < best[1]))
+            break;
+        best = worst;
+        chosen = step;
+    }
+    if (chosen == 0)
+        return false;
+    reached[3] += (darkest[3] - reached[3]) * chosen / kDarkerSteps;
+    return true;
+}
+
 // A continued node whose continuation holds a solid keeps it only where
 // the colours halfway between it and its judging neighbours on the
 // target's surface or inside come out no more than a little nearer their
@@ -483,7 +585,8 @@ std::vector<std::array<int, 9>> judgingSteps(int inputs)
 // to every solid beside a node with black at three quarters, and the greys
 // between them printed up to dE00 3.3 off (now 1.38; another pair's worst
 // 1.49 is now 1.10, and on eleven pairs of outside printer profiles no
-// in-gamut figure got worse).
+// in-gamut figure got worse). A reached separation that takes the node
+// may first take more black (darkenTowardAim).
 void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& grid)
 {
     const std::size_t outputs = std::size_t(grid.outputs);
@@ -492,7 +595,7 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
     double b[9];
     double continued[9];
     double reached[9];
-    double neighbour[9];
+    std::vector<Judge> judges;
     for (std::size_t k = 0; k < held.nodes.size(); ++k) {
         const std::size_t node = held.nodes[k];
         const cmsUInt16Number* values = &grid.table[node * outputs];
@@ -509,9 +612,7 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
         nodeCoordinates(grid, node, at);
         for (int i = 0; i < grid.inputs; ++i)
             a[i] = double(at[i]) / (grid.n - 1);
-        // Per family of steps, along the axes and along the diagonal.
-        double worstContinued[2] = {0.0, 0.0};
-        double worstReached[2] = {0.0, 0.0};
+        judges.clear();
         for (const std::array<int, 9>& step : grid.steps) {
             std::size_t other = 0;
             bool onGrid = true;
@@ -525,16 +626,16 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
             }
             if (!onGrid || !(grid.errors[other] <= kNearSurface))
                 continue;
+            Judge judge;
             for (std::size_t c = 0; c < outputs; ++c)
-                neighbour[c] = grid.table[other * outputs + c] / 65535.0;
-            const int family = moving > 1 ? 1 : 0;
-            // Both separations aim at the one colour halfway.
-            const maths::Vec3 aim = mapper.midwayAim(a, b);
-            worstContinued[family] =
-                std::max(worstContinued[family], mapper.midwayError(aim, continued, neighbour));
-            worstReached[family] =
-                std::max(worstReached[family], mapper.midwayError(aim, reached, neighbour));
+                judge.values[c] = grid.table[other * outputs + c] / 65535.0;
+            judge.family = moving > 1 ? 1 : 0;
+            // Every separation at the node aims at the one colour halfway.
+            judge.aim = mapper.midwayAim(a, b);
+            judges.push_back(judge);
         }
+        const std::array<double, 2> worstContinued = worstMidway(mapper, judges, continued, false);
+        const std::array<double, 2> worstReached = worstMidway(mapper, judges, reached, false);
         // The reached colour's separation takes the node where it is much
         // better along either: the greys of a model newsprint needed it
         // where the axes asked for it and the diagonal did not, those of a
@@ -551,6 +652,9 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
         for (int family = 0; family < 2; ++family)
             settled = settled || worstReached[family] < kSettleShare * kSettleShare * worstContinued[family];
         held.settled[k] = settled;
+        if (settled && holdsSolid(std::vector<double>(reached, reached + outputs)) &&
+            darkenTowardAim(mapper, judges, a, reached))
+            quantise(std::vector<double>(reached, reached + outputs), &held.reached[k * outputs]);
     }
 }
 

@@ -93,6 +93,9 @@ public:
     double inkCap() const { return cap_; }
     // K (0..1) the black generation asks for at this colour.
     double blackTarget(const maths::Vec3& lab) const;
+    // Whether the black generation lets black leave its curve to reach a
+    // colour.
+    bool blackMayLeaveCurve() const;
 
 private:
     // The channels of one separation, the most a printer has and one more.
@@ -132,9 +135,6 @@ private:
     // Moves the free channels of x from the previous answer along its
     // derivatives toward lab, the fixed channels' own moves allowed for.
     void predict(const maths::Vec3& lab, double* x, const Mask& free, const Walk& walk) const;
-    // Whether the black generation lets black leave its curve to reach a
-    // colour.
-    bool blackMayLeaveCurve() const;
     void fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) const;
     // Automatic black: the most K that still reaches the colour.
     double raiseBlack(const maths::Vec3& lab, Channels& x, double extra, double error) const;
