@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace quarzel::printer {
@@ -404,6 +405,11 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
         std::array<double, 9> rhs;
         bool solved = false;
         double length = 1.0;
+        // The step's last refused trial. Where the box clamps every channel
+        // that moves, the shorter step lands on the trial just refused, and
+        // its colour is the same.
+        Channels refused;
+        bool refusedAny = false;
         for (int attempt = 0; attempt < 8 && !improved; ++attempt) {
             if (!solved) {
                 Matrix a;
@@ -430,8 +436,17 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
             for (int p = 0; p < m; ++p)
                 y[std::size_t(vars[std::size_t(p)])] += length * rhs[std::size_t(p)];
             project(y.data(), n, free, cap);
+            // Bit for bit: only the free channels moved.
+            const bool repeated =
+                refusedAny && std::all_of(vars.begin(), vars.begin() + m, [&](int v) {
+                    return std::memcmp(&y[std::size_t(v)], &refused[std::size_t(v)], sizeof(double)) == 0;
+                });
             maths::Vec3 g;
-            const double ey = objective(y, points[1 - at], g);
+            const double ey = repeated ? e : objective(y, points[1 - at], g);
+            if (!(ey < e)) {
+                refused = y;
+                refusedAny = true;
+            }
             if (ey < e) {
                 const double gain = e - ey;
                 cur = y;
