@@ -286,7 +286,8 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
 }
 
 double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
-                        double blackWeight, Walk* trace, int iterations) const
+                        double blackWeight, Walk* trace, int iterations, const ForwardModel::Point* seedAt,
+                        ForwardModel::Point* places, const ForwardModel::Point** answerAt) const
 {
     std::array<int, 9> vars{};
     int m = 0;
@@ -296,7 +297,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     // The common counts of free channels are known to the compiler, whose
     // loops over them then cost nothing: with the count known only at run
     // time, the solver's own arithmetic took a third more instructions.
-    const Problem problem{lab, free, vars, cap, blackAim, blackWeight};
+    const Problem problem{lab, free, vars, cap, blackAim, blackWeight, seedAt, places, answerAt};
     switch (m) {
     case 3:
         return solveFree(problem, x, trace, iterations, std::integral_constant<int, 3>{});
@@ -323,10 +324,14 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     Channels cur{};
     for (std::size_t i = 0; i < n; ++i)
         cur[i] = x[i];
-    // The current point and the trial's, located once each: the next step's
-    // derivatives are read where the last trial was kept.
-    std::array<ForwardModel::Point, 2> points;
-    std::size_t at = 0;
+    // The current point, and two places for the trials, located once each:
+    // the next step's derivatives are read where the last trial was kept. The
+    // caller may lend the places, so that the answer's outlives the solve,
+    // and the seed's own place, read in place.
+    std::array<ForwardModel::Point, 2> local;
+    ForwardModel::Point* places = problem.places ? problem.places : local.data();
+    const ForwardModel::Point* current = places;
+    std::size_t next = 1;
     auto error = [&](const Channels& v, const maths::Vec3& f) {
         double e = 0.0;
         for (int c = 0; c < 3; ++c)
@@ -350,8 +355,13 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     // few seeds that already reach their colour pay for derivatives they
     // do not use.
     project(cur.data(), n, free, cap);
-    model_.locate(cur.data(), points[at]);
-    maths::Vec3 f = model_.lab(points[at], own.data());
+    if (problem.seedAt && std::memcmp(cur.data(), x, n * sizeof(double)) == 0) {
+        current = problem.seedAt;
+        next = 0;
+    } else {
+        model_.locate(cur.data(), places[0]);
+    }
+    maths::Vec3 f = model_.lab(*current, own.data());
     double e = error(cur, f);
     if (trace && e > reached_) {
         trace->derivatives = own;
@@ -361,7 +371,7 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     double damping = 1e-3;
     for (int it = 0; it < iterations && e > reached_; ++it) {
         if (!derived)
-            model_.lab(points[at], derivatives);
+            model_.lab(*current, derivatives);
         derived = false;
         // Only the leading m x m block of the step's system is formed and
         // read: clearing or copying the whole of it would cost more than
@@ -442,7 +452,7 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
                     return std::memcmp(&y[std::size_t(v)], &refused[std::size_t(v)], sizeof(double)) == 0;
                 });
             maths::Vec3 g;
-            const double ey = repeated ? e : objective(y, points[1 - at], g);
+            const double ey = repeated ? e : objective(y, places[next], g);
             if (!(ey < e)) {
                 refused = y;
                 refusedAny = true;
@@ -450,7 +460,8 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
             if (ey < e) {
                 const double gain = e - ey;
                 cur = y;
-                at = 1 - at;
+                current = &places[next];
+                next = 1 - next;
                 f = g;
                 e = ey;
                 improved = true;
@@ -477,6 +488,8 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     }
     for (std::size_t i = 0; i < n; ++i)
         x[i] = cur[i];
+    if (problem.answerAt)
+        *problem.answerAt = current;
     if (trace) {
         trace->device = cur;
         trace->reached = f;
@@ -515,16 +528,29 @@ void Separator::predict(const maths::Vec3& lab, double* x, const Mask& free, con
     }
 }
 
-double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, Walk* walk) const
+double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, Walk* walk,
+                           Located* located) const
 {
     device.resize(std::size_t(channels_), 0.0);
     const bool walking = walk && walk->valid;
+    // Where the solves locate their trials: the caller's places, which
+    // outlive the separation, or these.
+    std::array<ForwardModel::Point, 4> ownPlaces;
+    ForwardModel::Point* places = located ? located->places.data() : ownPlaces.data();
+    const ForwardModel::Point* answerAt = nullptr;
+    const auto keepAnswer = [&] {
+        if (located)
+            located->answer = answerAt ? int(answerAt - places) : -1;
+    };
     if (rgb_ || channels_ < 4) {
         Mask free{};
         std::fill(free.begin(), free.begin() + channels_, true);
         if (walking)
             predict(lab, device.data(), free, *walk);
-        return solve(lab, device.data(), free, cap_, 0.0, 0.0, walk);
+        const double error =
+            solve(lab, device.data(), free, cap_, 0.0, 0.0, walk, kIterations, nullptr, places, &answerAt);
+        keepAnswer();
+        return error;
     }
     if (channels_ > 4)
         fixExtraInks(lab, device);
@@ -540,11 +566,12 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         // one comes back where the colour turns out nearer the gamut.
         const Walk previous = *walk;
         Channels direct{};
-        const double directError = solveReleased(lab, device, extra, *walk, direct);
+        const double directError = solveReleased(lab, device, extra, *walk, direct, places, &answerAt);
         if (directError > kDeepOutside) {
             std::copy(direct.begin(), direct.begin() + channels_, device.begin());
             walk->deep = true;
             walk->error = directError;
+            keepAnswer();
             return directError;
         }
         *walk = previous;
@@ -561,8 +588,12 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         *walk = Walk();
     if (walk)
         walk->deep = false;
-    double error = solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk);
+    // The released solve starts where the fixed one's answer lies, and
+    // locates its trials in places of its own.
+    double error = solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk,
+                         kIterations, nullptr, places, &answerAt);
     if (automatic) {
+        answerAt = nullptr;
         error = raiseBlack(lab, fixedK, extra, error);
         // Black was raised with solves of their own: the next starts afresh.
         if (walk)
@@ -575,11 +606,14 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         Walk released;
         if (walk)
             released = *walk;
-        const double releasedError = solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3],
-                                           blackPull_, walk ? &released : nullptr);
+        const ForwardModel::Point* releasedAt = nullptr;
+        const double releasedError =
+            solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], blackPull_,
+                  walk ? &released : nullptr, kIterations, answerAt, places + 2, &releasedAt);
         if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
             error = releasedError;
+            answerAt = releasedAt;
             if (walk) {
                 *walk = released;
                 walk->deep = releasedError > kDeepOutside;
@@ -589,11 +623,13 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
     if (walk)
         walk->error = error;
+    keepAnswer();
     return error;
 }
 
 double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double>& device, double extra,
-                                Walk& walk, Channels& x) const
+                                Walk& walk, Channels& x, ForwardModel::Point* places,
+                                const ForwardModel::Point** answerAt) const
 {
     Mask free{};
     free[0] = free[1] = free[2] = free[3] = true;
@@ -603,10 +639,11 @@ double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double
     // the colour near its nearest reachable one, the caller may settle for
     // a single step: the further steps only crept along the surface.
     const int iterations = walk.error > oneStepFrom_ ? 1 : kIterations;
-    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &walk, iterations);
+    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &walk, iterations,
+                 nullptr, places, answerAt);
 }
 
-void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) const
+void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located) const
 {
     // Extra inks follow their ink generation rather than the solve, so the
     // process inks' continuation alone would leave the gamut's surface
@@ -617,11 +654,15 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
     Mask free{};
     for (int i = 0; i < m; ++i)
         free[std::size_t(i)] = true;
-    ForwardModel::Point point;
-    model_.locate(device.data(), point);
+    ForwardModel::Point own;
+    const ForwardModel::Point* point = &own;
+    if (located && located->answer >= 0)
+        point = &located->places[std::size_t(located->answer)];
+    else
+        model_.locate(device.data(), own);
     // Every channel is free: the derivatives along all of them are J.
     std::array<maths::Vec3, 9> J;
-    const maths::Vec3 f = model_.lab(point, J.data());
+    const maths::Vec3 f = model_.lab(*point, J.data());
     Matrix A{};
     std::array<double, 9> b{};
     double trace = 0.0;
