@@ -21,9 +21,12 @@ constexpr double kPi = 3.14159265358979323846;
 // fifth on uncoated targets).
 constexpr double kSettledGain = 1e-7;
 constexpr double kSettledShare = 0.01;
-// A refused step is first halved along its own direction, down to this
-// share of it, before the damping rises.
-constexpr double kShortest = 0.05;
+// Trials of one step: a refused step is halved along its own direction,
+// down to a sixteenth of it, and one refused at that length ends the solve.
+// A further system solved with more damping seldom found a gain there, and
+// its trials took a fiftieth of a far-outside link's work (no in-gamut
+// figure of eleven CMYK pairs grew).
+constexpr int kTrials = 5;
 // Error (dE76) above which black may leave its curve to reach a colour.
 constexpr double kBlackRelease = 0.2;
 // Automatic black: bisection steps over K, and the error (dE76) more black
@@ -420,7 +423,7 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
         // its colour is the same.
         Channels refused;
         bool refusedAny = false;
-        for (int attempt = 0; attempt < 8 && !improved; ++attempt) {
+        for (int attempt = 0; attempt < kTrials && !improved; ++attempt) {
             if (!solved) {
                 Matrix a;
                 for (int p = 0; p < m; ++p) {
@@ -476,11 +479,8 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
                 damping = std::max(1e-7, damping * 0.3);
                 if (settled)
                     it = iterations;
-            } else if (length > kShortest) {
-                length *= 0.5;
             } else {
-                damping *= 10.0;
-                solved = false;
+                length *= 0.5;
             }
         }
         if (!improved)
