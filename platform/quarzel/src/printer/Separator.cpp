@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -79,6 +80,14 @@ void project(double* x, std::size_t n, const std::array<bool, 9>& free, double c
     for (std::size_t i = 0; i < n; ++i)
         if (free[i])
             x[i] = std::clamp(x[i] - hi, 0.0, 1.0);
+}
+
+// A value's bits, which tell trials apart where == would not (0 and -0).
+std::uint64_t bitsOf(double v)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
 }
 
 using Matrix = std::array<std::array<double, 9>, 9>;
@@ -450,10 +459,9 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
                 y[std::size_t(vars[std::size_t(p)])] += length * rhs[std::size_t(p)];
             project(y.data(), n, free, cap);
             // Bit for bit: only the free channels moved.
-            const bool repeated =
-                refusedAny && std::all_of(vars.begin(), vars.begin() + m, [&](int v) {
-                    return std::memcmp(&y[std::size_t(v)], &refused[std::size_t(v)], sizeof(double)) == 0;
-                });
+            const bool repeated = refusedAny && std::all_of(vars.begin(), vars.begin() + m, [&](int v) {
+                                      return bitsOf(y[std::size_t(v)]) == bitsOf(refused[std::size_t(v)]);
+                                  });
             maths::Vec3 g;
             const double ey = repeated ? e : objective(y, places[next], g);
             if (!(ey < e)) {
