@@ -93,8 +93,8 @@ public:
     // saturates along the way (Options::extendTrust). A table node so
     // placed lets colours just inside the gamut's surface interpolate from
     // nodes beyond it much as from nodes within. Separations with extra
-    // inks are left as they are. located, when valid, is where separate()
-    // left device on the model.
+    // inks are left as they are. located, when it holds an answer, is where
+    // separate() left device on the model.
     void extendPast(const maths::Vec3& lab, std::vector<double>& device,
                     const Located* located = nullptr) const;
 
