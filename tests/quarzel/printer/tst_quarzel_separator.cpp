@@ -4,7 +4,9 @@
 // neighbour inside print nearer their aims, and no further where it barely
 // saturates. And the walk along a row of colours, each separation seeded
 // with the previous one's answer and derivatives: its answers reach their
-// colours as nearly as separations solved afresh.
+// colours as nearly as separations solved afresh, and its continuations,
+// started where the separation left its answer on the model, are those of
+// the answer located anew.
 #include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
 #include "params/PrinterParams.h"
@@ -95,6 +97,8 @@ private slots:
     void continuationPastASaturatingSurface();
     void walkReachesAsAfresh_data();
     void walkReachesAsAfresh();
+    void continuationFromTheAnswersPlace_data();
+    void continuationFromTheAnswersPlace();
 };
 
 void TestQuarzelSeparator::continuationPastASaturatingSurface_data()
@@ -160,6 +164,43 @@ void TestQuarzelSeparator::walkReachesAsAfresh()
                                 .arg(step)
                                 .arg(walkedError)
                                 .arg(freshError)));
+    }
+}
+
+void TestQuarzelSeparator::continuationFromTheAnswersPlace_data()
+{
+    walkReachesAsAfresh_data();
+    QTest::newRow("far outside, black released along the walk")
+        << QVector<double>{50.0, 60.0, 0.0} << QVector<double>{50.0, 140.0, 0.0};
+}
+
+// Along a walked row, the continuation that starts where separate() left
+// the answer on the model is, bit for bit, the one that locates the answer
+// anew: whichever solve's answer was kept (fixed black, black released,
+// the direct solve far outside), its place is the answer's.
+void TestQuarzelSeparator::continuationFromTheAnswersPlace()
+{
+    QFETCH(QVector<double>, from);
+    QFETCH(QVector<double>, to);
+    const quarzel::printer::ForwardModel model(chartOf(0.02), 9, 50.0, {}, {});
+    const quarzel::params::PrinterParams params;
+    quarzel::printer::Separator::Options options = linkOptions();
+    options.extendTrust = 0.8;
+    const quarzel::printer::Separator separator(model, params, false, options);
+    quarzel::printer::Separator::Walk walk;
+    std::vector<double> walked = {0.25, 0.25, 0.25, 0.0};
+    for (int step = 0; step <= 16; ++step) {
+        const double t = step / 16.0;
+        const Vec3 lab = {from[0] + t * (to[0] - from[0]), from[1] + t * (to[1] - from[1]),
+                          from[2] + t * (to[2] - from[2])};
+        quarzel::printer::Separator::Located located;
+        separator.separate(lab, walked, &walk, &located);
+        QVERIFY(located.answer >= 0);
+        std::vector<double> kept = walked;
+        separator.extendPast(lab, kept, &located);
+        std::vector<double> anew = walked;
+        separator.extendPast(lab, anew);
+        QCOMPARE(kept, anew);
     }
 }
 

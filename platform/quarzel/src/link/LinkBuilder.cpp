@@ -232,7 +232,9 @@ public:
                 return kNotSeparated;
             }
         }
-        const double error = separator_.separate(lab, seed, &walk);
+        // The answer's place on the model, which the continuation starts from.
+        printer::Separator::Located located;
+        const double error = separator_.separate(lab, seed, &walk, &located);
         node = seed;
         if (error <= kExtendFrom || error >= kExtendReach)
             return error;
@@ -240,7 +242,7 @@ public:
         // inside the target's surface interpolating between a node inside
         // and one pulled onto the surface, short of its aim. The walk keeps
         // the answer: the continuation is no seed.
-        separator_.extendPast(lab, node);
+        separator_.extendPast(lab, node, &located);
         return error;
     }
 

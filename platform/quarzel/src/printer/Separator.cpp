@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace quarzel::printer {
@@ -20,9 +22,12 @@ constexpr double kPi = 3.14159265358979323846;
 // fifth on uncoated targets).
 constexpr double kSettledGain = 1e-7;
 constexpr double kSettledShare = 0.01;
-// A refused step is first halved along its own direction, down to this
-// share of it, before the damping rises.
-constexpr double kShortest = 0.05;
+// Trials of one step: a refused step is halved along its own direction,
+// down to a sixteenth of it, and one refused at that length ends the solve.
+// A further system solved with more damping seldom found a gain there, and
+// its trials took a fiftieth of a far-outside link's work (no in-gamut
+// figure of eleven CMYK pairs grew).
+constexpr int kTrials = 5;
 // Error (dE76) above which black may leave its curve to reach a colour.
 constexpr double kBlackRelease = 0.2;
 // Automatic black: bisection steps over K, and the error (dE76) more black
@@ -75,6 +80,14 @@ void project(double* x, std::size_t n, const std::array<bool, 9>& free, double c
     for (std::size_t i = 0; i < n; ++i)
         if (free[i])
             x[i] = std::clamp(x[i] - hi, 0.0, 1.0);
+}
+
+// A value's bits, which tell trials apart where == would not (0 and -0).
+std::uint64_t bitsOf(double v)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
 }
 
 using Matrix = std::array<std::array<double, 9>, 9>;
@@ -285,7 +298,8 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
 }
 
 double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
-                        double blackWeight, Walk* trace, int iterations) const
+                        double blackWeight, Walk* trace, int iterations, const ForwardModel::Point* seedAt,
+                        ForwardModel::Point* places, const ForwardModel::Point** answerAt) const
 {
     std::array<int, 9> vars{};
     int m = 0;
@@ -295,7 +309,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     // The common counts of free channels are known to the compiler, whose
     // loops over them then cost nothing: with the count known only at run
     // time, the solver's own arithmetic took a third more instructions.
-    const Problem problem{lab, free, vars, cap, blackAim, blackWeight};
+    const Problem problem{lab, free, vars, cap, blackAim, blackWeight, seedAt, places, answerAt};
     switch (m) {
     case 3:
         return solveFree(problem, x, trace, iterations, std::integral_constant<int, 3>{});
@@ -322,10 +336,14 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     Channels cur{};
     for (std::size_t i = 0; i < n; ++i)
         cur[i] = x[i];
-    // The current point and the trial's, located once each: the next step's
-    // derivatives are read where the last trial was kept.
-    std::array<ForwardModel::Point, 2> points;
-    std::size_t at = 0;
+    // The current point, and two places for the trials, located once each:
+    // the next step's derivatives are read where the last trial was kept. The
+    // caller may lend the places, so that the answer's outlives the solve,
+    // and the seed's own place, read in place.
+    std::array<ForwardModel::Point, 2> local;
+    ForwardModel::Point* places = problem.places ? problem.places : local.data();
+    const ForwardModel::Point* current = places;
+    std::size_t next = 1;
     auto error = [&](const Channels& v, const maths::Vec3& f) {
         double e = 0.0;
         for (int c = 0; c < 3; ++c)
@@ -349,8 +367,13 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     // few seeds that already reach their colour pay for derivatives they
     // do not use.
     project(cur.data(), n, free, cap);
-    model_.locate(cur.data(), points[at]);
-    maths::Vec3 f = model_.lab(points[at], own.data());
+    if (problem.seedAt && std::memcmp(cur.data(), x, n * sizeof(double)) == 0) {
+        current = problem.seedAt;
+        next = 0;
+    } else {
+        model_.locate(cur.data(), places[0]);
+    }
+    maths::Vec3 f = model_.lab(*current, own.data());
     double e = error(cur, f);
     if (trace && e > reached_) {
         trace->derivatives = own;
@@ -360,7 +383,7 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     double damping = 1e-3;
     for (int it = 0; it < iterations && e > reached_; ++it) {
         if (!derived)
-            model_.lab(points[at], derivatives);
+            model_.lab(*current, derivatives);
         derived = false;
         // Only the leading m x m block of the step's system is formed and
         // read: clearing or copying the whole of it would cost more than
@@ -404,7 +427,12 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
         std::array<double, 9> rhs;
         bool solved = false;
         double length = 1.0;
-        for (int attempt = 0; attempt < 8 && !improved; ++attempt) {
+        // The step's last refused trial. Where the box clamps every channel
+        // that moves, the shorter step lands on the trial just refused, and
+        // its colour is the same.
+        Channels refused;
+        bool refusedAny = false;
+        for (int attempt = 0; attempt < kTrials && !improved; ++attempt) {
             if (!solved) {
                 Matrix a;
                 for (int p = 0; p < m; ++p) {
@@ -430,12 +458,21 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
             for (int p = 0; p < m; ++p)
                 y[std::size_t(vars[std::size_t(p)])] += length * rhs[std::size_t(p)];
             project(y.data(), n, free, cap);
+            // Bit for bit: only the free channels moved.
+            const bool repeated = refusedAny && std::all_of(vars.begin(), vars.begin() + m, [&](int v) {
+                                      return bitsOf(y[std::size_t(v)]) == bitsOf(refused[std::size_t(v)]);
+                                  });
             maths::Vec3 g;
-            const double ey = objective(y, points[1 - at], g);
+            const double ey = repeated ? e : objective(y, places[next], g);
+            if (!(ey < e)) {
+                refused = y;
+                refusedAny = true;
+            }
             if (ey < e) {
                 const double gain = e - ey;
                 cur = y;
-                at = 1 - at;
+                current = &places[next];
+                next = 1 - next;
                 f = g;
                 e = ey;
                 improved = true;
@@ -450,11 +487,8 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
                 damping = std::max(1e-7, damping * 0.3);
                 if (settled)
                     it = iterations;
-            } else if (length > kShortest) {
-                length *= 0.5;
             } else {
-                damping *= 10.0;
-                solved = false;
+                length *= 0.5;
             }
         }
         if (!improved)
@@ -462,6 +496,8 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     }
     for (std::size_t i = 0; i < n; ++i)
         x[i] = cur[i];
+    if (problem.answerAt)
+        *problem.answerAt = current;
     if (trace) {
         trace->device = cur;
         trace->reached = f;
@@ -500,16 +536,29 @@ void Separator::predict(const maths::Vec3& lab, double* x, const Mask& free, con
     }
 }
 
-double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, Walk* walk) const
+double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, Walk* walk,
+                           Located* located) const
 {
     device.resize(std::size_t(channels_), 0.0);
     const bool walking = walk && walk->valid;
+    // Where the solves locate their trials: the caller's places, which
+    // outlive the separation, or these.
+    std::array<ForwardModel::Point, 4> ownPlaces;
+    ForwardModel::Point* places = located ? located->places.data() : ownPlaces.data();
+    const ForwardModel::Point* answerAt = nullptr;
+    const auto keepAnswer = [&] {
+        if (located)
+            located->answer = answerAt ? int(answerAt - places) : -1;
+    };
     if (rgb_ || channels_ < 4) {
         Mask free{};
         std::fill(free.begin(), free.begin() + channels_, true);
         if (walking)
             predict(lab, device.data(), free, *walk);
-        return solve(lab, device.data(), free, cap_, 0.0, 0.0, walk);
+        const double error =
+            solve(lab, device.data(), free, cap_, 0.0, 0.0, walk, kIterations, nullptr, places, &answerAt);
+        keepAnswer();
+        return error;
     }
     if (channels_ > 4)
         fixExtraInks(lab, device);
@@ -525,11 +574,12 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         // one comes back where the colour turns out nearer the gamut.
         const Walk previous = *walk;
         Channels direct{};
-        const double directError = solveReleased(lab, device, extra, *walk, direct);
+        const double directError = solveReleased(lab, device, extra, *walk, direct, places, &answerAt);
         if (directError > kDeepOutside) {
             std::copy(direct.begin(), direct.begin() + channels_, device.begin());
             walk->deep = true;
             walk->error = directError;
+            keepAnswer();
             return directError;
         }
         *walk = previous;
@@ -546,8 +596,12 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         *walk = Walk();
     if (walk)
         walk->deep = false;
-    double error = solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk);
+    // The released solve starts where the fixed one's answer lies, and
+    // locates its trials in places of its own.
+    double error = solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk,
+                         kIterations, nullptr, places, &answerAt);
     if (automatic) {
+        answerAt = nullptr;
         error = raiseBlack(lab, fixedK, extra, error);
         // Black was raised with solves of their own: the next starts afresh.
         if (walk)
@@ -560,11 +614,14 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         Walk released;
         if (walk)
             released = *walk;
-        const double releasedError = solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3],
-                                           blackPull_, walk ? &released : nullptr);
+        const ForwardModel::Point* releasedAt = nullptr;
+        const double releasedError =
+            solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], blackPull_,
+                  walk ? &released : nullptr, kIterations, answerAt, places + 2, &releasedAt);
         if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
             error = releasedError;
+            answerAt = releasedAt;
             if (walk) {
                 *walk = released;
                 walk->deep = releasedError > kDeepOutside;
@@ -574,11 +631,13 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
     if (walk)
         walk->error = error;
+    keepAnswer();
     return error;
 }
 
 double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double>& device, double extra,
-                                Walk& walk, Channels& x) const
+                                Walk& walk, Channels& x, ForwardModel::Point* places,
+                                const ForwardModel::Point** answerAt) const
 {
     Mask free{};
     free[0] = free[1] = free[2] = free[3] = true;
@@ -588,10 +647,11 @@ double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double
     // the colour near its nearest reachable one, the caller may settle for
     // a single step: the further steps only crept along the surface.
     const int iterations = walk.error > oneStepFrom_ ? 1 : kIterations;
-    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &walk, iterations);
+    return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &walk, iterations,
+                 nullptr, places, answerAt);
 }
 
-void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) const
+void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located) const
 {
     // Extra inks follow their ink generation rather than the solve, so the
     // process inks' continuation alone would leave the gamut's surface
@@ -602,11 +662,15 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
     Mask free{};
     for (int i = 0; i < m; ++i)
         free[std::size_t(i)] = true;
-    ForwardModel::Point point;
-    model_.locate(device.data(), point);
+    ForwardModel::Point own;
+    const ForwardModel::Point* point = &own;
+    if (located && located->answer >= 0)
+        point = &located->places[std::size_t(located->answer)];
+    else
+        model_.locate(device.data(), own);
     // Every channel is free: the derivatives along all of them are J.
     std::array<maths::Vec3, 9> J;
-    const maths::Vec3 f = model_.lab(point, J.data());
+    const maths::Vec3 f = model_.lab(*point, J.data());
     Matrix A{};
     std::array<double, 9> b{};
     double trace = 0.0;

@@ -65,11 +65,22 @@ public:
         std::array<maths::Vec3, 9> derivatives{};
     };
 
+    // An answer located on the model, for extendPast to start from without
+    // locating it again.
+    struct Located
+    {
+        // The answer lies at places[answer]; -1 where no solve kept it.
+        int answer = -1;
+        std::array<ForwardModel::Point, 4> places;
+    };
+
     // device holds the seed on entry (channels values 0..1) and the answer
     // on return; answers the remaining dE76. walk, when given, holds the
     // previous separation's trace on entry and this one's on return; the
-    // seed must then be the previous answer.
-    double separate(const maths::Vec3& lab, std::vector<double>& device, Walk* walk = nullptr) const;
+    // seed must then be the previous answer. located, when given, takes the
+    // answer's location where the solve that found it kept one.
+    double separate(const maths::Vec3& lab, std::vector<double>& device, Walk* walk = nullptr,
+                    Located* located = nullptr) const;
     // As separate, with black held at `black` (0..1) and only cyan, magenta
     // and yellow solved within what the limit leaves them (CMYK only).
     double separateWithBlack(const maths::Vec3& lab, double black, std::vector<double>& device) const;
@@ -82,8 +93,10 @@ public:
     // saturates along the way (Options::extendTrust). A table node so
     // placed lets colours just inside the gamut's surface interpolate from
     // nodes beyond it much as from nodes within. Separations with extra
-    // inks are left as they are.
-    void extendPast(const maths::Vec3& lab, std::vector<double>& device) const;
+    // inks are left as they are. located, when it holds an answer, is where
+    // separate() left device on the model.
+    void extendPast(const maths::Vec3& lab, std::vector<double>& device,
+                    const Located* located = nullptr) const;
 
     // L* of the darkest neutral the printer lays down within the limit, and
     // its device values.
@@ -108,9 +121,14 @@ private:
 
     // x holds the channels' seed on entry and the answer on return; trace,
     // when given, takes the colour reached and the derivatives where the solver
-    // took its last step (at the seed where it took none).
+    // took its last step (at the seed where it took none). seedAt, when
+    // given, is where the seed lies on the model, read if the box and the
+    // cap leave the seed as it is; places, when given, two places the solve
+    // locates its trials in, and answerAt takes where the answer lies.
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
-                 double blackWeight, Walk* trace = nullptr, int iterations = kIterations) const;
+                 double blackWeight, Walk* trace = nullptr, int iterations = kIterations,
+                 const ForwardModel::Point* seedAt = nullptr, ForwardModel::Point* places = nullptr,
+                 const ForwardModel::Point** answerAt = nullptr) const;
     // What a solve minimises: the L*a*b* error toward lab over the free
     // channels (vars, in order) within the box and the cap, plus
     // blackWeight times black's squared distance from blackAim.
@@ -122,6 +140,9 @@ private:
         double cap;
         double blackAim;
         double blackWeight;
+        const ForwardModel::Point* seedAt;
+        ForwardModel::Point* places;
+        const ForwardModel::Point** answerAt;
     };
     // solve() over size free channels, an int or a compile-time constant.
     template <class Size>
@@ -131,7 +152,8 @@ private:
     // entry and this solve's on return; device holds black's amount on its
     // curve.
     double solveReleased(const maths::Vec3& lab, const std::vector<double>& device, double extra, Walk& walk,
-                         Channels& x) const;
+                         Channels& x, ForwardModel::Point* places,
+                         const ForwardModel::Point** answerAt) const;
     // Moves the free channels of x from the previous answer along its
     // derivatives toward lab, the fixed channels' own moves allowed for.
     void predict(const maths::Vec3& lab, double* x, const Mask& free, const Walk& walk) const;
