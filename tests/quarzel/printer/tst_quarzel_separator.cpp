@@ -125,6 +125,20 @@ void TestQuarzelSeparator::continuationPastASaturatingSurface()
              qPrintable(QStringLiteral("dE00 %1 shortened, %2 whole").arg(shortened).arg(whole)));
 }
 
+namespace {
+
+// A row of a table's colours: kRowSteps steps from one L*a*b* to another.
+constexpr int kRowSteps = 16;
+
+Vec3 alongRow(const QVector<double>& from, const QVector<double>& to, int step)
+{
+    const double t = double(step) / kRowSteps;
+    return {from[0] + t * (to[0] - from[0]), from[1] + t * (to[1] - from[1]),
+            from[2] + t * (to[2] - from[2])};
+}
+
+} // namespace
+
 void TestQuarzelSeparator::walkReachesAsAfresh_data()
 {
     // The row's first and last L*a*b*.
@@ -152,10 +166,8 @@ void TestQuarzelSeparator::walkReachesAsAfresh()
     const quarzel::printer::Separator separator(model, params, false, linkOptions());
     quarzel::printer::Separator::Walk walk;
     std::vector<double> walked = {0.25, 0.25, 0.25, 0.0};
-    for (int step = 0; step <= 16; ++step) {
-        const double t = step / 16.0;
-        const Vec3 lab = {from[0] + t * (to[0] - from[0]), from[1] + t * (to[1] - from[1]),
-                          from[2] + t * (to[2] - from[2])};
+    for (int step = 0; step <= kRowSteps; ++step) {
+        const Vec3 lab = alongRow(from, to, step);
         const double walkedError = separator.separate(lab, walked, &walk);
         std::vector<double> fresh = {0.25, 0.25, 0.25, 0.0};
         const double freshError = separator.separate(lab, fresh);
@@ -189,10 +201,8 @@ void TestQuarzelSeparator::continuationFromTheAnswersPlace()
     const quarzel::printer::Separator separator(model, params, false, options);
     quarzel::printer::Separator::Walk walk;
     std::vector<double> walked = {0.25, 0.25, 0.25, 0.0};
-    for (int step = 0; step <= 16; ++step) {
-        const double t = step / 16.0;
-        const Vec3 lab = {from[0] + t * (to[0] - from[0]), from[1] + t * (to[1] - from[1]),
-                          from[2] + t * (to[2] - from[2])};
+    for (int step = 0; step <= kRowSteps; ++step) {
+        const Vec3 lab = alongRow(from, to, step);
         quarzel::printer::Separator::Located located;
         separator.separate(lab, walked, &walk, &located);
         QVERIFY(located.answer >= 0);
