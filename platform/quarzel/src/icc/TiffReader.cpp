@@ -77,7 +77,7 @@ TiffReader::TiffReader(const QString& path) : m_path(path)
         refuse("image too large");
     }
     m_width = int(width);
-    m_height = int(height);
+    m_rows.height = int(height);
     // The row as the header describes it must be the row libtiff decodes, or
     // a strip would be read into a buffer sized for another.
     m_rowBytes = qint64(width) * samples;
@@ -93,7 +93,7 @@ TiffReader::TiffReader(const QString& path) : m_path(path)
     m_fileBytes = QFileInfo(path).size();
     uint32_t stripRows = 0;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &stripRows);
-    m_rowsPerStrip = TIFFIsTiled(tiff) ? 0 : int(std::clamp<uint32_t>(stripRows, 1, height));
+    m_rows.perStrip = TIFFIsTiled(tiff) ? 0 : int(std::clamp<uint32_t>(stripRows, 1, height));
     uint32_t iccSize = 0;
     void* icc = nullptr;
     if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc && iccSize > 0 &&
@@ -106,40 +106,37 @@ TiffReader::~TiffReader() = default;
 
 void TiffReader::readRows(int count, char* buffer)
 {
-    if (count < 0 || count > m_height - m_nextRow) {
+    if (count < 0 || count > m_rows.height - m_rows.next) {
         refuse("read past the last row of");
     }
-    while (count > 0) {
-        const int stripRows = wholeStrip(count);
-        const int rows = stripRows > 0 ? stripRows : 1;
-        if (stripRows > 0) {
-            const tmsize_t bytes = tmsize_t(stripRows * m_rowBytes);
-            const uint32_t strip = TIFFComputeStrip(m_tiff.get(), uint32_t(m_nextRow), 0);
-            if (TIFFReadEncodedStrip(m_tiff.get(), strip, buffer, bytes) != bytes) {
+    TIFF* tiff = m_tiff.get();
+    m_rows.walk(
+        count, buffer, m_rowBytes,
+        [&](int first, int rows, char* data) {
+            const tmsize_t bytes = tmsize_t(rows * m_rowBytes);
+            if (TIFFReadEncodedStrip(tiff, TIFFComputeStrip(tiff, uint32_t(first), 0), data, bytes) !=
+                bytes) {
                 refuse("cannot read image");
             }
-        } else {
-            m_byScanline = true;
-            if (TIFFReadScanline(m_tiff.get(), buffer, uint32_t(m_nextRow), 0) < 0) {
+        },
+        [&](int row, char* data) {
+            if (TIFFReadScanline(tiff, data, uint32_t(row), 0) < 0) {
                 refuse("cannot read image");
             }
-        }
-        buffer += rows * m_rowBytes;
-        count -= rows;
-        m_nextRow += rows;
-    }
+        });
 }
 
 const char* TiffReader::viewRows(int count, int slot)
 {
-    const int end = m_nextRow + count;
-    if (!m_stored || count <= 0 || end > m_height || wholeStrip(std::min(count, m_rowsPerStrip)) == 0 ||
-        (end != m_height && end % m_rowsPerStrip != 0)) {
+    const int end = m_rows.next + count;
+    if (!m_stored || count <= 0 || end > m_rows.height ||
+        m_rows.wholeStrip(std::min(count, m_rows.perStrip)) == 0 ||
+        (end != m_rows.height && end % m_rows.perStrip != 0)) {
         return nullptr;
     }
     uint64_t begin = 0;
     uint64_t stop = 0;
-    if (!plainStrips(uint32_t(m_nextRow / m_rowsPerStrip), uint32_t((end - 1) / m_rowsPerStrip), &begin,
+    if (!plainStrips(uint32_t(m_rows.next / m_rows.perStrip), uint32_t((end - 1) / m_rows.perStrip), &begin,
                      &stop)) {
         return nullptr;
     }
@@ -151,7 +148,7 @@ const char* TiffReader::viewRows(int count, int slot)
         return nullptr;
     }
     m_windows[std::size_t(slot)].reset(mapped, length);
-    m_nextRow = end;
+    m_rows.next = end;
     return static_cast<const char*>(mapped) + (begin - from);
 }
 
@@ -167,7 +164,7 @@ bool TiffReader::plainStrips(uint32_t first, uint32_t last, uint64_t* begin, uin
     }
     uint64_t next = offsets[first];
     for (uint32_t strip = first; strip <= last; ++strip) {
-        const int rows = std::min(m_rowsPerStrip, m_height - int(strip) * m_rowsPerStrip);
+        const int rows = std::min(m_rows.perStrip, m_rows.height - int(strip) * m_rows.perStrip);
         if (offsets[strip] != next || counts[strip] != uint64_t(rows * m_rowBytes)) {
             return false;
         }
@@ -194,15 +191,6 @@ void TiffReader::Window::reset(void* mapped, std::size_t bytes)
     }
     address = mapped;
     length = bytes;
-}
-
-int TiffReader::wholeStrip(int count) const
-{
-    if (m_byScanline || m_rowsPerStrip == 0 || m_nextRow % m_rowsPerStrip != 0) {
-        return 0;
-    }
-    const int rows = std::min(m_rowsPerStrip, m_height - m_nextRow);
-    return rows <= count ? rows : 0;
 }
 
 void TiffReader::refuse(const char* why) const

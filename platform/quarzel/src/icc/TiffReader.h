@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icc/ImageFile.h"
+#include "icc/StripRows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +31,7 @@ public:
     ~TiffReader();
 
     int width() const { return m_width; }
-    int height() const { return m_height; }
+    int height() const { return m_rows.height; }
     ImageFile::Layout layout() const { return m_layout; }
     qint64 rowBytes() const { return m_rowBytes; }
     bool isBigTiff() const { return m_bigTiff; }
@@ -38,7 +39,7 @@ public:
     // Rows of each of the file's strips (0 for a tiled file): rows asked for
     // a whole strip at a time, from a strip's first row, go from the file
     // into the buffer without a copy of libtiff's between.
-    int rowsPerStrip() const { return m_rowsPerStrip; }
+    int rowsPerStrip() const { return m_rows.perStrip; }
 
     // Reads the next `count` rows into `buffer`, which holds count ×
     // rowBytes() bytes; throws 72 past the last row or on a damaged strip.
@@ -52,10 +53,6 @@ public:
 
 private:
     [[noreturn]] void refuse(const char* why) const;
-    // The rows of the strip at the next row where `count` rows take it whole
-    // and no row was read alone before, else 0.
-    int wholeStrip(int count) const;
-
     // The file's bytes from `begin` to `end` when its strips from `first` to
     // `last` hold them one after another as they are, else false.
     bool plainStrips(uint32_t first, uint32_t last, uint64_t* begin, uint64_t* end) const;
@@ -84,11 +81,7 @@ private:
     qint64 m_fileBytes = 0;
     QString m_path;
     int m_width = 0;
-    int m_height = 0;
-    int m_nextRow = 0;
-    int m_rowsPerStrip = 0;
-    // Once a row was read alone, libtiff's scanline reading goes on alone.
-    bool m_byScanline = false;
+    StripRows m_rows;
     qint64 m_rowBytes = 0;
     ImageFile::Layout m_layout = ImageFile::Layout::Gray;
     bool m_bigTiff = false;

@@ -72,7 +72,7 @@ void TiffWriter::Closer::operator()(TIFF* tiff) const
 }
 
 TiffWriter::TiffWriter(const QString& path, const Shape& shape, const QByteArray& iccProfile)
-    : m_path(path), m_file(path), m_height(shape.height), m_rowsPerStrip(std::max(1, shape.rowsPerStrip))
+    : m_path(path), m_file(path), m_rows{shape.height, std::max(1, shape.rowsPerStrip)}
 {
     if (!m_file.open()) {
         refuse();
@@ -93,7 +93,7 @@ TiffWriter::TiffWriter(const QString& path, const Shape& shape, const QByteArray
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometricOf(shape.layout));
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(m_rowsPerStrip));
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(m_rows.perStrip));
     if (shape.layout == ImageFile::Layout::Rgba) {
         const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
         TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
@@ -107,30 +107,25 @@ TiffWriter::~TiffWriter() = default;
 
 void TiffWriter::writeRows(int count, const char* buffer)
 {
-    if (count < 0 || count > m_height - m_nextRow) {
+    if (count < 0 || count > m_rows.height - m_rows.next) {
         refuse();
     }
-    while (count > 0) {
-        const int stripRows = wholeStrip(count);
-        const int rows = stripRows > 0 ? stripRows : 1;
-        // The pixels are stored as they are: a strip's raw bytes are its rows.
-        auto* data = const_cast<char*>(buffer);
-        if (stripRows > 0) {
-            const tmsize_t bytes = tmsize_t(stripRows * m_rowBytes);
-            const uint32_t strip = uint32_t(m_nextRow / m_rowsPerStrip);
-            if (TIFFWriteRawStrip(m_tiff.get(), strip, data, bytes) != bytes) {
+    // The pixels are stored as they are: a strip's raw bytes are its rows.
+    TIFF* tiff = m_tiff.get();
+    m_rows.walk(
+        count, buffer, m_rowBytes,
+        [&](int first, int rows, const char* data) {
+            const tmsize_t bytes = tmsize_t(rows * m_rowBytes);
+            if (TIFFWriteRawStrip(tiff, uint32_t(first / m_rows.perStrip), const_cast<char*>(data), bytes) !=
+                bytes) {
                 refuse();
             }
-        } else {
-            m_byScanline = true;
-            if (TIFFWriteScanline(m_tiff.get(), data, uint32_t(m_nextRow), 0) < 0) {
+        },
+        [&](int row, const char* data) {
+            if (TIFFWriteScanline(tiff, const_cast<char*>(data), uint32_t(row), 0) < 0) {
                 refuse();
             }
-        }
-        buffer += rows * m_rowBytes;
-        count -= rows;
-        m_nextRow += rows;
-    }
+        });
     // Each start walks the file's pages that wait for the disk: once every
     // few megabytes, not for every band, which for narrow bands cost more
     // than the writing.
@@ -142,7 +137,7 @@ void TiffWriter::writeRows(int count, const char* buffer)
 
 void TiffWriter::commit()
 {
-    if (m_nextRow != m_height) {
+    if (m_rows.next != m_rows.height) {
         refuse();
     }
     // TIFFClose reports no failure: the final flush is checked on its own.
@@ -151,15 +146,6 @@ void TiffWriter::commit()
     if (!flushed || !m_file.commit()) {
         refuse();
     }
-}
-
-int TiffWriter::wholeStrip(int count) const
-{
-    if (m_byScanline || m_nextRow % m_rowsPerStrip != 0) {
-        return 0;
-    }
-    const int rows = std::min(m_rowsPerStrip, m_height - m_nextRow);
-    return rows <= count ? rows : 0;
 }
 
 void TiffWriter::refuse() const

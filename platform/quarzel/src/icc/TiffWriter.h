@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icc/ImageFile.h"
+#include "icc/StripRows.h"
 #include "os/CheckedFileWriter.h"
 
 #include <QByteArray>
@@ -41,10 +42,6 @@ public:
 
 private:
     [[noreturn]] void refuse() const;
-    // As TiffReader::wholeStrip(): rows written a whole strip at a time go
-    // from the buffer to the file without a copy of libtiff's between.
-    int wholeStrip(int count) const;
-
     struct Closer
     {
         void operator()(TIFF* tiff) const;
@@ -56,10 +53,7 @@ private:
     static constexpr qint64 kWritebackBytes = qint64(8) << 20;
     qint64 m_writebackFrom = 0;
     qint64 m_rowBytes = 0;
-    int m_nextRow = 0;
-    int m_height = 0;
-    int m_rowsPerStrip = 1;
-    bool m_byScanline = false;
+    StripRows m_rows;
 };
 
 } // namespace quarzel::icc
