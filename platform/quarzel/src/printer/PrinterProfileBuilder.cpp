@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "core/WorkerPool.h"
 #include "icc/ClutTable.h"
 #include "icc/ColorantTable.h"
 #include "icc/IccProfile.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <thread>
 
 namespace quarzel::printer {
 
@@ -106,24 +106,6 @@ void advance(core::ProgressControl* progress, double fraction)
 {
     if (progress)
         progress->advanceToFraction(fraction);
-}
-
-// Runs body(i) for i in 0..count-1 on every core; rows are independent, so
-// the result does not depend on the scheduling.
-template <class Body> void parallelFor(int count, Body body)
-{
-    const int threads = std::max(1, std::min(count, int(std::thread::hardware_concurrency())));
-    std::atomic<int> next{0};
-    std::vector<std::thread> pool;
-    auto work = [&] {
-        for (int i = next++; i < count; i = next++)
-            body(i);
-    };
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (auto& t : pool)
-        t.join();
 }
 
 double contrastCurve(double L, double contrast)
@@ -216,7 +198,8 @@ public:
     ChromaLimits(const Separator& separator, int channels)
         : limits_(std::size_t(kLightnessSteps + 1) * kHueSteps, 0.0)
     {
-        parallelFor(kLightnessSteps + 1, [&](int l) {
+        // Rows are independent: the result does not depend on the scheduling.
+        core::WorkerPool::run(kLightnessSteps + 1, 0, [&](int l) {
             std::vector<double> seed(std::size_t(channels), 0.25);
             if (channels > 3)
                 seed[3] = 0.0;
@@ -268,7 +251,7 @@ InverseTables invert(const Separator& separator, const params::PrinterParams& pa
     std::atomic<int> rowsDone{0};
     const int rows = n * n;
     std::atomic<bool> stopped{false};
-    parallelFor(rows, [&](int row) {
+    core::WorkerPool::run(rows, 0, [&](int row) {
         if (stopped || (progress && progress->stopRequested())) {
             stopped = true;
             return;
