@@ -94,6 +94,7 @@ private slots:
 private:
     void printChart(int kind, int patches, double brightener = 0.05);
     OculanUnit* plugAndCalibrate(const QString& revision);
+    bool readyForSingleScans();
     void scanRow(int row, const QString& direction = QStringLiteral("forward"));
     void dualScanRow(int row);
     OculanBaseMeasurementView* view() const;
@@ -206,6 +207,19 @@ OculanUnit* TestMeasurePagesOculan::plugAndCalibrate(const QString& revision)
     unit->placeOnSheet(*m_sheet, 0);
     [&] { QCOMPARE(controller->state(), int(CorvaneDevice::OculanDeviceController::ReadyScanning)); }();
     return unit;
+}
+
+// A printed 60-patch chart on the page, a calibrated unit plugged in and
+// single scans chosen; false where the chart could not be printed.
+bool TestMeasurePagesOculan::readyForSingleScans()
+{
+    printChart(kOculan2, 60);
+    if (QTest::currentTestFailed())
+        return false;
+    m_unit = plugAndCalibrate(QStringLiteral("E"));
+    view()->form().singleScan->click();
+    settle();
+    return true;
 }
 
 void TestMeasurePagesOculan::scanRow(int row, const QString& direction)
@@ -424,12 +438,8 @@ void TestMeasurePagesOculan::instrumentErrors()
 {
     QFETCH(int, fault);
     QFETCH(QString, text);
-    printChart(kOculan2, 60);
-    if (QTest::currentTestFailed())
+    if (!readyForSingleScans())
         return;
-    m_unit = plugAndCalibrate(QStringLiteral("E"));
-    view()->form().singleScan->click();
-    settle();
     const int before = os::Beeper::beepsRequested();
     m_unit->setScanFault(OculanUnit::ScanFault(fault));
     scanRow(0);
@@ -555,12 +565,8 @@ void TestMeasurePagesOculan::readingInterruptedReleasesTheWindow_data()
 void TestMeasurePagesOculan::readingInterruptedReleasesTheWindow()
 {
     QFETCH(Interruption, interruption);
-    printChart(kOculan2, 60);
-    if (QTest::currentTestFailed())
+    if (!readyForSingleScans())
         return;
-    m_unit = plugAndCalibrate(QStringLiteral("E"));
-    view()->form().singleScan->click();
-    settle();
     QSignalSpy locks(m_host.get(), &MeasurementWidgetForm::sgMeasurementInProgress);
     bool interrupted = false;
     connect(m_host.get(), &MeasurementWidgetForm::sgMeasurementInProgress, this, [&](bool locked) {
