@@ -10,6 +10,7 @@
 #include "icc/LcmsHandles.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
+#include "maths/Bisection.h"
 #include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
 #include "params/PrinterParams.h"
@@ -281,14 +282,14 @@ public:
         std::copy(va, va + 4, out);
         if (target_.model.lab(out)[0] <= aimL)
             return false;
-        double lo = va[3];
-        double hi = std::clamp(separator_.inkCap() - va[0] - va[1] - va[2], lo, 1.0);
-        for (int step = 0; step < kLightnessSteps; ++step) {
-            out[3] = 0.5 * (lo + hi);
-            (target_.model.lab(out)[0] > aimL ? lo : hi) = out[3];
-        }
-        out[3] = hi;
-        return hi > va[3];
+        // Lightness falls as black rises: its negative rises to the aim's.
+        const auto darkness = [&](double black) {
+            out[3] = black;
+            return -target_.model.lab(out)[0];
+        };
+        const double most = std::clamp(separator_.inkCap() - va[0] - va[1] - va[2], va[3], 1.0);
+        out[3] = maths::bracketIncreasing(darkness, -aimL, va[3], most, kLightnessSteps).second;
+        return out[3] > va[3];
     }
 
     // As midwayError, in dE00 (not squared).
