@@ -262,10 +262,7 @@ public:
     // and vb.
     double midwayError(const maths::Vec3& aim, const double* va, const double* vb) const
     {
-        double mid[9];
-        for (int c = 0; c < target_.channels; ++c)
-            mid[c] = 0.5 * (va[c] + vb[c]);
-        const maths::Vec3 got = target_.model.lab(mid);
+        const maths::Vec3 got = midwayLab(va, vb);
         return (aim[0] - got[0]) * (aim[0] - got[0]) + (aim[1] - got[1]) * (aim[1] - got[1]) +
                (aim[2] - got[2]) * (aim[2] - got[2]);
     }
@@ -295,13 +292,20 @@ public:
     // As midwayError, in dE00 (not squared).
     double midwayError00(const maths::Vec3& aim, const double* va, const double* vb) const
     {
-        double mid[9];
-        for (int c = 0; c < target_.channels; ++c)
-            mid[c] = 0.5 * (va[c] + vb[c]);
-        return maths::deltaE2000(aim, target_.model.lab(mid));
+        return maths::deltaE2000(aim, midwayLab(va, vb));
     }
 
 private:
+    // What the target prints halfway between separations va and vb, as the
+    // table interpolates it there.
+    maths::Vec3 midwayLab(const double* va, const double* vb) const
+    {
+        double mid[9];
+        for (int c = 0; c < target_.channels; ++c)
+            mid[c] = 0.5 * (va[c] + vb[c]);
+        return target_.model.lab(mid);
+    }
+
     static core::Ref<params::PrinterParams> makeTargetParams(const LinkParams& params, const Side& target)
     {
         core::Ref<params::PrinterParams> p = paramsFor(params.targetColorSpace());
