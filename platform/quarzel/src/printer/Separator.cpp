@@ -144,9 +144,10 @@ template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, S
 #pragma GCC unroll 9
         for (int k = i + 1; k < n; ++k)
             v -= a[std::size_t(k)][std::size_t(i)] * x[std::size_t(k)];
-        x[std::size_t(i)] = v;
+        // Into b value by value: a copy of the whole would read the stored
+        // pair back as one, which waits on both stores.
+        x[std::size_t(i)] = b[std::size_t(i)] = v;
     }
-    std::copy(x.begin(), x.begin() + n, b.begin());
     return true;
 }
 
