@@ -27,6 +27,8 @@ private slots:
     void readingReproducesAffineTables();
     void derivativesFollowTheTable_data();
     void derivativesFollowTheTable();
+    void scaledDerivativesAreTheProducts_data();
+    void scaledDerivativesAreTheProducts();
 };
 
 void TestQuarzelLattice::smoothingPreconditionerInverts_data()
@@ -375,6 +377,41 @@ void TestQuarzelLattice::derivativesFollowTheTable()
                                         .arg(rise)));
             }
         }
+    }
+}
+
+void TestQuarzelLattice::scaledDerivativesAreTheProducts_data()
+{
+    readingReproducesAffineTables_data();
+}
+
+// Scaled as they are stored, the derivatives are those of the plain reading
+// times each axis's scale, bit for bit, on cell faces and at x = 1 too.
+void TestQuarzelLattice::scaledDerivativesAreTheProducts()
+{
+    QFETCH(int, dims);
+    QFETCH(int, points);
+    quarzel::printer::Lattice lattice(dims, points);
+    std::mt19937 random(19);
+    std::uniform_real_distribution<double> node(-50.0, 50.0);
+    for (auto& v : lattice.nodes())
+        v = {node(random), node(random), node(random)};
+    std::vector<double> scale(static_cast<std::size_t>(dims));
+    for (double& s : scale)
+        s = node(random) / 7.0;
+    std::vector<std::array<double, 3>> plain(scale.size());
+    std::vector<std::array<double, 3>> scaled(scale.size());
+    for (int trial = 0; trial < 200; ++trial) {
+        const std::vector<double> x = cubePoint(dims, random);
+        quarzel::printer::Lattice::Cell cell;
+        lattice.locate(x.data(), cell);
+        const std::array<double, 3> value = lattice.evaluate(cell, plain.data());
+        // operator== on the arrays: exact, where QCOMPARE of doubles is fuzzy.
+        QVERIFY(lattice.evaluate(cell, scaled.data(), scale.data()) == value);
+        for (std::size_t d = 0; d < scale.size(); ++d)
+            for (std::size_t c = 0; c < 3; ++c)
+                QVERIFY2(scaled[d][c] == plain[d][c] * scale[d],
+                         qPrintable(QStringLiteral("axis %1").arg(d)));
     }
 }
 

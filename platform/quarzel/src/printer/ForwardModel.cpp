@@ -97,7 +97,15 @@ inline double ForwardModel::shapeChannel(std::size_t c, double device, int& entr
     const double v = std::clamp(device, 0.0, 1.0) * (kShaperEntries - 1);
     entry = std::min(int(v), kShaperEntries - 2);
     const double t = v - entry;
-    return shapers_[c][std::size_t(entry)] * (1.0 - t) + shapers_[c][std::size_t(entry) + 1] * t;
+    const double* table = shaperValues_.data() + c * kShaperEntries;
+    return table[entry] * (1.0 - t) + table[entry + 1] * t;
+}
+
+void ForwardModel::joinShapers()
+{
+    shaperValues_.clear();
+    for (const std::vector<double>& table : shapers_)
+        shaperValues_.insert(shaperValues_.end(), table.begin(), table.end());
 }
 
 ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
@@ -106,6 +114,7 @@ ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double sm
     : lattice_(chart.channels, gridPoints)
 {
     const bool onGrid = buildShapers(chart, perceptualShare);
+    joinShapers();
     std::vector<std::vector<double>> shaped(chart.device.size(),
                                             std::vector<double>(std::size_t(chart.channels)));
     for (std::size_t i = 0; i < chart.device.size(); ++i) {
@@ -315,7 +324,7 @@ bool ForwardModel::followGrid(const MeasuredChart& chart)
 void ForwardModel::shape(const double* device, double* shaped) const
 {
     int entry = 0;
-    for (std::size_t c = 0; c < shapers_.size(); ++c)
+    for (std::size_t c = 0; c < std::size_t(channels()); ++c)
         shaped[c] = shapeChannel(c, device[c], entry);
 }
 
@@ -336,7 +345,7 @@ maths::Vec3 ForwardModel::lab(const double* device, maths::Vec3* jacobian) const
 void ForwardModel::locate(const double* device, Point& point) const
 {
     std::array<double, 8> shaped{};
-    for (std::size_t c = 0; c < shapers_.size(); ++c)
+    for (std::size_t c = 0; c < std::size_t(channels()); ++c)
         shaped[c] = shapeChannel(c, device[c], point.entry[c]);
     lattice_.locate(shaped.data(), point.cell);
 }
@@ -348,17 +357,18 @@ maths::Vec3 ForwardModel::lab(const Point& point) const
 
 maths::Vec3 ForwardModel::lab(const Point& point, maths::Vec3* jacobian) const
 {
-    const maths::Vec3 value = lattice_.evaluate(point.cell, jacobian);
-    for (std::size_t c = 0; c < shapers_.size(); ++c) {
-        // The table holds 16-bit steps, too coarse for one entry's slope:
-        // the secant over a few entries, forward but backward at the top.
+    // The table holds 16-bit steps, too coarse for one entry's slope: the
+    // secant over a few entries, forward but backward at the top. The
+    // lattice multiplies each channel's derivatives by it as it stores
+    // them, where a second pass read them back.
+    std::array<double, 8> slopes;
+    for (std::size_t c = 0; c < std::size_t(channels()); ++c) {
         const int from = std::min(point.entry[c], kShaperEntries - 1 - kSlopeSpan);
-        const double rise = shapers_[c][std::size_t(from + kSlopeSpan)] - shapers_[c][std::size_t(from)];
-        const double slope = rise * (kShaperEntries - 1) / kSlopeSpan;
-        for (std::size_t k = 0; k < 3; ++k)
-            jacobian[c][k] *= slope;
+        const double* table = shaperValues_.data() + c * kShaperEntries;
+        const double rise = table[from + kSlopeSpan] - table[from];
+        slopes[c] = rise * (kShaperEntries - 1) / kSlopeSpan;
     }
-    return value;
+    return lattice_.evaluate(point.cell, jacobian, slopes.data());
 }
 
 } // namespace quarzel::printer

@@ -78,7 +78,14 @@ private:
     // The device values whose shaped values are given.
     void unshape(const double* shaped, double* device) const;
 
+    // Sets shaperValues_ from shapers_.
+    void joinShapers();
+
     std::vector<std::vector<double>> shapers_;
+    // The same tables one after the other, kShaperEntries a channel: every
+    // evaluation reads them, and through one array a lookup is one load
+    // where a table per channel made it two in a row.
+    std::vector<double> shaperValues_;
     Lattice lattice_;
 };
 

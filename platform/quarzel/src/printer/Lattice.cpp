@@ -169,9 +169,9 @@ maths::Vec3 Lattice::evaluate(const Cell& cell) const
     return withDims([&](auto dims) { return valueAt<decltype(dims)::value>(cell); });
 }
 
-maths::Vec3 Lattice::evaluate(const Cell& cell, maths::Vec3* gradient) const
+maths::Vec3 Lattice::evaluate(const Cell& cell, maths::Vec3* gradient, const double* axisScale) const
 {
-    return withDims([&](auto dims) { return valueAt<decltype(dims)::value>(cell, gradient); });
+    return withDims([&](auto dims) { return valueAt<decltype(dims)::value>(cell, gradient, axisScale); });
 }
 
 template <int Dims> maths::Vec3 Lattice::valueAt(const Cell& cell) const
@@ -193,7 +193,8 @@ template <int Dims> maths::Vec3 Lattice::valueAt(const Cell& cell) const
     return {r0, r1, r2};
 }
 
-template <int Dims> maths::Vec3 Lattice::valueAt(const Cell& cell, maths::Vec3* gradient) const
+template <int Dims>
+maths::Vec3 Lattice::valueAt(const Cell& cell, maths::Vec3* gradient, const double* axisScale) const
 {
     constexpr int kLinear = Dims - 3;
     // Summed here and stored once: the caller's array could alias the nodes.
@@ -252,7 +253,13 @@ template <int Dims> maths::Vec3 Lattice::valueAt(const Cell& cell, maths::Vec3* 
             s[2] += others * v2;
         }
     }
-    std::copy(slope.begin(), slope.end(), gradient);
+    if (axisScale) {
+        for (int d = 0; d < Dims; ++d)
+            for (std::size_t k = 0; k < 3; ++k)
+                gradient[d][k] = slope[std::size_t(d)][k] * axisScale[d];
+    } else {
+        std::copy(slope.begin(), slope.end(), gradient);
+    }
     return {r0, r1, r2};
 }
 

@@ -58,7 +58,9 @@ public:
     void locate(const double* x, Cell& cell) const;
     // evaluate() at the point cell was located at.
     maths::Vec3 evaluate(const Cell& cell) const;
-    maths::Vec3 evaluate(const Cell& cell, maths::Vec3* gradient) const;
+    // With axisScale, each axis's derivative is multiplied by its entry (a
+    // chain rule's inner slope) before it is stored.
+    maths::Vec3 evaluate(const Cell& cell, maths::Vec3* gradient, const double* axisScale = nullptr) const;
 
     // The unit-cube position of node k.
     std::vector<double> position(std::size_t k) const;
@@ -89,7 +91,8 @@ private:
     template <class Work> decltype(auto) withDims(Work work) const;
     template <int Dims> void locate(const double* x, Cell& cell) const;
     template <int Dims> maths::Vec3 valueAt(const Cell& cell) const;
-    template <int Dims> maths::Vec3 valueAt(const Cell& cell, maths::Vec3* gradient) const;
+    template <int Dims>
+    maths::Vec3 valueAt(const Cell& cell, maths::Vec3* gradient, const double* axisScale = nullptr) const;
     // The normal matrix of a fit on this lattice.
     LatticeNormalMatrix normalMatrix(const std::vector<std::vector<double>>& samples,
                                      const std::vector<double>& sampleWeights, double lambda,

@@ -103,9 +103,14 @@ template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, S
 {
     const int n = size;
     std::array<double, 9> inverse;
-    // The strict lower triangle of a becomes L, its diagonal D.
+    // The strict lower triangle of a becomes L, its diagonal D. The loops
+    // are unrolled in full for the compile-time sizes: left to the
+    // compiler, the triangular ones stayed loops over a runtime index, and
+    // the work of a column could not overlap the previous pivot's division.
+#pragma GCC unroll 9
     for (int j = 0; j < n; ++j) {
         double d = a[std::size_t(j)][std::size_t(j)];
+#pragma GCC unroll 9
         for (int k = 0; k < j; ++k)
             d -= a[std::size_t(j)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
                  a[std::size_t(k)][std::size_t(k)];
@@ -113,22 +118,35 @@ template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, S
             return false;
         a[std::size_t(j)][std::size_t(j)] = d;
         inverse[std::size_t(j)] = 1.0 / d;
+#pragma GCC unroll 9
         for (int i = j + 1; i < n; ++i) {
             double s = a[std::size_t(i)][std::size_t(j)];
+#pragma GCC unroll 9
             for (int k = 0; k < j; ++k)
                 s -= a[std::size_t(i)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
                      a[std::size_t(k)][std::size_t(k)];
             a[std::size_t(i)][std::size_t(j)] = s * inverse[std::size_t(j)];
         }
     }
-    for (int i = 0; i < n; ++i)
+    // The substitutions run on a copy of b, which the compiler need not
+    // read back from memory after every store into a.
+    std::array<double, 9> x;
+#pragma GCC unroll 9
+    for (int i = 0; i < n; ++i) {
+        x[std::size_t(i)] = b[std::size_t(i)];
+#pragma GCC unroll 9
         for (int k = 0; k < i; ++k)
-            b[std::size_t(i)] -= a[std::size_t(i)][std::size_t(k)] * b[std::size_t(k)];
+            x[std::size_t(i)] -= a[std::size_t(i)][std::size_t(k)] * x[std::size_t(k)];
+    }
+#pragma GCC unroll 9
     for (int i = n - 1; i >= 0; --i) {
-        double x = b[std::size_t(i)] * inverse[std::size_t(i)];
+        double v = x[std::size_t(i)] * inverse[std::size_t(i)];
+#pragma GCC unroll 9
         for (int k = i + 1; k < n; ++k)
-            x -= a[std::size_t(k)][std::size_t(i)] * b[std::size_t(k)];
-        b[std::size_t(i)] = x;
+            v -= a[std::size_t(k)][std::size_t(i)] * x[std::size_t(k)];
+        // Into b value by value: a copy of the whole would read the stored
+        // pair back as one, which waits on both stores.
+        x[std::size_t(i)] = b[std::size_t(i)] = v;
     }
     return true;
 }
