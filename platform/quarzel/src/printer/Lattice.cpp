@@ -438,7 +438,11 @@ void Lattice::fitLevel(const LatticeNormalMatrix& matrix, const std::vector<doub
         double rz = 0.0;
         for (std::size_t k = 0; k < nodeCount; ++k)
             rz += r[k] * z[k];
-        std::vector<double> p = z;
+        // b is spent: its memory takes the search direction, fresh to the
+        // worker otherwise (each solve of a device link's fits held seven
+        // such vectors).
+        std::vector<double> p = std::move(b);
+        p = z;
         for (int iteration = 0; iteration < iterationsPerLevel; ++iteration) {
             if (stop && stop())
                 break;
