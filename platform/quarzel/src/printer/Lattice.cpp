@@ -307,6 +307,15 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
             break;
     }
     std::reverse(levels.begin(), levels.end());
+    // The fine level alone fits in the lattice's own nodes: a start level
+    // and a working copy beside them were two more tables of nodes, fresh
+    // memory each fit (a device link's sides fit four times).
+    if (levels.size() == 1 && levels.front() == points_) {
+        std::fill(nodes_.begin(), nodes_.end(), start);
+        fitLevel(fine, fineData, samples, values, sampleWeights, stop, iterationsPerLevel, anchor,
+                 anchorBending);
+        return;
+    }
     Lattice coarse(dims_, levels.front());
     for (std::size_t i = 0; i < coarse.nodes_.size(); ++i)
         coarse.nodes_[i] = start;
@@ -436,7 +445,11 @@ void Lattice::fitLevel(const LatticeNormalMatrix& matrix, const std::vector<doub
         double rz = 0.0;
         for (std::size_t k = 0; k < nodeCount; ++k)
             rz += r[k] * z[k];
-        std::vector<double> p = z;
+        // b is spent: its memory takes the search direction, fresh to the
+        // worker otherwise (each solve of a device link's fits held seven
+        // such vectors).
+        std::vector<double> p = std::move(b);
+        p = z;
         for (int iteration = 0; iteration < iterationsPerLevel; ++iteration) {
             if (stop && stop())
                 break;

@@ -33,6 +33,9 @@ constexpr int kCandidatesPerColour = 4;
 constexpr int kMaximumGridSteps = 33;
 // Device values are kept to this resolution of the unit range.
 constexpr double kUnitResolution = 1e-4;
+// Colours per call of a transform: the transforms keep no cache, so runs
+// of any length give the same values.
+constexpr std::size_t kTransformRun = 512;
 
 // A device colour of a space from unit fractions per channel; the suite
 // holds RGB as 0-255 and inks as 0-100.
@@ -86,14 +89,22 @@ public:
     bool invertible() const { return bool(toDevice_); }
 
     // units holds count colours of channels() values; answers 3 per colour.
+    // The colours go through in runs, scaled into one small buffer: a copy
+    // of the whole grid (a CMYK profile's 6561 nodes, 210 kB) was fresh
+    // memory, faulted in page by page and freed at once.
     std::vector<double> toLab(const std::vector<double>& units) const
     {
-        const std::size_t count = units.size() / std::size_t(channels_);
-        std::vector<double> device(units.size());
-        std::transform(units.begin(), units.end(), device.begin(),
-                       [this](double u) { return u * lcmsScale(); });
+        const std::size_t width = std::size_t(channels_);
+        const std::size_t count = units.size() / width;
+        std::vector<double> device(std::min(count, kTransformRun) * width);
         std::vector<double> lab(3 * count);
-        cmsDoTransform(toLab_.get(), device.data(), lab.data(), cmsUInt32Number(count));
+        for (std::size_t first = 0; first < count; first += kTransformRun) {
+            const std::size_t run = std::min(kTransformRun, count - first);
+            std::transform(units.begin() + std::ptrdiff_t(first * width),
+                           units.begin() + std::ptrdiff_t((first + run) * width), device.begin(),
+                           [this](double u) { return u * lcmsScale(); });
+            cmsDoTransform(toLab_.get(), device.data(), lab.data() + 3 * first, cmsUInt32Number(run));
+        }
         return lab;
     }
 
@@ -515,8 +526,7 @@ void OptimizedTarget::sampleForwardTable(const QString& path, std::vector<core::
     measured.reserve(nodes);
     for (std::size_t i = 0; i < nodes; ++i) {
         targets.push_back(deviceColourOf(space, channels, units.data() + i * std::size_t(channels)));
-        measured.push_back(
-            core::Color::create(kKcColorSpaceLab, {lab[3 * i], lab[3 * i + 1], lab[3 * i + 2]}));
+        measured.push_back(core::Color::create(kKcColorSpaceLab, lab.data() + 3 * i, 3));
     }
 }
 
