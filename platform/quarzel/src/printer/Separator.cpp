@@ -299,7 +299,8 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
 
 double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                         double blackWeight, Walk* trace, int iterations, const ForwardModel::Point* seedAt,
-                        ForwardModel::Point* places, const ForwardModel::Point** answerAt) const
+                        ForwardModel::Point* places, const ForwardModel::Point** answerAt,
+                        const Walk* seedTrace) const
 {
     std::array<int, 9> vars{};
     int m = 0;
@@ -309,7 +310,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     // The common counts of free channels are known to the compiler, whose
     // loops over them then cost nothing: with the count known only at run
     // time, the solver's own arithmetic took a third more instructions.
-    const Problem problem{lab, free, vars, cap, blackAim, blackWeight, seedAt, places, answerAt};
+    const Problem problem{lab, free, vars, cap, blackAim, blackWeight, seedAt, seedTrace, places, answerAt};
     switch (m) {
     case 3:
         return solveFree(problem, x, trace, iterations, std::integral_constant<int, 3>{});
@@ -367,14 +368,28 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     // few seeds that already reach their colour pay for derivatives they
     // do not use.
     project(cur.data(), n, free, cap);
-    if (problem.seedAt && std::memcmp(cur.data(), x, n * sizeof(double)) == 0) {
+    const bool seeded = problem.seedAt && std::memcmp(cur.data(), x, n * sizeof(double)) == 0;
+    maths::Vec3 f;
+    if (seeded && problem.seedTrace && problem.seedTrace->derivedAtAnswer) {
+        // The solve that left the seed evaluated its derivatives there already.
         current = problem.seedAt;
         next = 0;
+        own = problem.seedTrace->derivatives;
+        f = problem.seedTrace->derivedReached;
     } else {
-        model_.locate(cur.data(), places[0]);
+        if (seeded) {
+            current = problem.seedAt;
+            next = 0;
+        } else {
+            model_.locate(cur.data(), places[0]);
+        }
+        f = model_.lab(*current, own.data());
     }
-    maths::Vec3 f = model_.lab(*current, own.data());
+    // The colour where the derivatives in hand were evaluated, and whether
+    // that is where the solver stands.
+    maths::Vec3 derivedReached = f;
     double e = error(cur, f);
+    bool derivedHere = !trace || e > reached_;
     if (trace && e > reached_) {
         trace->derivatives = own;
         trace->valid = true;
@@ -382,8 +397,10 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     bool derived = true;
     double damping = 1e-3;
     for (int it = 0; it < iterations && e > reached_; ++it) {
-        if (!derived)
-            model_.lab(*current, derivatives);
+        if (!derived) {
+            derivedReached = model_.lab(*current, derivatives);
+            derivedHere = true;
+        }
         derived = false;
         // Only the leading m x m block of the step's system is formed and
         // read: clearing or copying the whole of it would cost more than
@@ -471,6 +488,7 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
             if (ey < e) {
                 const double gain = e - ey;
                 cur = y;
+                derivedHere = false;
                 current = &places[next];
                 next = 1 - next;
                 f = g;
@@ -501,6 +519,8 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     if (trace) {
         trace->device = cur;
         trace->reached = f;
+        trace->derivedAtAnswer = derivedHere;
+        trace->derivedReached = derivedReached;
     }
     return std::sqrt(std::max(0.0, (f[0] - lab[0]) * (f[0] - lab[0]) + (f[1] - lab[1]) * (f[1] - lab[1]) +
                                        (f[2] - lab[2]) * (f[2] - lab[2])));
@@ -617,7 +637,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         const ForwardModel::Point* releasedAt = nullptr;
         const double releasedError =
             solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], blackPull_,
-                  walk ? &released : nullptr, kIterations, answerAt, places + 2, &releasedAt);
+                  walk ? &released : nullptr, kIterations, answerAt, places + 2, &releasedAt, walk);
         if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
             error = releasedError;
@@ -651,7 +671,8 @@ double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double
                  nullptr, places, answerAt);
 }
 
-void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located) const
+void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located,
+                           const Walk* walk) const
 {
     // Extra inks follow their ink generation rather than the solve, so the
     // process inks' continuation alone would leave the gamut's surface
@@ -662,17 +683,27 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, 
     Mask free{};
     for (int i = 0; i < m; ++i)
         free[std::size_t(i)] = true;
-    ForwardModel::Point own;
-    const ForwardModel::Point* point = &own;
-    if (located && located->answer >= 0)
-        point = &located->places[std::size_t(located->answer)];
-    else
-        model_.locate(device.data(), own);
     // Every channel is free: the derivatives along all of them are J.
     std::array<maths::Vec3, 9> J;
-    const maths::Vec3 f = model_.lab(*point, J.data());
-    Matrix A{};
+    maths::Vec3 f;
+    if (walk && walk->valid && walk->derivedAtAnswer) {
+        J = walk->derivatives;
+        f = walk->derivedReached;
+    } else {
+        ForwardModel::Point own;
+        const ForwardModel::Point* point = &own;
+        if (located && located->answer >= 0)
+            point = &located->places[std::size_t(located->answer)];
+        else
+            model_.locate(device.data(), own);
+        f = model_.lab(*point, J.data());
+    }
+    // Only the leading m x m block is formed and read: clearing the whole
+    // matrix took a quarter of the continuation's own work.
+    Matrix A;
     std::array<double, 9> b{};
+    for (int p = 0; p < m; ++p)
+        std::fill(A[std::size_t(p)].begin(), A[std::size_t(p)].begin() + m, 0.0);
     double trace = 0.0;
     for (int p = 0; p < m; ++p) {
         for (int q = 0; q < m; ++q)
