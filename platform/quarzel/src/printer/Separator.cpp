@@ -631,21 +631,23 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         // Black leaves the amount chosen so far only as far as it must.
         Channels freeK = fixedK;
         free[3] = true;
-        Walk released;
-        if (walk)
-            released = *walk;
+        // The released solve writes its trace into the walk, which gets the
+        // fixed solve's back where that answer is kept: most answers near
+        // the surface are the released solve's, and a trace is a few
+        // hundred bytes.
+        const Walk fixedTrace = walk ? *walk : Walk();
         const ForwardModel::Point* releasedAt = nullptr;
         const double releasedError =
-            solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], blackPull_,
-                  walk ? &released : nullptr, kIterations, answerAt, places + 2, &releasedAt, walk);
+            solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], blackPull_, walk,
+                  kIterations, answerAt, places + 2, &releasedAt, walk ? &fixedTrace : nullptr);
         if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
             error = releasedError;
             answerAt = releasedAt;
-            if (walk) {
-                *walk = released;
+            if (walk)
                 walk->deep = releasedError > kDeepOutside;
-            }
+        } else if (walk) {
+            *walk = fixedTrace;
         }
     }
     std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
