@@ -300,7 +300,7 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
 double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                         double blackWeight, Walk* trace, int iterations, const ForwardModel::Point* seedAt,
                         ForwardModel::Point* places, const ForwardModel::Point** answerAt,
-                        const Walk* seedTrace) const
+                        const Walk* seedTrace, Leave* leave) const
 {
     std::array<int, 9> vars{};
     int m = 0;
@@ -310,7 +310,8 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     // The common counts of free channels are known to the compiler, whose
     // loops over them then cost nothing: with the count known only at run
     // time, the solver's own arithmetic took a third more instructions.
-    const Problem problem{lab, free, vars, cap, blackAim, blackWeight, seedAt, seedTrace, places, answerAt};
+    const Problem problem{lab,    free,      vars,   cap,      blackAim, blackWeight,
+                          seedAt, seedTrace, places, answerAt, leave};
     switch (m) {
     case 3:
         return solveFree(problem, x, trace, iterations, std::integral_constant<int, 3>{});
@@ -511,6 +512,10 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
         }
         if (!improved)
             break;
+        if (it == 0 && problem.leave && e > problem.leave->above) {
+            problem.leave->left = true;
+            break;
+        }
     }
     for (std::size_t i = 0; i < n; ++i)
         x[i] = cur[i];
@@ -563,7 +568,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     const bool walking = walk && walk->valid;
     // Where the solves locate their trials: the caller's places, which
     // outlive the separation, or these.
-    std::array<ForwardModel::Point, 4> ownPlaces;
+    std::array<ForwardModel::Point, 6> ownPlaces;
     ForwardModel::Point* places = located ? located->places.data() : ownPlaces.data();
     const ForwardModel::Point* answerAt = nullptr;
     const auto keepAnswer = [&] {
@@ -617,9 +622,17 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     if (walk)
         walk->deep = false;
     // The released solve starts where the fixed one's answer lies, and
-    // locates its trials in places of its own.
-    double error = solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk,
-                         kIterations, nullptr, places, &answerAt);
+    // locates its trials in places of its own. Along a walk, a fixed solve
+    // whose first step leaves the colour too far for black to stay on its
+    // curve ends there: its further steps crept along the surface toward
+    // an answer that seeded the released solve and lost to it at nearly
+    // every such node (93 to 99 in 100 on far-outside pairs). It finishes
+    // only where the released solve does not win.
+    const double fixedCap = std::max(0.0, cap_ - extra - kAim);
+    Leave leave{kBlackRelease * kBlackRelease};
+    const bool mayLeave = walking && !automatic && blackMayLeaveCurve();
+    double error = solve(lab, fixedK.data(), free, fixedCap, 0.0, 0.0, walk, kIterations, nullptr, places,
+                         &answerAt, nullptr, mayLeave ? &leave : nullptr);
     if (automatic) {
         answerAt = nullptr;
         error = raiseBlack(lab, fixedK, extra, error);
@@ -635,11 +648,31 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         // fixed solve's back where that answer is kept: most answers near
         // the surface are the released solve's, and a trace is a few
         // hundred bytes.
-        const Walk fixedTrace = walk ? *walk : Walk();
+        Walk fixedTrace = walk ? *walk : Walk();
         const ForwardModel::Point* releasedAt = nullptr;
         const double releasedError =
             solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], blackPull_, walk,
                   kIterations, answerAt, places + 2, &releasedAt, walk ? &fixedTrace : nullptr);
+        if (leave.left && !(releasedError + kWorthwhile < error)) {
+            // The fixed solve goes on from its first step, in places of its
+            // own, and the two answers are compared again.
+            Mask fixedFree{};
+            fixedFree[0] = fixedFree[1] = fixedFree[2] = true;
+            const Walk releasedTrace = walk ? *walk : Walk();
+            if (walk)
+                *walk = fixedTrace;
+            const ForwardModel::Point* fixedAt = nullptr;
+            error = solve(lab, fixedK.data(), fixedFree, fixedCap, 0.0, 0.0, walk, kIterations - 1, nullptr,
+                          places + 4, &fixedAt);
+            if (releasedError + kWorthwhile < error) {
+                if (walk)
+                    *walk = releasedTrace;
+            } else {
+                answerAt = fixedAt;
+                if (walk)
+                    fixedTrace = *walk;
+            }
+        }
         if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
             error = releasedError;
