@@ -640,7 +640,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         if (walk)
             walk->valid = false;
     }
-    if (error > kBlackRelease && blackMayLeaveCurve()) {
+    if ((error > kBlackRelease || leave.left) && blackMayLeaveCurve()) {
         // Black leaves the amount chosen so far only as far as it must.
         Channels freeK = fixedK;
         free[3] = true;
