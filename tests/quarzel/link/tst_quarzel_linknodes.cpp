@@ -2,7 +2,8 @@
 // surface: colours inside the target's gamut that the table interpolates
 // between a node inside and one continued past the surface print near
 // their aims, also where the target's print saturates in its heavy
-// overprints (a weak-black newsprint) and a continuation runs into solids.
+// overprints (a weak-black newsprint) and a continuation runs into solids,
+// and where it runs two inks below 0 along a duller target's greens.
 #include "core/Color.h"
 #include "link/LinkBuilder.h"
 #include "link/LinkParams.h"
@@ -45,11 +46,11 @@ std::vector<quarzel::core::Color*> pointers(const Colors& colors)
 // The print measured on a 9-level grid, as a link samples a profile's table.
 struct Chart
 {
-    explicit Chart(double surface)
+    explicit Chart(double surface, double dirt = 0.0)
     {
         for (int i = 0; i < 9 * 9 * 9 * 9; ++i) {
             const double ink[4] = {(i / 729) / 8.0, (i / 81 % 9) / 8.0, (i / 9 % 9) / 8.0, (i % 9) / 8.0};
-            const Vec3 lab = enginetest::modelPrint(ink, surface);
+            const Vec3 lab = enginetest::modelPrint(ink, surface, dirt);
             devices.push_back(quarzel::core::Color::create(
                 kCmyk, {100.0 * ink[0], 100.0 * ink[1], 100.0 * ink[2], 100.0 * ink[3]}));
             measured.push_back(quarzel::core::Color::create(kLab, {lab[0], lab[1], lab[2]}));
@@ -121,6 +122,7 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface_data()
 {
     QTest::addColumn<double>("deep");
     QTest::addColumn<double>("newsprint");
+    QTest::addColumn<double>("dirt");
     QTest::addColumn<double>("limit");
     QTest::addColumn<int>("fewestInside");
     // 3.2 with the dark greys' inks changing fast between nodes where the
@@ -128,18 +130,24 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface_data()
     // nodes inside left the colours between them up to 4.3 off; reached
     // separations held at a solid that print lighter than their aims, with
     // black left where the solve's pull kept it, 3.49.
-    QTest::newRow("weak-black newsprint") << 0.012 << 0.12 << 3.35 << 800;
+    QTest::newRow("weak-black newsprint") << 0.012 << 0.12 << 0.0 << 3.35 << 800;
     // 2.35 and 1.58. Continuations capped by a solid that printed the
     // colours halfway to the nodes inside a third further from their aims
     // than the reached colours' separations stayed, and left the colours
     // between them 2.69 and 1.78 off.
-    QTest::newRow("lighter black") << 0.012 << 0.06 << 2.5 << 2500;
-    QTest::newRow("strong black") << 0.012 << 0.03 << 1.7 << 6000;
+    QTest::newRow("lighter black") << 0.012 << 0.06 << 0.0 << 2.5 << 2500;
+    QTest::newRow("strong black") << 0.012 << 0.03 << 0.0 << 1.7 << 6000;
     // 2.09. Continuations that both the nodes along the inputs and those
     // along the diagonal found further off than the reached colours'
     // separations, but by less than a third, stayed and left the colours
     // between them 2.48 off.
-    QTest::newRow("mid black") << 0.012 << 0.045 << 2.3 << 4000;
+    QTest::newRow("mid black") << 0.012 << 0.045 << 0.0 << 2.3 << 4000;
+    // 1.67. A light green of the source lies past the duller target's
+    // greens, beside nodes whose continuation ran magenta and black below
+    // 0: cut back onto the box, the step kept only cyan's and yellow's
+    // share of the linear continuation, and the colours between those
+    // nodes and the ones inside printed up to 1.88 off.
+    QTest::newRow("duller greens") << 0.012 << 0.012 << 0.2 << 1.78 << 12000;
 }
 
 // Colours of a deep-black source that the target print reaches, spread over
@@ -149,10 +157,11 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface()
 {
     QFETCH(double, deep);
     QFETCH(double, newsprint);
+    QFETCH(double, dirt);
     QFETCH(double, limit);
     QFETCH(int, fewestInside);
     const Chart source(deep);
-    const Chart target(newsprint);
+    const Chart target(newsprint, dirt);
     const auto params = quarzel::core::makeRef<quarzel::link::LinkParams>(kCmyk, kCmyk);
     params->setSource(pointers(source.devices), pointers(source.measured));
     params->setTarget(pointers(target.devices), pointers(target.measured));
@@ -186,7 +195,8 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface()
         ++inside;
         double out[4];
         link.apply(ink, out);
-        worst = std::max(worst, quarzel::maths::deltaE2000(aim, enginetest::modelPrint(out, newsprint)));
+        worst =
+            std::max(worst, quarzel::maths::deltaE2000(aim, enginetest::modelPrint(out, newsprint, dirt)));
     }
     QVERIFY(inside > fewestInside);
     QVERIFY2(worst < limit, qPrintable(QStringLiteral("worst dE00 %1 of %2 inside").arg(worst).arg(inside)));

@@ -215,6 +215,56 @@ void shortenWhereSaturating(const ForwardModel& model, double trust, const maths
         x[std::size_t(p)] = from[std::size_t(p)] + share * (x[std::size_t(p)] - from[std::size_t(p)]);
 }
 
+// dE00's local metric at lab: Q with dE00(lab, lab + d)^2 near d'Q d for
+// small moves d. The lightness, chroma and hue differences of d, the last
+// two taken on a* stretched as dE00 stretches it, weighed by the formula's
+// weights at lab, its rotation term coupling chroma and hue (CIE 142-2001;
+// at a neutral, hue moves with chroma). Read off deltaE2000 at six small
+// moves, it took 2 % of a link build; the angle-sum rules give cos(n h)
+// from the hue's direction without the formula's trigonometry.
+maths::Mat3 deltaE2000Metric(const maths::Vec3& lab)
+{
+    const double twentyFive7 = 6103515625.0;
+    const auto saturation = [twentyFive7](double c) {
+        const double c7 = c * c * c * c * c * c * c;
+        return std::sqrt(c7 / (c7 + twentyFive7));
+    };
+    const double stretch = 1.5 - 0.5 * saturation(std::hypot(lab[1], lab[2]));
+    const double a = lab[1] * stretch;
+    const double chroma = std::hypot(a, lab[2]);
+    const double cosH = chroma > 0.0 ? a / chroma : 1.0;
+    const double sinH = chroma > 0.0 ? lab[2] / chroma : 0.0;
+    const double cos2 = cosH * cosH - sinH * sinH;
+    const double sin2 = 2.0 * sinH * cosH;
+    const double cos3 = cos2 * cosH - sin2 * sinH;
+    const double sin3 = sin2 * cosH + cos2 * sinH;
+    const double cos4 = cos2 * cos2 - sin2 * sin2;
+    const double sin4 = 2.0 * sin2 * cos2;
+    const double degree = kPi / 180.0;
+    const double t = 1.0 - 0.17 * (cosH * std::cos(30.0 * degree) + sinH * std::sin(30.0 * degree)) +
+                     0.24 * cos2 + 0.32 * (cos3 * std::cos(6.0 * degree) - sin3 * std::sin(6.0 * degree)) -
+                     0.20 * (cos4 * std::cos(63.0 * degree) + sin4 * std::sin(63.0 * degree));
+    const double l50 = (lab[0] - 50.0) * (lab[0] - 50.0);
+    const double sL = 1.0 + 0.015 * l50 / std::sqrt(20.0 + l50);
+    const double sC = 1.0 + 0.045 * chroma;
+    const double sH = 1.0 + 0.015 * chroma * t;
+    double rotation = 0.0;
+    if (chroma > 0.0) {
+        const double hue = hueOf({lab[0], a, lab[2]});
+        const double theta = 30.0 * std::exp(-((hue - 275.0) / 25.0) * ((hue - 275.0) / 25.0));
+        rotation = -2.0 * saturation(chroma) * std::sin(2.0 * theta * degree);
+    }
+    // The chroma and hue differences of d = (dL, da, db), per dE00 unit.
+    const maths::Vec3 c{0.0, cosH * stretch / sC, sinH / sC};
+    const maths::Vec3 h{0.0, -sinH * stretch / sH, cosH / sH};
+    maths::Mat3 q{};
+    q[0][0] = 1.0 / (sL * sL);
+    for (std::size_t i = 1; i < 3; ++i)
+        for (std::size_t j = 1; j < 3; ++j)
+            q[i][j] = c[i] * c[j] + h[i] * h[j] + 0.5 * rotation * (c[i] * h[j] + h[i] * c[j]);
+    return q;
+}
+
 } // namespace
 
 Separator::Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb)
@@ -733,21 +783,60 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, 
             model_.locate(device.data(), own);
         f = model_.lab(*point, J.data());
     }
+    const maths::Vec3 wanted{lab[0] - f[0], lab[1] - f[1], lab[2] - f[2]};
+    Channels step{};
+    Mask held{};
+    if (!continuation(J, wanted, nullptr, held, device.data(), step))
+        return;
+    // Where the step runs more channels below 0 than the others can make
+    // up for (two of four: the colour has three dimensions), the box would
+    // keep only the others' share of it, which slides the node along the
+    // gamut's face by chance, and those channels held at 0 the others solved
+    // in L*a*b* barely move: at the face's nearest colour what is left of
+    // the aim stands square to the face. Solved as dE00 weighs the colours,
+    // they trade chroma for lightness as the judge of the print does: a
+    // light green of one pair, beside nodes at magenta 0 and black 0, came
+    // out dE00 1.49 off with the box's cut, 1.85 with the L*a*b* solve and
+    // 1.33 so, and three more pairs' worst colours came nearer (on eleven
+    // pairs of outside printer profiles no in-gamut mean, p95 or maximum
+    // got worse by more than 0.001). With one channel below 0 the three
+    // others still cover the colour, and solved again they lost another
+    // pair's mean 0.004: the box's cut stays.
+    if (holdBelowZero(device.data(), step, held) > m - 3)
+        continueAlongZeroFaces(lab, J, wanted, device.data(), held, step);
+    std::array<double, 9> from{};
+    std::copy(device.begin(), device.end(), from.begin());
+    for (int p = 0; p < m; ++p)
+        device[std::size_t(p)] += step[std::size_t(p)];
+    project(device.data(), device.size(), free, cap_);
+    if (extendTrust_ > 0.0)
+        shortenWhereSaturating(model_, extendTrust_, f, J.data(), m, from, device);
+}
+
+bool Separator::continuation(const std::array<maths::Vec3, 9>& J, const maths::Vec3& wanted,
+                             const maths::Mat3* metric, const Mask& held, const double* x,
+                             Channels& step) const
+{
+    const int m = channels_;
+    // Q J, the derivatives as the metric weighs them (J itself in L*a*b*).
+    std::array<maths::Vec3, 9> weighed = J;
+    if (metric)
+        for (int p = 0; p < m; ++p)
+            weighed[std::size_t(p)] = maths::operator*(*metric, J[std::size_t(p)]);
     // Only the leading m x m block is formed and read: clearing the whole
     // matrix took a quarter of the continuation's own work.
     Matrix A;
-    std::array<double, 9> b{};
     for (int p = 0; p < m; ++p)
         std::fill(A[std::size_t(p)].begin(), A[std::size_t(p)].begin() + m, 0.0);
+    step = {};
     double trace = 0.0;
     for (int p = 0; p < m; ++p) {
         for (int q = 0; q < m; ++q)
             for (int c = 0; c < 3; ++c)
                 A[std::size_t(p)][std::size_t(q)] +=
-                    J[std::size_t(p)][std::size_t(c)] * J[std::size_t(q)][std::size_t(c)];
+                    J[std::size_t(p)][std::size_t(c)] * weighed[std::size_t(q)][std::size_t(c)];
         for (int c = 0; c < 3; ++c)
-            b[std::size_t(p)] +=
-                J[std::size_t(p)][std::size_t(c)] * (lab[std::size_t(c)] - f[std::size_t(c)]);
+            step[std::size_t(p)] += weighed[std::size_t(p)][std::size_t(c)] * wanted[std::size_t(c)];
         trace += A[std::size_t(p)][std::size_t(p)];
     }
     for (int p = 0; p < m; ++p)
@@ -760,18 +849,49 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, 
             for (int q = 0; q < m; ++q)
                 A[3][std::size_t(q)] = A[std::size_t(q)][3] = 0.0;
             A[3][3] = 1.0;
-            b[3] = 0.0;
+            step[3] = 0.0;
         }
     }
-    if (!solveSmall(A, b, m))
-        return;
-    std::array<double, 9> from{};
-    std::copy(device.begin(), device.end(), from.begin());
-    for (int p = 0; p < m; ++p)
-        device[std::size_t(p)] += b[std::size_t(p)];
-    project(device.data(), device.size(), free, cap_);
-    if (extendTrust_ > 0.0)
-        shortenWhereSaturating(model_, extendTrust_, f, J.data(), m, from, device);
+    // A held channel moves to 0, the others allowing for its move.
+    for (int p = 0; p < m; ++p) {
+        if (!held[std::size_t(p)])
+            continue;
+        const double move = -x[std::size_t(p)];
+        for (int q = 0; q < m; ++q) {
+            if (!held[std::size_t(q)])
+                step[std::size_t(q)] -= A[std::size_t(q)][std::size_t(p)] * move;
+            A[std::size_t(p)][std::size_t(q)] = A[std::size_t(q)][std::size_t(p)] = 0.0;
+        }
+        A[std::size_t(p)][std::size_t(p)] = 1.0;
+        step[std::size_t(p)] = move;
+    }
+    return solveSmall(A, step, channels_);
+}
+
+int Separator::holdBelowZero(const double* x, const Channels& step, Mask& held) const
+{
+    int count = 0;
+    for (int p = 0; p < channels_; ++p) {
+        held[std::size_t(p)] = held[std::size_t(p)] || x[std::size_t(p)] + step[std::size_t(p)] < 0.0;
+        count += held[std::size_t(p)];
+    }
+    return count;
+}
+
+void Separator::continueAlongZeroFaces(const maths::Vec3& lab, const std::array<maths::Vec3, 9>& J,
+                                       const maths::Vec3& wanted, const double* x, Mask& held,
+                                       Channels& step) const
+{
+    const maths::Mat3 metric = deltaE2000Metric(lab);
+    Channels onFaces = step;
+    for (int round = 0; round < channels_; ++round) {
+        const int before = int(std::count(held.begin(), held.end(), true));
+        if (!continuation(J, wanted, &metric, held, x, onFaces))
+            return;
+        step = onFaces;
+        if (holdBelowZero(x, onFaces, held) == before)
+            return;
+    }
 }
 
 bool Separator::blackMayLeaveCurve() const

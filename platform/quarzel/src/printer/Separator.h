@@ -95,15 +95,17 @@ public:
     // For a colour outside the gamut, device holding its separation (the
     // nearest reachable colour): every channel continued linearly past the
     // reached colour toward lab (black pulled to its amount as when it is
-    // released, and kept where the black generation fixes it), then brought
-    // back into the box and the ink limit, and shortened where the print
-    // saturates along the way (Options::extendTrust). A table node so
-    // placed lets colours just inside the gamut's surface interpolate from
-    // nodes beyond it much as from nodes within. Separations with extra
-    // inks are left as they are. located, when it holds an answer, is where
-    // separate() left device on the model.
-    // walk, when given, is the trace separate() left with device: where its
-    // derivatives are the answer's, the continuation reads them.
+    // released, and kept where the black generation fixes it; where the
+    // step runs more channels below 0 than the others can make up for,
+    // those held at 0 and the others solved again as dE00 weighs the
+    // colour), then brought back into the box and the ink limit, and
+    // shortened where the print saturates along the way
+    // (Options::extendTrust). A table node so placed lets colours just
+    // inside the gamut's surface interpolate from nodes beyond it much as
+    // from nodes within. Separations with extra inks are left as they are.
+    // located, when it holds an answer, is where separate() left device on
+    // the model; walk, when given, the trace separate() left with device:
+    // where its derivatives are the answer's, the continuation reads them.
     void extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located = nullptr,
                     const Walk* walk = nullptr) const;
 
@@ -184,6 +186,21 @@ private:
     void fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) const;
     // Automatic black: the most K that still reaches the colour.
     double raiseBlack(const maths::Vec3& lab, Channels& x, double extra, double error) const;
+    // extendPast's linear move (into step) of every channel from x along
+    // the derivatives J toward wanted, damped, black pulled as when it is
+    // released; held channels move to 0 and the others allow for it.
+    // metric, when given, measures the colour's distances (else L*a*b*).
+    // False where the system is singular.
+    bool continuation(const std::array<maths::Vec3, 9>& J, const maths::Vec3& wanted,
+                      const maths::Mat3* metric, const Mask& held, const double* x, Channels& step) const;
+    // Adds to held the channels that step runs below 0 from x; answers how
+    // many are held.
+    int holdBelowZero(const double* x, const Channels& step, Mask& held) const;
+    // Where step runs more channels below 0 than the others can make up
+    // for, the move (into step) of the others toward wanted with those held
+    // at 0, the colour's distances measured as dE00 weighs them at lab.
+    void continueAlongZeroFaces(const maths::Vec3& lab, const std::array<maths::Vec3, 9>& J,
+                                const maths::Vec3& wanted, const double* x, Mask& held, Channels& step) const;
 
     const ForwardModel& model_;
     const params::PrinterParams& params_;
