@@ -673,13 +673,16 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         walk->deep = false;
     // The released solve starts where the fixed one's answer lies, and
     // locates its trials in places of its own. Along a walk, a fixed solve
-    // whose first step leaves the colour too far for black to stay on its
-    // curve ends there: its further steps crept along the surface toward
-    // an answer that seeded the released solve and lost to it at nearly
-    // every such node (93 to 99 in 100 on far-outside pairs). It finishes
-    // only where the released solve does not win.
+    // whose first step leaves the colour far outside ends there: its
+    // further steps crept along the surface toward an answer that seeded
+    // the released solve and lost to it at nearly every such node. It
+    // finishes only where the released solve does not win. Nearer the
+    // surface the fixed solve still runs to its end, and the released one
+    // is judged against its answer: left there after its first step, the
+    // released answers that beat it moved one pair's worst in-gamut colour
+    // from dE00 1.33 to 1.44 past the continuation that holds inks at 0.
     const double fixedCap = std::max(0.0, cap_ - extra - kAim);
-    Leave leave{kBlackRelease * kBlackRelease};
+    Leave leave{kDeepOutside * kDeepOutside};
     const bool mayLeave = walking && !automatic && blackMayLeaveCurve();
     double error = solve(lab, fixedK.data(), free, fixedCap, 0.0, 0.0, walk, kIterations, nullptr, places,
                          &answerAt, nullptr, mayLeave ? &leave : nullptr);
