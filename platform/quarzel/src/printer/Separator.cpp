@@ -396,10 +396,16 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     ForwardModel::Point* places = problem.places ? problem.places : local.data();
     const ForwardModel::Point* current = places;
     std::size_t next = 1;
-    auto error = [&](const Channels& v, const maths::Vec3& f) {
+    // The squared L*a*b* error of colour f, and the objective at v: that
+    // error and black's pull.
+    auto colourError = [&](const maths::Vec3& f) {
         double e = 0.0;
         for (int c = 0; c < 3; ++c)
             e += (f[std::size_t(c)] - lab[std::size_t(c)]) * (f[std::size_t(c)] - lab[std::size_t(c)]);
+        return e;
+    };
+    auto error = [&](const Channels& v, const maths::Vec3& f) {
+        double e = colourError(f);
         if (blackWeight > 0.0)
             e += blackWeight * (v[3] - blackAim) * (v[3] - blackAim);
         return e;
@@ -562,7 +568,7 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
         }
         if (!improved)
             break;
-        if (it == 0 && problem.leave && e > problem.leave->above) {
+        if (it == 0 && problem.leave && colourError(f) > problem.leave->above) {
             problem.leave->left = true;
             break;
         }
@@ -753,10 +759,13 @@ double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double
     predict(lab, x.data(), free, walk);
     // Far outside, where the previous answer's derivatives already place
     // the colour near its nearest reachable one, the caller may settle for
-    // a single step: the further steps only crept along the surface.
+    // a single step: the further steps only crept along the surface. A
+    // colour that the first step leaves that far outside settles for it
+    // too, wherever the previous answer lay.
     const int iterations = walk.error > oneStepFrom_ ? 1 : kIterations;
+    Leave leave{oneStepFrom_ * oneStepFrom_};
     return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &walk, iterations,
-                 nullptr, places, answerAt);
+                 nullptr, places, answerAt, nullptr, &leave);
 }
 
 void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located,

@@ -144,8 +144,8 @@ private:
                  const ForwardModel::Point* seedAt = nullptr, ForwardModel::Point* places = nullptr,
                  const ForwardModel::Point** answerAt = nullptr, const Walk* seedTrace = nullptr,
                  Leave* leave = nullptr) const;
-    // A solve whose first step leaves its squared error above `above` ends
-    // there, and says so in `left`: its answer would only seed another.
+    // A solve whose first step leaves its colour's squared L*a*b* error
+    // above `above` ends there, and says so in `left`.
     struct Leave
     {
         double above;
