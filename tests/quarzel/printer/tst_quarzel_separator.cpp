@@ -187,9 +187,11 @@ void TestQuarzelSeparator::continuationFromTheAnswersPlace_data()
 }
 
 // Along a walked row, the continuation that starts where separate() left
-// the answer on the model is, bit for bit, the one that locates the answer
-// anew: whichever solve's answer was kept (fixed black, black released,
-// the direct solve far outside), its place is the answer's.
+// the answer on the model, or from the derivatives its trace holds, is, bit
+// for bit, the one that locates the answer anew: whichever solve's answer
+// was kept (fixed black, black released, the direct solve far outside),
+// its place is the answer's, and derivatives the trace calls the answer's
+// are the model's there, as is the colour that came with them.
 void TestQuarzelSeparator::continuationFromTheAnswersPlace()
 {
     QFETCH(QVector<double>, from);
@@ -211,6 +213,16 @@ void TestQuarzelSeparator::continuationFromTheAnswersPlace()
         std::vector<double> anew = walked;
         separator.extendPast(lab, anew);
         QCOMPARE(kept, anew);
+        std::vector<double> traced = walked;
+        separator.extendPast(lab, traced, &located, &walk);
+        QCOMPARE(traced, anew);
+        // Down past the darkest, solves end on refused steps.
+        if (!walk.derivedAtAnswer)
+            continue;
+        std::array<Vec3, 9> J;
+        QCOMPARE(model.lab(walked.data(), J.data()), walk.derivedReached);
+        for (std::size_t c = 0; c < walked.size(); ++c)
+            QCOMPARE(J[c], walk.derivatives[c]);
     }
 }
 

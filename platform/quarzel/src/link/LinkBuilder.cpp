@@ -243,7 +243,7 @@ public:
         // inside the target's surface interpolating between a node inside
         // and one pulled onto the surface, short of its aim. The walk keeps
         // the answer: the continuation is no seed.
-        separator_.extendPast(lab, node, &located);
+        separator_.extendPast(lab, node, &located, &walk);
         return error;
     }
 

@@ -367,7 +367,8 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
 
 double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                         double blackWeight, Walk* trace, int iterations, const ForwardModel::Point* seedAt,
-                        ForwardModel::Point* places, const ForwardModel::Point** answerAt) const
+                        ForwardModel::Point* places, const ForwardModel::Point** answerAt,
+                        const Walk* seedTrace, Leave* leave) const
 {
     std::array<int, 9> vars{};
     int m = 0;
@@ -377,7 +378,8 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     // The common counts of free channels are known to the compiler, whose
     // loops over them then cost nothing: with the count known only at run
     // time, the solver's own arithmetic took a third more instructions.
-    const Problem problem{lab, free, vars, cap, blackAim, blackWeight, seedAt, places, answerAt};
+    const Problem problem{lab,    free,      vars,   cap,      blackAim, blackWeight,
+                          seedAt, seedTrace, places, answerAt, leave};
     switch (m) {
     case 3:
         return solveFree(problem, x, trace, iterations, std::integral_constant<int, 3>{});
@@ -412,10 +414,16 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     ForwardModel::Point* places = problem.places ? problem.places : local.data();
     const ForwardModel::Point* current = places;
     std::size_t next = 1;
-    auto error = [&](const Channels& v, const maths::Vec3& f) {
+    // The squared L*a*b* error of colour f, and the objective at v: that
+    // error and black's pull.
+    auto colourError = [&](const maths::Vec3& f) {
         double e = 0.0;
         for (int c = 0; c < 3; ++c)
             e += (f[std::size_t(c)] - lab[std::size_t(c)]) * (f[std::size_t(c)] - lab[std::size_t(c)]);
+        return e;
+    };
+    auto error = [&](const Channels& v, const maths::Vec3& f) {
+        double e = colourError(f);
         if (blackWeight > 0.0)
             e += blackWeight * (v[3] - blackAim) * (v[3] - blackAim);
         return e;
@@ -435,14 +443,28 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     // few seeds that already reach their colour pay for derivatives they
     // do not use.
     project(cur.data(), n, free, cap);
-    if (problem.seedAt && std::memcmp(cur.data(), x, n * sizeof(double)) == 0) {
+    const bool seeded = problem.seedAt && std::memcmp(cur.data(), x, n * sizeof(double)) == 0;
+    maths::Vec3 f;
+    if (seeded && problem.seedTrace && problem.seedTrace->derivedAtAnswer) {
+        // The solve that left the seed evaluated its derivatives there already.
         current = problem.seedAt;
         next = 0;
+        own = problem.seedTrace->derivatives;
+        f = problem.seedTrace->derivedReached;
     } else {
-        model_.locate(cur.data(), places[0]);
+        if (seeded) {
+            current = problem.seedAt;
+            next = 0;
+        } else {
+            model_.locate(cur.data(), places[0]);
+        }
+        f = model_.lab(*current, own.data());
     }
-    maths::Vec3 f = model_.lab(*current, own.data());
+    // The colour where the derivatives in hand were evaluated, and whether
+    // that is where the solver stands.
+    maths::Vec3 derivedReached = f;
     double e = error(cur, f);
+    bool derivedHere = !trace || e > reached_;
     if (trace && e > reached_) {
         trace->derivatives = own;
         trace->valid = true;
@@ -450,8 +472,10 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     bool derived = true;
     double damping = 1e-3;
     for (int it = 0; it < iterations && e > reached_; ++it) {
-        if (!derived)
-            model_.lab(*current, derivatives);
+        if (!derived) {
+            derivedReached = model_.lab(*current, derivatives);
+            derivedHere = true;
+        }
         derived = false;
         // Only the leading m x m block of the step's system is formed and
         // read: clearing or copying the whole of it would cost more than
@@ -539,6 +563,7 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
             if (ey < e) {
                 const double gain = e - ey;
                 cur = y;
+                derivedHere = false;
                 current = &places[next];
                 next = 1 - next;
                 f = g;
@@ -561,6 +586,10 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
         }
         if (!improved)
             break;
+        if (it == 0 && problem.leave && colourError(f) > problem.leave->above) {
+            problem.leave->left = true;
+            break;
+        }
     }
     for (std::size_t i = 0; i < n; ++i)
         x[i] = cur[i];
@@ -569,6 +598,8 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     if (trace) {
         trace->device = cur;
         trace->reached = f;
+        trace->derivedAtAnswer = derivedHere;
+        trace->derivedReached = derivedReached;
     }
     return std::sqrt(std::max(0.0, (f[0] - lab[0]) * (f[0] - lab[0]) + (f[1] - lab[1]) * (f[1] - lab[1]) +
                                        (f[2] - lab[2]) * (f[2] - lab[2])));
@@ -611,7 +642,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     const bool walking = walk && walk->valid;
     // Where the solves locate their trials: the caller's places, which
     // outlive the separation, or these.
-    std::array<ForwardModel::Point, 4> ownPlaces;
+    std::array<ForwardModel::Point, 6> ownPlaces;
     ForwardModel::Point* places = located ? located->places.data() : ownPlaces.data();
     const ForwardModel::Point* answerAt = nullptr;
     const auto keepAnswer = [&] {
@@ -665,9 +696,20 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     if (walk)
         walk->deep = false;
     // The released solve starts where the fixed one's answer lies, and
-    // locates its trials in places of its own.
-    double error = solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk,
-                         kIterations, nullptr, places, &answerAt);
+    // locates its trials in places of its own. Along a walk, a fixed solve
+    // whose first step leaves the colour far outside ends there: its
+    // further steps crept along the surface toward an answer that seeded
+    // the released solve and lost to it at nearly every such node. It
+    // finishes only where the released solve does not win. Nearer the
+    // surface the fixed solve still runs to its end, and the released one
+    // is judged against its answer: left there after its first step, the
+    // released answers that beat it moved one pair's worst in-gamut colour
+    // from dE00 1.33 to 1.44 past the continuation that holds inks at 0.
+    const double fixedCap = std::max(0.0, cap_ - extra - kAim);
+    Leave leave{kDeepOutside * kDeepOutside};
+    const bool mayLeave = walking && !automatic && blackMayLeaveCurve();
+    double error = solve(lab, fixedK.data(), free, fixedCap, 0.0, 0.0, walk, kIterations, nullptr, places,
+                         &answerAt, nullptr, mayLeave ? &leave : nullptr);
     if (automatic) {
         answerAt = nullptr;
         error = raiseBlack(lab, fixedK, extra, error);
@@ -675,25 +717,47 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         if (walk)
             walk->valid = false;
     }
-    if (error > kBlackRelease && blackMayLeaveCurve()) {
+    if ((error > kBlackRelease || leave.left) && blackMayLeaveCurve()) {
         // Black leaves the amount chosen so far only as far as it must.
         Channels freeK = fixedK;
         free[3] = true;
-        Walk released;
-        if (walk)
-            released = *walk;
+        // The released solve writes its trace into the walk, which gets the
+        // fixed solve's back where that answer is kept: most answers near
+        // the surface are the released solve's, and a trace is a few
+        // hundred bytes.
+        Walk fixedTrace = walk ? *walk : Walk();
         const ForwardModel::Point* releasedAt = nullptr;
         const double releasedError =
-            solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], blackPull_,
-                  walk ? &released : nullptr, kIterations, answerAt, places + 2, &releasedAt);
+            solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], blackPull_, walk,
+                  kIterations, answerAt, places + 2, &releasedAt, walk ? &fixedTrace : nullptr);
+        if (leave.left && !(releasedError + kWorthwhile < error)) {
+            // The fixed solve goes on from its first step, in places of its
+            // own, and the two answers are compared again.
+            Mask fixedFree{};
+            fixedFree[0] = fixedFree[1] = fixedFree[2] = true;
+            const Walk releasedTrace = walk ? *walk : Walk();
+            if (walk)
+                *walk = fixedTrace;
+            const ForwardModel::Point* fixedAt = nullptr;
+            error = solve(lab, fixedK.data(), fixedFree, fixedCap, 0.0, 0.0, walk, kIterations - 1, nullptr,
+                          places + 4, &fixedAt);
+            if (releasedError + kWorthwhile < error) {
+                if (walk)
+                    *walk = releasedTrace;
+            } else {
+                answerAt = fixedAt;
+                if (walk)
+                    fixedTrace = *walk;
+            }
+        }
         if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
             error = releasedError;
             answerAt = releasedAt;
-            if (walk) {
-                *walk = released;
+            if (walk)
                 walk->deep = releasedError > kDeepOutside;
-            }
+        } else if (walk) {
+            *walk = fixedTrace;
         }
     }
     std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
@@ -713,13 +777,17 @@ double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double
     predict(lab, x.data(), free, walk);
     // Far outside, where the previous answer's derivatives already place
     // the colour near its nearest reachable one, the caller may settle for
-    // a single step: the further steps only crept along the surface.
+    // a single step: the further steps only crept along the surface. A
+    // colour that the first step leaves that far outside settles for it
+    // too, wherever the previous answer lay.
     const int iterations = walk.error > oneStepFrom_ ? 1 : kIterations;
+    Leave leave{oneStepFrom_ * oneStepFrom_};
     return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &walk, iterations,
-                 nullptr, places, answerAt);
+                 nullptr, places, answerAt, nullptr, &leave);
 }
 
-void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located) const
+void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located,
+                           const Walk* walk) const
 {
     // Extra inks follow their ink generation rather than the solve, so the
     // process inks' continuation alone would leave the gamut's surface
@@ -730,15 +798,21 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, 
     Mask free{};
     for (int i = 0; i < m; ++i)
         free[std::size_t(i)] = true;
-    ForwardModel::Point own;
-    const ForwardModel::Point* point = &own;
-    if (located && located->answer >= 0)
-        point = &located->places[std::size_t(located->answer)];
-    else
-        model_.locate(device.data(), own);
     // Every channel is free: the derivatives along all of them are J.
     std::array<maths::Vec3, 9> J;
-    const maths::Vec3 f = model_.lab(*point, J.data());
+    maths::Vec3 f;
+    if (walk && walk->valid && walk->derivedAtAnswer) {
+        J = walk->derivatives;
+        f = walk->derivedReached;
+    } else {
+        ForwardModel::Point own;
+        const ForwardModel::Point* point = &own;
+        if (located && located->answer >= 0)
+            point = &located->places[std::size_t(located->answer)];
+        else
+            model_.locate(device.data(), own);
+        f = model_.lab(*point, J.data());
+    }
     const maths::Vec3 wanted{lab[0] - f[0], lab[1] - f[1], lab[2] - f[2]};
     Channels step{};
     Mask held{};
@@ -779,7 +853,11 @@ bool Separator::continuation(const std::array<maths::Vec3, 9>& J, const maths::V
     if (metric)
         for (int p = 0; p < m; ++p)
             weighed[std::size_t(p)] = maths::operator*(*metric, J[std::size_t(p)]);
-    Matrix A{};
+    // Only the leading m x m block is formed and read: clearing the whole
+    // matrix took a quarter of the continuation's own work.
+    Matrix A;
+    for (int p = 0; p < m; ++p)
+        std::fill(A[std::size_t(p)].begin(), A[std::size_t(p)].begin() + m, 0.0);
     step = {};
     double trace = 0.0;
     for (int p = 0; p < m; ++p) {

@@ -63,6 +63,13 @@ public:
         std::array<double, 9> device{};
         maths::Vec3 reached{};
         std::array<maths::Vec3, 9> derivatives{};
+        // Whether the derivatives are those of the answer itself (the
+        // solver's last step was refused, or it took none), and the colour
+        // as the evaluation that gave them gave it: a solve or a
+        // continuation starting there reads both instead of evaluating
+        // the model again.
+        bool derivedAtAnswer = false;
+        maths::Vec3 derivedReached{};
     };
 
     // An answer located on the model, for extendPast to start from without
@@ -71,7 +78,7 @@ public:
     {
         // The answer lies at places[answer]; -1 where no solve kept it.
         int answer = -1;
-        std::array<ForwardModel::Point, 4> places;
+        std::array<ForwardModel::Point, 6> places;
     };
 
     // device holds the seed on entry (channels values 0..1) and the answer
@@ -97,9 +104,10 @@ public:
     // inside the gamut's surface interpolate from nodes beyond it much as
     // from nodes within. Separations with extra inks are left as they are.
     // located, when it holds an answer, is where separate() left device on
-    // the model.
-    void extendPast(const maths::Vec3& lab, std::vector<double>& device,
-                    const Located* located = nullptr) const;
+    // the model; walk, when given, the trace separate() left with device:
+    // where its derivatives are the answer's, the continuation reads them.
+    void extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located = nullptr,
+                    const Walk* walk = nullptr) const;
 
     // L* of the darkest neutral the printer lays down within the limit, and
     // its device values.
@@ -127,11 +135,22 @@ private:
     // took its last step (at the seed where it took none). seedAt, when
     // given, is where the seed lies on the model, read if the box and the
     // cap leave the seed as it is; places, when given, two places the solve
-    // locates its trials in, and answerAt takes where the answer lies.
+    // locates its trials in, and answerAt takes where the answer lies;
+    // seedTrace, with seedAt, the trace of the solve that left the seed;
+    // leave, when given, when the solve may end after its first step.
+    struct Leave;
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                  double blackWeight, Walk* trace = nullptr, int iterations = kIterations,
                  const ForwardModel::Point* seedAt = nullptr, ForwardModel::Point* places = nullptr,
-                 const ForwardModel::Point** answerAt = nullptr) const;
+                 const ForwardModel::Point** answerAt = nullptr, const Walk* seedTrace = nullptr,
+                 Leave* leave = nullptr) const;
+    // A solve whose first step leaves its colour's squared L*a*b* error
+    // above `above` ends there, and says so in `left`.
+    struct Leave
+    {
+        double above;
+        bool left = false;
+    };
     // What a solve minimises: the L*a*b* error toward lab over the free
     // channels (vars, in order) within the box and the cap, plus
     // blackWeight times black's squared distance from blackAim.
@@ -144,8 +163,12 @@ private:
         double blackAim;
         double blackWeight;
         const ForwardModel::Point* seedAt;
+        // The trace of the solve that left the seed, whose derivatives
+        // stand in for the seed's own where they are the answer's.
+        const Walk* seedTrace;
         ForwardModel::Point* places;
         const ForwardModel::Point** answerAt;
+        Leave* leave;
     };
     // solve() over size free channels, an int or a compile-time constant.
     template <class Size>
