@@ -368,7 +368,7 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
 double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                         double blackWeight, Walk* trace, int iterations, const ForwardModel::Point* seedAt,
                         ForwardModel::Point* places, const ForwardModel::Point** answerAt,
-                        const Walk* seedTrace, Leave* leave) const
+                        const Walk* seedTrace) const
 {
     std::array<int, 9> vars{};
     int m = 0;
@@ -378,8 +378,7 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     // The common counts of free channels are known to the compiler, whose
     // loops over them then cost nothing: with the count known only at run
     // time, the solver's own arithmetic took a third more instructions.
-    const Problem problem{lab,    free,      vars,   cap,      blackAim, blackWeight,
-                          seedAt, seedTrace, places, answerAt, leave};
+    const Problem problem{lab, free, vars, cap, blackAim, blackWeight, seedAt, seedTrace, places, answerAt};
     switch (m) {
     case 3:
         return solveFree(problem, x, trace, iterations, std::integral_constant<int, 3>{});
@@ -414,16 +413,10 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
     ForwardModel::Point* places = problem.places ? problem.places : local.data();
     const ForwardModel::Point* current = places;
     std::size_t next = 1;
-    // The squared L*a*b* error of colour f, and the objective at v: that
-    // error and black's pull.
-    auto colourError = [&](const maths::Vec3& f) {
+    auto error = [&](const Channels& v, const maths::Vec3& f) {
         double e = 0.0;
         for (int c = 0; c < 3; ++c)
             e += (f[std::size_t(c)] - lab[std::size_t(c)]) * (f[std::size_t(c)] - lab[std::size_t(c)]);
-        return e;
-    };
-    auto error = [&](const Channels& v, const maths::Vec3& f) {
-        double e = colourError(f);
         if (blackWeight > 0.0)
             e += blackWeight * (v[3] - blackAim) * (v[3] - blackAim);
         return e;
@@ -586,10 +579,6 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
         }
         if (!improved)
             break;
-        if (it == 0 && problem.leave && colourError(f) > problem.leave->above) {
-            problem.leave->left = true;
-            break;
-        }
     }
     for (std::size_t i = 0; i < n; ++i)
         x[i] = cur[i];
@@ -642,7 +631,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     const bool walking = walk && walk->valid;
     // Where the solves locate their trials: the caller's places, which
     // outlive the separation, or these.
-    std::array<ForwardModel::Point, 6> ownPlaces;
+    std::array<ForwardModel::Point, 4> ownPlaces;
     ForwardModel::Point* places = located ? located->places.data() : ownPlaces.data();
     const ForwardModel::Point* answerAt = nullptr;
     const auto keepAnswer = [&] {
@@ -696,20 +685,9 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     if (walk)
         walk->deep = false;
     // The released solve starts where the fixed one's answer lies, and
-    // locates its trials in places of its own. Along a walk, a fixed solve
-    // whose first step leaves the colour far outside ends there: its
-    // further steps crept along the surface toward an answer that seeded
-    // the released solve and lost to it at nearly every such node. It
-    // finishes only where the released solve does not win. Nearer the
-    // surface the fixed solve still runs to its end, and the released one
-    // is judged against its answer: left there after its first step, the
-    // released answers that beat it moved one pair's worst in-gamut colour
-    // from dE00 1.33 to 1.44 past the continuation that holds inks at 0.
-    const double fixedCap = std::max(0.0, cap_ - extra - kAim);
-    Leave leave{kDeepOutside * kDeepOutside};
-    const bool mayLeave = walking && !automatic && blackMayLeaveCurve();
-    double error = solve(lab, fixedK.data(), free, fixedCap, 0.0, 0.0, walk, kIterations, nullptr, places,
-                         &answerAt, nullptr, mayLeave ? &leave : nullptr);
+    // locates its trials in places of its own.
+    double error = solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0, walk,
+                         kIterations, nullptr, places, &answerAt);
     if (automatic) {
         answerAt = nullptr;
         error = raiseBlack(lab, fixedK, extra, error);
@@ -717,7 +695,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         if (walk)
             walk->valid = false;
     }
-    if ((error > kBlackRelease || leave.left) && blackMayLeaveCurve()) {
+    if (error > kBlackRelease && blackMayLeaveCurve()) {
         // Black leaves the amount chosen so far only as far as it must.
         Channels freeK = fixedK;
         free[3] = true;
@@ -725,31 +703,11 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
         // fixed solve's back where that answer is kept: most answers near
         // the surface are the released solve's, and a trace is a few
         // hundred bytes.
-        Walk fixedTrace = walk ? *walk : Walk();
+        const Walk fixedTrace = walk ? *walk : Walk();
         const ForwardModel::Point* releasedAt = nullptr;
         const double releasedError =
             solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], blackPull_, walk,
                   kIterations, answerAt, places + 2, &releasedAt, walk ? &fixedTrace : nullptr);
-        if (leave.left && !(releasedError + kWorthwhile < error)) {
-            // The fixed solve goes on from its first step, in places of its
-            // own, and the two answers are compared again.
-            Mask fixedFree{};
-            fixedFree[0] = fixedFree[1] = fixedFree[2] = true;
-            const Walk releasedTrace = walk ? *walk : Walk();
-            if (walk)
-                *walk = fixedTrace;
-            const ForwardModel::Point* fixedAt = nullptr;
-            error = solve(lab, fixedK.data(), fixedFree, fixedCap, 0.0, 0.0, walk, kIterations - 1, nullptr,
-                          places + 4, &fixedAt);
-            if (releasedError + kWorthwhile < error) {
-                if (walk)
-                    *walk = releasedTrace;
-            } else {
-                answerAt = fixedAt;
-                if (walk)
-                    fixedTrace = *walk;
-            }
-        }
         if (releasedError + kWorthwhile < error) {
             fixedK = freeK;
             error = releasedError;
@@ -777,13 +735,10 @@ double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double
     predict(lab, x.data(), free, walk);
     // Far outside, where the previous answer's derivatives already place
     // the colour near its nearest reachable one, the caller may settle for
-    // a single step: the further steps only crept along the surface. A
-    // colour that the first step leaves that far outside settles for it
-    // too, wherever the previous answer lay.
+    // a single step: the further steps only crept along the surface.
     const int iterations = walk.error > oneStepFrom_ ? 1 : kIterations;
-    Leave leave{oneStepFrom_ * oneStepFrom_};
     return solve(lab, x.data(), free, std::max(0.0, cap_ - extra), device[3], blackPull_, &walk, iterations,
-                 nullptr, places, answerAt, nullptr, &leave);
+                 nullptr, places, answerAt);
 }
 
 void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located,

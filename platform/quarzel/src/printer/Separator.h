@@ -78,7 +78,7 @@ public:
     {
         // The answer lies at places[answer]; -1 where no solve kept it.
         int answer = -1;
-        std::array<ForwardModel::Point, 6> places;
+        std::array<ForwardModel::Point, 4> places;
     };
 
     // device holds the seed on entry (channels values 0..1) and the answer
@@ -136,21 +136,11 @@ private:
     // given, is where the seed lies on the model, read if the box and the
     // cap leave the seed as it is; places, when given, two places the solve
     // locates its trials in, and answerAt takes where the answer lies;
-    // seedTrace, with seedAt, the trace of the solve that left the seed;
-    // leave, when given, when the solve may end after its first step.
-    struct Leave;
+    // seedTrace, with seedAt, the trace of the solve that left the seed.
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                  double blackWeight, Walk* trace = nullptr, int iterations = kIterations,
                  const ForwardModel::Point* seedAt = nullptr, ForwardModel::Point* places = nullptr,
-                 const ForwardModel::Point** answerAt = nullptr, const Walk* seedTrace = nullptr,
-                 Leave* leave = nullptr) const;
-    // A solve whose first step leaves its colour's squared L*a*b* error
-    // above `above` ends there, and says so in `left`.
-    struct Leave
-    {
-        double above;
-        bool left = false;
-    };
+                 const ForwardModel::Point** answerAt = nullptr, const Walk* seedTrace = nullptr) const;
     // What a solve minimises: the L*a*b* error toward lab over the free
     // channels (vars, in order) within the box and the cap, plus
     // blackWeight times black's squared distance from blackAim.
@@ -168,7 +158,6 @@ private:
         const Walk* seedTrace;
         ForwardModel::Point* places;
         const ForwardModel::Point** answerAt;
-        Leave* leave;
     };
     // solve() over size free channels, an int or a compile-time constant.
     template <class Size>
