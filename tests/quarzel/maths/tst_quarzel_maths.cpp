@@ -93,6 +93,8 @@ class TestQuarzelMaths : public QObject
 private slots:
     void deltaE2000MatchesSharmaPairs_data();
     void deltaE2000MatchesSharmaPairs();
+    void deltaE2000MetricMatchesSmallMoves_data();
+    void deltaE2000MetricMatchesSmallMoves();
     void deltaE94AndCmcWeightByTheReference();
     void whitePointsMatchPublishedValues_data();
     void whitePointsMatchPublishedValues();
@@ -158,6 +160,46 @@ void TestQuarzelMaths::deltaE2000MatchesSharmaPairs()
     QVERIFY2(std::fabs(deltaE2000(first, second) - expected) < 1e-4,
              qPrintable(QString::number(deltaE2000(first, second), 'f', 6)));
     QVERIFY(std::fabs(deltaE2000(second, first) - expected) < 1e-4);
+}
+
+void TestQuarzelMaths::deltaE2000MetricMatchesSmallMoves_data()
+{
+    QTest::addColumn<double>("l");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    // The published pairs' colours: neutrals, hues on either side of 0 and
+    // of 180 degrees, the blues near 275 degrees where the rotation term
+    // is strongest.
+    for (int i = 0; i < 34; ++i) {
+        const double* p = kCiede2000Pairs[i];
+        QTest::addRow("pair %d", i + 1) << p[0] << p[1] << p[2];
+    }
+}
+
+void TestQuarzelMaths::deltaE2000MetricMatchesSmallMoves()
+{
+    QFETCH(double, l);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    const Vec3 lab = {l, a, b};
+    const Mat3 q = deltaE2000Metric(lab);
+    const Vec3 moves[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, -1}, {1, -1, 1}};
+    // Small enough for the quadratic to hold, large enough that the
+    // formula's half-angle hue difference keeps its digits.
+    const double h = 1e-3;
+    for (const Vec3& d : moves) {
+        const double quadratic = d[0] * (q[0][0] * d[0] + q[0][1] * d[1] + q[0][2] * d[2]) +
+                                 d[1] * (q[1][0] * d[0] + q[1][1] * d[1] + q[1][2] * d[2]) +
+                                 d[2] * (q[2][0] * d[0] + q[2][1] * d[1] + q[2][2] * d[2]);
+        const double e = deltaE2000(lab, {l + h * d[0], a + h * d[1], b + h * d[2]}) / h;
+        QVERIFY2(std::fabs(e * e - quadratic) <= 1e-3 * quadratic,
+                 qPrintable(QStringLiteral("move %1 %2 %3: %4 against %5")
+                                .arg(d[0])
+                                .arg(d[1])
+                                .arg(d[2])
+                                .arg(e * e, 0, 'g', 9)
+                                .arg(quadratic, 0, 'g', 9)));
+    }
 }
 
 void TestQuarzelMaths::deltaE94AndCmcWeightByTheReference()

@@ -35,12 +35,10 @@ double seventhPower(double v) noexcept
     return v2 * v2 * v2 * v;
 }
 
-// T of CIEDE2000 from one sine and cosine of the mean hue: the multiple
+// T of CIEDE2000 from the cosine and sine of the mean hue: the multiple
 // angles follow by the angle-sum rules, three fewer cosines per pair.
-double hueWeighting(double meanHueDegrees) noexcept
+double hueWeighting(double c1, double s1) noexcept
 {
-    const double c1 = std::cos(meanHueDegrees * kRadians);
-    const double s1 = std::sin(meanHueDegrees * kRadians);
     const double c2 = c1 * c1 - s1 * s1;
     const double s2 = 2.0 * s1 * c1;
     const double c3 = c1 * c2 - s1 * s2;
@@ -63,6 +61,14 @@ double hueDegrees(double a, double b) noexcept
     }
     const double h = std::atan2(b, a) / kRadians;
     return h < 0.0 ? h + 360.0 : h;
+}
+
+// R_C of CIEDE2000 over 2 and the share G of a* stretching, both from the
+// chroma's seventh power: sqrt(C^7 / (C^7 + 25^7)).
+double chromaSaturation(double c) noexcept
+{
+    const double c7 = seventhPower(c);
+    return std::sqrt(c7 / (c7 + 6103515625.0));
 }
 
 } // namespace
@@ -106,8 +112,7 @@ double deltaECmc(const Vec3& reference, const Vec3& sample, double l, double c) 
 double deltaE2000(const Vec3& lab1, const Vec3& lab2, double kL, double kC, double kH) noexcept
 {
     const double cStar = 0.5 * (chroma(lab1[1], lab1[2]) + chroma(lab2[1], lab2[2]));
-    const double cStar7 = seventhPower(cStar);
-    const double g = 0.5 * (1.0 - std::sqrt(cStar7 / (cStar7 + 6103515625.0)));
+    const double g = 0.5 * (1.0 - chromaSaturation(cStar));
     const double a1 = (1.0 + g) * lab1[1];
     const double a2 = (1.0 + g) * lab2[1];
     const double c1 = chroma(a1, lab1[2]);
@@ -146,10 +151,9 @@ double deltaE2000(const Vec3& lab1, const Vec3& lab2, double kL, double kC, doub
         }
     }
 
-    const double t = hueWeighting(meanH);
+    const double t = hueWeighting(std::cos(meanH * kRadians), std::sin(meanH * kRadians));
     const double deltaTheta = 30.0 * std::exp(-squared((meanH - 275.0) / 25.0));
-    const double meanC7 = seventhPower(meanC);
-    const double rC = 2.0 * std::sqrt(meanC7 / (meanC7 + 6103515625.0));
+    const double rC = 2.0 * chromaSaturation(meanC);
     const double l50 = squared(meanL - 50.0);
     const double sL = 1.0 + 0.015 * l50 / std::sqrt(20.0 + l50);
     const double sC = 1.0 + 0.045 * meanC;
@@ -160,6 +164,37 @@ double deltaE2000(const Vec3& lab1, const Vec3& lab2, double kL, double kC, doub
     const double termC = deltaC / (kC * sC);
     const double termH = deltaH / (kH * sH);
     return std::sqrt(squared(termL) + squared(termC) + squared(termH) + rT * termC * termH);
+}
+
+Mat3 deltaE2000Metric(const Vec3& lab) noexcept
+{
+    // The differences of a small move are taken at lab itself: its chroma
+    // is the mean chroma, its hue the mean hue.
+    const double stretch = 1.5 - 0.5 * chromaSaturation(chroma(lab[1], lab[2]));
+    const double a = lab[1] * stretch;
+    const double c = chroma(a, lab[2]);
+    const double cosH = c > 0.0 ? a / c : 1.0;
+    const double sinH = c > 0.0 ? lab[2] / c : 0.0;
+    const double l50 = squared(lab[0] - 50.0);
+    const double sL = 1.0 + 0.015 * l50 / std::sqrt(20.0 + l50);
+    const double sC = 1.0 + 0.045 * c;
+    const double sH = 1.0 + 0.015 * c * hueWeighting(cosH, sinH);
+    // At a neutral the hue has no direction and the rotation term no weight.
+    double rotation = 0.0;
+    if (c > 0.0) {
+        const double theta = 30.0 * std::exp(-squared((hueDegrees(a, lab[2]) - 275.0) / 25.0));
+        rotation = -2.0 * chromaSaturation(c) * std::sin(2.0 * theta * kRadians);
+    }
+    // The chroma and hue differences of a move (dL, da, db), per dE00 unit.
+    const Vec3 alongC{0.0, cosH * stretch / sC, sinH / sC};
+    const Vec3 alongH{0.0, -sinH * stretch / sH, cosH / sH};
+    Mat3 q{};
+    q[0][0] = 1.0 / (sL * sL);
+    for (std::size_t i = 1; i < 3; ++i)
+        for (std::size_t j = 1; j < 3; ++j)
+            q[i][j] = alongC[i] * alongC[j] + alongH[i] * alongH[j] +
+                      0.5 * rotation * (alongC[i] * alongH[j] + alongH[i] * alongC[j]);
+    return q;
 }
 
 } // namespace quarzel::maths

@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "maths/ColorDifference.h"
 
 #include <algorithm>
 #include <array>
@@ -231,56 +232,6 @@ void shortenWhereSaturating(const ForwardModel& model, double trust, const maths
     const double share = std::max(0.0, borne) / trust;
     for (int p = 0; p < m; ++p)
         x[std::size_t(p)] = from[std::size_t(p)] + share * (x[std::size_t(p)] - from[std::size_t(p)]);
-}
-
-// dE00's local metric at lab: Q with dE00(lab, lab + d)^2 near d'Q d for
-// small moves d. The lightness, chroma and hue differences of d, the last
-// two taken on a* stretched as dE00 stretches it, weighed by the formula's
-// weights at lab, its rotation term coupling chroma and hue (CIE 142-2001;
-// at a neutral, hue moves with chroma). Read off deltaE2000 at six small
-// moves, it took 2 % of a link build; the angle-sum rules give cos(n h)
-// from the hue's direction without the formula's trigonometry.
-maths::Mat3 deltaE2000Metric(const maths::Vec3& lab)
-{
-    const double twentyFive7 = 6103515625.0;
-    const auto saturation = [twentyFive7](double c) {
-        const double c7 = c * c * c * c * c * c * c;
-        return std::sqrt(c7 / (c7 + twentyFive7));
-    };
-    const double stretch = 1.5 - 0.5 * saturation(std::hypot(lab[1], lab[2]));
-    const double a = lab[1] * stretch;
-    const double chroma = std::hypot(a, lab[2]);
-    const double cosH = chroma > 0.0 ? a / chroma : 1.0;
-    const double sinH = chroma > 0.0 ? lab[2] / chroma : 0.0;
-    const double cos2 = cosH * cosH - sinH * sinH;
-    const double sin2 = 2.0 * sinH * cosH;
-    const double cos3 = cos2 * cosH - sin2 * sinH;
-    const double sin3 = sin2 * cosH + cos2 * sinH;
-    const double cos4 = cos2 * cos2 - sin2 * sin2;
-    const double sin4 = 2.0 * sin2 * cos2;
-    const double degree = kPi / 180.0;
-    const double t = 1.0 - 0.17 * (cosH * std::cos(30.0 * degree) + sinH * std::sin(30.0 * degree)) +
-                     0.24 * cos2 + 0.32 * (cos3 * std::cos(6.0 * degree) - sin3 * std::sin(6.0 * degree)) -
-                     0.20 * (cos4 * std::cos(63.0 * degree) + sin4 * std::sin(63.0 * degree));
-    const double l50 = (lab[0] - 50.0) * (lab[0] - 50.0);
-    const double sL = 1.0 + 0.015 * l50 / std::sqrt(20.0 + l50);
-    const double sC = 1.0 + 0.045 * chroma;
-    const double sH = 1.0 + 0.015 * chroma * t;
-    double rotation = 0.0;
-    if (chroma > 0.0) {
-        const double hue = hueOf({lab[0], a, lab[2]});
-        const double theta = 30.0 * std::exp(-((hue - 275.0) / 25.0) * ((hue - 275.0) / 25.0));
-        rotation = -2.0 * saturation(chroma) * std::sin(2.0 * theta * degree);
-    }
-    // The chroma and hue differences of d = (dL, da, db), per dE00 unit.
-    const maths::Vec3 c{0.0, cosH * stretch / sC, sinH / sC};
-    const maths::Vec3 h{0.0, -sinH * stretch / sH, cosH / sH};
-    maths::Mat3 q{};
-    q[0][0] = 1.0 / (sL * sL);
-    for (std::size_t i = 1; i < 3; ++i)
-        for (std::size_t j = 1; j < 3; ++j)
-            q[i][j] = c[i] * c[j] + h[i] * h[j] + 0.5 * rotation * (c[i] * h[j] + h[i] * c[j]);
-    return q;
 }
 
 } // namespace
@@ -867,7 +818,7 @@ void Separator::continueAlongZeroFaces(const maths::Vec3& lab, const std::array<
                                        const maths::Vec3& wanted, const double* x, Mask& held,
                                        Channels& step) const
 {
-    const maths::Mat3 metric = deltaE2000Metric(lab);
+    const maths::Mat3 metric = maths::deltaE2000Metric(lab);
     Channels onFaces = step;
     for (int round = 0; round < channels_; ++round) {
         const int before = int(std::count(held.begin(), held.end(), true));
