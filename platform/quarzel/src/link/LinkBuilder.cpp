@@ -31,7 +31,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <optional>
 
 namespace quarzel::link {
 
@@ -788,21 +787,15 @@ struct SidesTable
 SidesTable fillFromSides(const LinkParams& params, core::ProgressControl* progress)
 {
     const auto stop = [progress] { return progress && progress->stopRequested(); };
-    // The two fits side by side, each on three threads: one after the other
-    // they took two fifths of the link's time, most of it in the steps of a
-    // fit that use one thread. Beside each other, the second fit's memory
-    // cannot reuse what the first leaves free: the build's peak rises by
-    // about 3 MB.
-    std::optional<Side> sourceSide;
-    std::optional<Side> targetSide;
-    core::WorkerPool::run(2, 2, [&](int side) {
-        if (side == 0)
-            sourceSide.emplace(params.source(), stop);
-        else
-            targetSide.emplace(params.target(), stop);
-    });
-    const Side& source = *sourceSide;
-    const Side& target = *targetSide;
+    // The two fits one after the other, each on three threads: side by side
+    // they took a sixth more processor time (FOGRA40L to FOGRA30L, 26 ms
+    // against 22), for 2 to 4 ms less of the link's wall time. Beside each
+    // other, the second fit's memory could not reuse what the first left
+    // free: twice the page faults, and a build's peak 3 MB higher.
+    const Side source(params.source(), stop);
+    if (progress)
+        progress->throwIfStopped();
+    const Side target(params.target(), stop);
     if (progress) {
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
