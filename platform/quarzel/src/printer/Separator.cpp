@@ -92,74 +92,85 @@ std::uint64_t bitsOf(double v)
 
 using Matrix = std::array<std::array<double, 9>, 9>;
 
-// Solves the small symmetric positive definite system a x = b in place, x
-// into b, by an LDL^T factorisation (no pivoting, half the work of an
-// elimination); only the leading n x n block is read or written. Size is an
-// int or, for the common sizes, a compile-time constant whose loops cost
-// nothing. Each pivot is divided by once and its reciprocal multiplied by
-// after: a chain of divisions took a tenth of a link table's work. False
-// when the system is (near) singular.
-template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, Size size)
+// Solves the small symmetric positive definite system (a + shift I) x = b,
+// x into out (which may be b), by an LDL^T factorisation (no pivoting, half
+// the work of an elimination); only the lower triangle of the leading n x n
+// block of a is read, and a is left as it is. Size is an int or, for the
+// common sizes, a compile-time constant whose loops cost nothing. Each pivot
+// is divided by once and its reciprocal multiplied by after: a chain of
+// divisions took a tenth of a link table's work. False when the system is
+// (near) singular.
+template <class Size>
+bool factorAndSolve(const Matrix& a, double shift, const std::array<double, 9>& b, std::array<double, 9>& out,
+                    Size size)
 {
     const int n = size;
+    // At most nine channels: said so, the unrolled loops index no further.
+    if (n > 9)
+        return false;
+    // The factors go into a matrix of their own, which for the compile-time
+    // sizes stays in registers: the solver's damped trials read its system
+    // as it stands, where a copy of it (and of b) read pairs of values just
+    // stored one at a time, each read waiting on both stores.
+    Matrix l;
     std::array<double, 9> inverse;
-    // The strict lower triangle of a becomes L, its diagonal D. The loops
+    // The strict lower triangle of l becomes L, its diagonal D. The loops
     // are unrolled in full for the compile-time sizes: left to the
     // compiler, the triangular ones stayed loops over a runtime index, and
     // the work of a column could not overlap the previous pivot's division.
 #pragma GCC unroll 9
     for (int j = 0; j < n; ++j) {
-        double d = a[std::size_t(j)][std::size_t(j)];
+        double d = a[std::size_t(j)][std::size_t(j)] + shift;
 #pragma GCC unroll 9
         for (int k = 0; k < j; ++k)
-            d -= a[std::size_t(j)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
-                 a[std::size_t(k)][std::size_t(k)];
+            d -= l[std::size_t(j)][std::size_t(k)] * l[std::size_t(j)][std::size_t(k)] *
+                 l[std::size_t(k)][std::size_t(k)];
         if (!(d >= 1e-14))
             return false;
-        a[std::size_t(j)][std::size_t(j)] = d;
+        l[std::size_t(j)][std::size_t(j)] = d;
         inverse[std::size_t(j)] = 1.0 / d;
 #pragma GCC unroll 9
         for (int i = j + 1; i < n; ++i) {
             double s = a[std::size_t(i)][std::size_t(j)];
 #pragma GCC unroll 9
             for (int k = 0; k < j; ++k)
-                s -= a[std::size_t(i)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
-                     a[std::size_t(k)][std::size_t(k)];
-            a[std::size_t(i)][std::size_t(j)] = s * inverse[std::size_t(j)];
+                s -= l[std::size_t(i)][std::size_t(k)] * l[std::size_t(j)][std::size_t(k)] *
+                     l[std::size_t(k)][std::size_t(k)];
+            l[std::size_t(i)][std::size_t(j)] = s * inverse[std::size_t(j)];
         }
     }
     // The substitutions run on a copy of b, which the compiler need not
-    // read back from memory after every store into a.
+    // read back from memory after every store into out.
     std::array<double, 9> x;
 #pragma GCC unroll 9
     for (int i = 0; i < n; ++i) {
         x[std::size_t(i)] = b[std::size_t(i)];
 #pragma GCC unroll 9
         for (int k = 0; k < i; ++k)
-            x[std::size_t(i)] -= a[std::size_t(i)][std::size_t(k)] * x[std::size_t(k)];
+            x[std::size_t(i)] -= l[std::size_t(i)][std::size_t(k)] * x[std::size_t(k)];
     }
 #pragma GCC unroll 9
     for (int i = n - 1; i >= 0; --i) {
         double v = x[std::size_t(i)] * inverse[std::size_t(i)];
 #pragma GCC unroll 9
         for (int k = i + 1; k < n; ++k)
-            v -= a[std::size_t(k)][std::size_t(i)] * x[std::size_t(k)];
-        // Into b value by value: a copy of the whole would read the stored
+            v -= l[std::size_t(k)][std::size_t(i)] * x[std::size_t(k)];
+        // Into out value by value: a copy of the whole would read the stored
         // pair back as one, which waits on both stores.
-        x[std::size_t(i)] = b[std::size_t(i)] = v;
+        x[std::size_t(i)] = out[std::size_t(i)] = v;
     }
     return true;
 }
 
-bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
+bool solveSmall(const Matrix& a, std::array<double, 9>& b, int n)
 {
     switch (n) {
     case 3:
-        return factorAndSolve(a, b, std::integral_constant<int, 3>{});
+        return factorAndSolve(a, 0.0, b, b, std::integral_constant<int, 3>{});
     case 4:
-        return factorAndSolve(a, b, std::integral_constant<int, 4>{});
+        return factorAndSolve(a, 0.0, b, b, std::integral_constant<int, 4>{});
     default:
-        return factorAndSolve(a, b, n);
+        return factorAndSolve(a, 0.0, b, b, n);
     }
 }
 
@@ -204,7 +215,7 @@ bool leastSquaresMove(const std::array<maths::Vec3, 9>& J, const std::array<int,
     }
     for (int p = 0; p < m; ++p)
         a[std::size_t(p)][std::size_t(p)] += 1e-3 * (trace / std::max(1, m) + 1.0);
-    return factorAndSolve(a, b, size);
+    return factorAndSolve(a, 0.0, b, b, size);
 }
 
 // The continuation from `from` to x (m channels) shortened in proportion
@@ -519,14 +530,7 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
         bool refusedAny = false;
         for (int attempt = 0; attempt < kTrials && !improved; ++attempt) {
             if (!solved) {
-                Matrix a;
-                for (int p = 0; p < m; ++p) {
-                    for (int q = 0; q < m; ++q)
-                        a[std::size_t(p)][std::size_t(q)] = A[std::size_t(p)][std::size_t(q)];
-                    rhs[std::size_t(p)] = b[std::size_t(p)];
-                    a[std::size_t(p)][std::size_t(p)] += damping * (trace / std::max(1, m) + 1.0);
-                }
-                if (!factorAndSolve(a, rhs, size)) {
+                if (!factorAndSolve(A, damping * (trace / std::max(1, m) + 1.0), b, rhs, size)) {
                     damping *= 10.0;
                     continue;
                 }
