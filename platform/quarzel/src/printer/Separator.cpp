@@ -757,11 +757,14 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, 
     Mask free{};
     for (int i = 0; i < m; ++i)
         free[std::size_t(i)] = true;
-    // Every channel is free: the derivatives along all of them are J.
-    std::array<maths::Vec3, 9> J;
+    // Every channel is free: the derivatives along all of them are J, read
+    // in the walk where it holds them (a copy of them read the values as
+    // pairs, each waiting on two stores of the model's).
+    std::array<maths::Vec3, 9> derived;
+    const std::array<maths::Vec3, 9>* at = &derived;
     maths::Vec3 f;
     if (walk && walk->valid && walk->derivedAtAnswer) {
-        J = walk->derivatives;
+        at = &walk->derivatives;
         f = walk->derivedReached;
     } else {
         ForwardModel::Point own;
@@ -770,8 +773,9 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, 
             point = &located->places[std::size_t(located->answer)];
         else
             model_.locate(device.data(), own);
-        f = model_.lab(*point, J.data());
+        f = model_.lab(*point, derived.data());
     }
+    const std::array<maths::Vec3, 9>& J = *at;
     const maths::Vec3 wanted{lab[0] - f[0], lab[1] - f[1], lab[2] - f[2]};
     Channels step{};
     Mask held{};
@@ -807,25 +811,29 @@ bool Separator::continuation(const std::array<maths::Vec3, 9>& J, const maths::V
                              Channels& step) const
 {
     const int m = channels_;
-    // Q J, the derivatives as the metric weighs them (J itself in L*a*b*).
-    std::array<maths::Vec3, 9> weighed = J;
+    // Q J, the derivatives as the metric weighs them (J itself in L*a*b*,
+    // read in place).
+    std::array<maths::Vec3, 9> metricWeighed;
     if (metric)
         for (int p = 0; p < m; ++p)
-            weighed[std::size_t(p)] = maths::operator*(*metric, J[std::size_t(p)]);
-    // Only the leading m x m block is formed and read: clearing the whole
-    // matrix took a quarter of the continuation's own work.
+            metricWeighed[std::size_t(p)] = maths::operator*(*metric, J[std::size_t(p)]);
+    const std::array<maths::Vec3, 9>& weighed = metric ? metricWeighed : J;
+    // Only the leading m x m block is formed and read, each value summed
+    // in a register and stored once.
     Matrix A;
-    for (int p = 0; p < m; ++p)
-        std::fill(A[std::size_t(p)].begin(), A[std::size_t(p)].begin() + m, 0.0);
     step = {};
     double trace = 0.0;
     for (int p = 0; p < m; ++p) {
-        for (int q = 0; q < m; ++q)
+        for (int q = 0; q < m; ++q) {
+            double s = 0.0;
             for (int c = 0; c < 3; ++c)
-                A[std::size_t(p)][std::size_t(q)] +=
-                    J[std::size_t(p)][std::size_t(c)] * weighed[std::size_t(q)][std::size_t(c)];
+                s += J[std::size_t(p)][std::size_t(c)] * weighed[std::size_t(q)][std::size_t(c)];
+            A[std::size_t(p)][std::size_t(q)] = s;
+        }
+        double s = 0.0;
         for (int c = 0; c < 3; ++c)
-            step[std::size_t(p)] += weighed[std::size_t(p)][std::size_t(c)] * wanted[std::size_t(c)];
+            s += weighed[std::size_t(p)][std::size_t(c)] * wanted[std::size_t(c)];
+        step[std::size_t(p)] = s;
         trace += A[std::size_t(p)][std::size_t(p)];
     }
     for (int p = 0; p < m; ++p)
