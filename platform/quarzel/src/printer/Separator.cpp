@@ -99,10 +99,13 @@ using Matrix = std::array<std::array<double, 9>, 9>;
 // common sizes, a compile-time constant whose loops cost nothing. Each pivot
 // is divided by once and its reciprocal multiplied by after: a chain of
 // divisions took a tenth of a link table's work. False when the system is
-// (near) singular.
+// (near) singular. Inlined where the size is a compile-time constant: the
+// system and the answer then stay in registers, never stored and read
+// back across a call.
 template <class Size>
-bool factorAndSolve(const Matrix& a, double shift, const std::array<double, 9>& b, std::array<double, 9>& out,
-                    Size size)
+[[gnu::always_inline]] inline bool factorAndSolve(const Matrix& a, double shift,
+                                                  const std::array<double, 9>& b, std::array<double, 9>& out,
+                                                  Size size)
 {
     const int n = size;
     // At most nine channels: said so, the unrolled loops index no further.
@@ -162,7 +165,15 @@ bool factorAndSolve(const Matrix& a, double shift, const std::array<double, 9>& 
     return true;
 }
 
-bool solveSmall(const Matrix& a, std::array<double, 9>& b, int n)
+// The size known only at run time: a call of its own, whose nine-deep
+// unrolled loops are not copied into every caller.
+[[gnu::noinline]] bool factorAndSolve(const Matrix& a, double shift, const std::array<double, 9>& b,
+                                      std::array<double, 9>& out, int size)
+{
+    return factorAndSolve<int>(a, shift, b, out, size);
+}
+
+bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
 {
     switch (n) {
     case 3:
@@ -862,7 +873,7 @@ bool Separator::continuation(const std::array<maths::Vec3, 9>& J, const maths::V
         A[std::size_t(p)][std::size_t(p)] = 1.0;
         step[std::size_t(p)] = move;
     }
-    return solveSmall(A, step, channels_);
+    return solveSmall(A, step, m);
 }
 
 int Separator::holdBelowZero(const double* x, const Channels& step, Mask& held) const
