@@ -213,20 +213,19 @@ bool leastSquaresMove(const std::array<maths::Vec3, 9>& J, const std::array<int,
                       const maths::Vec3& wanted, std::array<double, 9>& b, Size size)
 {
     const int m = size;
+    // The lower triangle alone: the factorisation reads no more.
     Matrix a;
     double trace = 0.0;
     for (int p = 0; p < m; ++p) {
         const maths::Vec3& jp = J[std::size_t(vars[std::size_t(p)])];
-        for (int q = 0; q < m; ++q) {
+        for (int q = 0; q <= p; ++q) {
             const maths::Vec3& jq = J[std::size_t(vars[std::size_t(q)])];
             a[std::size_t(p)][std::size_t(q)] = jp[0] * jq[0] + jp[1] * jq[1] + jp[2] * jq[2];
         }
         b[std::size_t(p)] = jp[0] * wanted[0] + jp[1] * wanted[1] + jp[2] * wanted[2];
         trace += a[std::size_t(p)][std::size_t(p)];
     }
-    for (int p = 0; p < m; ++p)
-        a[std::size_t(p)][std::size_t(p)] += 1e-3 * (trace / std::max(1, m) + 1.0);
-    return factorAndSolve(a, 0.0, b, b, size);
+    return factorAndSolve(a, 1e-3 * (trace / std::max(1, m) + 1.0), b, b, size);
 }
 
 // The continuation from `from` to x (m channels) shortened in proportion
@@ -492,25 +491,27 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
             derivedHere = true;
         }
         derived = false;
-        // Only the leading m x m block of the step's system is formed and
-        // read: clearing or copying the whole of it would cost more than
-        // solving it.
-        std::array<maths::Vec3, 9> J;
+        // Only the lower triangle of the leading m x m block of the step's
+        // system is formed, and read: clearing or copying the whole of it
+        // would cost more than solving it. The free channels' derivatives
+        // are read where the model stored them, one value at a time (a copy
+        // read them as pairs, each waiting on two of the model's stores).
+        std::array<const maths::Vec3*, 9> J;
         for (int v = 0; v < m; ++v)
-            J[std::size_t(v)] = derivatives[std::size_t(vars[std::size_t(v)])];
+            J[std::size_t(v)] = &derivatives[std::size_t(vars[std::size_t(v)])];
         Matrix A;
         std::array<double, 9> b;
         for (int p = 0; p < m; ++p) {
-            // Symmetric: each pair's sum is formed once, in the same order either way round.
+            const maths::Vec3& jp = *J[std::size_t(p)];
             for (int q = p; q < m; ++q) {
                 double s = 0.0;
                 for (int c = 0; c < 3; ++c)
-                    s += J[std::size_t(p)][std::size_t(c)] * J[std::size_t(q)][std::size_t(c)];
-                A[std::size_t(p)][std::size_t(q)] = A[std::size_t(q)][std::size_t(p)] = s;
+                    s += jp[std::size_t(c)] * (*J[std::size_t(q)])[std::size_t(c)];
+                A[std::size_t(q)][std::size_t(p)] = s;
             }
             double s = 0.0;
             for (int c = 0; c < 3; ++c)
-                s -= J[std::size_t(p)][std::size_t(c)] * (f[std::size_t(c)] - lab[std::size_t(c)]);
+                s -= jp[std::size_t(c)] * (f[std::size_t(c)] - lab[std::size_t(c)]);
             if (blackWeight > 0.0 && vars[std::size_t(p)] == 3) {
                 A[std::size_t(p)][std::size_t(p)] += blackWeight;
                 s -= blackWeight * (cur[3] - blackAim);
