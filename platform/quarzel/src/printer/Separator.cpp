@@ -93,74 +93,96 @@ std::uint64_t bitsOf(double v)
 
 using Matrix = std::array<std::array<double, 9>, 9>;
 
-// Solves the small symmetric positive definite system a x = b in place, x
-// into b, by an LDL^T factorisation (no pivoting, half the work of an
-// elimination); only the leading n x n block is read or written. Size is an
-// int or, for the common sizes, a compile-time constant whose loops cost
-// nothing. Each pivot is divided by once and its reciprocal multiplied by
-// after: a chain of divisions took a tenth of a link table's work. False
-// when the system is (near) singular.
-template <class Size> bool factorAndSolve(Matrix& a, std::array<double, 9>& b, Size size)
+// Solves the small symmetric positive definite system (a + shift I) x = b,
+// x into out (which may be b), by an LDL^T factorisation (no pivoting, half
+// the work of an elimination); only the lower triangle of the leading n x n
+// block of a is read, and a is left as it is. Size is an int or, for the
+// common sizes, a compile-time constant whose loops cost nothing. Each pivot
+// is divided by once and its reciprocal multiplied by after: a chain of
+// divisions took a tenth of a link table's work. False when the system is
+// (near) singular. Inlined where the size is a compile-time constant: the
+// system and the answer then stay in registers, never stored and read
+// back across a call.
+template <class Size>
+[[gnu::always_inline]] inline bool factorAndSolve(const Matrix& a, double shift,
+                                                  const std::array<double, 9>& b, std::array<double, 9>& out,
+                                                  Size size)
 {
     const int n = size;
+    // At most nine channels: said so, the unrolled loops index no further.
+    if (n > 9)
+        return false;
+    // The factors go into a matrix of their own, which for the compile-time
+    // sizes stays in registers: the solver's damped trials read its system
+    // as it stands, where a copy of it (and of b) read pairs of values just
+    // stored one at a time, each read waiting on both stores.
+    Matrix l;
     std::array<double, 9> inverse;
-    // The strict lower triangle of a becomes L, its diagonal D. The loops
+    // The strict lower triangle of l becomes L, its diagonal D. The loops
     // are unrolled in full for the compile-time sizes: left to the
     // compiler, the triangular ones stayed loops over a runtime index, and
     // the work of a column could not overlap the previous pivot's division.
 #pragma GCC unroll 9
     for (int j = 0; j < n; ++j) {
-        double d = a[std::size_t(j)][std::size_t(j)];
+        double d = a[std::size_t(j)][std::size_t(j)] + shift;
 #pragma GCC unroll 9
         for (int k = 0; k < j; ++k)
-            d -= a[std::size_t(j)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
-                 a[std::size_t(k)][std::size_t(k)];
+            d -= l[std::size_t(j)][std::size_t(k)] * l[std::size_t(j)][std::size_t(k)] *
+                 l[std::size_t(k)][std::size_t(k)];
         if (!(d >= 1e-14))
             return false;
-        a[std::size_t(j)][std::size_t(j)] = d;
+        l[std::size_t(j)][std::size_t(j)] = d;
         inverse[std::size_t(j)] = 1.0 / d;
 #pragma GCC unroll 9
         for (int i = j + 1; i < n; ++i) {
             double s = a[std::size_t(i)][std::size_t(j)];
 #pragma GCC unroll 9
             for (int k = 0; k < j; ++k)
-                s -= a[std::size_t(i)][std::size_t(k)] * a[std::size_t(j)][std::size_t(k)] *
-                     a[std::size_t(k)][std::size_t(k)];
-            a[std::size_t(i)][std::size_t(j)] = s * inverse[std::size_t(j)];
+                s -= l[std::size_t(i)][std::size_t(k)] * l[std::size_t(j)][std::size_t(k)] *
+                     l[std::size_t(k)][std::size_t(k)];
+            l[std::size_t(i)][std::size_t(j)] = s * inverse[std::size_t(j)];
         }
     }
     // The substitutions run on a copy of b, which the compiler need not
-    // read back from memory after every store into a.
+    // read back from memory after every store into out.
     std::array<double, 9> x;
 #pragma GCC unroll 9
     for (int i = 0; i < n; ++i) {
         x[std::size_t(i)] = b[std::size_t(i)];
 #pragma GCC unroll 9
         for (int k = 0; k < i; ++k)
-            x[std::size_t(i)] -= a[std::size_t(i)][std::size_t(k)] * x[std::size_t(k)];
+            x[std::size_t(i)] -= l[std::size_t(i)][std::size_t(k)] * x[std::size_t(k)];
     }
 #pragma GCC unroll 9
     for (int i = n - 1; i >= 0; --i) {
         double v = x[std::size_t(i)] * inverse[std::size_t(i)];
 #pragma GCC unroll 9
         for (int k = i + 1; k < n; ++k)
-            v -= a[std::size_t(k)][std::size_t(i)] * x[std::size_t(k)];
-        // Into b value by value: a copy of the whole would read the stored
+            v -= l[std::size_t(k)][std::size_t(i)] * x[std::size_t(k)];
+        // Into out value by value: a copy of the whole would read the stored
         // pair back as one, which waits on both stores.
-        x[std::size_t(i)] = b[std::size_t(i)] = v;
+        x[std::size_t(i)] = out[std::size_t(i)] = v;
     }
     return true;
+}
+
+// The size known only at run time: a call of its own, whose nine-deep
+// unrolled loops are not copied into every caller.
+[[gnu::noinline]] bool factorAndSolve(const Matrix& a, double shift, const std::array<double, 9>& b,
+                                      std::array<double, 9>& out, int size)
+{
+    return factorAndSolve<int>(a, shift, b, out, size);
 }
 
 bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
 {
     switch (n) {
     case 3:
-        return factorAndSolve(a, b, std::integral_constant<int, 3>{});
+        return factorAndSolve(a, 0.0, b, b, std::integral_constant<int, 3>{});
     case 4:
-        return factorAndSolve(a, b, std::integral_constant<int, 4>{});
+        return factorAndSolve(a, 0.0, b, b, std::integral_constant<int, 4>{});
     default:
-        return factorAndSolve(a, b, n);
+        return factorAndSolve(a, 0.0, b, b, n);
     }
 }
 
@@ -192,20 +214,19 @@ bool leastSquaresMove(const std::array<maths::Vec3, 9>& J, const std::array<int,
                       const maths::Vec3& wanted, std::array<double, 9>& b, Size size)
 {
     const int m = size;
+    // The lower triangle alone: the factorisation reads no more.
     Matrix a;
     double trace = 0.0;
     for (int p = 0; p < m; ++p) {
         const maths::Vec3& jp = J[std::size_t(vars[std::size_t(p)])];
-        for (int q = 0; q < m; ++q) {
+        for (int q = 0; q <= p; ++q) {
             const maths::Vec3& jq = J[std::size_t(vars[std::size_t(q)])];
             a[std::size_t(p)][std::size_t(q)] = jp[0] * jq[0] + jp[1] * jq[1] + jp[2] * jq[2];
         }
         b[std::size_t(p)] = jp[0] * wanted[0] + jp[1] * wanted[1] + jp[2] * wanted[2];
         trace += a[std::size_t(p)][std::size_t(p)];
     }
-    for (int p = 0; p < m; ++p)
-        a[std::size_t(p)][std::size_t(p)] += 1e-3 * (trace / std::max(1, m) + 1.0);
-    return factorAndSolve(a, b, size);
+    return factorAndSolve(a, 1e-3 * (trace / std::max(1, m) + 1.0), b, b, size);
 }
 
 // The continuation from `from` to x (m channels) shortened in proportion
@@ -421,25 +442,27 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
             derivedHere = true;
         }
         derived = false;
-        // Only the leading m x m block of the step's system is formed and
-        // read: clearing or copying the whole of it would cost more than
-        // solving it.
-        std::array<maths::Vec3, 9> J;
+        // Only the lower triangle of the leading m x m block of the step's
+        // system is formed, and read: clearing or copying the whole of it
+        // would cost more than solving it. The free channels' derivatives
+        // are read where the model stored them, one value at a time (a copy
+        // read them as pairs, each waiting on two of the model's stores).
+        std::array<const maths::Vec3*, 9> J;
         for (int v = 0; v < m; ++v)
-            J[std::size_t(v)] = derivatives[std::size_t(vars[std::size_t(v)])];
+            J[std::size_t(v)] = &derivatives[std::size_t(vars[std::size_t(v)])];
         Matrix A;
         std::array<double, 9> b;
         for (int p = 0; p < m; ++p) {
-            // Symmetric: each pair's sum is formed once, in the same order either way round.
+            const maths::Vec3& jp = *J[std::size_t(p)];
             for (int q = p; q < m; ++q) {
                 double s = 0.0;
                 for (int c = 0; c < 3; ++c)
-                    s += J[std::size_t(p)][std::size_t(c)] * J[std::size_t(q)][std::size_t(c)];
-                A[std::size_t(p)][std::size_t(q)] = A[std::size_t(q)][std::size_t(p)] = s;
+                    s += jp[std::size_t(c)] * (*J[std::size_t(q)])[std::size_t(c)];
+                A[std::size_t(q)][std::size_t(p)] = s;
             }
             double s = 0.0;
             for (int c = 0; c < 3; ++c)
-                s -= J[std::size_t(p)][std::size_t(c)] * (f[std::size_t(c)] - lab[std::size_t(c)]);
+                s -= jp[std::size_t(c)] * (f[std::size_t(c)] - lab[std::size_t(c)]);
             if (blackWeight > 0.0 && vars[std::size_t(p)] == 3) {
                 A[std::size_t(p)][std::size_t(p)] += blackWeight;
                 s -= blackWeight * (cur[3] - blackAim);
@@ -470,14 +493,7 @@ double Separator::solveFree(const Problem& problem, double* x, Walk* trace, int 
         bool refusedAny = false;
         for (int attempt = 0; attempt < kTrials && !improved; ++attempt) {
             if (!solved) {
-                Matrix a;
-                for (int p = 0; p < m; ++p) {
-                    for (int q = 0; q < m; ++q)
-                        a[std::size_t(p)][std::size_t(q)] = A[std::size_t(p)][std::size_t(q)];
-                    rhs[std::size_t(p)] = b[std::size_t(p)];
-                    a[std::size_t(p)][std::size_t(p)] += damping * (trace / std::max(1, m) + 1.0);
-                }
-                if (!factorAndSolve(a, rhs, size)) {
+                if (!factorAndSolve(A, damping * (trace / std::max(1, m) + 1.0), b, rhs, size)) {
                     damping *= 10.0;
                     continue;
                 }
@@ -704,11 +720,14 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, 
     Mask free{};
     for (int i = 0; i < m; ++i)
         free[std::size_t(i)] = true;
-    // Every channel is free: the derivatives along all of them are J.
-    std::array<maths::Vec3, 9> J;
+    // Every channel is free: the derivatives along all of them are J, read
+    // in the walk where it holds them (a copy of them read the values as
+    // pairs, each waiting on two stores of the model's).
+    std::array<maths::Vec3, 9> derived;
+    const std::array<maths::Vec3, 9>* at = &derived;
     maths::Vec3 f;
     if (walk && walk->valid && walk->derivedAtAnswer) {
-        J = walk->derivatives;
+        at = &walk->derivatives;
         f = walk->derivedReached;
     } else {
         ForwardModel::Point own;
@@ -717,8 +736,9 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, 
             point = &located->places[std::size_t(located->answer)];
         else
             model_.locate(device.data(), own);
-        f = model_.lab(*point, J.data());
+        f = model_.lab(*point, derived.data());
     }
+    const std::array<maths::Vec3, 9>& J = *at;
     const maths::Vec3 wanted{lab[0] - f[0], lab[1] - f[1], lab[2] - f[2]};
     Channels step{};
     Mask held{};
@@ -754,25 +774,29 @@ bool Separator::continuation(const std::array<maths::Vec3, 9>& J, const maths::V
                              Channels& step) const
 {
     const int m = channels_;
-    // Q J, the derivatives as the metric weighs them (J itself in L*a*b*).
-    std::array<maths::Vec3, 9> weighed = J;
+    // Q J, the derivatives as the metric weighs them (J itself in L*a*b*,
+    // read in place).
+    std::array<maths::Vec3, 9> metricWeighed;
     if (metric)
         for (int p = 0; p < m; ++p)
-            weighed[std::size_t(p)] = maths::operator*(*metric, J[std::size_t(p)]);
-    // Only the leading m x m block is formed and read: clearing the whole
-    // matrix took a quarter of the continuation's own work.
+            metricWeighed[std::size_t(p)] = maths::operator*(*metric, J[std::size_t(p)]);
+    const std::array<maths::Vec3, 9>& weighed = metric ? metricWeighed : J;
+    // Only the leading m x m block is formed and read, each value summed
+    // in a register and stored once.
     Matrix A;
-    for (int p = 0; p < m; ++p)
-        std::fill(A[std::size_t(p)].begin(), A[std::size_t(p)].begin() + m, 0.0);
     step = {};
     double trace = 0.0;
     for (int p = 0; p < m; ++p) {
-        for (int q = 0; q < m; ++q)
+        for (int q = 0; q < m; ++q) {
+            double s = 0.0;
             for (int c = 0; c < 3; ++c)
-                A[std::size_t(p)][std::size_t(q)] +=
-                    J[std::size_t(p)][std::size_t(c)] * weighed[std::size_t(q)][std::size_t(c)];
+                s += J[std::size_t(p)][std::size_t(c)] * weighed[std::size_t(q)][std::size_t(c)];
+            A[std::size_t(p)][std::size_t(q)] = s;
+        }
+        double s = 0.0;
         for (int c = 0; c < 3; ++c)
-            step[std::size_t(p)] += weighed[std::size_t(p)][std::size_t(c)] * wanted[std::size_t(c)];
+            s += weighed[std::size_t(p)][std::size_t(c)] * wanted[std::size_t(c)];
+        step[std::size_t(p)] = s;
         trace += A[std::size_t(p)][std::size_t(p)];
     }
     for (int p = 0; p < m; ++p)
@@ -801,7 +825,7 @@ bool Separator::continuation(const std::array<maths::Vec3, 9>& J, const maths::V
         A[std::size_t(p)][std::size_t(p)] = 1.0;
         step[std::size_t(p)] = move;
     }
-    return solveSmall(A, step, channels_);
+    return solveSmall(A, step, m);
 }
 
 int Separator::holdBelowZero(const double* x, const Channels& step, Mask& held) const
