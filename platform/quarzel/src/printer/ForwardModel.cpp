@@ -97,15 +97,8 @@ inline double ForwardModel::shapeChannel(std::size_t c, double device, int& entr
     const double v = std::clamp(device, 0.0, 1.0) * (kShaperEntries - 1);
     entry = std::min(int(v), kShaperEntries - 2);
     const double t = v - entry;
-    const double* table = shaperValues_.data() + c * kShaperEntries;
+    const double* table = shapers_.data() + c * kShaperEntries;
     return table[entry] * (1.0 - t) + table[entry + 1] * t;
-}
-
-void ForwardModel::joinShapers()
-{
-    shaperValues_.clear();
-    for (const std::vector<double>& table : shapers_)
-        shaperValues_.insert(shaperValues_.end(), table.begin(), table.end());
 }
 
 ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
@@ -114,7 +107,6 @@ ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double sm
     : lattice_(chart.channels, gridPoints)
 {
     const bool onGrid = buildShapers(chart, perceptualShare);
-    joinShapers();
     std::vector<std::vector<double>> shaped(chart.device.size(),
                                             std::vector<double>(std::size_t(chart.channels)));
     for (std::size_t i = 0; i < chart.device.size(); ++i) {
@@ -168,17 +160,18 @@ std::vector<maths::Vec3> ForwardModel::priorNodes(const MeasuredChart& chart) co
 
 void ForwardModel::unshape(const double* shaped, double* device) const
 {
-    for (std::size_t c = 0; c < shapers_.size(); ++c) {
-        const std::vector<double>& table = shapers_[c];
-        const auto hi = std::lower_bound(table.begin(), table.end(), shaped[c]);
-        if (hi == table.begin()) {
+    for (std::size_t c = 0; c < std::size_t(channels()); ++c) {
+        const double* begin = shapers_.data() + c * kShaperEntries;
+        const double* end = begin + kShaperEntries;
+        const double* hi = std::lower_bound(begin, end, shaped[c]);
+        if (hi == begin) {
             device[c] = 0.0;
-        } else if (hi == table.end()) {
+        } else if (hi == end) {
             device[c] = 1.0;
         } else {
             const auto lo = hi - 1;
             const double t = *hi > *lo ? (shaped[c] - *lo) / (*hi - *lo) : 0.0;
-            device[c] = (double(lo - table.begin()) + t) / (kShaperEntries - 1);
+            device[c] = (double(lo - begin) + t) / (kShaperEntries - 1);
         }
     }
 }
@@ -223,7 +216,7 @@ bool ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualSha
         return true;
     const std::vector<double> paper = chart.paper();
     const maths::Vec3 paperLab = {100.0, 0.0, 0.0};
-    shapers_.assign(std::size_t(chart.channels), std::vector<double>(kShaperEntries));
+    shapers_.assign(std::size_t(chart.channels) * kShaperEntries, 0.0);
     for (int c = 0; c < chart.channels; ++c) {
         // The channel's own ramp: patches with every other channel at paper.
         std::map<double, maths::Vec3> ramp;
@@ -261,7 +254,7 @@ bool ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualSha
         }
         const bool usable =
             measured >= 3 && ordered.front().first <= 1e-6 && distance.back().first >= 1.0 - 1e-6;
-        std::vector<double>& table = shapers_[std::size_t(c)];
+        double* table = shapers_.data() + std::size_t(c) * kShaperEntries;
         for (int e = 0; e < kShaperEntries; ++e) {
             const double x = double(e) / (kShaperEntries - 1);
             double y = x;
@@ -306,7 +299,7 @@ bool ForwardModel::followGrid(const MeasuredChart& chart)
     }
     if (product != chart.device.size())
         return false;
-    shapers_.assign(axes.size(), std::vector<double>(kShaperEntries));
+    shapers_.assign(axes.size() * kShaperEntries, 0.0);
     for (std::size_t c = 0; c < axes.size(); ++c) {
         const std::vector<double>& axis = axes[c];
         for (int e = 0; e < kShaperEntries; ++e) {
@@ -315,7 +308,8 @@ bool ForwardModel::followGrid(const MeasuredChart& chart)
                 std::clamp(std::upper_bound(axis.begin(), axis.end(), x), axis.begin() + 1, axis.end() - 1);
             const auto lo = hi - 1;
             const double t = std::clamp((x - *lo) / (*hi - *lo), 0.0, 1.0);
-            shapers_[c][std::size_t(e)] = (double(lo - axis.begin()) + t) / double(points - 1);
+            shapers_[c * kShaperEntries + std::size_t(e)] =
+                (double(lo - axis.begin()) + t) / double(points - 1);
         }
     }
     return true;
@@ -364,7 +358,7 @@ maths::Vec3 ForwardModel::lab(const Point& point, maths::Vec3* jacobian) const
     std::array<double, 8> slopes;
     for (std::size_t c = 0; c < std::size_t(channels()); ++c) {
         const int from = std::min(point.entry[c], kShaperEntries - 1 - kSlopeSpan);
-        const double* table = shaperValues_.data() + c * kShaperEntries;
+        const double* table = shapers_.data() + c * kShaperEntries;
         const double rise = table[from + kSlopeSpan] - table[from];
         slopes[c] = rise * (kShaperEntries - 1) / kSlopeSpan;
     }

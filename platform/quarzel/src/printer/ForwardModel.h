@@ -56,7 +56,11 @@ public:
     maths::Vec3 lab(const Point& point) const;
     maths::Vec3 lab(const Point& point, maths::Vec3* jacobian) const;
     // The shaper of channel c sampled at kShaperEntries points on 0..1.
-    const std::vector<double>& shaper(int c) const { return shapers_[std::size_t(c)]; }
+    std::vector<double> shaper(int c) const
+    {
+        const auto first = shapers_.begin() + std::ptrdiff_t(c) * kShaperEntries;
+        return {first, first + kShaperEntries};
+    }
     const Lattice& lattice() const { return lattice_; }
     void shape(const double* device, double* shaped) const;
 
@@ -78,14 +82,10 @@ private:
     // The device values whose shaped values are given.
     void unshape(const double* shaped, double* device) const;
 
-    // Sets shaperValues_ from shapers_.
-    void joinShapers();
-
-    std::vector<std::vector<double>> shapers_;
-    // The same tables one after the other, kShaperEntries a channel: every
-    // evaluation reads them, and through one array a lookup is one load
-    // where a table per channel made it two in a row.
-    std::vector<double> shaperValues_;
+    // The shapers' tables one after the other, kShaperEntries a channel:
+    // every evaluation reads them, and through one array a lookup is one
+    // load where a table per channel made it two in a row.
+    std::vector<double> shapers_;
     Lattice lattice_;
 };
 
