@@ -292,6 +292,16 @@ std::vector<double> cubePoint(int dims, std::mt19937& random)
     return x;
 }
 
+// A table of random nodes, from -50 to 50 on each channel.
+quarzel::printer::Lattice randomLattice(int dims, int points, std::mt19937& random)
+{
+    quarzel::printer::Lattice lattice(dims, points);
+    std::uniform_real_distribution<double> node(-50.0, 50.0);
+    for (auto& v : lattice.nodes())
+        v = {node(random), node(random), node(random)};
+    return lattice;
+}
+
 } // namespace
 
 // Linear interpolation along the leading axes and tetrahedral over the last
@@ -351,12 +361,9 @@ void TestQuarzelLattice::derivativesFollowTheTable()
 {
     QFETCH(int, dims);
     QFETCH(int, points);
-    quarzel::printer::Lattice lattice(dims, points);
     std::mt19937 random(17);
-    std::uniform_real_distribution<double> node(-50.0, 50.0);
+    const quarzel::printer::Lattice lattice = randomLattice(dims, points, random);
     std::uniform_real_distribution<double> inside(0.01, 0.99);
-    for (auto& v : lattice.nodes())
-        v = {node(random), node(random), node(random)};
     std::vector<std::array<double, 3>> gradient(static_cast<std::size_t>(dims));
     constexpr double step = 1e-7;
     for (int trial = 0; trial < 100; ++trial) {
@@ -391,14 +398,12 @@ void TestQuarzelLattice::scaledDerivativesAreTheProducts()
 {
     QFETCH(int, dims);
     QFETCH(int, points);
-    quarzel::printer::Lattice lattice(dims, points);
     std::mt19937 random(19);
-    std::uniform_real_distribution<double> node(-50.0, 50.0);
-    for (auto& v : lattice.nodes())
-        v = {node(random), node(random), node(random)};
+    const quarzel::printer::Lattice lattice = randomLattice(dims, points, random);
+    std::uniform_real_distribution<double> axisScale(-50.0 / 7.0, 50.0 / 7.0);
     std::vector<double> scale(static_cast<std::size_t>(dims));
     for (double& s : scale)
-        s = node(random) / 7.0;
+        s = axisScale(random);
     std::vector<std::array<double, 3>> plain(scale.size());
     std::vector<std::array<double, 3>> scaled(scale.size());
     for (int trial = 0; trial < 200; ++trial) {
