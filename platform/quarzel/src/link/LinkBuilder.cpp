@@ -10,7 +10,6 @@
 #include "icc/LcmsHandles.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
-#include "maths/Bisection.h"
 #include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
 #include "params/PrinterParams.h"
@@ -261,7 +260,11 @@ public:
     // and vb.
     double midwayError(const maths::Vec3& aim, const double* va, const double* vb) const
     {
-        const maths::Vec3 got = midwayLab(va, vb);
+        return squaredError(aim, midwayLab(va, vb));
+    }
+
+    static double squaredError(const maths::Vec3& aim, const maths::Vec3& got)
+    {
         return (aim[0] - got[0]) * (aim[0] - got[0]) + (aim[1] - got[1]) * (aim[1] - got[1]) +
                (aim[2] - got[2]) * (aim[2] - got[2]);
     }
@@ -274,17 +277,15 @@ public:
     {
         if (target_.channels != 4 || target_.rgb || !separator_.blackMayLeaveCurve())
             return false;
+        const double most = std::clamp(separator_.inkCap() - va[0] - va[1] - va[2], va[3], 1.0);
+        if (!(most > va[3]))
+            return false;
         const double aimL = midwayAim(a, a)[0];
         std::copy(va, va + 4, out);
-        if (target_.model.lab(out)[0] <= aimL)
+        const double lightness = target_.model.lab(out)[0];
+        if (lightness <= aimL)
             return false;
-        // Lightness falls as black rises: its negative rises to the aim's.
-        const auto darkness = [&](double black) {
-            out[3] = black;
-            return -target_.model.lab(out)[0];
-        };
-        const double most = std::clamp(separator_.inkCap() - va[0] - va[1] - va[2], va[3], 1.0);
-        out[3] = maths::bracketIncreasing(darkness, -aimL, va[3], most, kLightnessSteps).second;
+        out[3] = bisectedBlack(out, aimL, lightness, most);
         return out[3] > va[3];
     }
 
@@ -294,7 +295,6 @@ public:
         return maths::deltaE2000(aim, midwayLab(va, vb));
     }
 
-private:
     // What the target prints halfway between separations va and vb, as the
     // table interpolates it there.
     maths::Vec3 midwayLab(const double* va, const double* vb) const
@@ -303,6 +303,42 @@ private:
         for (int c = 0; c < target_.channels; ++c)
             mid[c] = 0.5 * (va[c] + vb[c]);
         return target_.model.lab(mid);
+    }
+
+private:
+    // The black of separation v (the other inks held) where it prints
+    // lightness aimL, as kLightnessSteps halvings of v's own black, which
+    // prints lightness, up to most narrow it (the upper end). Lightness
+    // falls as black rises, so a halving's side follows from any black
+    // already printed beyond its middle; the middles that remain open are
+    // printed, each after a secant step between the nearest blacks known
+    // on either side, which mostly settles it and the middles after it.
+    double bisectedBlack(double* v, double aimL, double lightness, double most) const
+    {
+        double low = v[3];
+        double high = most;
+        double lighter = low;
+        double lighterL = lightness;
+        double darker = std::numeric_limits<double>::infinity();
+        double darkerL = 0.0;
+        const auto print = [&](double black) {
+            v[3] = black;
+            const double l = target_.model.lab(v)[0];
+            (l > aimL ? lighter : darker) = black;
+            (l > aimL ? lighterL : darkerL) = l;
+        };
+        for (int step = 0; step < kLightnessSteps; ++step) {
+            const double middle = 0.5 * (low + high);
+            if (middle > lighter && middle < darker && darker < std::numeric_limits<double>::infinity()) {
+                const double guess = lighter + (darker - lighter) * (lighterL - aimL) / (lighterL - darkerL);
+                if (guess > lighter && guess < darker)
+                    print(guess);
+            }
+            if (middle > lighter && middle < darker)
+                print(middle);
+            (middle <= lighter ? low : high) = middle;
+        }
+        return high;
     }
 
     static core::Ref<params::PrinterParams> makeTargetParams(const LinkParams& params, const Side& target)
@@ -435,18 +471,28 @@ struct LinkGrid
 // Each value to the nearest 16-bit step, halves upward as lround rounds
 // them, without the library call, which took 1 % of a link build's
 // instructions.
-void quantise(const std::vector<double>& values, cmsUInt16Number* out)
+void quantise(const double* values, std::size_t count, cmsUInt16Number* out)
 {
-    for (std::size_t c = 0; c < values.size(); ++c) {
+    for (std::size_t c = 0; c < count; ++c) {
         const double v = std::clamp(values[c], 0.0, 1.0) * 65535.0;
         const auto whole = cmsUInt16Number(v);
         out[c] = cmsUInt16Number(whole + (v - whole >= 0.5 ? 1 : 0));
     }
 }
 
+void quantise(const std::vector<double>& values, cmsUInt16Number* out)
+{
+    quantise(values.data(), values.size(), out);
+}
+
+bool holdsSolid(const double* values, std::size_t count)
+{
+    return std::any_of(values, values + count, [](double v) { return v >= 1.0; });
+}
+
 bool holdsSolid(const std::vector<double>& values)
 {
-    return std::any_of(values.begin(), values.end(), [](double v) { return v >= 1.0; });
+    return holdsSolid(values.data(), values.size());
 }
 
 // One row of the table: the nodes along the last input, each seeded with
@@ -520,13 +566,15 @@ std::vector<std::array<int, 9>> judgingSteps(int inputs)
 }
 
 // A neighbour that judges a continued node: its separation, the family of
-// its step (0 along an input, 1 along the diagonal) and where the target
-// aims the colour halfway.
+// its step (0 along an input, 1 along the diagonal), where the target aims
+// the colour halfway and what it prints there with the node's reached
+// separation.
 struct Judge
 {
     double values[9];
     int family;
     maths::Vec3 aim;
+    maths::Vec3 reached;
 };
 
 // The worst error halfway to the judges per family with separation v at
@@ -543,6 +591,37 @@ std::array<double, 2> worstMidway(const NodeMapper& mapper, const std::vector<Ju
     return worst;
 }
 
+// Whether separation v at the node brings the worst colour halfway to the
+// judges nearer its aim than best along both families (dE00), into worst.
+// A step that fails is judged no further than the first judge that rules
+// it out, as is the step that ends every darkening.
+bool nearerMidway(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* v,
+                  const std::array<double, 2>& best, std::array<double, 2>& worst)
+{
+    worst = {0.0, 0.0};
+    if (!(best[0] > 0.0 && best[1] > 0.0))
+        return false;
+    for (const Judge& judge : judges) {
+        const std::size_t family = std::size_t(judge.family);
+        const double e = mapper.midwayError00(judge.aim, v, judge.values);
+        if (!(e < best[family]))
+            return false;
+        worst[family] = std::max(worst[family], e);
+    }
+    return true;
+}
+
+// The worst error halfway to the judges per family with the reached
+// separation at the node, from what each judge keeps (dE00).
+std::array<double, 2> worstReached00(const std::vector<Judge>& judges)
+{
+    std::array<double, 2> worst{0.0, 0.0};
+    for (const Judge& judge : judges)
+        worst[std::size_t(judge.family)] =
+            std::max(worst[std::size_t(judge.family)], maths::deltaE2000(judge.aim, judge.reached));
+    return worst;
+}
+
 // For a settled node's reached separation holding a solid that prints
 // lighter than its aim, more black, the other inks held, a step at a time
 // up to where it prints the aim's lightness; reached takes the steps as
@@ -555,21 +634,23 @@ std::array<double, 2> worstMidway(const NodeMapper& mapper, const std::vector<Ju
 // dE76, which weighs the chroma black takes from such colours above their
 // lightness, no step beat the reached separation; taken in place of it
 // before the verdict, the darker separations lost to continuations that
-// lifted magenta, and that pair's worst colour came out 1.60 off.
+// lifted magenta, and that pair's worst colour came out 1.60 off. The
+// judges keep what the target prints halfway with reached
+// (reachedTakesNode).
 bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* a,
                      double* reached)
 {
     double darkest[9];
     if (!mapper.aimLightnessBlack(a, reached, darkest))
         return false;
-    std::array<double, 2> best = worstMidway(mapper, judges, reached, true);
+    std::array<double, 2> best = worstReached00(judges);
     int chosen = 0;
-    double darker[9];
+    double darker[9] = {};
     std::copy(reached, reached + 4, darker);
+    std::array<double, 2> worst{};
     for (int step = 1; step <= kDarkerSteps; ++step) {
         darker[3] = reached[3] + (darkest[3] - reached[3]) * step / kDarkerSteps;
-        const std::array<double, 2> worst = worstMidway(mapper, judges, darker, true);
-        if (!(worst[0] < best[0] && worst[1] < best[1]))
+        if (!nearerMidway(mapper, judges, darker, best, worst))
             break;
         best = worst;
         chosen = step;
@@ -578,6 +659,46 @@ bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges,
         return false;
     reached[3] += (darkest[3] - reached[3]) * chosen / kDarkerSteps;
     return true;
+}
+
+// Whether the worst errors halfway with the reached separation (reached)
+// and with the continuation (continued) per family, squared dE76, let
+// the reached separation take the node. It is much better along either:
+// the greys of a model newsprint needed it where the axes asked for it
+// and the diagonal did not, those of a weak-black newsprint profile the
+// other way round. Where both agree it is better, any gain will do: greens
+// whose continuation at full cyan lifted magenta stayed where both found
+// the reached colour's separation a sixth nearer, and the colours inside
+// between them printed up to dE00 1.6 off (now 1.5; on eleven pairs of
+// outside printer profiles no in-gamut figure got worse, and two more
+// pairs' worst colours came nearer). Taken at that gain along the axes
+// alone, a magenta's colours inside took its neighbours' cyan.
+bool reachedWins(const std::array<double, 2>& reached, const std::array<double, 2>& continued)
+{
+    bool wins = reached[0] < continued[0] && reached[1] < continued[1];
+    for (int family = 0; family < 2; ++family)
+        wins = wins || reached[family] < kSettleShare * kSettleShare * continued[family];
+    return wins;
+}
+
+// Whether the reached separation takes the node (reachedWins), each
+// judge keeping what the target prints halfway with it. Worse errors
+// halfway only weaken the reached separation's case: the judging stops
+// at the first judge after which it can no longer win.
+bool reachedTakesNode(const NodeMapper& mapper, std::vector<Judge>& judges, const double* continued,
+                      const double* reached)
+{
+    const std::array<double, 2> worstContinued = worstMidway(mapper, judges, continued, false);
+    std::array<double, 2> worstReached{0.0, 0.0};
+    for (Judge& judge : judges) {
+        judge.reached = mapper.midwayLab(reached, judge.values);
+        const std::size_t family = std::size_t(judge.family);
+        worstReached[family] =
+            std::max(worstReached[family], NodeMapper::squaredError(judge.aim, judge.reached));
+        if (!reachedWins(worstReached, worstContinued))
+            return false;
+    }
+    return reachedWins(worstReached, worstContinued);
 }
 
 // A continued node whose continuation holds a solid keeps it only where
@@ -640,27 +761,9 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
             judge.aim = mapper.midwayAim(a, b);
             judges.push_back(judge);
         }
-        const std::array<double, 2> worstContinued = worstMidway(mapper, judges, continued, false);
-        const std::array<double, 2> worstReached = worstMidway(mapper, judges, reached, false);
-        // The reached colour's separation takes the node where it is much
-        // better along either: the greys of a model newsprint needed it
-        // where the axes asked for it and the diagonal did not, those of a
-        // weak-black newsprint profile the other way round. Where both
-        // agree it is better, any gain will do: greens whose continuation
-        // at full cyan lifted magenta stayed where both found the reached
-        // colour's separation a sixth nearer, and the colours inside
-        // between them printed up to dE00 1.6 off (now 1.5; on eleven pairs
-        // of outside printer profiles no in-gamut figure got worse, and two
-        // more pairs' worst colours came nearer). Taken at that gain along
-        // the axes alone, a magenta's colours inside took its neighbours'
-        // cyan.
-        bool settled = worstReached[0] < worstContinued[0] && worstReached[1] < worstContinued[1];
-        for (int family = 0; family < 2; ++family)
-            settled = settled || worstReached[family] < kSettleShare * kSettleShare * worstContinued[family];
-        held.settled[k] = settled;
-        if (settled && holdsSolid(std::vector<double>(reached, reached + outputs)) &&
-            darkenTowardAim(mapper, judges, a, reached))
-            quantise(std::vector<double>(reached, reached + outputs), &held.reached[k * outputs]);
+        held.settled[k] = reachedTakesNode(mapper, judges, continued, reached);
+        if (held.settled[k] && holdsSolid(reached, outputs) && darkenTowardAim(mapper, judges, a, reached))
+            quantise(reached, outputs, &held.reached[k * outputs]);
     }
 }
 
