@@ -123,6 +123,21 @@ constexpr int kDarkerSteps = 4;
 // within a thousandth of the black left: the quarter steps toward it need
 // no finer.
 constexpr int kLightnessSteps = 10;
+// Share of how far a continued node's continuation lies from its reached
+// separation (darkenUnjudged) that the black the reached one takes must
+// exceed for it to take the node's place: below, the swap moves the other
+// inks more than the black moves, and a dark red at full black whose black
+// rose by 0.005 took 0.023 less cyan, one pair of outside printer
+// profiles' worst colour 0.034 further off. Asked for the whole distance,
+// the dark yellows of a synthetic pair kept their black and printed 1.86
+// off (now 1.34).
+constexpr double kBlackOverApart = 0.25;
+// Lightness (L*) by which such a node's reached separation must print
+// lighter than its aim to take more black: closer, black moves the
+// colours nowhere visibly, and judging those nodes took 2-4 % of the
+// build's processor time on pairs of outside printer profiles. From a
+// quarter on, one such pair's worst colour lost its gain (1.646 -> 1.669).
+constexpr double kLighterFrom = 0.1;
 // What map answers for a node whose separation keeps a preserved ink.
 constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
 // Table size (bytes) from which the build hands the fits' free memory back
@@ -271,22 +286,24 @@ public:
 
     // For a CMYK target, the node's separation va with black raised until
     // it prints no lighter than the aim at source device values a, the
-    // other inks held, into out (bisection within the ink limit). False
-    // where va already prints that dark or black keeps to its curve.
-    bool aimLightnessBlack(const double* a, const double* va, double* out) const
+    // other inks held, into out (bisection within the ink limit, or where
+    // rough, one secant step). False where black keeps to its curve, where
+    // va already prints that dark (or, where rough, less than kLighterFrom
+    // lighter) or where black would rise by no more than beyond.
+    bool aimLightnessBlack(const double* a, const double* va, double* out, bool rough, double beyond) const
     {
         if (target_.channels != 4 || target_.rgb || !separator_.blackMayLeaveCurve())
             return false;
         const double most = std::clamp(separator_.inkCap() - va[0] - va[1] - va[2], va[3], 1.0);
-        if (!(most > va[3]))
+        if (!(most - va[3] > beyond))
             return false;
         const double aimL = midwayAim(a, a)[0];
         std::copy(va, va + 4, out);
         const double lightness = target_.model.lab(out)[0];
-        if (lightness <= aimL)
+        if (lightness <= aimL || (rough && lightness - aimL < kLighterFrom))
             return false;
-        out[3] = bisectedBlack(out, aimL, lightness, most);
-        return out[3] > va[3];
+        out[3] = rough ? secantBlack(out, aimL, lightness, most) : bisectedBlack(out, aimL, lightness, most);
+        return out[3] - va[3] > beyond;
     }
 
     // As midwayError, in dE00 (not squared).
@@ -339,6 +356,24 @@ private:
             (middle <= lighter ? low : high) = middle;
         }
         return high;
+    }
+
+    // The black of separation v (the other inks held) that prints lightness
+    // aimL, from v's own black, which prints lightness, up to most: most
+    // where even that prints lighter, else where the line through the two
+    // lightnesses meets aimL. Where the node's continuation barely leaves
+    // its reached separation (darkenUnjudged), on 81 pairs of outside
+    // printer profiles every in-gamut mean and p95 came out within 0.001
+    // and 0.005 of two secant steps', and the bisection took a third of
+    // those nodes' model evaluations.
+    double secantBlack(double* v, double aimL, double lightness, double most) const
+    {
+        const double low = v[3];
+        v[3] = most;
+        const double mostL = target_.model.lab(v)[0];
+        if (mostL > aimL)
+            return most;
+        return low + (most - low) * (lightness - aimL) / (lightness - mostL);
     }
 
     static core::Ref<params::PrinterParams> makeTargetParams(const LinkParams& params, const Side& target)
@@ -565,13 +600,14 @@ std::vector<std::array<int, 9>> judgingSteps(int inputs)
     return steps;
 }
 
-// A neighbour that judges a continued node: its separation, the family of
-// its step (0 along an input, 1 along the diagonal), where the target aims
-// the colour halfway and what it prints there with the node's reached
-// separation.
+// A neighbour that judges a continued node: its separation, its source
+// device values, the family of its step (0 along an input, 1 along the
+// diagonal), where the target aims the colour halfway and what it prints
+// there with the node's reached separation.
 struct Judge
 {
     double values[9];
+    double device[9];
     int family;
     maths::Vec3 aim;
     maths::Vec3 reached;
@@ -592,14 +628,15 @@ std::array<double, 2> worstMidway(const NodeMapper& mapper, const std::vector<Ju
 }
 
 // Whether separation v at the node brings the worst colour halfway to the
-// judges nearer its aim than best along both families (dE00), into worst.
-// A step that fails is judged no further than the first judge that rules
-// it out, as is the step that ends every darkening.
+// judges nearer its aim than best along both families (dE00), into worst;
+// where eitherFamily, a family without judges asks nothing. A step that
+// fails is judged no further than the first judge that rules it out, as
+// is the step that ends every darkening.
 bool nearerMidway(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* v,
-                  const std::array<double, 2>& best, std::array<double, 2>& worst)
+                  const std::array<double, 2>& best, std::array<double, 2>& worst, bool eitherFamily)
 {
     worst = {0.0, 0.0};
-    if (!(best[0] > 0.0 && best[1] > 0.0))
+    if (!eitherFamily && !(best[0] > 0.0 && best[1] > 0.0))
         return false;
     for (const Judge& judge : judges) {
         const std::size_t family = std::size_t(judge.family);
@@ -611,46 +648,35 @@ bool nearerMidway(const NodeMapper& mapper, const std::vector<Judge>& judges, co
     return true;
 }
 
-// The worst error halfway to the judges per family with the reached
-// separation at the node, from what each judge keeps (dE00).
-std::array<double, 2> worstReached00(const std::vector<Judge>& judges)
-{
-    std::array<double, 2> worst{0.0, 0.0};
-    for (const Judge& judge : judges)
-        worst[std::size_t(judge.family)] =
-            std::max(worst[std::size_t(judge.family)], maths::deltaE2000(judge.aim, judge.reached));
-    return worst;
-}
-
 // For a settled node's reached separation holding a solid that prints
 // lighter than its aim, more black, the other inks held, a step at a time
 // up to where it prints the aim's lightness; reached takes the steps as
 // long as each brings the colours halfway to the judges nearer their aims
-// along both families, in dE00. Held at a solid, the reached
-// separation cannot darken along the solid's ink, and the solve's black
-// pull keeps black near its curve: the greens at full cyan of one pair
-// printed 2.8 L* lighter than their aims, and the colours inside between
-// them and their neighbours up to dE00 1.50 off (now 1.33). Judged in
+// than the worst colour halfway before the step (best, dE00), along both
+// families (or, where eitherFamily, along those it has). Held at a solid,
+// the reached separation cannot darken along the solid's ink, and the
+// solve's black pull keeps black near its curve: the greens at full cyan
+// of one pair printed 2.8 L* lighter than their aims, and the colours
+// inside between them and their neighbours up to dE00 1.50 off (now
+// 1.33). Judged in
 // dE76, which weighs the chroma black takes from such colours above their
 // lightness, no step beat the reached separation; taken in place of it
 // before the verdict, the darker separations lost to continuations that
-// lifted magenta, and that pair's worst colour came out 1.60 off. The
-// judges keep what the target prints halfway with reached
-// (reachedTakesNode).
-bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* a,
-                     double* reached)
+// lifted magenta, and that pair's worst colour came out 1.60 off. darkest
+// holds the separation that prints the aim's lightness
+// (NodeMapper::aimLightnessBlack).
+bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* darkest,
+                     std::array<double, 2> best, double* reached, bool eitherFamily)
 {
-    double darkest[9];
-    if (!mapper.aimLightnessBlack(a, reached, darkest))
+    if (judges.empty())
         return false;
-    std::array<double, 2> best = worstReached00(judges);
     int chosen = 0;
     double darker[9] = {};
     std::copy(reached, reached + 4, darker);
     std::array<double, 2> worst{};
     for (int step = 1; step <= kDarkerSteps; ++step) {
         darker[3] = reached[3] + (darkest[3] - reached[3]) * step / kDarkerSteps;
-        if (!nearerMidway(mapper, judges, darker, best, worst))
+        if (!nearerMidway(mapper, judges, darker, best, worst, eitherFamily))
             break;
         best = worst;
         chosen = step;
@@ -659,6 +685,104 @@ bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges,
         return false;
     reached[3] += (darkest[3] - reached[3]) * chosen / kDarkerSteps;
     return true;
+}
+
+// The neighbours of the node at grid position at that judge it: those
+// whose reached colours lie on the target's surface or inside; their aims
+// are left to aimJudges.
+void findJudges(const LinkGrid& grid, const int* at, std::vector<Judge>& judges)
+{
+    const std::size_t outputs = std::size_t(grid.outputs);
+    Judge judge;
+    judges.clear();
+    for (const std::array<int, 9>& step : grid.steps) {
+        std::size_t other = 0;
+        bool onGrid = true;
+        int moving = 0;
+        for (int i = 0; i < grid.inputs && onGrid; ++i) {
+            const int to = at[i] + step[std::size_t(i)];
+            onGrid = to >= 0 && to < grid.n;
+            other = other * std::size_t(grid.n) + std::size_t(to);
+            judge.device[i] = double(to) / (grid.n - 1);
+            moving += step[std::size_t(i)] != 0;
+        }
+        if (!onGrid || !(grid.errors[other] <= kNearSurface))
+            continue;
+        for (std::size_t c = 0; c < outputs; ++c)
+            judge.values[c] = grid.table[other * outputs + c] / 65535.0;
+        judge.family = moving > 1 ? 1 : 0;
+        judges.push_back(judge);
+    }
+}
+
+// Where the target aims the colours halfway between the node (source
+// device values a) and its judges: every separation at the node aims at
+// the one colour halfway.
+void aimJudges(const NodeMapper& mapper, const double* a, std::vector<Judge>& judges)
+{
+    for (Judge& judge : judges)
+        judge.aim = mapper.midwayAim(a, judge.device);
+}
+
+void gatherJudges(const NodeMapper& mapper, const LinkGrid& grid, const int* at, const double* a,
+                  std::vector<Judge>& judges)
+{
+    findJudges(grid, at, judges);
+    aimJudges(mapper, a, judges);
+}
+
+// Keeps of judges only the one whose separation lies furthest from
+// separation v at the node (squared distance over outputs), where the
+// table interpolates most and the colour halfway strays most.
+void keepFurthestJudge(std::vector<Judge>& judges, const double* v, std::size_t outputs)
+{
+    double furthest = -1.0;
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < judges.size(); ++j) {
+        double distance = 0.0;
+        for (std::size_t c = 0; c < outputs; ++c)
+            distance += (judges[j].values[c] - v[c]) * (judges[j].values[c] - v[c]);
+        if (distance > furthest) {
+            furthest = distance;
+            kept = j;
+        }
+    }
+    judges[0] = judges[kept];
+    judges.erase(judges.begin() + 1, judges.end());
+}
+
+// For a continued node whose continuation barely leaves the reached
+// separation, held at a solid: whether the reached separation takes more
+// black (darkenTowardAim), judged by its neighbours (into judges). No
+// verdict between the two separations would matter, but where the reached
+// one prints lighter than the aim, black may still bring the colours
+// between the node and its neighbours nearer. Dark yellows and magentas at
+// Y or M 100 just past the target's surface fill whole cells with such
+// nodes, their black where the solve's pull left it: darkened so, the
+// worst colours of two pairs of outside printer profiles came from dE00
+// 1.53 and 1.67 to 1.37 and 1.65, and on 81 pairs no in-gamut mean or p95
+// got worse (46 means and 50 p95s better). The one neighbour whose
+// separation lies furthest from the node's judges it, along whichever
+// family: asked for neighbours along both the inputs and the diagonal,
+// nodes at the gamut's dark solid edges, whose diagonal neighbours all lie
+// further out, kept their black, and the worst colours of six more pairs
+// came out 0.07 to 0.19 further off; judged by every neighbour, such nodes
+// took as much of the build as every other continued node together, for
+// no better figure on those 81 pairs.
+bool darkenUnjudged(const NodeMapper& mapper, const LinkGrid& grid, const int* at, const double* a,
+                    double apart, std::vector<Judge>& judges, double* reached)
+{
+    double darkest[9];
+    findJudges(grid, at, judges);
+    const double beyond = kBlackOverApart * apart;
+    if (judges.empty() || !mapper.aimLightnessBlack(a, reached, darkest, true, beyond))
+        return false;
+    keepFurthestJudge(judges, reached, std::size_t(grid.outputs));
+    aimJudges(mapper, a, judges);
+    const double black = reached[3];
+    return darkenTowardAim(mapper, judges, darkest, worstMidway(mapper, judges, reached, true), reached,
+                           true) &&
+           reached[3] - black > beyond;
 }
 
 // Whether the worst errors halfway with the reached separation (reached)
@@ -701,6 +825,17 @@ bool reachedTakesNode(const NodeMapper& mapper, std::vector<Judge>& judges, cons
     return reachedWins(worstReached, worstContinued);
 }
 
+// The worst error halfway to the judges per family with the reached
+// separation at the node, from what each judge keeps (dE00).
+std::array<double, 2> worstReached00(const std::vector<Judge>& judges)
+{
+    std::array<double, 2> worst{0.0, 0.0};
+    for (const Judge& judge : judges)
+        worst[std::size_t(judge.family)] =
+            std::max(worst[std::size_t(judge.family)], maths::deltaE2000(judge.aim, judge.reached));
+    return worst;
+}
+
 // A continued node whose continuation holds a solid keeps it only where
 // the colours halfway between it and its judging neighbours on the
 // target's surface or inside come out no more than a little nearer their
@@ -713,15 +848,16 @@ bool reachedTakesNode(const NodeMapper& mapper, std::vector<Judge>& judges, cons
 // between them printed up to dE00 3.3 off (now 1.38; another pair's worst
 // 1.49 is now 1.10, and on eleven pairs of outside printer profiles no
 // in-gamut figure got worse). A reached separation that takes the node
-// may first take more black (darkenTowardAim).
+// may first take more black (darkenTowardAim), and so may one that barely
+// differs from the continuation (darkenUnjudged).
 void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& grid)
 {
     const std::size_t outputs = std::size_t(grid.outputs);
     int at[9];
     double a[9];
-    double b[9];
     double continued[9];
     double reached[9];
+    double darkest[9];
     std::vector<Judge> judges;
     for (std::size_t k = 0; k < held.nodes.size(); ++k) {
         const std::size_t node = held.nodes[k];
@@ -734,35 +870,20 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
         double apart = 0.0;
         for (std::size_t c = 0; c < outputs; ++c)
             apart = std::max(apart, std::abs(continued[c] - reached[c]));
-        if (apart < kJudgedApart)
-            continue;
         nodeCoordinates(grid, node, at);
         for (int i = 0; i < grid.inputs; ++i)
             a[i] = double(at[i]) / (grid.n - 1);
-        judges.clear();
-        for (const std::array<int, 9>& step : grid.steps) {
-            std::size_t other = 0;
-            bool onGrid = true;
-            int moving = 0;
-            for (int i = 0; i < grid.inputs && onGrid; ++i) {
-                const int to = at[i] + step[std::size_t(i)];
-                onGrid = to >= 0 && to < grid.n;
-                other = other * std::size_t(grid.n) + std::size_t(to);
-                b[i] = double(to) / (grid.n - 1);
-                moving += step[std::size_t(i)] != 0;
-            }
-            if (!onGrid || !(grid.errors[other] <= kNearSurface))
-                continue;
-            Judge judge;
-            for (std::size_t c = 0; c < outputs; ++c)
-                judge.values[c] = grid.table[other * outputs + c] / 65535.0;
-            judge.family = moving > 1 ? 1 : 0;
-            // Every separation at the node aims at the one colour halfway.
-            judge.aim = mapper.midwayAim(a, b);
-            judges.push_back(judge);
+        const bool solid = holdsSolid(reached, outputs);
+        if (apart < kJudgedApart) {
+            held.settled[k] = solid && darkenUnjudged(mapper, grid, at, a, apart, judges, reached);
+            if (held.settled[k])
+                quantise(reached, outputs, &held.reached[k * outputs]);
+            continue;
         }
+        gatherJudges(mapper, grid, at, a, judges);
         held.settled[k] = reachedTakesNode(mapper, judges, continued, reached);
-        if (held.settled[k] && holdsSolid(reached, outputs) && darkenTowardAim(mapper, judges, a, reached))
+        if (held.settled[k] && solid && mapper.aimLightnessBlack(a, reached, darkest, false, 0.0) &&
+            darkenTowardAim(mapper, judges, darkest, worstReached00(judges), reached, false))
             quantise(reached, outputs, &held.reached[k * outputs]);
     }
 }
