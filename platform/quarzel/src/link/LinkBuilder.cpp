@@ -1,4 +1,6 @@
 #include "link/LinkBuilder.h"
+#include "link/LinkSide.h"
+#include "link/NodeMapper.h"
 #include "link/ProfileSequence.h"
 
 #include "KcStatus.h"
@@ -11,12 +13,6 @@
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
 #include "maths/ColorDifference.h"
-#include "maths/Conversions.h"
-#include "params/PrinterParams.h"
-#include "printer/ForwardModel.h"
-#include "printer/InkLimit.h"
-#include "printer/MeasuredChart.h"
-#include "printer/PrinterProfileBuilder.h"
 #include "printer/Separator.h"
 
 #include <QFileInfo>
@@ -28,66 +24,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <limits>
 
 namespace quarzel::link {
 
 namespace {
 
-constexpr int kCmyk = 9;
-// Grid of each side's forward model, per device axis: 9 points carry the
-// colour pairs of a profile's forward table and of a measured chart alike,
-// and keep the fit of both sides within a fraction of a second.
-constexpr int kModelSizeEnum = 1;
-constexpr double kSmoothness = 50.0;
-// The sides' colour pairs come sampled on a grid as fine as the lattice,
-// its steps where the profile's input curves put its table's nodes:
-// shapers through those steps keep the nodes on the samples, and the model
-// gives back the profile's own table (in-gamut mean dE00 of the RGB to
-// CMYK link 0.36 with half-perceptual shapers, 0.24 so).
-constexpr double kPerceptualShare = 0.0;
-// Bisection steps of a preserved primary's amount.
-constexpr int kPrimarySteps = 24;
-// Separation error (dE76) from which a node counts as past the target's
-// gamut, and up to which it is continued beyond the reached colour: as in
-// the printer's own inverse tables.
-constexpr double kExtendFrom = 0.05;
-constexpr double kExtendReach = 12.0;
-// Penalty of black leaving its curve where a node needs it to reach its
-// colour: a link's nodes lie further apart in colour than the printer's
-// inverse tables', and where neighbouring nodes at the gamut's edge take
-// very different blacks (a dark yellow with K 70 % and half C and M beside
-// one with K 96 % and little of them), the colours between them
-// interpolate dE 3 off. Pulled this much harder, black follows its curve
-// from node to node.
-constexpr double kBlackPull = 16.0 * printer::Separator::kBlackPull;
-// A link's nodes are solved to dE76 0.01, a twentieth of the in-gamut mean
-// error its 17-point table interpolates with, and a step shortened after a
-// refusal that gains little ends the solve as a full one does: most of the
-// table's work went into the last thousandths of colours outside the
-// target's gamut, and no link's in-gamut figures moved by more than 0.01.
-constexpr double kLinkReached = 1e-4;
-// Error (dE76) of the previous node along a row beyond which a node far
-// outside the target's gamut takes one step from the previous answer's
-// continuation, twice the error from which the walk counts a node as far
-// outside: further steps moved such nodes by hundredths, and the colours
-// the table interpolates from them lie outside the gamut (on eleven pairs
-// of outside printer profiles no in-gamut figure moved; colours outside
-// the gamut land up to 3 % further from their aims, still nearer than
-// linkicc's and collink's).
-constexpr double kOneStepFrom = 6.0;
-// Share of a continuation's linear prediction that the target's model must
-// bear out at the continued node. Where the print saturates within the
-// step (the heavy overprints of a paper whose black stays light above
-// all), the tangent at the surface sends the node far into the ink cube,
-// and the colours the table interpolates between it and the node inside
-// print darker than their aims: greys on a weak-black newsprint target
-// came out up to dE00 3.6 off. Shortened in proportion to the share borne
-// out, its link's worst colour comes out 3.3 off and another pair's 1.69
-// 1.49; on eleven pairs of outside printer profiles no other in-gamut
-// figure moved.
-constexpr double kExtendTrust = 0.8;
 // Share of a continuation's worst error halfway to its neighbours inside
 // below which the reached colour's separation takes the continued node's
 // place (dE76 ratio). At 0.55, continuations capped by a solid (a dark
@@ -119,10 +60,6 @@ constexpr double kJudgedApart = 0.03;
 // in-gamut figure of eleven pairs of outside printer profiles moved by
 // more than 0.003.
 constexpr int kDarkerSteps = 4;
-// Bisection steps for the black that prints a node's aim's lightness, to
-// within a thousandth of the black left: the quarter steps toward it need
-// no finer.
-constexpr int kLightnessSteps = 10;
 // Share of how far a continued node's continuation lies from its reached
 // separation (darkenUnjudged) that the black the reached one takes must
 // exceed for it to take the node's place: below, the swap moves the other
@@ -132,14 +69,6 @@ constexpr int kLightnessSteps = 10;
 // the dark yellows of a synthetic pair kept their black and printed 1.86
 // off (now 1.34).
 constexpr double kBlackOverApart = 0.25;
-// Lightness (L*) by which such a node's reached separation must print
-// lighter than its aim to take more black: closer, black moves the
-// colours nowhere visibly, and judging those nodes took 2-4 % of the
-// build's processor time on pairs of outside printer profiles. From a
-// quarter on, one such pair's worst colour lost its gain (1.646 -> 1.669).
-constexpr double kLighterFrom = 0.1;
-// What map answers for a node whose separation keeps a preserved ink.
-constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
 // Table size (bytes) from which the build hands the fits' free memory back
 // before filling it.
 constexpr std::size_t kTrimFrom = 1024 * 1024;
@@ -155,319 +84,6 @@ std::size_t tableBytes(int inputs, int outputs, int n)
         nodes *= std::size_t(n);
     return nodes * std::size_t(outputs) * sizeof(cmsUInt16Number);
 }
-
-// The highest total ink the chart lays down: the target's own limit, which
-// the link must not exceed.
-int measuredInkLimit(const printer::MeasuredChart& chart)
-{
-    double most = 0.0;
-    for (const std::vector<double>& d : chart.device) {
-        double sum = 0.0;
-        for (double v : d)
-            sum += v;
-        most = std::max(most, sum);
-    }
-    return std::clamp(int(std::lround(most * 100.0)), 100, 100 * chart.channels);
-}
-
-core::Ref<params::PrinterParams> paramsFor(int colorSpace)
-{
-    core::Ref<params::PrinterParams> params = core::makeRef<params::PrinterParams>();
-    params->colorSpace = colorSpace;
-    return params;
-}
-
-// One side of the link: its forward model and what the build needs of its
-// chart, which goes once the model is fitted.
-struct Side
-{
-    Side(const printer::ChartSamples& samples, const std::function<bool()>& stop)
-        : Side(printer::measureChart(samples), stop)
-    {
-    }
-
-    // The paper's absolute XYZ on the scale of kIccD50White.
-    maths::Vec3 paper() const { return {paperXyz[0] * 100.0, paperXyz[1] * 100.0, paperXyz[2] * 100.0}; }
-
-    printer::ForwardModel model;
-    maths::Vec3 paperXyz;
-    int channels;
-    bool rgb;
-    int inkLimit;
-
-private:
-    Side(const printer::MeasuredChart& chart, const std::function<bool()>& stop)
-        : model(chart, printer::forwardGridPoints(chart.channels, kModelSizeEnum), kSmoothness, {}, stop,
-                kPerceptualShare),
-          paperXyz(chart.paperXYZ), channels(chart.channels), rgb(chart.isRgb()),
-          inkLimit(measuredInkLimit(chart))
-    {
-    }
-};
-
-class NodeMapper
-{
-public:
-    NodeMapper(const LinkParams& params, const Side& source, const Side& target)
-        : params_(params), source_(source), target_(target), targetParams_(makeTargetParams(params, target)),
-          separator_(target.model, *targetParams_, target.rgb, separationOptions())
-    {
-        const core::Ref<params::PrinterParams> plain = paramsFor(params.sourceColorSpace());
-        const printer::Separator sourceSeparator(source.model, *plain, source.rgb);
-        sourceBlack_ = relativeXyz(source.model.lab(sourceSeparator.darkest().data()));
-        targetBlack_ = relativeXyz(target.model.lab(separator_.darkest().data()));
-        cmykToCmyk_ = params.sourceColorSpace() == kCmyk && params.targetColorSpace() == kCmyk;
-    }
-
-    // device in 0..1 (source order); seed carries the previous node's
-    // answer, and walk the separation's trace there. node takes what the
-    // table holds: the answer, or for a colour just past the target's
-    // gamut its continuation beyond the reached colour (seed then holds
-    // the reached colour's separation). Answers how far (dE76) the reached
-    // colour lies from the node's aim: infinite for a node whose separation
-    // keeps a preserved ink.
-    double map(const std::vector<double>& device, std::vector<double>& seed, printer::Separator::Walk& walk,
-               std::vector<double>& node) const
-    {
-        const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
-        if (cmykToCmyk_) {
-            const int primary = singlePreservedInk(device);
-            if (primary >= 0 || params_.preservesInk(3))
-                walk.valid = false;
-            if (primary >= 0) {
-                seed.assign(4, 0.0);
-                seed[std::size_t(primary)] = matchingAmount(primary, lab[0]);
-                node = seed;
-                return kNotSeparated;
-            }
-            if (params_.preservesInk(3)) {
-                separator_.separateWithBlack(lab, device[3], seed);
-                node = seed;
-                return kNotSeparated;
-            }
-        }
-        // The answer's place on the model, which the continuation starts from.
-        printer::Separator::Located located;
-        const double error = separator_.separate(lab, seed, &walk, &located);
-        node = seed;
-        if (error <= kExtendFrom || error >= kExtendReach)
-            return error;
-        // The nearest reachable colour alone would leave a colour just
-        // inside the target's surface interpolating between a node inside
-        // and one pulled onto the surface, short of its aim. The walk keeps
-        // the answer: the continuation is no seed.
-        separator_.extendPast(lab, node, &located, &walk);
-        return error;
-    }
-
-    // Where the target aims the colour halfway between two nodes, source
-    // device values a and b (0..1).
-    maths::Vec3 midwayAim(const double* a, const double* b) const
-    {
-        double mid[9];
-        for (int c = 0; c < source_.channels; ++c)
-            mid[c] = 0.5 * (a[c] + b[c]);
-        return gamutMapped(source_.model.lab(mid));
-    }
-
-    // Squared error (dE76) from aim (midwayAim) of that colour as the
-    // table interpolates it from the values it holds at the two nodes, va
-    // and vb.
-    double midwayError(const maths::Vec3& aim, const double* va, const double* vb) const
-    {
-        return squaredError(aim, midwayLab(va, vb));
-    }
-
-    static double squaredError(const maths::Vec3& aim, const maths::Vec3& got)
-    {
-        return (aim[0] - got[0]) * (aim[0] - got[0]) + (aim[1] - got[1]) * (aim[1] - got[1]) +
-               (aim[2] - got[2]) * (aim[2] - got[2]);
-    }
-
-    // For a CMYK target, the node's separation va with black raised until
-    // it prints no lighter than the aim at source device values a, the
-    // other inks held, into out (bisection within the ink limit, or where
-    // rough, one secant step). False where black keeps to its curve, where
-    // va already prints that dark (or, where rough, less than kLighterFrom
-    // lighter) or where black would rise by no more than beyond.
-    bool aimLightnessBlack(const double* a, const double* va, double* out, bool rough, double beyond) const
-    {
-        if (target_.channels != 4 || target_.rgb || !separator_.blackMayLeaveCurve())
-            return false;
-        const double most = std::clamp(separator_.inkCap() - va[0] - va[1] - va[2], va[3], 1.0);
-        if (!(most - va[3] > beyond))
-            return false;
-        const double aimL = midwayAim(a, a)[0];
-        std::copy(va, va + 4, out);
-        const double lightness = target_.model.lab(out)[0];
-        if (lightness <= aimL || (rough && lightness - aimL < kLighterFrom))
-            return false;
-        out[3] = rough ? secantBlack(out, aimL, lightness, most) : bisectedBlack(out, aimL, lightness, most);
-        return out[3] - va[3] > beyond;
-    }
-
-    // As midwayError, in dE00 (not squared).
-    double midwayError00(const maths::Vec3& aim, const double* va, const double* vb) const
-    {
-        return maths::deltaE2000(aim, midwayLab(va, vb));
-    }
-
-    // What the target prints halfway between separations va and vb, as the
-    // table interpolates it there.
-    maths::Vec3 midwayLab(const double* va, const double* vb) const
-    {
-        double mid[9];
-        for (int c = 0; c < target_.channels; ++c)
-            mid[c] = 0.5 * (va[c] + vb[c]);
-        return target_.model.lab(mid);
-    }
-
-private:
-    // The black of separation v (the other inks held) where it prints
-    // lightness aimL, as kLightnessSteps halvings of v's own black, which
-    // prints lightness, up to most narrow it (the upper end). Lightness
-    // falls as black rises, so a halving's side follows from any black
-    // already printed beyond its middle; the middles that remain open are
-    // printed, each after a secant step between the nearest blacks known
-    // on either side, which mostly settles it and the middles after it.
-    double bisectedBlack(double* v, double aimL, double lightness, double most) const
-    {
-        double low = v[3];
-        double high = most;
-        double lighter = low;
-        double lighterL = lightness;
-        double darker = std::numeric_limits<double>::infinity();
-        double darkerL = 0.0;
-        const auto print = [&](double black) {
-            v[3] = black;
-            const double l = target_.model.lab(v)[0];
-            (l > aimL ? lighter : darker) = black;
-            (l > aimL ? lighterL : darkerL) = l;
-        };
-        for (int step = 0; step < kLightnessSteps; ++step) {
-            const double middle = 0.5 * (low + high);
-            if (middle > lighter && middle < darker && darker < std::numeric_limits<double>::infinity()) {
-                const double guess = lighter + (darker - lighter) * (lighterL - aimL) / (lighterL - darkerL);
-                if (guess > lighter && guess < darker)
-                    print(guess);
-            }
-            if (middle > lighter && middle < darker)
-                print(middle);
-            (middle <= lighter ? low : high) = middle;
-        }
-        return high;
-    }
-
-    // The black of separation v (the other inks held) that prints lightness
-    // aimL, from v's own black, which prints lightness, up to most: most
-    // where even that prints lighter, else where the line through the two
-    // lightnesses meets aimL. Where the node's continuation barely leaves
-    // its reached separation (darkenUnjudged), on 81 pairs of outside
-    // printer profiles every in-gamut mean and p95 came out within 0.001
-    // and 0.005 of two secant steps', and the bisection took a third of
-    // those nodes' model evaluations.
-    double secantBlack(double* v, double aimL, double lightness, double most) const
-    {
-        const double low = v[3];
-        v[3] = most;
-        const double mostL = target_.model.lab(v)[0];
-        if (mostL > aimL)
-            return most;
-        return low + (most - low) * (lightness - aimL) / (lightness - mostL);
-    }
-
-    static core::Ref<params::PrinterParams> makeTargetParams(const LinkParams& params, const Side& target)
-    {
-        core::Ref<params::PrinterParams> p = paramsFor(params.targetColorSpace());
-        if (!target.rgb)
-            p->inkLimit = core::makeRef<printer::InkLimit>(kCmyk, target.inkLimit);
-        if (params.blackGeneration())
-            p->blackGeneration = params.blackGeneration()->copy();
-        return p;
-    }
-
-    static printer::Separator::Options separationOptions()
-    {
-        printer::Separator::Options options;
-        options.blackPull = kBlackPull;
-        options.reached = kLinkReached;
-        options.settleShortened = true;
-        options.oneStepFrom = kOneStepFrom;
-        options.extendTrust = kExtendTrust;
-        return options;
-    }
-
-    static maths::Vec3 relativeXyz(const maths::Vec3& lab)
-    {
-        return maths::labToXyz({std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]}, maths::kIccD50White);
-    }
-
-    // Media-relative source L*a*b* to where the target aims it.
-    maths::Vec3 gamutMapped(const maths::Vec3& lab) const
-    {
-        const maths::Vec3& w = maths::kIccD50White;
-        if (params_.gamutMapping() == LinkParams::KeepPaperColor) {
-            // Absolute colour of the source, expressed relative to the target's paper.
-            const maths::Vec3 xyz = relativeXyz(lab);
-            const maths::Vec3 sp = source_.paper();
-            const maths::Vec3 tp = target_.paper();
-            maths::Vec3 out;
-            for (std::size_t c = 0; c < 3; ++c)
-                out[c] = xyz[c] * sp[c] / tp[c];
-            return maths::xyzToLab(out, w);
-        }
-        if (params_.gamutMapping() == LinkParams::BlackPointCompensation) {
-            // The source black scaled onto the target black, white fixed (ISO 18619).
-            const maths::Vec3 xyz = relativeXyz(lab);
-            maths::Vec3 out;
-            for (std::size_t c = 0; c < 3; ++c) {
-                const double scale = (w[c] - targetBlack_[c]) / std::max(1e-6, w[c] - sourceBlack_[c]);
-                out[c] = targetBlack_[c] + (xyz[c] - sourceBlack_[c]) * scale;
-            }
-            return maths::xyzToLab(out, w);
-        }
-        return lab;
-    }
-
-    // The one preserved ink a node holds alone, or -1.
-    int singlePreservedInk(const std::vector<double>& device) const
-    {
-        int ink = -1;
-        for (int c = 0; c < 4; ++c) {
-            if (device[std::size_t(c)] <= 0.0)
-                continue;
-            if (ink >= 0)
-                return -1;
-            ink = c;
-        }
-        return ink >= 0 && params_.preservesInk(ink) ? ink : -1;
-    }
-
-    // The amount of a single target ink whose L* matches, by bisection (L*
-    // falls as the ink rises).
-    double matchingAmount(int ink, double L) const
-    {
-        const double top = std::min(1.0, separator_.inkCap());
-        double lo = 0.0;
-        double hi = top;
-        std::vector<double> d(4, 0.0);
-        for (int step = 0; step < kPrimarySteps; ++step) {
-            const double mid = 0.5 * (lo + hi);
-            d[std::size_t(ink)] = mid;
-            (target_.model.lab(d.data())[0] > L ? lo : hi) = mid;
-        }
-        return 0.5 * (lo + hi);
-    }
-
-    const LinkParams& params_;
-    const Side& source_;
-    const Side& target_;
-    const core::Ref<params::PrinterParams> targetParams_;
-    const printer::Separator separator_;
-    maths::Vec3 sourceBlack_{};
-    maths::Vec3 targetBlack_{};
-    bool cmykToCmyk_ = false;
-};
 
 // Where a row of the table starts: its first node's answer and trace, handed
 // on to the next row's first node, one step along the input before the last.
@@ -555,7 +171,7 @@ void mapRow(const NodeMapper& mapper, int row, std::vector<double>& device, RowS
         const std::size_t node = std::size_t(row) * std::size_t(n) + std::size_t(last);
         grid.errors[node] = float(error);
         quantise(values, &grid.table[node * std::size_t(grid.outputs)]);
-        if (error > kExtendFrom && error < kJudgedWithin && holdsSolid(values)) {
+        if (error > NodeMapper::kExtendFrom && error < kJudgedWithin && holdsSolid(values)) {
             held.nodes.push_back(std::uint32_t(node));
             held.reached.resize(held.reached.size() + std::size_t(grid.outputs));
             quantise(seed, &*(held.reached.end() - grid.outputs));
@@ -952,7 +568,7 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
 
 cmsColorSpaceSignature signatureOf(int colorSpace)
 {
-    return colorSpace == kCmyk ? cmsSigCmykData : cmsSigRgbData;
+    return colorSpace == kKcColorSpaceCMYK ? cmsSigCmykData : cmsSigRgbData;
 }
 
 // The table is the build's largest buffer: each copy of it goes once the next one is made.
@@ -1016,10 +632,10 @@ SidesTable fillFromSides(const LinkParams& params, core::ProgressControl* progre
     // against 22), for 2 to 4 ms less of the link's wall time. Beside each
     // other, the second fit's memory could not reuse what the first left
     // free: twice the page faults, and a build's peak 3 MB higher.
-    const Side source(params.source(), stop);
+    const LinkSide source(params.source(), stop);
     if (progress)
         progress->throwIfStopped();
-    const Side target(params.target(), stop);
+    const LinkSide target(params.target(), stop);
     if (progress) {
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
