@@ -3,7 +3,8 @@
 // between a node inside and one continued past the surface print near
 // their aims, also where the target's print saturates in its heavy
 // overprints (a weak-black newsprint) and a continuation runs into solids,
-// and where it runs two inks below 0 along a duller target's greens.
+// where it runs two inks below 0 along a duller target's greens, and where
+// dark colours sit at a solid just past the surface.
 #include "core/Color.h"
 #include "link/LinkBuilder.h"
 #include "link/LinkParams.h"
@@ -148,6 +149,13 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface_data()
     // share of the linear continuation, and the colours between those
     // nodes and the ones inside printed up to 1.88 off.
     QTest::newRow("duller greens") << 0.012 << 0.012 << 0.2 << 1.78 << 12000;
+    // 1.34. Dark colours held at a solid just past the target's surface,
+    // whose continuations barely leave the reached colours' separations
+    // and so went unjudged, kept the black of the solve's pull, and the
+    // colours between them and the nodes inside printed up to 1.86 off;
+    // darkened only where neighbours along both the inputs and the
+    // diagonal judged them, 1.58.
+    QTest::newRow("dark solids") << 0.012 << 0.024 << 0.05 << 1.45 << 8000;
 }
 
 // Colours of a deep-black source that the target print reaches, spread over

@@ -1,4 +1,6 @@
 #include "link/LinkBuilder.h"
+#include "link/LinkSide.h"
+#include "link/NodeMapper.h"
 #include "link/ProfileSequence.h"
 
 #include "KcStatus.h"
@@ -10,14 +12,7 @@
 #include "icc/LcmsHandles.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
-#include "maths/Bisection.h"
 #include "maths/ColorDifference.h"
-#include "maths/Conversions.h"
-#include "params/PrinterParams.h"
-#include "printer/ForwardModel.h"
-#include "printer/InkLimit.h"
-#include "printer/MeasuredChart.h"
-#include "printer/PrinterProfileBuilder.h"
 #include "printer/Separator.h"
 
 #include <QFileInfo>
@@ -29,66 +24,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <limits>
 
 namespace quarzel::link {
 
 namespace {
 
-constexpr int kCmyk = 9;
-// Grid of each side's forward model, per device axis: 9 points carry the
-// colour pairs of a profile's forward table and of a measured chart alike,
-// and keep the fit of both sides within a fraction of a second.
-constexpr int kModelSizeEnum = 1;
-constexpr double kSmoothness = 50.0;
-// The sides' colour pairs come sampled on a grid as fine as the lattice,
-// its steps where the profile's input curves put its table's nodes:
-// shapers through those steps keep the nodes on the samples, and the model
-// gives back the profile's own table (in-gamut mean dE00 of the RGB to
-// CMYK link 0.36 with half-perceptual shapers, 0.24 so).
-constexpr double kPerceptualShare = 0.0;
-// Bisection steps of a preserved primary's amount.
-constexpr int kPrimarySteps = 24;
-// Separation error (dE76) from which a node counts as past the target's
-// gamut, and up to which it is continued beyond the reached colour: as in
-// the printer's own inverse tables.
-constexpr double kExtendFrom = 0.05;
-constexpr double kExtendReach = 12.0;
-// Penalty of black leaving its curve where a node needs it to reach its
-// colour: a link's nodes lie further apart in colour than the printer's
-// inverse tables', and where neighbouring nodes at the gamut's edge take
-// very different blacks (a dark yellow with K 70 % and half C and M beside
-// one with K 96 % and little of them), the colours between them
-// interpolate dE 3 off. Pulled this much harder, black follows its curve
-// from node to node.
-constexpr double kBlackPull = 16.0 * printer::Separator::kBlackPull;
-// A link's nodes are solved to dE76 0.01, a twentieth of the in-gamut mean
-// error its 17-point table interpolates with, and a step shortened after a
-// refusal that gains little ends the solve as a full one does: most of the
-// table's work went into the last thousandths of colours outside the
-// target's gamut, and no link's in-gamut figures moved by more than 0.01.
-constexpr double kLinkReached = 1e-4;
-// Error (dE76) of the previous node along a row beyond which a node far
-// outside the target's gamut takes one step from the previous answer's
-// continuation, twice the error from which the walk counts a node as far
-// outside: further steps moved such nodes by hundredths, and the colours
-// the table interpolates from them lie outside the gamut (on eleven pairs
-// of outside printer profiles no in-gamut figure moved; colours outside
-// the gamut land up to 3 % further from their aims, still nearer than
-// linkicc's and collink's).
-constexpr double kOneStepFrom = 6.0;
-// Share of a continuation's linear prediction that the target's model must
-// bear out at the continued node. Where the print saturates within the
-// step (the heavy overprints of a paper whose black stays light above
-// all), the tangent at the surface sends the node far into the ink cube,
-// and the colours the table interpolates between it and the node inside
-// print darker than their aims: greys on a weak-black newsprint target
-// came out up to dE00 3.6 off. Shortened in proportion to the share borne
-// out, its link's worst colour comes out 3.3 off and another pair's 1.69
-// 1.49; on eleven pairs of outside printer profiles no other in-gamut
-// figure moved.
-constexpr double kExtendTrust = 0.8;
 // Share of a continuation's worst error halfway to its neighbours inside
 // below which the reached colour's separation takes the continued node's
 // place (dE76 ratio). At 0.55, continuations capped by a solid (a dark
@@ -120,12 +60,15 @@ constexpr double kJudgedApart = 0.03;
 // in-gamut figure of eleven pairs of outside printer profiles moved by
 // more than 0.003.
 constexpr int kDarkerSteps = 4;
-// Bisection steps for the black that prints a node's aim's lightness, to
-// within a thousandth of the black left: the quarter steps toward it need
-// no finer.
-constexpr int kLightnessSteps = 10;
-// What map answers for a node whose separation keeps a preserved ink.
-constexpr double kNotSeparated = std::numeric_limits<double>::infinity();
+// Share of how far a continued node's continuation lies from its reached
+// separation (darkenUnjudged) that the black the reached one takes must
+// exceed for it to take the node's place: below, the swap moves the other
+// inks more than the black moves, and a dark red at full black whose black
+// rose by 0.005 took 0.023 less cyan, one pair of outside printer
+// profiles' worst colour 0.034 further off. Asked for the whole distance,
+// the dark yellows of a synthetic pair kept their black and printed 1.86
+// off (now 1.34).
+constexpr double kBlackOverApart = 0.25;
 // Table size (bytes) from which the build hands the fits' free memory back
 // before filling it.
 constexpr std::size_t kTrimFrom = 1024 * 1024;
@@ -141,262 +84,6 @@ std::size_t tableBytes(int inputs, int outputs, int n)
         nodes *= std::size_t(n);
     return nodes * std::size_t(outputs) * sizeof(cmsUInt16Number);
 }
-
-// The highest total ink the chart lays down: the target's own limit, which
-// the link must not exceed.
-int measuredInkLimit(const printer::MeasuredChart& chart)
-{
-    double most = 0.0;
-    for (const std::vector<double>& d : chart.device) {
-        double sum = 0.0;
-        for (double v : d)
-            sum += v;
-        most = std::max(most, sum);
-    }
-    return std::clamp(int(std::lround(most * 100.0)), 100, 100 * chart.channels);
-}
-
-core::Ref<params::PrinterParams> paramsFor(int colorSpace)
-{
-    core::Ref<params::PrinterParams> params = core::makeRef<params::PrinterParams>();
-    params->colorSpace = colorSpace;
-    return params;
-}
-
-// One side of the link: its forward model and what the build needs of its
-// chart, which goes once the model is fitted.
-struct Side
-{
-    Side(const printer::ChartSamples& samples, const std::function<bool()>& stop)
-        : Side(printer::measureChart(samples), stop)
-    {
-    }
-
-    // The paper's absolute XYZ on the scale of kIccD50White.
-    maths::Vec3 paper() const { return {paperXyz[0] * 100.0, paperXyz[1] * 100.0, paperXyz[2] * 100.0}; }
-
-    printer::ForwardModel model;
-    maths::Vec3 paperXyz;
-    int channels;
-    bool rgb;
-    int inkLimit;
-
-private:
-    Side(const printer::MeasuredChart& chart, const std::function<bool()>& stop)
-        : model(chart, printer::forwardGridPoints(chart.channels, kModelSizeEnum), kSmoothness, {}, stop,
-                kPerceptualShare),
-          paperXyz(chart.paperXYZ), channels(chart.channels), rgb(chart.isRgb()),
-          inkLimit(measuredInkLimit(chart))
-    {
-    }
-};
-
-class NodeMapper
-{
-public:
-    NodeMapper(const LinkParams& params, const Side& source, const Side& target)
-        : params_(params), source_(source), target_(target), targetParams_(makeTargetParams(params, target)),
-          separator_(target.model, *targetParams_, target.rgb, separationOptions())
-    {
-        const core::Ref<params::PrinterParams> plain = paramsFor(params.sourceColorSpace());
-        const printer::Separator sourceSeparator(source.model, *plain, source.rgb);
-        sourceBlack_ = relativeXyz(source.model.lab(sourceSeparator.darkest().data()));
-        targetBlack_ = relativeXyz(target.model.lab(separator_.darkest().data()));
-        cmykToCmyk_ = params.sourceColorSpace() == kCmyk && params.targetColorSpace() == kCmyk;
-    }
-
-    // device in 0..1 (source order); seed carries the previous node's
-    // answer, and walk the separation's trace there. node takes what the
-    // table holds: the answer, or for a colour just past the target's
-    // gamut its continuation beyond the reached colour (seed then holds
-    // the reached colour's separation). Answers how far (dE76) the reached
-    // colour lies from the node's aim: infinite for a node whose separation
-    // keeps a preserved ink.
-    double map(const std::vector<double>& device, std::vector<double>& seed, printer::Separator::Walk& walk,
-               std::vector<double>& node) const
-    {
-        const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
-        if (cmykToCmyk_) {
-            const int primary = singlePreservedInk(device);
-            if (primary >= 0 || params_.preservesInk(3))
-                walk.valid = false;
-            if (primary >= 0) {
-                seed.assign(4, 0.0);
-                seed[std::size_t(primary)] = matchingAmount(primary, lab[0]);
-                node = seed;
-                return kNotSeparated;
-            }
-            if (params_.preservesInk(3)) {
-                separator_.separateWithBlack(lab, device[3], seed);
-                node = seed;
-                return kNotSeparated;
-            }
-        }
-        // The answer's place on the model, which the continuation starts from.
-        printer::Separator::Located located;
-        const double error = separator_.separate(lab, seed, &walk, &located);
-        node = seed;
-        if (error <= kExtendFrom || error >= kExtendReach)
-            return error;
-        // The nearest reachable colour alone would leave a colour just
-        // inside the target's surface interpolating between a node inside
-        // and one pulled onto the surface, short of its aim. The walk keeps
-        // the answer: the continuation is no seed.
-        separator_.extendPast(lab, node, &located, &walk);
-        return error;
-    }
-
-    // Where the target aims the colour halfway between two nodes, source
-    // device values a and b (0..1).
-    maths::Vec3 midwayAim(const double* a, const double* b) const
-    {
-        double mid[9];
-        for (int c = 0; c < source_.channels; ++c)
-            mid[c] = 0.5 * (a[c] + b[c]);
-        return gamutMapped(source_.model.lab(mid));
-    }
-
-    // Squared error (dE76) from aim (midwayAim) of that colour as the
-    // table interpolates it from the values it holds at the two nodes, va
-    // and vb.
-    double midwayError(const maths::Vec3& aim, const double* va, const double* vb) const
-    {
-        const maths::Vec3 got = midwayLab(va, vb);
-        return (aim[0] - got[0]) * (aim[0] - got[0]) + (aim[1] - got[1]) * (aim[1] - got[1]) +
-               (aim[2] - got[2]) * (aim[2] - got[2]);
-    }
-
-    // For a CMYK target, the node's separation va with black raised until
-    // it prints no lighter than the aim at source device values a, the
-    // other inks held, into out (bisection within the ink limit). False
-    // where va already prints that dark or black keeps to its curve.
-    bool aimLightnessBlack(const double* a, const double* va, double* out) const
-    {
-        if (target_.channels != 4 || target_.rgb || !separator_.blackMayLeaveCurve())
-            return false;
-        const double aimL = midwayAim(a, a)[0];
-        std::copy(va, va + 4, out);
-        if (target_.model.lab(out)[0] <= aimL)
-            return false;
-        // Lightness falls as black rises: its negative rises to the aim's.
-        const auto darkness = [&](double black) {
-            out[3] = black;
-            return -target_.model.lab(out)[0];
-        };
-        const double most = std::clamp(separator_.inkCap() - va[0] - va[1] - va[2], va[3], 1.0);
-        out[3] = maths::bracketIncreasing(darkness, -aimL, va[3], most, kLightnessSteps).second;
-        return out[3] > va[3];
-    }
-
-    // As midwayError, in dE00 (not squared).
-    double midwayError00(const maths::Vec3& aim, const double* va, const double* vb) const
-    {
-        return maths::deltaE2000(aim, midwayLab(va, vb));
-    }
-
-private:
-    // What the target prints halfway between separations va and vb, as the
-    // table interpolates it there.
-    maths::Vec3 midwayLab(const double* va, const double* vb) const
-    {
-        double mid[9];
-        for (int c = 0; c < target_.channels; ++c)
-            mid[c] = 0.5 * (va[c] + vb[c]);
-        return target_.model.lab(mid);
-    }
-
-    static core::Ref<params::PrinterParams> makeTargetParams(const LinkParams& params, const Side& target)
-    {
-        core::Ref<params::PrinterParams> p = paramsFor(params.targetColorSpace());
-        if (!target.rgb)
-            p->inkLimit = core::makeRef<printer::InkLimit>(kCmyk, target.inkLimit);
-        if (params.blackGeneration())
-            p->blackGeneration = params.blackGeneration()->copy();
-        return p;
-    }
-
-    static printer::Separator::Options separationOptions()
-    {
-        printer::Separator::Options options;
-        options.blackPull = kBlackPull;
-        options.reached = kLinkReached;
-        options.settleShortened = true;
-        options.oneStepFrom = kOneStepFrom;
-        options.extendTrust = kExtendTrust;
-        return options;
-    }
-
-    static maths::Vec3 relativeXyz(const maths::Vec3& lab)
-    {
-        return maths::labToXyz({std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]}, maths::kIccD50White);
-    }
-
-    // Media-relative source L*a*b* to where the target aims it.
-    maths::Vec3 gamutMapped(const maths::Vec3& lab) const
-    {
-        const maths::Vec3& w = maths::kIccD50White;
-        if (params_.gamutMapping() == LinkParams::KeepPaperColor) {
-            // Absolute colour of the source, expressed relative to the target's paper.
-            const maths::Vec3 xyz = relativeXyz(lab);
-            const maths::Vec3 sp = source_.paper();
-            const maths::Vec3 tp = target_.paper();
-            maths::Vec3 out;
-            for (std::size_t c = 0; c < 3; ++c)
-                out[c] = xyz[c] * sp[c] / tp[c];
-            return maths::xyzToLab(out, w);
-        }
-        if (params_.gamutMapping() == LinkParams::BlackPointCompensation) {
-            // The source black scaled onto the target black, white fixed (ISO 18619).
-            const maths::Vec3 xyz = relativeXyz(lab);
-            maths::Vec3 out;
-            for (std::size_t c = 0; c < 3; ++c) {
-                const double scale = (w[c] - targetBlack_[c]) / std::max(1e-6, w[c] - sourceBlack_[c]);
-                out[c] = targetBlack_[c] + (xyz[c] - sourceBlack_[c]) * scale;
-            }
-            return maths::xyzToLab(out, w);
-        }
-        return lab;
-    }
-
-    // The one preserved ink a node holds alone, or -1.
-    int singlePreservedInk(const std::vector<double>& device) const
-    {
-        int ink = -1;
-        for (int c = 0; c < 4; ++c) {
-            if (device[std::size_t(c)] <= 0.0)
-                continue;
-            if (ink >= 0)
-                return -1;
-            ink = c;
-        }
-        return ink >= 0 && params_.preservesInk(ink) ? ink : -1;
-    }
-
-    // The amount of a single target ink whose L* matches, by bisection (L*
-    // falls as the ink rises).
-    double matchingAmount(int ink, double L) const
-    {
-        const double top = std::min(1.0, separator_.inkCap());
-        double lo = 0.0;
-        double hi = top;
-        std::vector<double> d(4, 0.0);
-        for (int step = 0; step < kPrimarySteps; ++step) {
-            const double mid = 0.5 * (lo + hi);
-            d[std::size_t(ink)] = mid;
-            (target_.model.lab(d.data())[0] > L ? lo : hi) = mid;
-        }
-        return 0.5 * (lo + hi);
-    }
-
-    const LinkParams& params_;
-    const Side& source_;
-    const Side& target_;
-    const core::Ref<params::PrinterParams> targetParams_;
-    const printer::Separator separator_;
-    maths::Vec3 sourceBlack_{};
-    maths::Vec3 targetBlack_{};
-    bool cmykToCmyk_ = false;
-};
 
 // Where a row of the table starts: its first node's answer and trace, handed
 // on to the next row's first node, one step along the input before the last.
@@ -435,18 +122,28 @@ struct LinkGrid
 // Each value to the nearest 16-bit step, halves upward as lround rounds
 // them, without the library call, which took 1 % of a link build's
 // instructions.
-void quantise(const std::vector<double>& values, cmsUInt16Number* out)
+void quantise(const double* values, std::size_t count, cmsUInt16Number* out)
 {
-    for (std::size_t c = 0; c < values.size(); ++c) {
+    for (std::size_t c = 0; c < count; ++c) {
         const double v = std::clamp(values[c], 0.0, 1.0) * 65535.0;
         const auto whole = cmsUInt16Number(v);
         out[c] = cmsUInt16Number(whole + (v - whole >= 0.5 ? 1 : 0));
     }
 }
 
+void quantise(const std::vector<double>& values, cmsUInt16Number* out)
+{
+    quantise(values.data(), values.size(), out);
+}
+
+bool holdsSolid(const double* values, std::size_t count)
+{
+    return std::any_of(values, values + count, [](double v) { return v >= 1.0; });
+}
+
 bool holdsSolid(const std::vector<double>& values)
 {
-    return std::any_of(values.begin(), values.end(), [](double v) { return v >= 1.0; });
+    return holdsSolid(values.data(), values.size());
 }
 
 // One row of the table: the nodes along the last input, each seeded with
@@ -474,7 +171,7 @@ void mapRow(const NodeMapper& mapper, int row, std::vector<double>& device, RowS
         const std::size_t node = std::size_t(row) * std::size_t(n) + std::size_t(last);
         grid.errors[node] = float(error);
         quantise(values, &grid.table[node * std::size_t(grid.outputs)]);
-        if (error > kExtendFrom && error < kJudgedWithin && holdsSolid(values)) {
+        if (error > NodeMapper::kExtendFrom && error < kJudgedWithin && holdsSolid(values)) {
             held.nodes.push_back(std::uint32_t(node));
             held.reached.resize(held.reached.size() + std::size_t(grid.outputs));
             quantise(seed, &*(held.reached.end() - grid.outputs));
@@ -519,14 +216,17 @@ std::vector<std::array<int, 9>> judgingSteps(int inputs)
     return steps;
 }
 
-// A neighbour that judges a continued node: its separation, the family of
-// its step (0 along an input, 1 along the diagonal) and where the target
-// aims the colour halfway.
+// A neighbour that judges a continued node: its separation, its source
+// device values, the family of its step (0 along an input, 1 along the
+// diagonal), where the target aims the colour halfway and what it prints
+// there with the node's reached separation.
 struct Judge
 {
     double values[9];
+    double device[9];
     int family;
     maths::Vec3 aim;
+    maths::Vec3 reached;
 };
 
 // The worst error halfway to the judges per family with separation v at
@@ -543,33 +243,56 @@ std::array<double, 2> worstMidway(const NodeMapper& mapper, const std::vector<Ju
     return worst;
 }
 
+// Whether separation v at the node brings the worst colour halfway to the
+// judges nearer its aim than best along both families (dE00), into worst;
+// where eitherFamily, a family without judges asks nothing. A step that
+// fails is judged no further than the first judge that rules it out, as
+// is the step that ends every darkening.
+bool nearerMidway(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* v,
+                  const std::array<double, 2>& best, std::array<double, 2>& worst, bool eitherFamily)
+{
+    worst = {0.0, 0.0};
+    if (!eitherFamily && !(best[0] > 0.0 && best[1] > 0.0))
+        return false;
+    for (const Judge& judge : judges) {
+        const std::size_t family = std::size_t(judge.family);
+        const double e = mapper.midwayError00(judge.aim, v, judge.values);
+        if (!(e < best[family]))
+            return false;
+        worst[family] = std::max(worst[family], e);
+    }
+    return true;
+}
+
 // For a settled node's reached separation holding a solid that prints
 // lighter than its aim, more black, the other inks held, a step at a time
 // up to where it prints the aim's lightness; reached takes the steps as
 // long as each brings the colours halfway to the judges nearer their aims
-// along both families, in dE00. Held at a solid, the reached
-// separation cannot darken along the solid's ink, and the solve's black
-// pull keeps black near its curve: the greens at full cyan of one pair
-// printed 2.8 L* lighter than their aims, and the colours inside between
-// them and their neighbours up to dE00 1.50 off (now 1.33). Judged in
+// than the worst colour halfway before the step (best, dE00), along both
+// families (or, where eitherFamily, along those it has). Held at a solid,
+// the reached separation cannot darken along the solid's ink, and the
+// solve's black pull keeps black near its curve: the greens at full cyan
+// of one pair printed 2.8 L* lighter than their aims, and the colours
+// inside between them and their neighbours up to dE00 1.50 off (now
+// 1.33). Judged in
 // dE76, which weighs the chroma black takes from such colours above their
 // lightness, no step beat the reached separation; taken in place of it
 // before the verdict, the darker separations lost to continuations that
-// lifted magenta, and that pair's worst colour came out 1.60 off.
-bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* a,
-                     double* reached)
+// lifted magenta, and that pair's worst colour came out 1.60 off. darkest
+// holds the separation that prints the aim's lightness
+// (NodeMapper::aimLightnessBlack).
+bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* darkest,
+                     std::array<double, 2> best, double* reached, bool eitherFamily)
 {
-    double darkest[9];
-    if (!mapper.aimLightnessBlack(a, reached, darkest))
+    if (judges.empty())
         return false;
-    std::array<double, 2> best = worstMidway(mapper, judges, reached, true);
     int chosen = 0;
-    double darker[9];
+    double darker[9] = {};
     std::copy(reached, reached + 4, darker);
+    std::array<double, 2> worst{};
     for (int step = 1; step <= kDarkerSteps; ++step) {
         darker[3] = reached[3] + (darkest[3] - reached[3]) * step / kDarkerSteps;
-        const std::array<double, 2> worst = worstMidway(mapper, judges, darker, true);
-        if (!(worst[0] < best[0] && worst[1] < best[1]))
+        if (!nearerMidway(mapper, judges, darker, best, worst, eitherFamily))
             break;
         best = worst;
         chosen = step;
@@ -578,6 +301,155 @@ bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges,
         return false;
     reached[3] += (darkest[3] - reached[3]) * chosen / kDarkerSteps;
     return true;
+}
+
+// The neighbours of the node at grid position at that judge it: those
+// whose reached colours lie on the target's surface or inside; their aims
+// are left to aimJudges.
+void findJudges(const LinkGrid& grid, const int* at, std::vector<Judge>& judges)
+{
+    const std::size_t outputs = std::size_t(grid.outputs);
+    Judge judge;
+    judges.clear();
+    for (const std::array<int, 9>& step : grid.steps) {
+        std::size_t other = 0;
+        bool onGrid = true;
+        int moving = 0;
+        for (int i = 0; i < grid.inputs && onGrid; ++i) {
+            const int to = at[i] + step[std::size_t(i)];
+            onGrid = to >= 0 && to < grid.n;
+            other = other * std::size_t(grid.n) + std::size_t(to);
+            judge.device[i] = double(to) / (grid.n - 1);
+            moving += step[std::size_t(i)] != 0;
+        }
+        if (!onGrid || !(grid.errors[other] <= kNearSurface))
+            continue;
+        for (std::size_t c = 0; c < outputs; ++c)
+            judge.values[c] = grid.table[other * outputs + c] / 65535.0;
+        judge.family = moving > 1 ? 1 : 0;
+        judges.push_back(judge);
+    }
+}
+
+// Where the target aims the colours halfway between the node (source
+// device values a) and its judges: every separation at the node aims at
+// the one colour halfway.
+void aimJudges(const NodeMapper& mapper, const double* a, std::vector<Judge>& judges)
+{
+    for (Judge& judge : judges)
+        judge.aim = mapper.midwayAim(a, judge.device);
+}
+
+void gatherJudges(const NodeMapper& mapper, const LinkGrid& grid, const int* at, const double* a,
+                  std::vector<Judge>& judges)
+{
+    findJudges(grid, at, judges);
+    aimJudges(mapper, a, judges);
+}
+
+// Keeps of judges only the one whose separation lies furthest from
+// separation v at the node (squared distance over outputs), where the
+// table interpolates most and the colour halfway strays most.
+void keepFurthestJudge(std::vector<Judge>& judges, const double* v, std::size_t outputs)
+{
+    double furthest = -1.0;
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < judges.size(); ++j) {
+        double distance = 0.0;
+        for (std::size_t c = 0; c < outputs; ++c)
+            distance += (judges[j].values[c] - v[c]) * (judges[j].values[c] - v[c]);
+        if (distance > furthest) {
+            furthest = distance;
+            kept = j;
+        }
+    }
+    judges[0] = judges[kept];
+    judges.erase(judges.begin() + 1, judges.end());
+}
+
+// For a continued node whose continuation barely leaves the reached
+// separation, held at a solid: whether the reached separation takes more
+// black (darkenTowardAim), judged by its neighbours (into judges). No
+// verdict between the two separations would matter, but where the reached
+// one prints lighter than the aim, black may still bring the colours
+// between the node and its neighbours nearer. Dark yellows and magentas at
+// Y or M 100 just past the target's surface fill whole cells with such
+// nodes, their black where the solve's pull left it: darkened so, the
+// worst colours of two pairs of outside printer profiles came from dE00
+// 1.53 and 1.67 to 1.37 and 1.65, and on 81 pairs no in-gamut mean or p95
+// got worse (46 means and 50 p95s better). The one neighbour whose
+// separation lies furthest from the node's judges it, along whichever
+// family: asked for neighbours along both the inputs and the diagonal,
+// nodes at the gamut's dark solid edges, whose diagonal neighbours all lie
+// further out, kept their black, and the worst colours of six more pairs
+// came out 0.07 to 0.19 further off; judged by every neighbour, such nodes
+// took as much of the build as every other continued node together, for
+// no better figure on those 81 pairs.
+bool darkenUnjudged(const NodeMapper& mapper, const LinkGrid& grid, const int* at, const double* a,
+                    double apart, std::vector<Judge>& judges, double* reached)
+{
+    double darkest[9];
+    findJudges(grid, at, judges);
+    const double beyond = kBlackOverApart * apart;
+    if (judges.empty() || !mapper.aimLightnessBlack(a, reached, darkest, true, beyond))
+        return false;
+    keepFurthestJudge(judges, reached, std::size_t(grid.outputs));
+    aimJudges(mapper, a, judges);
+    const double black = reached[3];
+    return darkenTowardAim(mapper, judges, darkest, worstMidway(mapper, judges, reached, true), reached,
+                           true) &&
+           reached[3] - black > beyond;
+}
+
+// Whether the worst errors halfway with the reached separation (reached)
+// and with the continuation (continued) per family, squared dE76, let
+// the reached separation take the node. It is much better along either:
+// the greys of a model newsprint needed it where the axes asked for it
+// and the diagonal did not, those of a weak-black newsprint profile the
+// other way round. Where both agree it is better, any gain will do: greens
+// whose continuation at full cyan lifted magenta stayed where both found
+// the reached colour's separation a sixth nearer, and the colours inside
+// between them printed up to dE00 1.6 off (now 1.5; on eleven pairs of
+// outside printer profiles no in-gamut figure got worse, and two more
+// pairs' worst colours came nearer). Taken at that gain along the axes
+// alone, a magenta's colours inside took its neighbours' cyan.
+bool reachedWins(const std::array<double, 2>& reached, const std::array<double, 2>& continued)
+{
+    bool wins = reached[0] < continued[0] && reached[1] < continued[1];
+    for (int family = 0; family < 2; ++family)
+        wins = wins || reached[family] < kSettleShare * kSettleShare * continued[family];
+    return wins;
+}
+
+// Whether the reached separation takes the node (reachedWins), each
+// judge keeping what the target prints halfway with it. Worse errors
+// halfway only weaken the reached separation's case: the judging stops
+// at the first judge after which it can no longer win.
+bool reachedTakesNode(const NodeMapper& mapper, std::vector<Judge>& judges, const double* continued,
+                      const double* reached)
+{
+    const std::array<double, 2> worstContinued = worstMidway(mapper, judges, continued, false);
+    std::array<double, 2> worstReached{0.0, 0.0};
+    for (Judge& judge : judges) {
+        judge.reached = mapper.midwayLab(reached, judge.values);
+        const std::size_t family = std::size_t(judge.family);
+        worstReached[family] =
+            std::max(worstReached[family], NodeMapper::squaredError(judge.aim, judge.reached));
+        if (!reachedWins(worstReached, worstContinued))
+            return false;
+    }
+    return reachedWins(worstReached, worstContinued);
+}
+
+// The worst error halfway to the judges per family with the reached
+// separation at the node, from what each judge keeps (dE00).
+std::array<double, 2> worstReached00(const std::vector<Judge>& judges)
+{
+    std::array<double, 2> worst{0.0, 0.0};
+    for (const Judge& judge : judges)
+        worst[std::size_t(judge.family)] =
+            std::max(worst[std::size_t(judge.family)], maths::deltaE2000(judge.aim, judge.reached));
+    return worst;
 }
 
 // A continued node whose continuation holds a solid keeps it only where
@@ -592,15 +464,16 @@ bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges,
 // between them printed up to dE00 3.3 off (now 1.38; another pair's worst
 // 1.49 is now 1.10, and on eleven pairs of outside printer profiles no
 // in-gamut figure got worse). A reached separation that takes the node
-// may first take more black (darkenTowardAim).
+// may first take more black (darkenTowardAim), and so may one that barely
+// differs from the continuation (darkenUnjudged).
 void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& grid)
 {
     const std::size_t outputs = std::size_t(grid.outputs);
     int at[9];
     double a[9];
-    double b[9];
     double continued[9];
     double reached[9];
+    double darkest[9];
     std::vector<Judge> judges;
     for (std::size_t k = 0; k < held.nodes.size(); ++k) {
         const std::size_t node = held.nodes[k];
@@ -613,54 +486,21 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
         double apart = 0.0;
         for (std::size_t c = 0; c < outputs; ++c)
             apart = std::max(apart, std::abs(continued[c] - reached[c]));
-        if (apart < kJudgedApart)
-            continue;
         nodeCoordinates(grid, node, at);
         for (int i = 0; i < grid.inputs; ++i)
             a[i] = double(at[i]) / (grid.n - 1);
-        judges.clear();
-        for (const std::array<int, 9>& step : grid.steps) {
-            std::size_t other = 0;
-            bool onGrid = true;
-            int moving = 0;
-            for (int i = 0; i < grid.inputs && onGrid; ++i) {
-                const int to = at[i] + step[std::size_t(i)];
-                onGrid = to >= 0 && to < grid.n;
-                other = other * std::size_t(grid.n) + std::size_t(to);
-                b[i] = double(to) / (grid.n - 1);
-                moving += step[std::size_t(i)] != 0;
-            }
-            if (!onGrid || !(grid.errors[other] <= kNearSurface))
-                continue;
-            Judge judge;
-            for (std::size_t c = 0; c < outputs; ++c)
-                judge.values[c] = grid.table[other * outputs + c] / 65535.0;
-            judge.family = moving > 1 ? 1 : 0;
-            // Every separation at the node aims at the one colour halfway.
-            judge.aim = mapper.midwayAim(a, b);
-            judges.push_back(judge);
+        const bool solid = holdsSolid(reached, outputs);
+        if (apart < kJudgedApart) {
+            held.settled[k] = solid && darkenUnjudged(mapper, grid, at, a, apart, judges, reached);
+            if (held.settled[k])
+                quantise(reached, outputs, &held.reached[k * outputs]);
+            continue;
         }
-        const std::array<double, 2> worstContinued = worstMidway(mapper, judges, continued, false);
-        const std::array<double, 2> worstReached = worstMidway(mapper, judges, reached, false);
-        // The reached colour's separation takes the node where it is much
-        // better along either: the greys of a model newsprint needed it
-        // where the axes asked for it and the diagonal did not, those of a
-        // weak-black newsprint profile the other way round. Where both
-        // agree it is better, any gain will do: greens whose continuation
-        // at full cyan lifted magenta stayed where both found the reached
-        // colour's separation a sixth nearer, and the colours inside
-        // between them printed up to dE00 1.6 off (now 1.5; on eleven pairs
-        // of outside printer profiles no in-gamut figure got worse, and two
-        // more pairs' worst colours came nearer). Taken at that gain along
-        // the axes alone, a magenta's colours inside took its neighbours'
-        // cyan.
-        bool settled = worstReached[0] < worstContinued[0] && worstReached[1] < worstContinued[1];
-        for (int family = 0; family < 2; ++family)
-            settled = settled || worstReached[family] < kSettleShare * kSettleShare * worstContinued[family];
-        held.settled[k] = settled;
-        if (settled && holdsSolid(std::vector<double>(reached, reached + outputs)) &&
-            darkenTowardAim(mapper, judges, a, reached))
-            quantise(std::vector<double>(reached, reached + outputs), &held.reached[k * outputs]);
+        gatherJudges(mapper, grid, at, a, judges);
+        held.settled[k] = reachedTakesNode(mapper, judges, continued, reached);
+        if (held.settled[k] && solid && mapper.aimLightnessBlack(a, reached, darkest, false, 0.0) &&
+            darkenTowardAim(mapper, judges, darkest, worstReached00(judges), reached, false))
+            quantise(reached, outputs, &held.reached[k * outputs]);
     }
 }
 
@@ -728,7 +568,7 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
 
 cmsColorSpaceSignature signatureOf(int colorSpace)
 {
-    return colorSpace == kCmyk ? cmsSigCmykData : cmsSigRgbData;
+    return colorSpace == kKcColorSpaceCMYK ? cmsSigCmykData : cmsSigRgbData;
 }
 
 // The table is the build's largest buffer: each copy of it goes once the next one is made.
@@ -792,10 +632,10 @@ SidesTable fillFromSides(const LinkParams& params, core::ProgressControl* progre
     // against 22), for 2 to 4 ms less of the link's wall time. Beside each
     // other, the second fit's memory could not reuse what the first left
     // free: twice the page faults, and a build's peak 3 MB higher.
-    const Side source(params.source(), stop);
+    const LinkSide source(params.source(), stop);
     if (progress)
         progress->throwIfStopped();
-    const Side target(params.target(), stop);
+    const LinkSide target(params.target(), stop);
     if (progress) {
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
