@@ -274,12 +274,11 @@ bool nearerMidway(const NodeMapper& mapper, const std::vector<Judge>& judges, co
 // solve's black pull keeps black near its curve: the greens at full cyan
 // of one pair printed 2.8 L* lighter than their aims, and the colours
 // inside between them and their neighbours up to dE00 1.50 off (now
-// 1.33). Judged in
-// dE76, which weighs the chroma black takes from such colours above their
-// lightness, no step beat the reached separation; taken in place of it
-// before the verdict, the darker separations lost to continuations that
-// lifted magenta, and that pair's worst colour came out 1.60 off. darkest
-// holds the separation that prints the aim's lightness
+// 1.33). Judged in dE76, which weighs the chroma black takes from such
+// colours above their lightness, no step beat the reached separation;
+// taken in place of it before the verdict, the darker separations lost to
+// continuations that lifted magenta, and that pair's worst colour came out
+// 1.60 off. darkest holds the separation that prints the aim's lightness
 // (NodeMapper::aimLightnessBlack).
 bool darkenTowardAim(const NodeMapper& mapper, const std::vector<Judge>& judges, const double* darkest,
                      std::array<double, 2> best, double* reached, bool eitherFamily)
@@ -455,9 +454,9 @@ std::array<double, 2> worstReached00(const std::vector<Judge>& judges)
 // A continued node whose continuation holds a solid keeps it only where
 // the colours halfway between it and its judging neighbours on the
 // target's surface or inside come out no more than a little nearer their
-// aims with the reached colour's separation; held.settled takes the verdicts, which
-// applySettled carries into the table once every run is judged, so that no
-// verdict depends on another. Where the print saturates past the surface
+// aims with the reached colour's separation; held.settled takes the
+// verdicts, which applySettled carries into the table once every run is
+// judged, so that no verdict depends on another. Where the print saturates past the surface
 // or the continuation runs into a solid, the linear step misleads those
 // colours: the continuation of a grey on a weak-black newsprint target ran
 // to every solid beside a node with black at three quarters, and the greys
