@@ -175,9 +175,7 @@ maths::Vec3 NodeMapper::midwayLab(const double* va, const double* vb) const
 
 double NodeMapper::bisectedBlack(double* v, double aimL, double lightness, double most) const
 {
-    double low = v[3];
-    double high = most;
-    double lighter = low;
+    double lighter = v[3];
     double lighterL = lightness;
     double darker = std::numeric_limits<double>::infinity();
     double darkerL = 0.0;
@@ -187,18 +185,19 @@ double NodeMapper::bisectedBlack(double* v, double aimL, double lightness, doubl
         (l > aimL ? lighter : darker) = black;
         (l > aimL ? lighterL : darkerL) = l;
     };
-    for (int step = 0; step < kLightnessSteps; ++step) {
-        const double middle = 0.5 * (low + high);
-        if (middle > lighter && middle < darker && darker < std::numeric_limits<double>::infinity()) {
+    // 1 where black prints no lighter than the aim, which every black from
+    // the darkest known one on does.
+    const auto reachesAim = [&](double black) {
+        if (black > lighter && black < darker && darker < std::numeric_limits<double>::infinity()) {
             const double guess = lighter + (darker - lighter) * (lighterL - aimL) / (lighterL - darkerL);
             if (guess > lighter && guess < darker)
                 print(guess);
         }
-        if (middle > lighter && middle < darker)
-            print(middle);
-        (middle <= lighter ? low : high) = middle;
-    }
-    return high;
+        if (black > lighter && black < darker)
+            print(black);
+        return black <= lighter ? 0.0 : 1.0;
+    };
+    return maths::bracketIncreasing(reachesAim, 0.5, v[3], most, kLightnessSteps).second;
 }
 
 double NodeMapper::secantBlack(double* v, double aimL, double lightness, double most) const
