@@ -278,16 +278,13 @@ int NodeMapper::singlePreservedInk(const std::vector<double>& device) const
 
 double NodeMapper::matchingAmount(int ink, double L) const
 {
-    const double top = std::min(1.0, separator_.inkCap());
-    double lo = 0.0;
-    double hi = top;
-    std::vector<double> d(4, 0.0);
-    for (int step = 0; step < kPrimarySteps; ++step) {
-        const double mid = 0.5 * (lo + hi);
-        d[std::size_t(ink)] = mid;
-        (target_.model.lab(d.data())[0] > L ? lo : hi) = mid;
-    }
-    return 0.5 * (lo + hi);
+    double d[4] = {0.0, 0.0, 0.0, 0.0};
+    // L* falls as the ink rises: its negation rises, as the bisection asks.
+    const auto darkness = [&](double amount) {
+        d[ink] = amount;
+        return -target_.model.lab(d)[0];
+    };
+    return maths::invertIncreasing(darkness, -L, 0.0, std::min(1.0, separator_.inkCap()), kPrimarySteps);
 }
 
 } // namespace quarzel::link
