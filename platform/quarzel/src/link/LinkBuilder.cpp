@@ -451,19 +451,19 @@ std::array<double, 2> worstReached00(const std::vector<Judge>& judges)
     return worst;
 }
 
-// A continued node whose continuation holds a solid keeps it only where
-// the colours halfway between it and its judging neighbours on the
-// target's surface or inside come out no more than a little nearer their
-// aims with the reached colour's separation; held.settled takes the
-// verdicts, which applySettled carries into the table once every run is
-// judged, so that no verdict depends on another. Where the print saturates past the surface
-// or the continuation runs into a solid, the linear step misleads those
+// A continued node whose continuation holds a solid keeps it only where the
+// colours halfway between it and its judging neighbours on the target's
+// surface or inside come out no more than a little nearer their aims with
+// the reached colour's separation; held.settled takes the verdicts, which
+// applySettled carries into the table once every run is judged, so that no
+// verdict depends on another. Where the print saturates past the surface or
+// the continuation runs into a solid, the linear step misleads those
 // colours: the continuation of a grey on a weak-black newsprint target ran
 // to every solid beside a node with black at three quarters, and the greys
 // between them printed up to dE00 3.3 off (now 1.38; another pair's worst
 // 1.49 is now 1.10, and on eleven pairs of outside printer profiles no
-// in-gamut figure got worse). A reached separation that takes the node
-// may first take more black (darkenTowardAim), and so may one that barely
+// in-gamut figure got worse). A reached separation that takes the node may
+// first take more black (darkenTowardAim), and so may one that barely
 // differs from the continuation (darkenUnjudged).
 void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& grid)
 {
