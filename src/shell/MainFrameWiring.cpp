@@ -476,6 +476,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         // Loads and changes on the printer side turn the update wheels of the steps they fill.
         {"PatchSetModel", SIGNAL(sgAnimateUpdate(eWorkflowStep)), "workflowView",
          SLOT(onAnimateUpdate(eWorkflowStep))},
+        {"TestChartModel", SIGNAL(sgAnimateUpdate(eWorkflowStep)), "workflowView",
+         SLOT(onAnimateUpdate(eWorkflowStep))},
         {"MeasurementModel", SIGNAL(sgAnimateUpdate(eWorkflowStep)), "workflowView",
          SLOT(onAnimateUpdate(eWorkflowStep))},
         {"OBCParametersModel", SIGNAL(sgAnimateUpdate(eWorkflowStep)), "workflowView",

@@ -39,7 +39,8 @@ private slots:
     void emptyPatchSetBlocksSaveOnlyOnItsPage();
     void patchSetButtonsShowWhatTheirPagesHold_data();
     void patchSetButtonsShowWhatTheirPagesHold();
-    void openedWorkflowTurnsItsStepsWheel();
+    void loadsTurnTheirStepsWheel_data();
+    void loadsTurnTheirStepsWheel();
 
 private:
     QObject* object(const QString& name) const;
@@ -251,17 +252,29 @@ void TestWiringInProgram::patchSetButtonsShowWhatTheirPagesHold()
     QCOMPARE(step->metaInfo(), QStringLiteral("48"));
 }
 
-// A workflow opened from the saved-workflow tree turns the update wheel of the step it fills.
-void TestWiringInProgram::openedWorkflowTurnsItsStepsWheel()
+void TestWiringInProgram::loadsTurnTheirStepsWheel_data()
 {
-    QObject* source = object("savedWorkflowTree");
-    auto* step = qobject_cast<KcGlossyButton*>(object("patchSetButton"));
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<eWorkflowStep>("step");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("saved workflow") << "savedWorkflowTree" << eWorkflowStep::PatchSet << "patchSetButton";
+    QTest::newRow("chart") << "TestChartModel" << eWorkflowStep::TestChart << "testChartButton";
+}
+
+// A workflow opened from the saved-workflow tree, or a chart loaded, turns the update wheel of the step
+// it fills.
+void TestWiringInProgram::loadsTurnTheirStepsWheel()
+{
+    QFETCH(QString, sender);
+    QFETCH(eWorkflowStep, step);
+    QFETCH(QString, button);
+    QObject* source = object(sender);
+    auto* filled = qobject_cast<KcGlossyButton*>(object(button));
     QVERIFY(source);
-    QVERIFY(step);
-    QTRY_VERIFY(!step->isUpdateWheelRunning());
-    QVERIFY(
-        QMetaObject::invokeMethod(source, "sgAnimateUpdate", Q_ARG(eWorkflowStep, eWorkflowStep::PatchSet)));
-    QVERIFY(step->isUpdateWheelRunning());
+    QVERIFY(filled);
+    QTRY_VERIFY(!filled->isUpdateWheelRunning());
+    QVERIFY(QMetaObject::invokeMethod(source, "sgAnimateUpdate", Q_ARG(eWorkflowStep, step)));
+    QVERIFY(filled->isUpdateWheelRunning());
 }
 
 int main(int argc, char** argv)

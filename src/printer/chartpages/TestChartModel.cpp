@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kStepPatchSet = 6;
-constexpr int kStepTestChart = 7;
 constexpr int kWorkflowOptimization = 7;
 constexpr int kWorkflowBrightener = 8;
 constexpr int kWorkflowPrinterQA = 13;
@@ -266,8 +264,8 @@ int TestChartModel::loadTestChart(const QString& path)
 int TestChartModel::loadChartFromProfile(const QString& profilePath)
 {
     const QString title = QFileInfo(QDir::toNativeSeparators(profilePath)).fileName();
-    emit sgAnimateUpdate(kStepPatchSet);
-    emit sgAnimateUpdate(kStepTestChart);
+    emit sgAnimateUpdate(eWorkflowStep::PatchSet);
+    emit sgAnimateUpdate(eWorkflowStep::TestChart);
     const QString text = m_cxf->getCxfDataFromProfile(profilePath);
     if (text.isEmpty())
         return NotOpened;
@@ -279,8 +277,8 @@ int TestChartModel::loadTestChartCxf(const QString& text, const QString& title)
     const int workflow = ChartEnvironment::current()->workflowType();
     if (workflow == kWorkflowBrightener && !isBrightenerChart(*m_cxf, text))
         return WrongInstrument;
-    emit sgAnimateUpdate(kStepPatchSet);
-    emit sgAnimateUpdate(kStepTestChart);
+    emit sgAnimateUpdate(eWorkflowStep::PatchSet);
+    emit sgAnimateUpdate(eWorkflowStep::TestChart);
     // The text is read into a copy: the shared chart changes only once the
     // file has proved a usable chart.
     TestChartInfo loaded(*m_chart);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/Patch.h"
+#include "workflow/WorkflowTypes.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -159,7 +160,7 @@ signals:
     void sgTestChartInfoUpdated();
     void sgUpdateColorGroupsView(bool showSpotColors, bool showImageColors);
     void sgControlWedgeLayoutDropped(int wedge, KcCT::PatchList_t& patches);
-    void sgAnimateUpdate(int step);
+    void sgAnimateUpdate(eWorkflowStep step);
     void sgUpdateMetaInfo(const QString& title);
 
 public slots:
