@@ -524,10 +524,12 @@ const QString kMeasurementFolder = QStringLiteral("/usr/share/color/icc/");
 // Ghostscript's CMYK profile (libgs-common), another profiler's table.
 const QString kGhostscriptCmyk = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
 
-// Printer profiles made by ArgyllCMS's colprof (medium quality) from the
-// measurement sets, in `folder`, beside each other; those already there are
-// kept. Empty, with the reason printed, where they cannot be made.
-QStringList colprofProfiles(const QString& folder)
+// Printer profiles made by ArgyllCMS's colprof at a quality (its option:
+// "-qm", medium, keeps forward tables of 9^4 nodes; "-qh", high, of 17^4)
+// from the measurement sets, in `folder`, beside each other and named
+// after the set and the option; those already there are kept. Empty, with
+// the reason printed, where they cannot be made.
+QStringList colprofProfiles(const QString& folder, const char* quality)
 {
     const QString colprof = QStandardPaths::findExecutable(QStringLiteral("colprof"));
     if (colprof.isEmpty()) {
@@ -540,7 +542,7 @@ QStringList colprofProfiles(const QString& folder)
     QElapsedTimer timer;
     timer.start();
     for (const char* set : kMeasurementSets) {
-        const QString base = folder + QLatin1Char('/') + QLatin1String(set);
+        const QString base = folder + QLatin1Char('/') + QLatin1String(set) + QLatin1String(quality);
         made << base + QStringLiteral(".icc");
         if (QFileInfo::exists(made.back()))
             continue;
@@ -554,7 +556,7 @@ QStringList colprofProfiles(const QString& folder)
         const QByteArray b = base.toLocal8Bit();
         const QByteArray program = colprof.toLocal8Bit();
         char* argv[] = {const_cast<char*>(program.constData()),
-                        const_cast<char*>("-qm"),
+                        const_cast<char*>(quality),
                         const_cast<char*>("-D"),
                         const_cast<char*>(set),
                         const_cast<char*>(b.constData()),
@@ -576,7 +578,7 @@ QStringList colprofProfiles(const QString& folder)
         }
     }
     if (!children.empty())
-        std::printf("set-up: colprof -qm made %d printer profiles in %.1f s\n", int(children.size()),
+        std::printf("set-up: colprof %s made %d printer profiles in %.1f s\n", quality, int(children.size()),
                     double(timer.elapsed()) / 1e3);
     return made;
 }
@@ -594,10 +596,17 @@ std::vector<Case> benchCases(const QString& folder, const QString& outside, cons
                      "17^4)",
                      folder + QStringLiteral("/printer9.icc"), folder + QStringLiteral("/printer17.icc")),
     };
-    const QStringList argyll = colprofProfiles(outside);
+    const QStringList argyll = colprofProfiles(outside, "-qm");
     if (argyll.size() == 2) {
         cases.push_back(relativeCase("CMYK -> CMYK, relative, colprof FOGRA39L -> colprof FOGRA29L",
                                      argyll[0], argyll[1]));
+        // Forward tables finer than the engine's models of the two sides.
+        const QStringList fine = colprofProfiles(outside, "-qh");
+        if (fine.size() == 2)
+            cases.push_back(
+                relativeCase("CMYK -> CMYK, relative, colprof -qh FOGRA39L -> colprof -qh FOGRA29L "
+                             "(forward tables 17^4)",
+                             fine[0], fine[1]));
         if (QFileInfo::exists(kGhostscriptCmyk))
             cases.push_back(
                 relativeCase("CMYK -> CMYK, relative, Ghostscript default_cmyk.icc -> colprof FOGRA39L",
