@@ -4,7 +4,8 @@
 // their aims, also where the target's print saturates in its heavy
 // overprints (a weak-black newsprint) and a continuation runs into solids,
 // where it runs two inks below 0 along a duller target's greens, and where
-// dark colours sit at a solid just past the surface.
+// dark colours sit at a solid just past the surface; and colours outside
+// the gamut print near the nearest colour the target reaches.
 #include "core/Color.h"
 #include "link/LinkBuilder.h"
 #include "link/LinkParams.h"
@@ -25,6 +26,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -108,6 +111,48 @@ private:
     cmsHTRANSFORM transform_;
 };
 
+// A link from a deep-black source to a target print, built into a folder
+// of its own, and the target's own separation, which tells the colours it
+// reaches.
+struct LinkCase
+{
+    LinkCase(double deep, double newsprint, double dirt)
+        : source(deep), target(newsprint, dirt),
+          params(quarzel::core::makeRef<quarzel::link::LinkParams>(kCmyk, kCmyk))
+    {
+        params->setSource(pointers(source.devices), pointers(source.measured));
+        params->setTarget(pointers(target.devices), pointers(target.measured));
+        path = dir.filePath(QStringLiteral("deep-to-newsprint.icc"));
+        quarzel::link::buildLink(*params, path, nullptr);
+        model.emplace(quarzel::printer::measureChart(params->target()), 9, 50.0, std::vector<double>{},
+                      std::function<bool()>{});
+        separator.emplace(*model, plain, false);
+    }
+
+    Chart source;
+    Chart target;
+    quarzel::core::Ref<quarzel::link::LinkParams> params;
+    QTemporaryDir dir;
+    QString path;
+    quarzel::params::PrinterParams plain;
+    std::optional<quarzel::printer::ForwardModel> model;
+    std::optional<quarzel::printer::Separator> separator;
+};
+
+// Source ink values spread over the cube, the same on every run.
+class Spread
+{
+public:
+    double next()
+    {
+        seed_ = seed_ * 1664525u + 1013904223u;
+        return double(seed_ >> 8) / double(1u << 24);
+    }
+
+private:
+    std::uint32_t seed_ = 2024u;
+};
+
 } // namespace
 
 class TestQuarzelLinkNodes : public QObject
@@ -117,6 +162,8 @@ class TestQuarzelLinkNodes : public QObject
 private slots:
     void coloursInsideNearTheSurface_data();
     void coloursInsideNearTheSurface();
+    void coloursOutsideNearTheirNearest_data();
+    void coloursOutsideNearTheirNearest();
 };
 
 void TestQuarzelLinkNodes::coloursInsideNearTheSurface_data()
@@ -168,37 +215,21 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface()
     QFETCH(double, dirt);
     QFETCH(double, limit);
     QFETCH(int, fewestInside);
-    const Chart source(deep);
-    const Chart target(newsprint, dirt);
-    const auto params = quarzel::core::makeRef<quarzel::link::LinkParams>(kCmyk, kCmyk);
-    params->setSource(pointers(source.devices), pointers(source.measured));
-    params->setTarget(pointers(target.devices), pointers(target.measured));
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("deep-to-newsprint.icc"));
-    quarzel::link::buildLink(*params, path, nullptr);
-    const LinkTransform link(path);
+    const LinkCase c(deep, newsprint, dirt);
+    QVERIFY(c.dir.isValid());
+    const LinkTransform link(c.path);
     QVERIFY(link.ok());
 
     // Whether the newsprint reaches a colour: its own model's separation
     // lands within dE76 0.5.
-    const quarzel::printer::ForwardModel model(quarzel::printer::measureChart(params->target()), 9, 50.0, {},
-                                               {});
-    quarzel::params::PrinterParams plain;
-    const quarzel::printer::Separator separator(model, plain, false);
-
-    std::uint32_t seed = 2024u;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return double(seed >> 8) / double(1u << 24);
-    };
+    Spread spread;
     double worst = 0.0;
     int inside = 0;
     for (int i = 0; i < 16000; ++i) {
-        const double ink[4] = {next(), next(), next(), next()};
+        const double ink[4] = {spread.next(), spread.next(), spread.next(), spread.next()};
         const Vec3 aim = enginetest::modelPrint(ink, deep);
         std::vector<double> reached;
-        if (separator.separate(aim, reached) > 0.5)
+        if (c.separator->separate(aim, reached) > 0.5)
             continue;
         ++inside;
         double out[4];
@@ -208,6 +239,53 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface()
     }
     QVERIFY(inside > fewestInside);
     QVERIFY2(worst < limit, qPrintable(QStringLiteral("worst dE00 %1 of %2 inside").arg(worst).arg(inside)));
+}
+
+void TestQuarzelLinkNodes::coloursOutsideNearTheirNearest_data()
+{
+    QTest::addColumn<double>("deep");
+    QTest::addColumn<double>("newsprint");
+    QTest::addColumn<double>("limit");
+    // 12.2, 11.2 and 8.7 where a node's solve, seeded along its row by the
+    // previous node's answer, ended in a poorer basin than both its
+    // neighbours' along some input, and the colours about it printed that
+    // much further off.
+    QTest::newRow("weak-black newsprint") << 0.012 << 0.12 << 8.0;
+    QTest::newRow("lighter black") << 0.012 << 0.06 << 10.2;
+    QTest::newRow("mid black") << 0.012 << 0.045 << 8.2;
+}
+
+// Colours of a deep-black source that the target print cannot reach print
+// within `limit` dE00 of how near the target's own separation comes to them.
+void TestQuarzelLinkNodes::coloursOutsideNearTheirNearest()
+{
+    QFETCH(double, deep);
+    QFETCH(double, newsprint);
+    QFETCH(double, limit);
+    const LinkCase c(deep, newsprint, 0.0);
+    QVERIFY(c.dir.isValid());
+    const LinkTransform link(c.path);
+    QVERIFY(link.ok());
+    Spread spread;
+    double worst = 0.0;
+    int outside = 0;
+    for (int i = 0; i < 16000; ++i) {
+        const double ink[4] = {spread.next(), spread.next(), spread.next(), spread.next()};
+        const Vec3 aim = enginetest::modelPrint(ink, deep);
+        std::vector<double> nearest;
+        if (c.separator->separate(aim, nearest) <= 0.5)
+            continue;
+        ++outside;
+        double out[4];
+        link.apply(ink, out);
+        const double printed = quarzel::maths::deltaE2000(aim, enginetest::modelPrint(out, newsprint));
+        const double best =
+            quarzel::maths::deltaE2000(aim, enginetest::modelPrint(nearest.data(), newsprint));
+        worst = std::max(worst, printed - best);
+    }
+    QVERIFY(outside > 1000);
+    QVERIFY2(worst < limit,
+             qPrintable(QStringLiteral("worst %1 dE00 further of %2 outside").arg(worst).arg(outside)));
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelLinkNodes)

@@ -51,6 +51,11 @@ constexpr double kNearSurface = 0.3;
 // further out changed an in-gamut figure, and the nodes there took a third
 // of the judging's time.
 constexpr double kJudgedWithin = 4.0;
+// How much further (dE76) than both its neighbours along an input a node's
+// reached colour lies from its aim before it is solved again from the
+// nearer one's separation, and how much nearer that must bring it.
+constexpr double kStrayBy = 1.0;
+constexpr double kStrayGain = 0.1;
 // Difference on every channel between a continuation and the reached
 // colour's separation below which the node is not judged: no verdict there
 // moved an in-gamut figure, and such nodes took half the judging's time.
@@ -112,8 +117,10 @@ struct LinkGrid
     int outputs = 0;
     int n = 0;
     std::vector<cmsUInt16Number> table;
-    // How far (dE76) each node's reached colour lies from its aim.
+    // How far (dE76) each node's reached colour lies from its aim, and the
+    // separation that reaches it.
     std::vector<float> errors;
+    std::vector<cmsUInt16Number> reached;
     std::vector<HeldBack> held;
     // From a node to the neighbours that judge it (judgingSteps).
     std::vector<std::array<int, 9>> steps;
@@ -146,6 +153,13 @@ bool holdsSolid(const std::vector<double>& values)
     return holdsSolid(values.data(), values.size());
 }
 
+// Whether a node the rows left is held back for the settling: continued
+// past the surface, near enough to judge, and at a solid.
+bool heldBack(double error, const std::vector<double>& values)
+{
+    return error > NodeMapper::kExtendFrom && error < kJudgedWithin && holdsSolid(values);
+}
+
 // One row of the table: the nodes along the last input, each seeded with
 // the previous node's answer and its separation's trace, the first with
 // start's, which then holds this row's.
@@ -171,7 +185,8 @@ void mapRow(const NodeMapper& mapper, int row, std::vector<double>& device, RowS
         const std::size_t node = std::size_t(row) * std::size_t(n) + std::size_t(last);
         grid.errors[node] = float(error);
         quantise(values, &grid.table[node * std::size_t(grid.outputs)]);
-        if (error > NodeMapper::kExtendFrom && error < kJudgedWithin && holdsSolid(values)) {
+        quantise(seed, &grid.reached[node * std::size_t(grid.outputs)]);
+        if (heldBack(error, values)) {
             held.nodes.push_back(std::uint32_t(node));
             held.reached.resize(held.reached.size() + std::size_t(grid.outputs));
             quantise(seed, &*(held.reached.end() - grid.outputs));
@@ -512,6 +527,101 @@ void applySettled(const HeldBack& held, LinkGrid& grid)
                       &grid.table[held.nodes[k] * outputs]);
 }
 
+// A node solved again: its place among its run's held-back nodes (kept in
+// the order the rows left them) follows its new values, reached
+// separation `reached`.
+void keepHeldBack(LinkGrid& grid, std::size_t node, double error, const std::vector<double>& values,
+                  const std::vector<double>& reached)
+{
+    const std::size_t outputs = std::size_t(grid.outputs);
+    HeldBack& held = grid.held[node / std::size_t(grid.n) / std::size_t(grid.n)];
+    const auto at = std::lower_bound(held.nodes.begin(), held.nodes.end(), std::uint32_t(node));
+    const auto k = std::size_t(at - held.nodes.begin());
+    const auto first = held.reached.begin() + std::ptrdiff_t(k * outputs);
+    const bool listed = at != held.nodes.end() && *at == node;
+    if (!heldBack(error, values)) {
+        if (listed) {
+            held.nodes.erase(at);
+            held.reached.erase(first, first + std::ptrdiff_t(outputs));
+        }
+        return;
+    }
+    if (!listed) {
+        held.nodes.insert(at, std::uint32_t(node));
+        held.reached.insert(first, outputs, 0);
+    }
+    quantise(reached, &held.reached[k * outputs]);
+}
+
+// A node whose reached colour lies further from its aim than both its
+// neighbours' along some input, by more than kStrayBy (dE76), is solved
+// again, black released, from the nearer neighbour's separation, and keeps
+// what it reaches there where that lies at least kStrayGain nearer. Out of
+// the gamut a node's error grows steadily outward, so a peak along an input
+// is a solve that the walk's seed led into a poorer basin: a violet of a
+// high-quality uncoated target, within dE00 0.8 of its gamut, ended dE76
+// 4.2 off where its neighbours along black came within 2.1 and 0.3 (solved
+// again, 0.31), and its continuation printed dE00 17 off. The strays are
+// found on the table as the rows left it, solved again side by side, and
+// kept in order, so that the table does not depend on the workers.
+void resolveStrays(const NodeMapper& mapper, LinkGrid& grid)
+{
+    const auto outputs = std::size_t(grid.outputs);
+    std::vector<std::size_t> strides(std::size_t(grid.inputs));
+    for (std::size_t i = strides.size(), stride = 1; i-- > 0; stride *= std::size_t(grid.n))
+        strides[i] = stride;
+    struct Stray
+    {
+        std::size_t node;
+        std::size_t from;
+        double error = 0.0;
+        std::vector<double> reached;
+        std::vector<double> values;
+    };
+    std::vector<Stray> strays;
+    int at[9];
+    for (std::size_t node = 0; node < grid.errors.size(); ++node) {
+        const double error = grid.errors[node];
+        if (!(error > kStrayBy) || !std::isfinite(error))
+            continue;
+        nodeCoordinates(grid, node, at);
+        std::size_t from = node;
+        for (std::size_t i = 0; i < strides.size(); ++i) {
+            if (at[i] == 0 || at[i] == grid.n - 1)
+                continue;
+            const std::size_t below = node - strides[i];
+            const std::size_t above = node + strides[i];
+            if (!(error > std::max(grid.errors[below], grid.errors[above]) + kStrayBy))
+                continue;
+            const std::size_t nearer = grid.errors[below] <= grid.errors[above] ? below : above;
+            if (from == node || grid.errors[nearer] < grid.errors[from])
+                from = nearer;
+        }
+        if (from != node)
+            strays.push_back({node, from, 0.0, {}, {}});
+    }
+    core::WorkerPool::run(int(strays.size()), 0, [&](int k) {
+        Stray& stray = strays[std::size_t(k)];
+        int position[9];
+        nodeCoordinates(grid, stray.node, position);
+        std::vector<double> device(std::size_t(grid.inputs));
+        for (std::size_t i = 0; i < device.size(); ++i)
+            device[i] = double(position[i]) / (grid.n - 1);
+        stray.reached.resize(outputs);
+        for (std::size_t c = 0; c < outputs; ++c)
+            stray.reached[c] = grid.reached[stray.from * outputs + c] / 65535.0;
+        stray.error = mapper.mapFrom(device, stray.reached, stray.values);
+    });
+    for (const Stray& stray : strays) {
+        if (!(stray.error < grid.errors[stray.node] - kStrayGain))
+            continue;
+        grid.errors[stray.node] = float(stray.error);
+        quantise(stray.values, &grid.table[stray.node * outputs]);
+        quantise(stray.reached, &grid.reached[stray.node * outputs]);
+        keepHeldBack(grid, stray.node, stray.error, stray.values, stray.reached);
+    }
+}
+
 // Rows of the grid (all inputs but the last) on every core. A worker takes
 // the n rows along the input before the last at a time, each row walking
 // the last input with the previous node as the solver's seed and starting
@@ -534,6 +644,7 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     grid.n = n;
     grid.table.resize(std::size_t(rows) * n * std::size_t(outputs));
     grid.errors.resize(std::size_t(rows) * n);
+    grid.reached.resize(grid.table.size());
     grid.steps = judgingSteps(inputs);
     const int run = n;
     const int runs = rows / run;
@@ -557,6 +668,7 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     });
     if (stopped && progress)
         progress->throwIfStopped();
+    resolveStrays(mapper, grid);
     for (HeldBack& held : grid.held)
         held.settled.assign(held.nodes.size(), false);
     core::WorkerPool::run(runs, 0, [&](int r) { settleHeldBack(mapper, grid.held[std::size_t(r)], grid); });

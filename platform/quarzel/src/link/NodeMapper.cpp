@@ -124,6 +124,20 @@ double NodeMapper::map(const std::vector<double>& device, std::vector<double>& s
     return error;
 }
 
+double NodeMapper::mapFrom(const std::vector<double>& device, std::vector<double>& seed,
+                           std::vector<double>& node) const
+{
+    if (cmykToCmyk_ && (singlePreservedInk(device) >= 0 || params_.preservesInk(3)))
+        return kNotSeparated;
+    const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
+    printer::Separator::Located located;
+    const double error = separator_.separateFrom(lab, seed, &located);
+    node = seed;
+    if (error > kExtendFrom && error < kExtendReach)
+        separator_.extendPast(lab, node, &located);
+    return error;
+}
+
 maths::Vec3 NodeMapper::midwayAim(const double* a, const double* b) const
 {
     double mid[9];

@@ -35,6 +35,11 @@ public:
     double map(const std::vector<double>& device, std::vector<double>& seed, printer::Separator::Walk& walk,
                std::vector<double>& node) const;
 
+    // As map, the separation solved once with black released from seed
+    // (a neighbouring node's reached separation) instead of along a walk.
+    double mapFrom(const std::vector<double>& device, std::vector<double>& seed,
+                   std::vector<double>& node) const;
+
     // Where the target aims the colour halfway between two nodes, source
     // device values a and b (0..1).
     maths::Vec3 midwayAim(const double* a, const double* b) const;

@@ -692,6 +692,27 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device, 
     return error;
 }
 
+double Separator::separateFrom(const maths::Vec3& lab, std::vector<double>& device, Located* located) const
+{
+    const BlackGeneration* bg = params_.blackGeneration.get();
+    const bool automatic = bg && bg->separation() == BlackGeneration::Automatic;
+    if (rgb_ || channels_ != 4 || automatic || !blackMayLeaveCurve())
+        return separate(lab, device, nullptr, located);
+    Mask free{};
+    free[0] = free[1] = free[2] = free[3] = true;
+    Channels x{};
+    std::copy(device.begin(), device.end(), x.begin());
+    std::array<ForwardModel::Point, 4> ownPlaces;
+    ForwardModel::Point* places = located ? located->places.data() : ownPlaces.data();
+    const ForwardModel::Point* answerAt = nullptr;
+    const double error = solve(lab, x.data(), free, cap_, std::min(blackTarget(lab), cap_), blackPull_,
+                               nullptr, kIterations, nullptr, places, &answerAt);
+    std::copy(x.begin(), x.begin() + channels_, device.begin());
+    if (located)
+        located->answer = answerAt ? int(answerAt - places) : -1;
+    return error;
+}
+
 double Separator::solveReleased(const maths::Vec3& lab, const std::vector<double>& device, double extra,
                                 Walk& walk, Channels& x, ForwardModel::Point* places,
                                 const ForwardModel::Point** answerAt) const

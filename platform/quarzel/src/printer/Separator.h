@@ -88,6 +88,11 @@ public:
     // answer's location where the solve that found it kept one.
     double separate(const maths::Vec3& lab, std::vector<double>& device, Walk* walk = nullptr,
                     Located* located = nullptr) const;
+    // As separate, for a CMYK colour without extra inks whose black may
+    // leave its curve: one solve with black released, from device as it
+    // stands (the answer of a nearby colour) rather than along a walk.
+    // Other separations are left to separate().
+    double separateFrom(const maths::Vec3& lab, std::vector<double>& device, Located* located) const;
     // As separate, with black held at `black` (0..1) and only cyan, magenta
     // and yellow solved within what the limit leaves them (CMYK only).
     double separateWithBlack(const maths::Vec3& lab, double black, std::vector<double>& device) const;
