@@ -139,19 +139,35 @@ struct LinkCase
     std::optional<quarzel::printer::Separator> separator;
 };
 
-// Source ink values spread over the cube, the same on every run.
-class Spread
+// One source colour of a spread over the ink cube (the same on every run):
+// where the link aims it, whether the target reaches it (its own model's
+// separation lands within dE76 0.5), that separation, and the link's values
+// for it.
+struct Sample
 {
-public:
-    double next()
-    {
-        seed_ = seed_ * 1664525u + 1013904223u;
-        return double(seed_ >> 8) / double(1u << 24);
-    }
-
-private:
-    std::uint32_t seed_ = 2024u;
+    Vec3 aim;
+    bool reached = false;
+    std::vector<double> nearest;
+    double out[4] = {};
 };
+
+template <class Visit>
+void forEachSample(const LinkCase& c, const LinkTransform& link, double deep, Visit visit)
+{
+    std::uint32_t seed = 2024u;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return double(seed >> 8) / double(1u << 24);
+    };
+    for (int i = 0; i < 16000; ++i) {
+        const double ink[4] = {next(), next(), next(), next()};
+        Sample sample;
+        sample.aim = enginetest::modelPrint(ink, deep);
+        sample.reached = c.separator->separate(sample.aim, sample.nearest) <= 0.5;
+        link.apply(ink, sample.out);
+        visit(sample);
+    }
+}
 
 } // namespace
 
@@ -220,23 +236,15 @@ void TestQuarzelLinkNodes::coloursInsideNearTheSurface()
     const LinkTransform link(c.path);
     QVERIFY(link.ok());
 
-    // Whether the newsprint reaches a colour: its own model's separation
-    // lands within dE76 0.5.
-    Spread spread;
     double worst = 0.0;
     int inside = 0;
-    for (int i = 0; i < 16000; ++i) {
-        const double ink[4] = {spread.next(), spread.next(), spread.next(), spread.next()};
-        const Vec3 aim = enginetest::modelPrint(ink, deep);
-        std::vector<double> reached;
-        if (c.separator->separate(aim, reached) > 0.5)
-            continue;
+    forEachSample(c, link, deep, [&](const Sample& s) {
+        if (!s.reached)
+            return;
         ++inside;
-        double out[4];
-        link.apply(ink, out);
-        worst =
-            std::max(worst, quarzel::maths::deltaE2000(aim, enginetest::modelPrint(out, newsprint, dirt)));
-    }
+        worst = std::max(worst,
+                         quarzel::maths::deltaE2000(s.aim, enginetest::modelPrint(s.out, newsprint, dirt)));
+    });
     QVERIFY(inside > fewestInside);
     QVERIFY2(worst < limit, qPrintable(QStringLiteral("worst dE00 %1 of %2 inside").arg(worst).arg(inside)));
 }
@@ -266,23 +274,17 @@ void TestQuarzelLinkNodes::coloursOutsideNearTheirNearest()
     QVERIFY(c.dir.isValid());
     const LinkTransform link(c.path);
     QVERIFY(link.ok());
-    Spread spread;
     double worst = 0.0;
     int outside = 0;
-    for (int i = 0; i < 16000; ++i) {
-        const double ink[4] = {spread.next(), spread.next(), spread.next(), spread.next()};
-        const Vec3 aim = enginetest::modelPrint(ink, deep);
-        std::vector<double> nearest;
-        if (c.separator->separate(aim, nearest) <= 0.5)
-            continue;
+    forEachSample(c, link, deep, [&](const Sample& s) {
+        if (s.reached)
+            return;
         ++outside;
-        double out[4];
-        link.apply(ink, out);
-        const double printed = quarzel::maths::deltaE2000(aim, enginetest::modelPrint(out, newsprint));
+        const double printed = quarzel::maths::deltaE2000(s.aim, enginetest::modelPrint(s.out, newsprint));
         const double best =
-            quarzel::maths::deltaE2000(aim, enginetest::modelPrint(nearest.data(), newsprint));
+            quarzel::maths::deltaE2000(s.aim, enginetest::modelPrint(s.nearest.data(), newsprint));
         worst = std::max(worst, printed - best);
-    }
+    });
     QVERIFY(outside > 1000);
     QVERIFY2(worst < limit,
              qPrintable(QStringLiteral("worst %1 dE00 further of %2 outside").arg(worst).arg(outside)));

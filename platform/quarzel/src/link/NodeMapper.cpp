@@ -113,15 +113,22 @@ double NodeMapper::map(const std::vector<double>& device, std::vector<double>& s
     // The answer's place on the model, which the continuation starts from.
     printer::Separator::Located located;
     const double error = separator_.separate(lab, seed, &walk, &located);
+    continuePast(lab, error, seed, located, &walk, node);
+    return error;
+}
+
+void NodeMapper::continuePast(const maths::Vec3& lab, double error, const std::vector<double>& seed,
+                              const printer::Separator::Located& located,
+                              const printer::Separator::Walk* walk, std::vector<double>& node) const
+{
     node = seed;
     if (error <= kExtendFrom || error >= kExtendReach)
-        return error;
+        return;
     // The nearest reachable colour alone would leave a colour just
     // inside the target's surface interpolating between a node inside
     // and one pulled onto the surface, short of its aim. The walk keeps
     // the answer: the continuation is no seed.
-    separator_.extendPast(lab, node, &located, &walk);
-    return error;
+    separator_.extendPast(lab, node, &located, walk);
 }
 
 double NodeMapper::mapFrom(const std::vector<double>& device, std::vector<double>& seed,
@@ -132,9 +139,7 @@ double NodeMapper::mapFrom(const std::vector<double>& device, std::vector<double
     const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
     printer::Separator::Located located;
     const double error = separator_.separateFrom(lab, seed, &located);
-    node = seed;
-    if (error > kExtendFrom && error < kExtendReach)
-        separator_.extendPast(lab, node, &located);
+    continuePast(lab, error, seed, located, nullptr, node);
     return error;
 }
 

@@ -67,6 +67,14 @@ public:
     maths::Vec3 midwayLab(const double* va, const double* vb) const;
 
 private:
+    // node takes the separation seed, which reaches the colour lab with
+    // error, continued past the target's surface where error says lab lies
+    // just past it; located is where seed lies on the model, walk the
+    // trace the solve left there.
+    void continuePast(const maths::Vec3& lab, double error, const std::vector<double>& seed,
+                      const printer::Separator::Located& located, const printer::Separator::Walk* walk,
+                      std::vector<double>& node) const;
+
     // The black of separation v (the other inks held) where it prints
     // lightness aimL, as kLightnessSteps halvings of v's own black, which
     // prints lightness, up to most narrow it (the upper end). Lightness
