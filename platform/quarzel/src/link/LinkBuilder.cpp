@@ -98,19 +98,17 @@ struct RowStart
     printer::Separator::Walk walk;
 };
 
-// The continued nodes of a run of rows and the separations of the colours
-// they reach, as the table would hold them.
+// The continued nodes of a run of rows, in the order the rows left them.
 struct HeldBack
 {
     // A table has at most 33 points per input: its nodes' indices fit.
     std::vector<std::uint32_t> nodes;
-    std::vector<cmsUInt16Number> reached;
     // Which of them take the reached colour's separation.
     std::vector<bool> settled;
 };
 
 // The table being filled: its values, what each node holds, and per run of
-// rows the continued nodes' reached separations.
+// rows the continued nodes.
 struct LinkGrid
 {
     int inputs = 0;
@@ -186,11 +184,8 @@ void mapRow(const NodeMapper& mapper, int row, std::vector<double>& device, RowS
         grid.errors[node] = float(error);
         quantise(values, &grid.table[node * std::size_t(grid.outputs)]);
         quantise(seed, &grid.reached[node * std::size_t(grid.outputs)]);
-        if (heldBack(error, values)) {
+        if (heldBack(error, values))
             held.nodes.push_back(std::uint32_t(node));
-            held.reached.resize(held.reached.size() + std::size_t(grid.outputs));
-            quantise(seed, &*(held.reached.end() - grid.outputs));
-        }
     }
 }
 
@@ -480,7 +475,7 @@ std::array<double, 2> worstReached00(const std::vector<Judge>& judges)
 // in-gamut figure got worse). A reached separation that takes the node may
 // first take more black (darkenTowardAim), and so may one that barely
 // differs from the continuation (darkenUnjudged).
-void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& grid)
+void settleHeldBack(const NodeMapper& mapper, HeldBack& held, LinkGrid& grid)
 {
     const std::size_t outputs = std::size_t(grid.outputs);
     int at[9];
@@ -492,7 +487,7 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
     for (std::size_t k = 0; k < held.nodes.size(); ++k) {
         const std::size_t node = held.nodes[k];
         const cmsUInt16Number* values = &grid.table[node * outputs];
-        const cmsUInt16Number* alternative = &held.reached[k * outputs];
+        cmsUInt16Number* alternative = &grid.reached[node * outputs];
         for (std::size_t c = 0; c < outputs; ++c) {
             continued[c] = values[c] / 65535.0;
             reached[c] = alternative[c] / 65535.0;
@@ -507,14 +502,14 @@ void settleHeldBack(const NodeMapper& mapper, HeldBack& held, const LinkGrid& gr
         if (apart < kJudgedApart) {
             held.settled[k] = solid && darkenUnjudged(mapper, grid, at, a, apart, judges, reached);
             if (held.settled[k])
-                quantise(reached, outputs, &held.reached[k * outputs]);
+                quantise(reached, outputs, alternative);
             continue;
         }
         gatherJudges(mapper, grid, at, a, judges);
         held.settled[k] = reachedTakesNode(mapper, judges, continued, reached);
         if (held.settled[k] && solid && mapper.aimLightnessBlack(a, reached, darkest, false, 0.0) &&
             darkenTowardAim(mapper, judges, darkest, worstReached00(judges), reached, false))
-            quantise(reached, outputs, &held.reached[k * outputs]);
+            quantise(reached, outputs, alternative);
     }
 }
 
@@ -523,34 +518,21 @@ void applySettled(const HeldBack& held, LinkGrid& grid)
     const std::size_t outputs = std::size_t(grid.outputs);
     for (std::size_t k = 0; k < held.nodes.size(); ++k)
         if (held.settled[k])
-            std::copy(&held.reached[k * outputs], &held.reached[(k + 1) * outputs],
+            std::copy(&grid.reached[held.nodes[k] * outputs], &grid.reached[(held.nodes[k] + 1) * outputs],
                       &grid.table[held.nodes[k] * outputs]);
 }
 
-// A node solved again: its place among its run's held-back nodes (kept in
-// the order the rows left them) follows its new values, reached
-// separation `reached`.
-void keepHeldBack(LinkGrid& grid, std::size_t node, double error, const std::vector<double>& values,
-                  const std::vector<double>& reached)
+// A node solved again, with the values and error it now has: whether its
+// run holds it back for the settling follows them.
+void keepHeldBack(LinkGrid& grid, std::size_t node, double error, const std::vector<double>& values)
 {
-    const std::size_t outputs = std::size_t(grid.outputs);
     HeldBack& held = grid.held[node / std::size_t(grid.n) / std::size_t(grid.n)];
     const auto at = std::lower_bound(held.nodes.begin(), held.nodes.end(), std::uint32_t(node));
-    const auto k = std::size_t(at - held.nodes.begin());
-    const auto first = held.reached.begin() + std::ptrdiff_t(k * outputs);
     const bool listed = at != held.nodes.end() && *at == node;
-    if (!heldBack(error, values)) {
-        if (listed) {
-            held.nodes.erase(at);
-            held.reached.erase(first, first + std::ptrdiff_t(outputs));
-        }
-        return;
-    }
-    if (!listed) {
+    if (listed && !heldBack(error, values))
+        held.nodes.erase(at);
+    else if (!listed && heldBack(error, values))
         held.nodes.insert(at, std::uint32_t(node));
-        held.reached.insert(first, outputs, 0);
-    }
-    quantise(reached, &held.reached[k * outputs]);
 }
 
 // A node whose reached colour lies further from its aim than both its
@@ -618,7 +600,7 @@ void resolveStrays(const NodeMapper& mapper, LinkGrid& grid)
         grid.errors[stray.node] = float(stray.error);
         quantise(stray.values, &grid.table[stray.node * outputs]);
         quantise(stray.reached, &grid.reached[stray.node * outputs]);
-        keepHeldBack(grid, stray.node, stray.error, stray.values, stray.reached);
+        keepHeldBack(grid, stray.node, stray.error, stray.values);
     }
 }
 
