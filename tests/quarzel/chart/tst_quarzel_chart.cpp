@@ -10,6 +10,7 @@
 #include "chart/Code39.h"
 #include "chart/Placement.h"
 #include "quarzel/EngineText.h"
+#include "support/OutOfRoom.h"
 
 #include <QtTest>
 
@@ -161,6 +162,8 @@ private slots:
     void pageFiles();
     void extraInkPageFiles_data();
     void extraInkPageFiles();
+    void outOfRoomKeepsTheOldPage_data();
+    void outOfRoomKeepsTheOldPage();
     void spotClusters_data();
     void spotClusters();
     void refusals();
@@ -709,6 +712,56 @@ void TestQuarzelChart::extraInkPageFiles()
                      int(std::lround(values[k][std::size_t(c)] * 2.55)));
         }
     }
+}
+
+void TestQuarzelChart::outOfRoomKeepsTheOldPage_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("kind");
+    for (const auto& [format, extension] : {std::pair{0, "tif"}, std::pair{1, "pdf"}, std::pair{2, "eps"}}) {
+        QTest::addRow("%s, full disk", extension)
+            << format << QString::fromLatin1(extension) << int(support::OutOfRoom::FullDisk);
+        QTest::addRow("%s, file size limit", extension)
+            << format << QString::fromLatin1(extension) << int(support::OutOfRoom::FileSizeLimit);
+    }
+}
+
+// A page that runs out of room fails, says why, and leaves the page saved before it whole, with nothing
+// beside it.
+void TestQuarzelChart::outOfRoomKeepsTheOldPage()
+{
+    QFETCH(int, format);
+    QFETCH(QString, extension);
+    QFETCH(int, kind);
+    int st = 0;
+    KcTestChartGeneratorRef gen = generatorOf(cmykRamp(10), kKcColorSpaceCMYK);
+    Text probe(dir_.filePath(QStringLiteral("probe")));
+    QCOMPARE(KcTestChartSaveBitmapFilesAs(gen, probe, format, &st), 1);
+    const qint64 bytes = QFileInfo(dir_.filePath(QStringLiteral("probe.") + extension)).size();
+    QVERIFY(bytes > 0);
+    support::OutOfRoom room(support::OutOfRoom::Kind(kind), bytes, bytes);
+    if (!room.unavailable().isEmpty()) {
+        KcTestChartGeneratorRelease(gen);
+        QSKIP(qPrintable(room.unavailable()));
+    }
+    Text path(room.filePath(QStringLiteral("page")));
+    QCOMPARE(KcTestChartSaveBitmapFilesAs(gen, path, format, &st), 1);
+    QFile saved(room.filePath(QStringLiteral("page.") + extension));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray old = saved.readAll();
+    saved.close();
+    // The log says why, in the system's words.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(room.reason())));
+    room.impose();
+    const int written = KcTestChartSaveBitmapFilesAs(gen, path, format, &st);
+    room.lift();
+    KcTestChartGeneratorRelease(gen);
+    QCOMPARE(written, 0);
+    QCOMPARE(st, int(PR_FILE_WRITE_ERROR));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), old);
+    QCOMPARE(QDir(room.folder()).entryList(QDir::Files), QStringList{QStringLiteral("page.") + extension});
 }
 
 void TestQuarzelChart::refusals()

@@ -5,6 +5,7 @@
 #include "chart/PagePainter.h"
 #include "core/ColorSpaces.h"
 #include "core/Error.h"
+#include "icc/TiffClient.h"
 #include "os/CheckedFileWriter.h"
 
 #include <QBuffer>
@@ -12,14 +13,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <tiffio.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unistd.h>
 
 namespace quarzel::chart {
 
@@ -175,7 +174,7 @@ void setInkTags(TIFF* tif, const TestChartGenerator& generator, int inks)
 
 // Page files go to a unique file beside the page, renamed over it only once whole, so nothing is
 // opened under a fixed or guessable name and no half page is ever left.
-template <typename File> void commit(File& file, const QString& path)
+void commit(os::CheckedFileWriter& file, const QString& path)
 {
     if (!file.commit()) {
         core::fail(PR_FILE_WRITE_ERROR,
@@ -185,18 +184,12 @@ template <typename File> void commit(File& file, const QString& path)
 
 void writeTiff(PageRaster& raster, const TestChartGenerator& generator, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    os::CheckedFileWriter file(path);
+    if (!file.open()) {
         core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
     }
-    // libtiff closes the descriptor it is given; the save file keeps its own.
-    const int fd = ::dup(file.handle());
-    TIFF* tif = fd < 0 ? nullptr : TIFFFdOpen(fd, QFile::encodeName(path).constData(), "w");
+    TIFF* tif = icc::openTiffClient(file, path, "wm");
     if (!tif) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        file.cancelWriting();
         core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
     }
     const int n = raster.samples();
@@ -226,8 +219,9 @@ void writeTiff(PageRaster& raster, const TestChartGenerator& generator, const QS
     ok = ok && TIFFFlush(tif) == 1;
     TIFFClose(tif);
     if (!ok) {
-        file.cancelWriting();
-        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString());
+        const QString reason = file.errorString();
+        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString() +
+                                            (reason.isEmpty() ? std::string() : ": " + reason.toStdString()));
     }
     commit(file, path);
 }

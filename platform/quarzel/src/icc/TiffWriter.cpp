@@ -2,9 +2,8 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "icc/TiffClient.h"
 #include "icc/TiffReader.h"
-
-#include <QFile>
 
 #include <tiffio.h>
 
@@ -17,40 +16,6 @@ namespace {
 // A classic TIFF addresses 4 GiB; the pixels and the profile must fit with
 // room for the directory and the strip tables.
 constexpr qint64 kClassicTiffBytes = (qint64(1) << 32) - (qint64(64) << 20);
-
-// libtiff reaches the file only through these, all through the checked
-// writer. The file is write-only: libtiff reads nothing back from a file it
-// makes.
-tmsize_t readNothing(thandle_t, void*, tmsize_t)
-{
-    return -1;
-}
-
-tmsize_t writeTo(thandle_t file, void* data, tmsize_t size)
-{
-    return static_cast<os::CheckedFileWriter*>(file)->write(static_cast<const char*>(data), qint64(size))
-               ? size
-               : tmsize_t(-1);
-}
-
-toff_t seekIn(thandle_t handle, toff_t offset, int whence)
-{
-    os::CheckedFileWriter& file = *static_cast<os::CheckedFileWriter*>(handle);
-    const qint64 base = whence == SEEK_CUR ? file.pos() : whence == SEEK_END ? file.size() : 0;
-    const qint64 target = base + qint64(offset);
-    return file.seek(target) ? toff_t(target) : toff_t(-1);
-}
-
-toff_t sizeOf(thandle_t file)
-{
-    return toff_t(static_cast<os::CheckedFileWriter*>(file)->size());
-}
-
-// The checked writer closes the file at its commit.
-int leaveOpen(thandle_t)
-{
-    return 0;
-}
 
 uint16_t photometricOf(ImageFile::Layout layout)
 {
@@ -80,9 +45,7 @@ TiffWriter::TiffWriter(const QString& path, const Shape& shape, const QByteArray
     const int samples = ImageFile::samplesOf(shape.layout);
     m_rowBytes = qint64(shape.width) * samples;
     const bool big = shape.bigTiff || m_rowBytes * shape.height + iccProfile.size() > kClassicTiffBytes;
-    silenceTiff();
-    m_tiff.reset(TIFFClientOpen(QFile::encodeName(path).constData(), big ? "w8m" : "wm", &m_file, readNothing,
-                                writeTo, seekIn, leaveOpen, sizeOf, nullptr, nullptr));
+    m_tiff.reset(openTiffClient(m_file, path, big ? "w8m" : "wm"));
     if (!m_tiff) {
         refuse();
     }
