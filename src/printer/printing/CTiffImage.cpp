@@ -1,5 +1,7 @@
 #include "printer/printing/CTiffImage.h"
 
+#include <QByteArray>
+
 #include <tiffio.h>
 
 #include <algorithm>
@@ -180,14 +182,13 @@ bool writeText(FILE* out, const char* text)
     return std::fwrite(text, 1, length, out) == length;
 }
 
-bool writeParameter(FILE* out, const char* name, const char* format, double value, bool integer)
+// A PostScript number, whatever the process's locale: printf would write a
+// German system's decimal comma, which PostScript cannot read.
+bool writeParameter(FILE* out, const char* name, double value, int decimals)
 {
-    char number[64];
-    if (integer)
-        std::snprintf(number, sizeof number, format, int(value));
-    else
-        std::snprintf(number, sizeof number, format, value);
-    return writeText(out, name) && writeText(out, number) && writeText(out, "     def\n");
+    const QByteArray number = "  " + (decimals == 0 ? QByteArray::number(int(value))
+                                                    : QByteArray::number(value, 'f', decimals));
+    return writeText(out, name) && writeText(out, number.constData()) && writeText(out, "     def\n");
 }
 
 } // namespace
@@ -479,10 +480,10 @@ int CTiffImage::writePage(const char* preambleText, FILE* out, bool preamble)
     static const HexTable hex;
     if (!writeText(out, "\n\n") || (preamble && !writeText(out, preambleText)))
         return NoImage;
-    if (!writeParameter(out, "/ImagePixelWidth", "  %d", m_width, true) ||
-        !writeParameter(out, "/ImagePixelHeight", "  %d", m_height, true) ||
-        !writeParameter(out, "/ImageWidth ", "  %3.5f", widthInches(), false) ||
-        !writeParameter(out, "/ImageHeight ", "  %3.5f", heightInches(), false) ||
+    if (!writeParameter(out, "/ImagePixelWidth", m_width, 0) ||
+        !writeParameter(out, "/ImagePixelHeight", m_height, 0) ||
+        !writeParameter(out, "/ImageWidth ", widthInches(), 5) ||
+        !writeParameter(out, "/ImageHeight ", heightInches(), 5) ||
         !writeText(out, "BeginImage\n\n"))
         return NoImage;
 

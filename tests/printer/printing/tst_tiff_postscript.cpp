@@ -7,6 +7,31 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
+#include <string>
+
+namespace {
+
+// The process's numeric locale for a test's time.
+class NumericLocale
+{
+public:
+    explicit NumericLocale(const QByteArray& name) : m_before(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        m_taken = name.isEmpty() || std::setlocale(LC_NUMERIC, name.constData());
+    }
+    ~NumericLocale() { std::setlocale(LC_NUMERIC, m_before.c_str()); }
+    NumericLocale(const NumericLocale&) = delete;
+    NumericLocale& operator=(const NumericLocale&) = delete;
+    bool taken() const { return m_taken; }
+
+private:
+    std::string m_before;
+    bool m_taken = false;
+};
+
+} // namespace
+
 class TestTiffPostScript : public QObject
 {
     Q_OBJECT
@@ -55,13 +80,20 @@ QByteArray TestTiffPostScript::postScriptOf(const QString& file, bool rotated, b
 void TestTiffPostScript::uprightAndRotatedPagesByteForByte_data()
 {
     QTest::addColumn<bool>("rotated");
-    QTest::newRow("upright") << false;
-    QTest::newRow("rotated") << true;
+    QTest::addColumn<QByteArray>("numbers");
+    QTest::newRow("upright") << false << QByteArray();
+    QTest::newRow("rotated") << true << QByteArray();
+    // A German system writes a decimal comma where PostScript reads only the point.
+    QTest::newRow("upright, German numbers") << false << QByteArray("de_DE.UTF-8");
 }
 
 void TestTiffPostScript::uprightAndRotatedPagesByteForByte()
 {
     QFETCH(bool, rotated);
+    QFETCH(QByteArray, numbers);
+    const NumericLocale locale(numbers);
+    if (!locale.taken())
+        QSKIP("the locale is not installed (tools/deps.sh generates it)");
     TiffFixture tiff;
     QVERIFY(tiff.write(path("page.tif")));
     const QByteArray page = postScriptOf(path("page.tif"), rotated);
