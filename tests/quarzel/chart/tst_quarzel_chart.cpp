@@ -751,8 +751,8 @@ void TestQuarzelChart::outOfRoomKeepsTheOldPage()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray old = saved.readAll();
     saved.close();
-    // The log says why, in the system's words.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(room.reason())));
+    // The log says why after the file's name (in the system's words, which the locale may change).
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("page\\.%1: \\S").arg(extension)));
     room.impose();
     const int written = KcTestChartSaveBitmapFilesAs(gen, path, format, &st);
     room.lift();
