@@ -6,6 +6,9 @@
 # run took. Exits non-zero on any failure.
 # TINTORRA_PRESET=sanitize builds the whole sanitizer tree and runs every test there, and nothing else.
 # Arguments go to the ctest runs (e.g. -R tst_cxf to run a few tests).
+# The tests run in the C locale (the test presets set it) unless one names a locale of its own: the program
+# speaks the machine's language and writes its dates and numbers on screen as the machine does, and the
+# English walks and texts would not hold on a German machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
