@@ -9,7 +9,6 @@
 #include "os/CheckedFileWriter.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>

@@ -3,7 +3,6 @@
 #include "KcStatus.h"
 #include "core/Error.h"
 #include "icc/TiffClient.h"
-#include "icc/TiffReader.h"
 
 #include <tiffio.h>
 
