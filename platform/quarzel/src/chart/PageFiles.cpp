@@ -171,13 +171,20 @@ void setInkTags(TIFF* tif, const TestChartGenerator& generator, int inks)
     TIFFSetField(tif, TIFFTAG_INKNAMES, uint16_t(names.size()), names.c_str());
 }
 
+// A page file that could not be written, with the writer's reason where it has one.
+[[noreturn]] void refuse(const os::CheckedFileWriter& file, const QString& path)
+{
+    const QString reason = file.errorString();
+    core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString() +
+                                        (reason.isEmpty() ? std::string() : ": " + reason.toStdString()));
+}
+
 // Page files go to a unique file beside the page, renamed over it only once whole, so nothing is
 // opened under a fixed or guessable name and no half page is ever left.
 void commit(os::CheckedFileWriter& file, const QString& path)
 {
     if (!file.commit()) {
-        core::fail(PR_FILE_WRITE_ERROR,
-                   "cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+        refuse(file, path);
     }
 }
 
@@ -217,10 +224,9 @@ void writeTiff(PageRaster& raster, const TestChartGenerator& generator, const QS
     // TIFFClose reports no failure of its last writes: they are flushed and checked first.
     ok = ok && TIFFFlush(tif) == 1;
     TIFFClose(tif);
+    // libtiff may refuse a strip the writer took: no commit then either.
     if (!ok) {
-        const QString reason = file.errorString();
-        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString() +
-                                            (reason.isEmpty() ? std::string() : ": " + reason.toStdString()));
+        refuse(file, path);
     }
     commit(file, path);
 }
