@@ -169,15 +169,18 @@ void TestGamutRender::hiddenViewerWaitsForItsShow()
 }
 
 // Without a display of its own the test starts itself again on a virtual
-// X server, so that it draws through Mesa's software rasteriser there.
+// X server, so that it draws through Mesa's software rasteriser there. The
+// server is the roads' own (xvfb-run handed its auth file, made under TMPDIR,
+// to the server unquoted, and under a TMPDIR with a space in its name the
+// server never started).
 int main(int argc, char** argv)
 {
-#ifdef TINTORRA_XVFB_RUN
+#ifdef TINTORRA_VIRTUAL_SCREEN
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb") {
-        std::vector<char*> args{const_cast<char*>(TINTORRA_XVFB_RUN), const_cast<char*>("-a")};
+        std::vector<char*> args{const_cast<char*>(TINTORRA_VIRTUAL_SCREEN)};
         args.insert(args.end(), argv, argv + argc);
         args.push_back(nullptr);
-        execv(TINTORRA_XVFB_RUN, args.data());
+        execv(TINTORRA_VIRTUAL_SCREEN, args.data());
         return 127;
     }
 #endif

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X screen of its own, 1920 x 1080. The server picks a free display number
-# itself and reports it (-displayfd), so that several roads can start at the same moment without racing
+# itself and reports it (-displayfd), so that several tests can start at the same moment without racing
 # for one number as xvfb-run's -a does.
 set -euo pipefail
 folder=$(mktemp -d)
