@@ -7,22 +7,26 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 # times slower, so its limits grow by this factor. The sanitizers' options
 # (the suppressions of leaks inside outside libraries, a stop at the first
 # undefined behaviour) go with every sanitized program the build or the tests
-# run, whatever the caller's environment.
+# run, whatever the caller's environment. The suppressions' path is quoted:
+# the sanitizers split their options at spaces, and the sources' folder may
+# hold one.
 set(TINTORRA_TEST_TIMEOUT_FACTOR 1)
 set(TINTORRA_SANITIZER_ENVIRONMENT "")
 # The same for a test that draws with OpenGL under the virtual X server: the software driver stays
 # loaded until the end (tests/sanitizer/KeepGlDriversLoaded.cpp), so that what it keeps is not taken
-# for a leak once it is unloaded.
+# for a leak once it is unloaded. It is preloaded by name from the build's library folder: the loader
+# splits LD_PRELOAD at spaces, with no escape for them.
 set(TINTORRA_GL_SANITIZER_ENVIRONMENT "")
 if(TINTORRA_SANITIZE)
   add_compile_options(-fsanitize=${TINTORRA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=${TINTORRA_SANITIZE})
   set(TINTORRA_TEST_TIMEOUT_FACTOR 4)
   set(TINTORRA_SANITIZER_ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp"
+    "LSAN_OPTIONS=suppressions=\"${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp\""
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   set(TINTORRA_GL_SANITIZER_ENVIRONMENT ${TINTORRA_SANITIZER_ENVIRONMENT}
-    "LD_PRELOAD=${CMAKE_BINARY_DIR}/lib/${CMAKE_SHARED_LIBRARY_PREFIX}tintorra_keep_gl_drivers${CMAKE_SHARED_LIBRARY_SUFFIX}")
+    "LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/lib"
+    "LD_PRELOAD=${CMAKE_SHARED_LIBRARY_PREFIX}tintorra_keep_gl_drivers${CMAKE_SHARED_LIBRARY_SUFFIX}")
 endif()
 
 # Fuzzing (the fuzz preset): every target is built with libFuzzer's coverage

@@ -19,7 +19,8 @@ tools/deps.sh "${TINTORRA_PRESET:-sanitize}"
 source tools/configure.sh
 export QT_QPA_PLATFORM=offscreen
 # The build runs some of its own tools (chart and wedge generators); in a sanitizer tree they are checked too.
-export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The path is quoted: the sanitizers split their options at spaces, and this folder may hold one.
+export LSAN_OPTIONS="suppressions=\"$PWD/tests/sanitizer/lsan.supp\"" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 if [ -n "${TINTORRA_PRESET:-}" ]; then
   configure_once "$TINTORRA_PRESET"
