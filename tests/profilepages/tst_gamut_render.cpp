@@ -169,10 +169,10 @@ void TestGamutRender::hiddenViewerWaitsForItsShow()
 }
 
 // Without a display of its own the test starts itself again on a virtual
-// X server, so that it draws through Mesa's software rasteriser there. The
-// server is the roads' own (xvfb-run handed its auth file, made under TMPDIR,
-// to the server unquoted, and under a TMPDIR with a space in its name the
-// server never started).
+// X server, so that it draws through Mesa's software rasteriser there: the
+// roads' script rather than xvfb-run, which hands the server the auth file it
+// makes under TMPDIR unquoted, so that under a TMPDIR with a space in its
+// name the server does not start.
 int main(int argc, char** argv)
 {
 #ifdef TINTORRA_VIRTUAL_SCREEN
