@@ -1,14 +1,38 @@
-# cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -P CheckInstall.cmake
-file(REMOVE_RECURSE ${PREFIX})
+# cmake -DBUILD_DIR=<build> -P CheckInstall.cmake
+#
+# Installs into a fresh temporary folder. `cmake --install` always writes
+# its manifest into the build folder, where it lists what the user's own
+# `cmake --install build` put in place (and what an uninstall removes): the
+# check puts back the manifest it found there.
+set(manifest "${BUILD_DIR}/install_manifest.txt")
+set(kept "${manifest}.before-install-check")
+execute_process(COMMAND mktemp -d --tmpdir tintorra-install.XXXXXX OUTPUT_VARIABLE PREFIX
+                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "cannot make a temporary folder to install into")
+endif()
+if(EXISTS "${manifest}")
+  file(RENAME "${manifest}" "${kept}")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
+file(REMOVE "${manifest}")
+if(EXISTS "${kept}")
+  file(RENAME "${kept}" "${manifest}")
+endif()
+
+function(refuse message)
+  file(REMOVE_RECURSE "${PREFIX}")
+  message(FATAL_ERROR "${message}")
+endfunction()
+
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${result}")
+  refuse("cmake --install failed: ${result}")
 endif()
 file(GLOB_RECURSE programs ${PREFIX}/lib*/tintorra/tintorra)
 list(LENGTH programs count)
 if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one installed program folder, found: ${programs}")
+  refuse("expected one installed program folder, found: ${programs}")
 endif()
 get_filename_component(folder ${programs} DIRECTORY)
 foreach(expected
@@ -21,7 +45,7 @@ foreach(expected
     ${PREFIX}/share/icons/hicolor/scalable/apps/tintorra.svg
     ${PREFIX}/share/icons/hicolor/256x256/apps/tintorra.png)
   if(NOT EXISTS ${expected})
-    message(FATAL_ERROR "not installed: ${expected}")
+    refuse("not installed: ${expected}")
   endif()
 endforeach()
 # The links in bin must lead to the programs themselves.
@@ -29,7 +53,7 @@ foreach(linked tintorra TintorraTray)
   get_filename_component(target ${PREFIX}/bin/${linked} REALPATH)
   get_filename_component(program ${folder}/${linked} REALPATH)
   if(NOT target STREQUAL program)
-    message(FATAL_ERROR "bin/${linked} leads to ${target}, not ${program}")
+    refuse("bin/${linked} leads to ${target}, not ${program}")
   endif()
 endforeach()
-file(REMOVE_RECURSE ${PREFIX})
+file(REMOVE_RECURSE "${PREFIX}")
