@@ -13,9 +13,7 @@ inline void startWidgetsApplication()
     static char name[] = "tintorra-fuzz";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* folder :
-         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(folder, fuzzFolder().toUtf8());
+    keepFoldersInRun();
     static QApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
 }

@@ -13,12 +13,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "tintorra-fuzz";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_RUNTIME_DIR", fuzzFolder().toUtf8());
+    // Whatever the world keeps goes to the run's own folder.
+    keepFoldersInRun();
     static QGuiApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
-    // Whatever the world keeps goes to the run's own folder.
-    qputenv("XDG_DATA_HOME", fuzzFolder().toUtf8());
-    qputenv("XDG_CONFIG_HOME", fuzzFolder().toUtf8());
     CorvaneSim::World::instance().setTimeScale(0);
     return 0;
 }
