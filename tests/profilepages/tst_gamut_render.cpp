@@ -12,8 +12,12 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+#include <vector>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -168,6 +172,27 @@ void TestGamutRender::hiddenViewerWaitsForItsShow()
     QVERIFY2(s.background > 0.30, qPrintable(QString::number(s.background)));
 }
 
+#ifdef TINTORRA_VIRTUAL_SCREEN
+// Runs the test again as a child on the virtual screen and answers its exit
+// status. A child rather than exec: this process then ends as usual, and so
+// removes the private folder every test program makes for its files.
+int onVirtualScreen(int argc, char** argv)
+{
+    std::vector<char*> args{const_cast<char*>(TINTORRA_VIRTUAL_SCREEN)};
+    args.insert(args.end(), argv, argv + argc);
+    args.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, TINTORRA_VIRTUAL_SCREEN, nullptr, nullptr, args.data(), environ) != 0)
+        return 127;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return 127;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+#endif
+
 // Without a display of its own the test starts itself again on a virtual
 // X server, so that it draws through Mesa's software rasteriser there: the
 // roads' script rather than xvfb-run, which hands the server the auth file it
@@ -176,13 +201,8 @@ void TestGamutRender::hiddenViewerWaitsForItsShow()
 int main(int argc, char** argv)
 {
 #ifdef TINTORRA_VIRTUAL_SCREEN
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb") {
-        std::vector<char*> args{const_cast<char*>(TINTORRA_VIRTUAL_SCREEN)};
-        args.insert(args.end(), argv, argv + argc);
-        args.push_back(nullptr);
-        execv(TINTORRA_VIRTUAL_SCREEN, args.data());
-        return 127;
-    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb")
+        return onVirtualScreen(argc, argv);
 #endif
     QApplication app(argc, argv);
     TestGamutRender test;
