@@ -273,11 +273,14 @@ inline QString panelText(const char* name)
 }
 
 // A home of its own for the walk, so that it never touches the user's settings, profiles or instances.
+// The cache folder too: without one, Mesa keeps the 3-D viewer's compiled shaders in the account's own
+// home, which it finds through the password database and not through HOME.
 inline void useOwnHome(const QTemporaryDir& home)
 {
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("run")).toUtf8());
     QDir().mkpath(home.filePath(QStringLiteral("run")));
     QFile::setPermissions(home.filePath(QStringLiteral("run")),
