@@ -15,7 +15,9 @@ set(TINTORRA_SANITIZER_ENVIRONMENT "")
 # The same for a test that draws with OpenGL under the virtual X server: the software driver stays
 # loaded until the end (tests/sanitizer/KeepGlDriversLoaded.cpp), so that what it keeps is not taken
 # for a leak once it is unloaded. It is preloaded by name from the build's library folder: the loader
-# splits LD_PRELOAD at spaces, with no escape for them.
+# splits LD_PRELOAD at spaces, with no escape for them. The software rasteriser draws in the program's
+# own thread: its worker threads, still ending when the leak check stops the program's threads at exit,
+# can crash the checker under load.
 set(TINTORRA_GL_SANITIZER_ENVIRONMENT "")
 if(TINTORRA_SANITIZE)
   add_compile_options(-fsanitize=${TINTORRA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -26,7 +28,8 @@ if(TINTORRA_SANITIZE)
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   set(TINTORRA_GL_SANITIZER_ENVIRONMENT ${TINTORRA_SANITIZER_ENVIRONMENT}
     "LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/lib"
-    "LD_PRELOAD=${CMAKE_SHARED_LIBRARY_PREFIX}tintorra_keep_gl_drivers${CMAKE_SHARED_LIBRARY_SUFFIX}")
+    "LD_PRELOAD=${CMAKE_SHARED_LIBRARY_PREFIX}tintorra_keep_gl_drivers${CMAKE_SHARED_LIBRARY_SUFFIX}"
+    "LP_NUM_THREADS=0")
 endif()
 
 # Fuzzing (the fuzz preset): every target is built with libFuzzer's coverage
