@@ -581,9 +581,11 @@ void TestCgats::sideBySidePagesByName()
     QList<QByteArray> rows;
     int id = 0;
     for (int row = 1; row <= 2; ++row)
-        for (const char column : {'A', 'B', 'C', 'D'})
-            rows << QByteArray::number(++id) + ' ' + column + QByteArray::number(row) + ' ' +
+        for (const char column : {'A', 'B', 'C', 'D'}) {
+            ++id;
+            rows << QByteArray::number(id) + ' ' + column + QByteArray::number(row) + ' ' +
                         QByteArray::number(10 * id) + " 0 0 0";
+        }
     const QString file = path(QStringLiteral("side-by-side.txt"));
     QVERIFY(writeText(
         file, labFile("NumberOfStrips 2\n", "SAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M CMYK_Y CMYK_K", rows)));

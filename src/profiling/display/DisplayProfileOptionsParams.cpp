@@ -76,10 +76,6 @@ void check(int status, const char* text)
     }
 }
 
-// The luminance and white point types whose targets are not measured.
-constexpr int kLuminanceStored = 2;
-constexpr int kWhiteStored = 5;
-
 } // namespace
 
 QMap<int, QString> DisplayProfileOptionsInfo::measurementSourceNames()

@@ -24,9 +24,6 @@ constexpr int kMultigridFrom = 100;
 // The least share of the mean data weight every node must carry for the
 // data term to count as spread evenly over the lattice.
 constexpr double kEvenCoverage = 0.5;
-// Nodes that interpolate at one point at most: four per corner of five
-// leading axes.
-constexpr int kMaxWeights = 4 << 5;
 
 // Whether every node carries at least kEvenCoverage of the mean data weight.
 bool evenlyCovered(const std::vector<double>& dataDiagonal, double mean)

@@ -33,7 +33,6 @@ namespace {
 constexpr int kLab = 1;
 constexpr int kSpectral = 12;
 constexpr int kM2 = 2;
-constexpr int kBuiltInChart = 4;
 constexpr int kCustomType = 3;
 constexpr int kReferenceDataSet = 2;
 
