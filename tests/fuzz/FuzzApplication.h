@@ -13,7 +13,7 @@ inline void startWidgetsApplication()
     static char name[] = "tintorra-fuzz";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    keepFoldersInRun();
+    keepRuntimeFolderInRun();
     static QApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
 }

@@ -57,14 +57,13 @@ inline QString fuzzOutputPath(const char* suffix)
     return QDir(fuzzFolder()).filePath(QStringLiteral("output%1").arg(QLatin1String(suffix)));
 }
 
-// The folders a reader may write to unasked (its logs, a settings store, a
-// library's cache) lie inside the run's own folder, not in the user's home:
-// to be called before the application object, which reads them once.
-inline void keepFoldersInRun()
+// The harness's home, data, configuration and cache folders are its own
+// already; the session's runtime folder, which that leaves as it is, lies in
+// the run's own folder too: to be called before the application object,
+// which reads it once.
+inline void keepRuntimeFolderInRun()
 {
-    for (const char* folder :
-         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(folder, fuzzFolder().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", fuzzFolder().toUtf8());
 }
 
 // One application object for the whole run: Qt's image plug-ins and text
@@ -72,7 +71,7 @@ inline void keepFoldersInRun()
 // their warning lines are not printed.
 inline void startFuzzApplication()
 {
-    keepFoldersInRun();
+    keepRuntimeFolderInRun();
     static int argc = 1;
     static char name[] = "tintorra-fuzz";
     static char* argv[] = {name, nullptr};

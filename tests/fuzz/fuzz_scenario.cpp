@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "tintorra-fuzz";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Whatever the world keeps goes to the run's own folder.
-    keepFoldersInRun();
+    keepRuntimeFolderInRun();
     static QGuiApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
     CorvaneSim::World::instance().setTimeScale(0);
