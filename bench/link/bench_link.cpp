@@ -7,9 +7,12 @@
 // can print. Besides the program's own profiles it links printer profiles
 // of another profiler, made in its set-up by colprof from public
 // characterisation data, Ghostscript's CMYK profile, and any two profiles
-// given on its command line:
+// given on its command line. With --all-sets it links, besides, every
+// ordered pair of the printer profiles colprof makes from all nine public
+// measurement sets, at both of its qualities, and sums up on how many pairs
+// the engine's accuracy is no worse than both peers':
 //
-//     bench_link [--outside <folder>] [<source.icc> <target.icc>]
+//     bench_link [--outside <folder>] [--all-sets] [<source.icc> <target.icc>]
 #include "KcColor.h"
 #include "KcLinkBuild.h"
 #include "KcPrinterBuild.h"
@@ -519,7 +522,11 @@ Case relativeCase(const std::string& name, const QString& source, const QString&
 
 // Public characterisation data of two papers (Debian's icc-profiles-free):
 // coated (FOGRA39L) and uncoated (FOGRA29L).
-const char* const kMeasurementSets[] = {"FOGRA39L", "FOGRA29L"};
+const std::vector<const char*> kMeasurementSets = {"FOGRA39L", "FOGRA29L"};
+// Every measurement set of icc-profiles-free: papers and presses the
+// bench's own pairs leave out, so that no figure holds on one pair alone.
+const std::vector<const char*> kAllMeasurementSets = {
+    "FOGRA28L", "FOGRA29L", "FOGRA30L", "FOGRA39L", "FOGRA40L", "TR002", "TR003", "TR005", "TR006"};
 const QString kMeasurementFolder = QStringLiteral("/usr/share/color/icc/");
 // Ghostscript's CMYK profile (libgs-common), another profiler's table.
 const QString kGhostscriptCmyk = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
@@ -529,7 +536,8 @@ const QString kGhostscriptCmyk = QStringLiteral("/usr/share/color/icc/ghostscrip
 // from the measurement sets, in `folder`, beside each other and named
 // after the set and the option; those already there are kept. Empty, with
 // the reason printed, where they cannot be made.
-QStringList colprofProfiles(const QString& folder, const char* quality)
+QStringList colprofProfiles(const QString& folder, const char* quality,
+                            const std::vector<const char*>& sets = kMeasurementSets)
 {
     const QString colprof = QStandardPaths::findExecutable(QStringLiteral("colprof"));
     if (colprof.isEmpty()) {
@@ -541,7 +549,7 @@ QStringList colprofProfiles(const QString& folder, const char* quality)
     std::vector<pid_t> children;
     QElapsedTimer timer;
     timer.start();
-    for (const char* set : kMeasurementSets) {
+    for (const char* set : sets) {
         const QString base = folder + QLatin1Char('/') + QLatin1String(set) + QLatin1String(quality);
         made << base + QStringLiteral(".icc");
         if (QFileInfo::exists(made.back()))
@@ -681,12 +689,105 @@ void runCase(const QString& self, const Case& c, int grid, const std::vector<Pee
     }
 }
 
+// A figure of the judgement: 0 in-gamut mean, 1 p95, 2 maximum.
+double figureOf(const Judgement& j, int figure)
+{
+    return figure == 0 ? j.inGamutMean : figure == 1 ? j.inGamutP95 : j.inGamutMax;
+}
+
+// One tool's times and figures summed over the pairs it linked.
+struct Tally
+{
+    Build total{0.0, 0.0, 0.0, 0.0};
+    std::array<double, 3> figures{};
+    int pairs = 0;
+};
+
+void add(Tally& tally, const Build& build, const Judgement& j)
+{
+    tally.total.ms += build.ms;
+    tally.total.cpuMs += build.cpuMs;
+    for (int f = 0; f < 3; ++f)
+        tally.figures[std::size_t(f)] += figureOf(j, f);
+    ++tally.pairs;
+}
+
+// Every ordered pair of the profiles linked once by each tool, interleaved,
+// judged and printed a line each; then on how many pairs each of the
+// engine's figures is no worse than every peer's that linked the pair, the
+// figures' averages and the summed times.
+void runAllPairs(const QString& self, const char* quality, const QStringList& profiles, int grid,
+                 const std::vector<Peer>& peers, const QString& folder)
+{
+    std::printf("every ordered pair of the colprof %s profiles of %d measurement sets, one build each\n",
+                quality, int(profiles.size()));
+    const char* const figureNames[] = {"mean", "p95", "max"};
+    std::vector<Tally> tallies(peers.size() + 1);
+    std::array<int, 3> noWorse{};
+    int pairs = 0;
+    for (const QString& source : profiles) {
+        for (const QString& target : profiles) {
+            const Case c = relativeCase("", source, target);
+            const QString ours = folder + QStringLiteral("/engine.icc");
+            const Build engine = enginePeakBuild(self, c, grid, ours);
+            std::printf("  %s -> %s:", qPrintable(QFileInfo(source).completeBaseName()),
+                        qPrintable(QFileInfo(target).completeBaseName()));
+            ++pairs;
+            if (engine.ms < 0.0) {
+                std::printf(" the engine failed\n");
+                continue;
+            }
+            const Judgement mine = judge(c, ours);
+            add(tallies[0], engine, mine);
+            std::printf(" engine %.3f/%.3f/%.3f", mine.inGamutMean, mine.inGamutP95, mine.inGamutMax);
+            std::array<bool, 3> kept = {true, true, true};
+            for (std::size_t p = 0; p < peers.size(); ++p) {
+                if (!peers[p].build)
+                    continue;
+                const QString theirs = folder + QStringLiteral("/%1.icc").arg(peers[p].name);
+                const Build build = peers[p].build(peers[p].program, c, grid, theirs);
+                if (build.ms < 0.0) {
+                    std::printf("  %s failed", peers[p].name);
+                    continue;
+                }
+                const Judgement j = judge(c, theirs);
+                add(tallies[p + 1], build, j);
+                std::printf("  %s %.3f/%.3f/%.3f", peers[p].name, j.inGamutMean, j.inGamutP95, j.inGamutMax);
+                for (int f = 0; f < 3; ++f)
+                    kept[std::size_t(f)] = kept[std::size_t(f)] && figureOf(mine, f) <= figureOf(j, f);
+            }
+            std::printf("  (%d colours)", mine.inGamut);
+            for (int f = 0; f < 3; ++f) {
+                noWorse[std::size_t(f)] += kept[std::size_t(f)];
+                if (!kept[std::size_t(f)])
+                    std::printf(" %s worse", figureNames[f]);
+            }
+            std::printf("\n");
+        }
+    }
+    std::printf("  of %d pairs, the engine is no worse than every peer on the mean in %d, the p95 in %d, the "
+                "max in %d\n",
+                pairs, noWorse[0], noWorse[1], noWorse[2]);
+    for (std::size_t t = 0; t < tallies.size(); ++t) {
+        const Tally& tally = tallies[t];
+        if (tally.pairs == 0)
+            continue;
+        std::printf("  %-8s averages mean %.3f p95 %.3f max %.3f over %d pairs; summed %.0f ms (CPU %.0f)\n",
+                    t == 0 ? "engine" : peers[t - 1].name, tally.figures[0] / tally.pairs,
+                    tally.figures[1] / tally.pairs, tally.figures[2] / tally.pairs, tally.pairs,
+                    tally.total.ms, tally.total.cpuMs);
+        if (t > 0 && tallies[0].pairs == tally.pairs)
+            compare(peers[t - 1].name, tallies[0].total, tally.total);
+    }
+}
+
 } // namespace
 
-// bench_link [--outside <folder>] [<source.icc> <target.icc>]: the program's
-// own cases, the outside printer profiles (made in <folder> once and kept
-// there, else in a temporary folder each run) and, given two profiles, their
-// relative link.
+// bench_link [--outside <folder>] [--all-sets] [<source.icc> <target.icc>]:
+// the program's own cases, the outside printer profiles (made in <folder>
+// once and kept there, else in a temporary folder each run), given two
+// profiles their relative link, and with --all-sets every pair of the
+// profiles of all the measurement sets.
 int main(int argc, char** argv)
 {
     if (argc == 10 && std::strcmp(argv[1], "--build") == 0)
@@ -694,6 +795,7 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    const bool allSets = args.removeAll(QStringLiteral("--all-sets")) > 0;
     QTemporaryDir dir;
     QString outside = dir.path();
     if (args.size() >= 2 && args[0] == QStringLiteral("--outside")) {
@@ -723,6 +825,13 @@ int main(int argc, char** argv)
                 grid, std::thread::hardware_concurrency(), loadAverage(), kRuns);
     for (const Case& c : cases)
         runCase(self, c, grid, peers, dir.path());
+    if (allSets) {
+        for (const char* quality : {"-qm", "-qh"}) {
+            const QStringList profiles = colprofProfiles(outside, quality, kAllMeasurementSets);
+            if (!profiles.isEmpty())
+                runAllPairs(self, quality, profiles, grid, peers, dir.path());
+        }
+    }
     std::printf("load average at the end %.1f\n", loadAverage());
     return 0;
 }
