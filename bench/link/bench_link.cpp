@@ -695,74 +695,89 @@ double figureOf(const Judgement& j, int figure)
     return figure == 0 ? j.inGamutMean : figure == 1 ? j.inGamutP95 : j.inGamutMax;
 }
 
-// One tool's times and figures summed over the pairs it linked.
+// One tool's times and figures summed over the pairs it linked, and the
+// engine's times over the same pairs, which its ratios compare with.
 struct Tally
 {
     Build total{0.0, 0.0, 0.0, 0.0};
+    Build engineTotal{0.0, 0.0, 0.0, 0.0};
     std::array<double, 3> figures{};
     int pairs = 0;
 };
 
-void add(Tally& tally, const Build& build, const Judgement& j)
+void add(Tally& tally, const Build& build, const Judgement& j, const Build& engine)
 {
     tally.total.ms += build.ms;
     tally.total.cpuMs += build.cpuMs;
+    tally.engineTotal.ms += engine.ms;
+    tally.engineTotal.cpuMs += engine.cpuMs;
     for (int f = 0; f < 3; ++f)
         tally.figures[std::size_t(f)] += figureOf(j, f);
     ++tally.pairs;
 }
 
-// Every ordered pair of the profiles linked once by each tool, interleaved,
-// judged and printed a line each; then on how many pairs each of the
-// engine's figures is no worse than every peer's that linked the pair, the
-// figures' averages and the summed times.
+const char* const kFigureNames[] = {"mean", "p95", "max"};
+
+// One pair linked by the engine and then by each peer, judged, added to the
+// tallies (the engine's first) and printed on a line; answers per figure
+// whether the engine's is no worse than every peer's that linked the pair,
+// all false where the engine failed.
+std::array<bool, 3> linkPair(const QString& self, const Case& c, int grid, const std::vector<Peer>& peers,
+                             const QString& folder, std::vector<Tally>& tallies)
+{
+    const QString ours = folder + QStringLiteral("/engine.icc");
+    const Build engine = enginePeakBuild(self, c, grid, ours);
+    std::printf("  %s -> %s:", qPrintable(QFileInfo(c.source).completeBaseName()),
+                qPrintable(QFileInfo(c.target).completeBaseName()));
+    if (engine.ms < 0.0) {
+        std::printf(" the engine failed\n");
+        return {false, false, false};
+    }
+    const Judgement mine = judge(c, ours);
+    add(tallies[0], engine, mine, engine);
+    std::printf(" engine %.3f/%.3f/%.3f", mine.inGamutMean, mine.inGamutP95, mine.inGamutMax);
+    std::array<bool, 3> kept = {true, true, true};
+    for (std::size_t p = 0; p < peers.size(); ++p) {
+        if (!peers[p].build)
+            continue;
+        const QString theirs = folder + QStringLiteral("/%1.icc").arg(peers[p].name);
+        const Build build = peers[p].build(peers[p].program, c, grid, theirs);
+        if (build.ms < 0.0) {
+            std::printf("  %s failed", peers[p].name);
+            continue;
+        }
+        const Judgement j = judge(c, theirs);
+        add(tallies[p + 1], build, j, engine);
+        std::printf("  %s %.3f/%.3f/%.3f", peers[p].name, j.inGamutMean, j.inGamutP95, j.inGamutMax);
+        for (int f = 0; f < 3; ++f)
+            kept[std::size_t(f)] = kept[std::size_t(f)] && figureOf(mine, f) <= figureOf(j, f);
+    }
+    std::printf("  (%d colours)", mine.inGamut);
+    for (int f = 0; f < 3; ++f)
+        if (!kept[std::size_t(f)])
+            std::printf(" %s worse", kFigureNames[f]);
+    std::printf("\n");
+    return kept;
+}
+
+// Every ordered pair of the profiles linked once by each tool (linkPair);
+// then on how many pairs each of the engine's figures is no worse than
+// every peer's, the figures' averages and the summed times.
 void runAllPairs(const QString& self, const char* quality, const QStringList& profiles, int grid,
                  const std::vector<Peer>& peers, const QString& folder)
 {
     std::printf("every ordered pair of the colprof %s profiles of %d measurement sets, one build each\n",
                 quality, int(profiles.size()));
-    const char* const figureNames[] = {"mean", "p95", "max"};
     std::vector<Tally> tallies(peers.size() + 1);
     std::array<int, 3> noWorse{};
     int pairs = 0;
     for (const QString& source : profiles) {
         for (const QString& target : profiles) {
-            const Case c = relativeCase("", source, target);
-            const QString ours = folder + QStringLiteral("/engine.icc");
-            const Build engine = enginePeakBuild(self, c, grid, ours);
-            std::printf("  %s -> %s:", qPrintable(QFileInfo(source).completeBaseName()),
-                        qPrintable(QFileInfo(target).completeBaseName()));
-            ++pairs;
-            if (engine.ms < 0.0) {
-                std::printf(" the engine failed\n");
-                continue;
-            }
-            const Judgement mine = judge(c, ours);
-            add(tallies[0], engine, mine);
-            std::printf(" engine %.3f/%.3f/%.3f", mine.inGamutMean, mine.inGamutP95, mine.inGamutMax);
-            std::array<bool, 3> kept = {true, true, true};
-            for (std::size_t p = 0; p < peers.size(); ++p) {
-                if (!peers[p].build)
-                    continue;
-                const QString theirs = folder + QStringLiteral("/%1.icc").arg(peers[p].name);
-                const Build build = peers[p].build(peers[p].program, c, grid, theirs);
-                if (build.ms < 0.0) {
-                    std::printf("  %s failed", peers[p].name);
-                    continue;
-                }
-                const Judgement j = judge(c, theirs);
-                add(tallies[p + 1], build, j);
-                std::printf("  %s %.3f/%.3f/%.3f", peers[p].name, j.inGamutMean, j.inGamutP95, j.inGamutMax);
-                for (int f = 0; f < 3; ++f)
-                    kept[std::size_t(f)] = kept[std::size_t(f)] && figureOf(mine, f) <= figureOf(j, f);
-            }
-            std::printf("  (%d colours)", mine.inGamut);
-            for (int f = 0; f < 3; ++f) {
+            const std::array<bool, 3> kept =
+                linkPair(self, relativeCase("", source, target), grid, peers, folder, tallies);
+            for (int f = 0; f < 3; ++f)
                 noWorse[std::size_t(f)] += kept[std::size_t(f)];
-                if (!kept[std::size_t(f)])
-                    std::printf(" %s worse", figureNames[f]);
-            }
-            std::printf("\n");
+            ++pairs;
         }
     }
     std::printf("  of %d pairs, the engine is no worse than every peer on the mean in %d, the p95 in %d, the "
@@ -776,8 +791,8 @@ void runAllPairs(const QString& self, const char* quality, const QStringList& pr
                     t == 0 ? "engine" : peers[t - 1].name, tally.figures[0] / tally.pairs,
                     tally.figures[1] / tally.pairs, tally.figures[2] / tally.pairs, tally.pairs,
                     tally.total.ms, tally.total.cpuMs);
-        if (t > 0 && tallies[0].pairs == tally.pairs)
-            compare(peers[t - 1].name, tallies[0].total, tally.total);
+        if (t > 0)
+            compare(peers[t - 1].name, tally.engineTotal, tally.total);
     }
 }
 
