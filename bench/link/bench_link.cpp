@@ -10,7 +10,10 @@
 // given on its command line. With --all-sets it links, besides, every
 // ordered pair of the printer profiles colprof makes from all nine public
 // measurement sets, at both of its qualities, and sums up on how many pairs
-// the engine's accuracy is no worse than both peers':
+// the engine's accuracy is no worse than both peers'. Each engine build runs
+// once more on one core: the peers build on one thread, and the engine's
+// processor time on one core is its own work, apart from what the machine
+// adds for running it on many cores at once.
 //
 //     bench_link [--outside <folder>] [--all-sets] [<source.icc> <target.icc>]
 #include "KcColor.h"
@@ -30,6 +33,7 @@
 #include <lcms2.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -324,14 +328,20 @@ QStringList caseArguments(const Case& c)
             QString::number(int(c.preserveBlack))};
 }
 
+// The first argument of this program's build of one case (see buildOne), on
+// all cores or on one.
+const char* const kBuildOnAll = "--build";
+const char* const kBuildOnOne = "--build-on-one-core";
+
 // The engine's build in a process of its own (this program, started for
 // one case), so that its peak is that of a process doing only the build;
 // its time is the build's, as the child measured it.
-Build enginePeakBuild(const QString& self, const Case& c, int grid, const QString& output)
+Build enginePeakBuild(const QString& self, const Case& c, int grid, const QString& output,
+                      bool oneCore = false)
 {
     QByteArray answer;
-    Build build = runWatched(QStringList{self, QStringLiteral("--build")} + caseArguments(c) +
-                                 QStringList{QString::number(grid), output},
+    Build build = runWatched(QStringList{self, QString::fromLatin1(oneCore ? kBuildOnOne : kBuildOnAll)} +
+                                 caseArguments(c) + QStringList{QString::number(grid), output},
                              &answer);
     const QList<QByteArray> figures = answer.trimmed().split(' ');
     if (build.ms < 0.0 || figures.size() != 3)
@@ -496,13 +506,16 @@ void report(const char* who, const Build& build, const Judgement& j)
     std::printf("  outside mean %.3f  black-only leak %.2f %%\n", j.outsideMean, j.blackOnlyLeak);
 }
 
-// The engine's figures as multiples of a peer's.
-void compare(const char* peer, const Build& engine, const Build& other)
+// The engine's figures (who: on all cores or on one) as multiples of a peer's.
+void compare(const char* who, const char* peer, const Build& engine, const Build& other)
 {
     if (engine.ms > 0.0 && other.ms > 0.0)
-        std::printf("  engine / %s: wall %.2f x, CPU %.2f x\n", peer, engine.ms / other.ms,
+        std::printf("  %s / %s: wall %.2f x, CPU %.2f x\n", who, peer, engine.ms / other.ms,
                     engine.cpuMs / other.cpuMs);
 }
+
+const char* const kOnAll = "engine";
+const char* const kOnOne = "engine on one core";
 
 // The colour space id of a profile's device side (5 RGB, 9 CMYK), 0 for others.
 int deviceSpace(const QString& path)
@@ -631,11 +644,25 @@ std::vector<Case> benchCases(const QString& folder, const QString& outside, cons
     return cases;
 }
 
-// bench_link --build <source> <target> <source cs> <target cs> <mapping>
-// <black kept> <grid> <output>: one engine build, answering its
-// milliseconds, processor milliseconds and the resident MB before it.
+// Keeps this process and the threads it starts from now on to the core it
+// runs on.
+bool keepToOneCore()
+{
+    const int core = sched_getcpu();
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    CPU_SET(core, &cores);
+    return core >= 0 && sched_setaffinity(0, sizeof cores, &cores) == 0;
+}
+
+// bench_link --build|--build-on-one-core <source> <target> <source cs>
+// <target cs> <mapping> <black kept> <grid> <output>: one engine build, on
+// all cores or on one, answering its milliseconds, processor milliseconds
+// and the resident MB before it.
 int buildOne(char** argv)
 {
+    if (std::strcmp(argv[1], kBuildOnOne) == 0 && !keepToOneCore())
+        return 1;
     const Case c{"",
                  QString::fromLocal8Bit(argv[2]),
                  QString::fromLocal8Bit(argv[3]),
@@ -665,9 +692,12 @@ void runCase(const QString& self, const Case& c, int grid, const std::vector<Pee
 {
     std::printf("%s\n", c.name.c_str());
     const QString ours = folder + QStringLiteral("/engine.icc");
+    const QString oursAlone = folder + QStringLiteral("/engine-one-core.icc");
     std::vector<std::vector<Build>> runs(peers.size() + 1);
+    std::vector<Build> alone;
     for (int r = 0; r < kRuns; ++r) {
         runs[0].push_back(enginePeakBuild(self, c, grid, ours));
+        alone.push_back(enginePeakBuild(self, c, grid, oursAlone, true));
         for (std::size_t p = 0; p < peers.size(); ++p) {
             if (peers[p].build && (peers[p].build != collinkBuild || c.mapping == 1))
                 runs[p + 1].push_back(peers[p].build(peers[p].program, c, grid,
@@ -675,7 +705,10 @@ void runCase(const QString& self, const Case& c, int grid, const std::vector<Pee
         }
     }
     const Build engine = median(runs[0]);
-    report("engine", engine, judge(c, ours));
+    const Build engineAlone = median(alone);
+    report(kOnAll, engine, judge(c, ours));
+    if (engineAlone.ms > 0.0)
+        std::printf("  %s %.1f ms (CPU %.1f)\n", kOnOne, engineAlone.ms, engineAlone.cpuMs);
     for (std::size_t p = 0; p < peers.size(); ++p) {
         if (runs[p + 1].empty())
             continue;
@@ -685,7 +718,8 @@ void runCase(const QString& self, const Case& c, int grid, const std::vector<Pee
             continue;
         }
         report(peers[p].name, theirs, judge(c, folder + QStringLiteral("/%1.icc").arg(peers[p].name)));
-        compare(peers[p].name, engine, theirs);
+        compare(kOnAll, peers[p].name, engine, theirs);
+        compare(kOnOne, peers[p].name, engineAlone, theirs);
     }
 }
 
@@ -696,21 +730,28 @@ double figureOf(const Judgement& j, int figure)
 }
 
 // One tool's times and figures summed over the pairs it linked, and the
-// engine's times over the same pairs, which its ratios compare with.
+// engine's times over the same pairs on all cores and on one, which its
+// ratios compare with.
 struct Tally
 {
     Build total{0.0, 0.0, 0.0, 0.0};
     Build engineTotal{0.0, 0.0, 0.0, 0.0};
+    Build engineAloneTotal{0.0, 0.0, 0.0, 0.0};
     std::array<double, 3> figures{};
     int pairs = 0;
 };
 
-void add(Tally& tally, const Build& build, const Judgement& j, const Build& engine)
+void addTimes(Build& sum, const Build& build)
 {
-    tally.total.ms += build.ms;
-    tally.total.cpuMs += build.cpuMs;
-    tally.engineTotal.ms += engine.ms;
-    tally.engineTotal.cpuMs += engine.cpuMs;
+    sum.ms += build.ms;
+    sum.cpuMs += build.cpuMs;
+}
+
+void add(Tally& tally, const Build& build, const Judgement& j, const Build& engine, const Build& engineAlone)
+{
+    addTimes(tally.total, build);
+    addTimes(tally.engineTotal, engine);
+    addTimes(tally.engineAloneTotal, engineAlone);
     for (int f = 0; f < 3; ++f)
         tally.figures[std::size_t(f)] += figureOf(j, f);
     ++tally.pairs;
@@ -718,8 +759,9 @@ void add(Tally& tally, const Build& build, const Judgement& j, const Build& engi
 
 const char* const kFigureNames[] = {"mean", "p95", "max"};
 
-// One pair linked by the engine and then by each peer, judged, added to the
-// tallies (the engine's first) and printed on a line; answers per figure
+// One pair linked by the engine, on all cores and on one, and then by each
+// peer, judged, added to the tallies (the engine's first) and printed on a
+// line; answers per figure
 // whether the engine's is no worse than every peer's that linked the pair,
 // all false where the engine failed.
 std::array<bool, 3> linkPair(const QString& self, const Case& c, int grid, const std::vector<Peer>& peers,
@@ -727,14 +769,16 @@ std::array<bool, 3> linkPair(const QString& self, const Case& c, int grid, const
 {
     const QString ours = folder + QStringLiteral("/engine.icc");
     const Build engine = enginePeakBuild(self, c, grid, ours);
+    const Build engineAlone =
+        enginePeakBuild(self, c, grid, folder + QStringLiteral("/engine-one-core.icc"), true);
     std::printf("  %s -> %s:", qPrintable(QFileInfo(c.source).completeBaseName()),
                 qPrintable(QFileInfo(c.target).completeBaseName()));
-    if (engine.ms < 0.0) {
+    if (engine.ms < 0.0 || engineAlone.ms < 0.0) {
         std::printf(" the engine failed\n");
         return {false, false, false};
     }
     const Judgement mine = judge(c, ours);
-    add(tallies[0], engine, mine, engine);
+    add(tallies[0], engine, mine, engine, engineAlone);
     std::printf(" engine %.3f/%.3f/%.3f", mine.inGamutMean, mine.inGamutP95, mine.inGamutMax);
     std::array<bool, 3> kept = {true, true, true};
     for (std::size_t p = 0; p < peers.size(); ++p) {
@@ -747,7 +791,7 @@ std::array<bool, 3> linkPair(const QString& self, const Case& c, int grid, const
             continue;
         }
         const Judgement j = judge(c, theirs);
-        add(tallies[p + 1], build, j, engine);
+        add(tallies[p + 1], build, j, engine, engineAlone);
         std::printf("  %s %.3f/%.3f/%.3f", peers[p].name, j.inGamutMean, j.inGamutP95, j.inGamutMax);
         for (int f = 0; f < 3; ++f)
             kept[std::size_t(f)] = kept[std::size_t(f)] && figureOf(mine, f) <= figureOf(j, f);
@@ -791,8 +835,13 @@ void runAllPairs(const QString& self, const char* quality, const QStringList& pr
                     t == 0 ? "engine" : peers[t - 1].name, tally.figures[0] / tally.pairs,
                     tally.figures[1] / tally.pairs, tally.figures[2] / tally.pairs, tally.pairs,
                     tally.total.ms, tally.total.cpuMs);
-        if (t > 0)
-            compare(peers[t - 1].name, tally.engineTotal, tally.total);
+        if (t == 0)
+            std::printf("  %s summed %.0f ms (CPU %.0f)\n", kOnOne, tally.engineAloneTotal.ms,
+                        tally.engineAloneTotal.cpuMs);
+        if (t > 0) {
+            compare(kOnAll, peers[t - 1].name, tally.engineTotal, tally.total);
+            compare(kOnOne, peers[t - 1].name, tally.engineAloneTotal, tally.total);
+        }
     }
 }
 
@@ -805,7 +854,7 @@ void runAllPairs(const QString& self, const char* quality, const QStringList& pr
 // profiles of all the measurement sets.
 int main(int argc, char** argv)
 {
-    if (argc == 10 && std::strcmp(argv[1], "--build") == 0)
+    if (argc == 10 && (std::strcmp(argv[1], kBuildOnAll) == 0 || std::strcmp(argv[1], kBuildOnOne) == 0))
         return buildOne(argv);
     QStringList args;
     for (int i = 1; i < argc; ++i)
