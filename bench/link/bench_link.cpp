@@ -649,10 +649,12 @@ std::vector<Case> benchCases(const QString& folder, const QString& outside, cons
 bool keepToOneCore()
 {
     const int core = sched_getcpu();
+    if (core < 0)
+        return false;
     cpu_set_t cores;
     CPU_ZERO(&cores);
     CPU_SET(core, &cores);
-    return core >= 0 && sched_setaffinity(0, sizeof cores, &cores) == 0;
+    return sched_setaffinity(0, sizeof cores, &cores) == 0;
 }
 
 // bench_link --build|--build-on-one-core <source> <target> <source cs>
