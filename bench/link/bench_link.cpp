@@ -763,9 +763,8 @@ const char* const kFigureNames[] = {"mean", "p95", "max"};
 
 // One pair linked by the engine, on all cores and on one, and then by each
 // peer, judged, added to the tallies (the engine's first) and printed on a
-// line; answers per figure
-// whether the engine's is no worse than every peer's that linked the pair,
-// all false where the engine failed.
+// line; answers per figure whether the engine's is no worse than every
+// peer's that linked the pair, all false where the engine failed.
 std::array<bool, 3> linkPair(const QString& self, const Case& c, int grid, const std::vector<Peer>& peers,
                              const QString& folder, std::vector<Tally>& tallies)
 {
@@ -834,13 +833,13 @@ void runAllPairs(const QString& self, const char* quality, const QStringList& pr
         if (tally.pairs == 0)
             continue;
         std::printf("  %-8s averages mean %.3f p95 %.3f max %.3f over %d pairs; summed %.0f ms (CPU %.0f)\n",
-                    t == 0 ? "engine" : peers[t - 1].name, tally.figures[0] / tally.pairs,
+                    t == 0 ? kOnAll : peers[t - 1].name, tally.figures[0] / tally.pairs,
                     tally.figures[1] / tally.pairs, tally.figures[2] / tally.pairs, tally.pairs,
                     tally.total.ms, tally.total.cpuMs);
-        if (t == 0)
+        if (t == 0) {
             std::printf("  %s summed %.0f ms (CPU %.0f)\n", kOnOne, tally.engineAloneTotal.ms,
                         tally.engineAloneTotal.cpuMs);
-        if (t > 0) {
+        } else {
             compare(kOnAll, peers[t - 1].name, tally.engineTotal, tally.total);
             compare(kOnOne, peers[t - 1].name, tally.engineAloneTotal, tally.total);
         }
