@@ -112,6 +112,8 @@ private slots:
     void userLockWithoutRuntimeFolderIsQuiet();
     void userLockRefusesAFolderOpenToOthers_data();
     void userLockRefusesAFolderOpenToOthers();
+    void aRuntimeFolderNotTheUsersOwnIsReplaced_data();
+    void aRuntimeFolderNotTheUsersOwnIsReplaced();
     void trayAutostartEntryQuotesTheProgram_data();
     void trayAutostartEntryQuotesTheProgram();
     void edidNamesTheDisplay_data();
@@ -586,6 +588,55 @@ void TestOs::userLockRefusesAFolderOpenToOthers()
     os::UserLockFile lock(folder, "name");
     QVERIFY(!lock.tryLock());
     QVERIFY(QDir(elsewhere.path()).isEmpty());
+}
+
+void TestOs::aRuntimeFolderNotTheUsersOwnIsReplaced_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("another user's folder") << "other";
+    QTest::newRow("folder open to others") << "open";
+    QTest::newRow("link to a private folder") << "link";
+    QTest::newRow("plain file") << "file";
+}
+
+// A session runtime folder this user cannot call his own is replaced, before Qt asks, by the private
+// folder in the user's cache folder, and Qt then answers that folder too instead of one in the shared
+// temporary folder.
+void TestOs::aRuntimeFolderNotTheUsersOwnIsReplaced()
+{
+    QFETCH(QString, setup);
+    if (setup == "other" && ::geteuid() != 0)
+        QSKIP("Only root can give a folder to another user");
+    QTemporaryDir session;
+    const QString named = session.filePath("runtime");
+    const QByteArray path = QFile::encodeName(named);
+    if (setup == "link") {
+        QVERIFY(::mkdir(QFile::encodeName(session.filePath("private")).constData(), 0700) == 0);
+        QVERIFY(QFile::link(session.filePath("private"), named));
+    } else if (setup == "file") {
+        QFile plain(named);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(::mkdir(path.constData(), 0700) == 0);
+        QVERIFY(setup == "open" ? ::chmod(path.constData(), 0755) == 0
+                                : ::chown(path.constData(), 65534, 65534) == 0);
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", path);
+    const QString answered = os::KnownFolders::runtimePath();
+    os::KnownFolders::provideRuntimeFolder();
+    const QString provided = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const QString asked = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    qInstallMessageHandler(previous);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    const QString own =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tintorra-runtime";
+    QCOMPARE(answered, own);
+    QCOMPARE(provided, own);
+    QCOMPARE(asked, own);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 void TestOs::trayAutostartEntryQuotesTheProgram_data()

@@ -21,15 +21,18 @@ private:
     QTemporaryDir m_cache;
 
     // With a temporary folder given, the probe has that one, its own cache folder (or the one given) and
-    // no runtime folder; else the runtime folder given or the test's own.
+    // the session's runtime folder named (none when empty); else the runtime folder given or the test's
+    // own.
     QProcess* startProbe(const QString& key, const QString& temp = QString(),
-                         const QString& folder = QString())
+                         const QString& folder = QString(), const QString& session = QString())
     {
         auto* probe = new QProcess(this);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", folder.isEmpty() ? m_runtime.path() : folder);
         if (!temp.isEmpty()) {
             environment.remove("XDG_RUNTIME_DIR");
+            if (!session.isEmpty())
+                environment.insert("XDG_RUNTIME_DIR", session);
             environment.insert("TMPDIR", temp);
             environment.insert("XDG_CACHE_HOME", folder.isEmpty() ? m_cache.path() : folder);
         }
@@ -127,6 +130,8 @@ private slots:
 
     void withoutARuntimeFolderTheGuardStaysPrivate_data();
     void withoutARuntimeFolderTheGuardStaysPrivate();
+    void anUnusableRuntimeFolderGivesWayToAPrivateOne_data();
+    void anUnusableRuntimeFolderGivesWayToAPrivateOne();
     void silentClientsAreDroppedAndLaunchesStillActivate();
 };
 
@@ -201,6 +206,65 @@ void TestSingleInstance::withoutARuntimeFolderTheGuardStaysPrivate()
     QVERIFY(waitForLine(first, "activated"));
     first->kill();
     first->waitForFinished();
+}
+
+// A session runtime folder this user cannot call his own (another user's, open to others, a link)
+// is not used, and neither is the runtime-<user> folder another user planted in the shared temporary
+// folder: the lock goes to the private folder in the user's own cache folder, and a second launch is
+// still kept out.
+void TestSingleInstance::anUnusableRuntimeFolderGivesWayToAPrivateOne_data()
+{
+    QTest::addColumn<QString>("session");
+    QTest::newRow("another user's folder") << "other";
+    QTest::newRow("folder open to others") << "open";
+    QTest::newRow("link to a private folder") << "link";
+}
+
+void TestSingleInstance::anUnusableRuntimeFolderGivesWayToAPrivateOne()
+{
+    QFETCH(QString, session);
+    const bool root = ::geteuid() == 0;
+    if (session == "other" && !root)
+        QSKIP("Only root can give a folder to another user");
+    constexpr uid_t kOtherUser = 65534;
+    QTemporaryDir shared;
+    QTemporaryDir cache;
+    QVERIFY(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
+    // Another user was first to make the folder Qt falls back to; without root, a plain file stands in.
+    const QString planted = shared.filePath(QStringLiteral("runtime-") +
+                                            QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+    if (root) {
+        QVERIFY(::mkdir(QFile::encodeName(planted).constData(), 0700) == 0);
+        QVERIFY(::chown(QFile::encodeName(planted).constData(), kOtherUser, kOtherUser) == 0);
+    } else {
+        QFile plain(planted);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    }
+    const QString named = shared.filePath(QStringLiteral("session"));
+    const QString target = shared.filePath(QStringLiteral("private"));
+    QVERIFY(::mkdir(QFile::encodeName(target).constData(), 0700) == 0);
+    if (session == "link") {
+        QVERIFY(QFile::link(target, named));
+    } else {
+        QVERIFY(::mkdir(QFile::encodeName(named).constData(), 0700) == 0);
+        if (session == "open")
+            QVERIFY(::chmod(QFile::encodeName(named).constData(), 0755) == 0);
+        else
+            QVERIFY(::chown(QFile::encodeName(named).constData(), kOtherUser, kOtherUser) == 0);
+    }
+
+    QProcess* first = startProbe("probe-g", shared.path(), cache.path(), named);
+    QVERIFY(waitForLine(first, "ready"));
+    const QString own = cache.filePath(QStringLiteral("tintorra-runtime"));
+    QVERIFY(QFileInfo::exists(own + QStringLiteral("/probe-g.lock")));
+    QVERIFY(QDir(target).isEmpty());
+    QVERIFY(!root || QDir(planted).isEmpty());
+    QProcess* second = startProbe("probe-g", shared.path(), cache.path(), named);
+    QVERIFY(second->waitForFinished(kLineLimit));
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(!second->readAllStandardOutput().contains("ready"));
+    QVERIFY(waitForLine(first, "activated"));
+    QVERIFY(first->waitForFinished(kLineLimit));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

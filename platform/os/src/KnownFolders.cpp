@@ -47,12 +47,14 @@ QString KnownFolders::processTempPath()
 
 QString KnownFolders::runtimePath()
 {
-    // Without $XDG_RUNTIME_DIR (a virtual X server, a login without a session manager) Qt warns on
-    // the terminal at every ask; the program, its tray and its plug-in host all take the same folder
-    // of their own instead, so they still find each other's locks. It lies in the user's own cache
-    // folder: a name in the shared temporary folder could be taken by another user first.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // The session's runtime folder is used only when it is this user's alone. Without a usable one
+    // (a virtual X server, a login without a session manager, a folder named that this user cannot
+    // use) Qt falls back to runtime-<user> in the shared temporary folder, a name another user could
+    // take first; the program, its tray and its plug-in host all take the same folder of their own
+    // instead, in the user's own cache folder, so they still find each other's locks.
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!session.isEmpty() && isPrivateFolder(session)) {
+        return session;
     }
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty() || !ensureFolderExists(cache)) {
@@ -64,11 +66,8 @@ QString KnownFolders::runtimePath()
 
 void KnownFolders::provideRuntimeFolder()
 {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        return;
-    }
     const QString folder = runtimePath();
-    if (!folder.isEmpty()) {
+    if (!folder.isEmpty() && folder != qEnvironmentVariable("XDG_RUNTIME_DIR")) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
     }
 }
@@ -93,17 +92,23 @@ bool KnownFolders::ensureFolderExists(const QString& path)
 
 bool KnownFolders::ensurePrivateFolder(const QString& path)
 {
-    const QByteArray folder = QFile::encodeName(path);
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) {
         return false;
     }
-    struct stat info;
-    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-        (info.st_mode & 0077) != 0) {
+    if (!isPrivateFolder(path)) {
         qCWarning(lcOs) << "The folder is not private to this user:" << path;
         return false;
     }
     return true;
+}
+
+// Read from the entry itself, never through a link, and from its mode bits rather than from access():
+// the system lets root through any mode, so access() would call a folder open to all usable.
+bool KnownFolders::isPrivateFolder(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700;
 }
 
 } // namespace os

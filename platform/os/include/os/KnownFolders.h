@@ -21,13 +21,14 @@ public:
     // ends; every temporary file of the suite lives below it. Empty when the
     // system's temporary folder is not writable.
     static QString processTempPath();
-    // The user's runtime folder ($XDG_RUNTIME_DIR) for locks and sockets; in a session without one,
-    // the suite's own private folder in the user's cache folder (tintorra-runtime). Empty when that
-    // folder cannot be made or is not this user's alone.
+    // The user's runtime folder ($XDG_RUNTIME_DIR) for locks and sockets when it is this user's alone;
+    // in a session without one, or with one this user cannot use, the suite's own private folder in
+    // the user's cache folder (tintorra-runtime). Empty when that folder cannot be made or is not this
+    // user's alone.
     static QString runtimePath();
-    // Names runtimePath() in $XDG_RUNTIME_DIR where the session names none, before the application
-    // object exists: Qt asks for the folder while it starts, and the processes the program starts
-    // inherit it.
+    // Names runtimePath() in $XDG_RUNTIME_DIR where the session names none or one this user cannot
+    // use, before the application object exists: Qt asks for the folder while it starts, and the
+    // processes the program starts inherit it.
     static void provideRuntimeFolder();
     // The user's colour-profile folder ($XDG_DATA_HOME/icc), where the
     // program writes and installs profiles; created when missing.
@@ -40,6 +41,9 @@ public:
     // alone: a real folder, not a link, owned by this user and closed to everyone else. One that is
     // not is left as found and answers false.
     static bool ensurePrivateFolder(const QString& path);
+    // Whether the folder is this user's alone: a real folder, not a link, owned by this user, with
+    // mode 0700.
+    static bool isPrivateFolder(const QString& path);
 };
 
 } // namespace os
