@@ -2,7 +2,7 @@
 
 #include "logging/LogLocation.h"
 #include "os/KnownFolders.h"
-#include "os/NativeMessageBox.h"
+#include "os/SaveFailureNotice.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,11 +20,12 @@ namespace {
 // everywhere they are sent.
 const QString lineEnd = QStringLiteral("\r\n");
 
+// Every log file lies in the one folder, so its failure is told once, not once for each file.
 void warnFolderFailed(const QString& folder)
 {
     const QString text = QCoreApplication::translate("Logger", "%1 Failed to create logger at %2")
                              .arg(QCoreApplication::applicationName(), folder);
-    os::NativeMessageBox::warning(nullptr, QCoreApplication::organizationName(), text);
+    os::SaveFailureNotice::warnOnce(folder, QCoreApplication::organizationName(), text);
 }
 
 } // namespace

@@ -2,33 +2,18 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "os/NativeMessageBox.h"
+#include "os/SaveFailureNotice.h"
 #include "services/Customization.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
-#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 namespace {
-
-// Files already reported this run; a second failure of the same file is logged only. Only the GUI
-// thread asks, so a file counts as reported once its box was asked where a box can be shown.
-bool firstFailureOf(const QString& fileName)
-{
-    static QMutex mutex;
-    static QSet<QString> reported;
-    const QMutexLocker lock(&mutex);
-    if (reported.contains(fileName))
-        return false;
-    reported.insert(fileName);
-    return true;
-}
 
 // Every value of `expected` is in `actual` with the same value, and `actual` holds no other key.
 bool sameValues(const QSettings& expected, const QSettings& actual)
@@ -60,9 +45,11 @@ bool matchesFile(const QSettings& settings)
     return disk.status() == QSettings::NoError && sameValues(held, disk);
 }
 
-// Tells the user of the first failure of the file. A box can be shown only on the GUI thread, so a
-// failure met elsewhere (a store living in a worker's thread) is handed to it. Before the application
-// object exists nobody can be told: the file stays unreported and its next failure tells.
+// Tells the user of the first failure of the file, unless its folder was told already; a second
+// failure is logged only. A box can be shown only on the GUI thread, so a failure met elsewhere (a
+// store living in a worker's thread) is handed to it, and a file counts as told once its box was
+// asked where a box can be shown. Before the application object exists nobody can be told: the file
+// stays untold and its next failure tells.
 void reportFailure(const QString& fileName)
 {
     QCoreApplication* application = QCoreApplication::instance();
@@ -73,9 +60,8 @@ void reportFailure(const QString& fileName)
             application, [fileName] { reportFailure(fileName); }, Qt::QueuedConnection);
         return;
     }
-    if (firstFailureOf(fileName))
-        os::NativeMessageBox::warning(nullptr, QCoreApplication::applicationName(),
-                                      SettingsSaveCheck::message(fileName));
+    os::SaveFailureNotice::warnOnce(fileName, QCoreApplication::applicationName(),
+                                    SettingsSaveCheck::message(fileName));
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "logging/Logger.h"
 #include "os/KnownFolders.h"
 #include "os/ProcessMemory.h"
+#include "os/SaveFailureNotice.h"
+#include "os/SettingsStore.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/obc/OBCPageSet.h"
@@ -125,16 +127,52 @@ QString resolvedFolder(const QString& folder)
     return info.isSymLink() ? info.symLinkTarget() : folder;
 }
 
-// Two instances on one workspace would overwrite each other's files; the user is the only guard left.
-void warnUnguarded(const QString& program)
+bool writableFolder(const QString& folder)
 {
-    NativeMessageBox::showNativeWarning(
-        nullptr, program,
-        QObject::tr("%1 cannot make sure that it runs only once: no private folder for its lock could be "
-                    "made. Do not start it a second time while it runs, or both will work on the same "
-                    "files.")
-            .arg(program),
-        QMessageBox::Ok, QMessageBox::Ok);
+    return os::KnownFolders::ensureFolderExists(folder) && QFileInfo(folder).isWritable();
+}
+
+// The folders the program keeps its files in that cannot be written, each with what it would hold.
+// Each counts as told from here on: the box about to open names it.
+QStringList unwritablePlaces()
+{
+    const QString data = QDir::cleanPath(os::KnownFolders::userDataPath());
+    const QString settings = QFileInfo(os::SettingsStore::filePath()).path();
+    QStringList places;
+    if (!writableFolder(data)) {
+        os::SaveFailureNotice::markTold(data);
+        places << QObject::tr("Workspace and logs: %1").arg(QDir::toNativeSeparators(data));
+    }
+    if (!writableFolder(settings)) {
+        os::SaveFailureNotice::markTold(settings);
+        places << QObject::tr("Settings: %1").arg(QDir::toNativeSeparators(settings));
+    }
+    return places;
+}
+
+// What cannot be kept is told in one box before anything tries: in a home that cannot be written every
+// log, settings and lock file fails, and a box for each would stand between the user and the main
+// window. The folders count as told before the box opens, so nothing saved while it is open asks again.
+void tellWhatCannotBeKept(const QString& program, bool guarded)
+{
+    QStringList paragraphs;
+    const QStringList places = unwritablePlaces();
+    if (!places.isEmpty())
+        paragraphs << QObject::tr("%1 cannot save its files in these folders, so what you change now will be "
+                                  "lost when it ends. Check that the disk has free space and that the "
+                                  "folders can be written.")
+                          .arg(program)
+                   << places.join(QLatin1Char('\n'));
+    // Two instances on one workspace would overwrite each other's files; the user is the only guard left.
+    if (!guarded)
+        paragraphs << QObject::tr(
+                          "%1 cannot make sure that it runs only once: no private folder for its lock "
+                          "could be made. Do not start it a second time while it runs, or both will "
+                          "work on the same files.")
+                          .arg(program);
+    if (!paragraphs.isEmpty())
+        NativeMessageBox::showNativeWarning(nullptr, program, paragraphs.join(QStringLiteral("\n\n")),
+                                            QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void showSplashMessage(QSplashScreen& splash, const QString& text, Qt::Alignment alignment, QColor colour)
@@ -290,9 +328,8 @@ int Program::run(int& argc, char** argv, const Options& options)
     // The version the program was built as; the landing page reads it through the workspace utilities.
     QCoreApplication::setApplicationVersion(QStringLiteral(TINTORRA_VERSION));
     WorkspaceUtilities::setApplicationVersionStore(setApplicationVersion);
+    tellWhatCannotBeKept(customization->applicationName(), app.isGuarded());
     KcCT::ColorToolsLogger::instance();
-    if (!app.isGuarded())
-        warnUnguarded(customization->applicationName());
 
     const QPixmap pixmap(customization->isClientPrinterEdition()
                              ? QStringLiteral(":/Strale/Branding/Splash.png")

@@ -403,6 +403,8 @@ void TestLogging::folderThatCannotBeMadeWarnsOnceAndWritesNothing()
     Logger* logger = loggerForFile("Unwritable.txt");
     logger->info("lost on purpose");
     QCOMPARE(loggerForFile("Unwritable.txt"), logger);
+    // Another log file in the same folder fails as well, without a box of its own.
+    QVERIFY(loggerForFile("UnwritableAlso.txt")->filePath().isEmpty());
     qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
 
     QVERIFY(logger->filePath().isEmpty());
@@ -426,7 +428,8 @@ void TestLogging::warningBoxLeavesTheRegistryFree()
     LoggingWhileAsked answerer;
     loggerForFile("UnwritableToo.txt");
     qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
-    QCOMPARE(answerer.requests().size(), 2);
+    // The logger asked for while the box is open lies in the folder that box names.
+    QCOMPARE(answerer.requests().size(), 1);
     QVERIFY(answerer.answeredInTime);
 }
 
