@@ -12363,7 +12363,22 @@ oder unten laden.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="+133"/>
+        <location filename="../../src/shell/Program.cpp" line="+144"/>
+        <source>Workspace and logs: %1</source>
+        <translation>Arbeitsbereich und Protokolle: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings: %1</source>
+        <translation>Einstellungen: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 cannot save its files in these folders, so what you change now will be lost when it ends. Check that the disk has free space and that the folders can be written.</source>
+        <translation>%1 kann seine Dateien in diesen Ordnern nicht speichern; was Sie jetzt ändern, geht beim Beenden verloren. Prüfen Sie, ob der Datenträger freien Platz hat und die Ordner beschreibbar sind.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 cannot make sure that it runs only once: no private folder for its lock could be made. Do not start it a second time while it runs, or both will work on the same files.</source>
         <translation>%1 kann nicht sicherstellen, dass es nur einmal läuft: Für seine Sperre konnte kein privater Ordner angelegt werden. Starten Sie es nicht ein zweites Mal, solange es läuft, sonst arbeiten beide an denselben Dateien.</translation>
     </message>
