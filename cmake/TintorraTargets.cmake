@@ -66,3 +66,14 @@ function(tintorra_test)
     LABELS "${ARG_LABELS}"
     ENVIRONMENT "${environment}")
 endfunction()
+
+# tintorra_test_german(<test>)
+# The test program once more on a German system (<test>_german), with the same limits and folders.
+function(tintorra_test_german test)
+  add_test(NAME ${test}_german COMMAND ${test})
+  get_test_property(${test} ENVIRONMENT environment)
+  get_test_property(${test} TIMEOUT timeout)
+  get_test_property(${test} LABELS labels)
+  set_tests_properties(${test}_german PROPERTIES TIMEOUT ${timeout} LABELS "${labels}"
+                       ENVIRONMENT "${environment};LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8")
+endfunction()

@@ -908,6 +908,49 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
     </message>
 </context>
 <context>
+    <name>CheckedFileWriter</name>
+    <message>
+        <location filename="../../platform/os/src/CheckedFileWriter.cpp" line="+25"/>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr verfügbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the device took no more bytes</source>
+        <translation>das Gerät nahm keine weiteren Bytes an</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the file is not open</source>
+        <translation>die Datei ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>%1 of %2 bytes reached the file</source>
+        <translation>%1 von %2 Bytes erreichten die Datei</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>ChromaticityWidget</name>
     <message>
         <location filename="../../src/profilepages/ChromaticityWidget.cpp" line="+99"/>

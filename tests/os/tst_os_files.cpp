@@ -5,7 +5,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -17,12 +20,13 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A device that takes at most `step` bytes a call, and nothing once `capacity` is reached.
+// A device that takes at most `step` bytes a call, and nothing once `capacity` is reached; then it
+// refuses with `refusal` and, when given, the system's `code` (as a file on a full disk does).
 class ShortDevice : public QIODevice
 {
 public:
-    ShortDevice(qint64 step, qint64 capacity, const QString& refusal)
-        : m_step(step), m_capacity(capacity), m_refusal(refusal)
+    ShortDevice(qint64 step, qint64 capacity, const QString& refusal, int code = 0)
+        : m_step(step), m_capacity(capacity), m_refusal(refusal), m_code(code)
     {
         open(QIODevice::WriteOnly);
     }
@@ -40,6 +44,7 @@ protected:
                 return 0;
             }
             setErrorString(m_refusal);
+            errno = m_code;
             return -1;
         }
         const qint64 n = std::min({size, m_step, room});
@@ -51,6 +56,7 @@ private:
     qint64 m_step;
     qint64 m_capacity;
     QString m_refusal;
+    int m_code;
 };
 
 } // namespace
@@ -63,6 +69,8 @@ private slots:
     void writesAndReplacesWholeFiles();
     void shortWritesAreFinishedOrReported_data();
     void shortWritesAreFinishedOrReported();
+    void fullDiskIsSaidInTheProgramsLanguage_data();
+    void fullDiskIsSaidInTheProgramsLanguage();
     void outOfRoomKeepsTheOldFile_data();
     void outOfRoomKeepsTheOldFile();
     void unopenedOrFailedWriterCommitsNothing();
@@ -113,6 +121,35 @@ void TestOsFiles::shortWritesAreFinishedOrReported()
     QCOMPARE(said, reason);
     QCOMPARE(device.taken, bytes.left(int(capacity)));
     QVERIFY(device.calls <= bytes.size());
+}
+
+void TestOsFiles::fullDiskIsSaidInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("built-in English") << QString() << "No space left on device";
+    QTest::newRow("German") << "Tintorra_de"
+                            << "Auf dem Gerät ist kein Speicherplatz mehr verfügbar";
+}
+
+// Qt names a full disk in English whatever the language; a German user reads the reason in German, in
+// the German sentence it ends.
+void TestOsFiles::fullDiskIsSaidInTheProgramsLanguage()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, reason);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation, QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    ShortDevice device(4, 6, QStringLiteral("No space left on device"), ENOSPC);
+    const QByteArray bytes = "0123456789abcdef";
+    QString said;
+    const bool whole = os::CheckedFileWriter::writeAll(device, bytes.constData(), bytes.size(), said);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(!whole);
+    QCOMPARE(said, reason);
 }
 
 void TestOsFiles::outOfRoomKeepsTheOldFile_data()

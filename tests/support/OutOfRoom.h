@@ -4,6 +4,7 @@
 // (tmpfs, which needs the right to mount: the test skips that row without
 // it) and a limit on the size of the files this process writes, which the
 // kernel enforces with a short write and then EFBIG.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -56,10 +57,13 @@ public:
     QString unavailable() const { return m_unavailable; }
     QString folder() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
-    // The system's words for the failure the writer must pass on.
+    // The words the writer must pass on: for a full disk the program's own, in the language of the
+    // translations installed (Qt would say it in English whatever the language), else the system's.
     QString reason() const
     {
-        return QString::fromLocal8Bit(std::strerror(m_kind == FullDisk ? ENOSPC : EFBIG));
+        return m_kind == FullDisk
+                   ? QCoreApplication::translate("CheckedFileWriter", "No space left on device")
+                   : QString::fromLocal8Bit(std::strerror(EFBIG));
     }
 
     // From here on, files written are short of room (the small disk is from the start).

@@ -1,5 +1,6 @@
 #include "os/CheckedFileWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 
@@ -13,20 +14,46 @@ namespace os {
 
 namespace {
 
+// Qt's file engine names four failures in English whatever the user's
+// language, a full disk among them; the writer says them in the program's
+// own words, so that they read in the language of the sentence they end.
+// Empty for every other code.
+QString programReason(int code)
+{
+    switch (code) {
+    case ENOSPC:
+        return QCoreApplication::translate("CheckedFileWriter", "No space left on device");
+    case EACCES:
+        return QCoreApplication::translate("CheckedFileWriter", "Permission denied");
+    case ENOENT:
+        return QCoreApplication::translate("CheckedFileWriter", "No such file or directory");
+    case EMFILE:
+        return QCoreApplication::translate("CheckedFileWriter", "Too many open files");
+    default:
+        return QString();
+    }
+}
+
 QString systemReason(int code)
 {
-    return QString::fromLocal8Bit(std::strerror(code));
+    const QString own = programReason(code);
+    return own.isEmpty() ? QString::fromLocal8Bit(std::strerror(code)) : own;
 }
 
 // Qt's file engine names a failure it cannot place "Unknown error"; the
 // errno of the failed call says what the system refused.
 QString failureReason(const QIODevice& device, int code)
 {
+    const QString own = programReason(code);
+    if (!own.isEmpty()) {
+        return own;
+    }
     const QString said = device.errorString();
     if (!said.isEmpty() && said != QLatin1String("Unknown error")) {
         return said;
     }
-    return code != 0 ? systemReason(code) : QStringLiteral("the device took no more bytes");
+    return code != 0 ? systemReason(code)
+                     : QCoreApplication::translate("CheckedFileWriter", "the device took no more bytes");
 }
 
 } // namespace
@@ -51,7 +78,7 @@ bool CheckedFileWriter::write(const char* data, qint64 size)
         return false;
     }
     if (!m_file.isOpen()) {
-        return fail(QStringLiteral("the file is not open"));
+        return fail(QCoreApplication::translate("CheckedFileWriter", "the file is not open"));
     }
     QString reason;
     if (!writeAll(m_file, data, size, reason)) {
@@ -67,7 +94,7 @@ bool CheckedFileWriter::seek(qint64 offset)
         return false;
     }
     if (!m_file.isOpen()) {
-        return fail(QStringLiteral("the file is not open"));
+        return fail(QCoreApplication::translate("CheckedFileWriter", "the file is not open"));
     }
     if (offset < 0 || !m_file.seek(offset)) {
         return fail(m_file.errorString());
@@ -94,7 +121,7 @@ bool CheckedFileWriter::commit()
 {
     if (!m_error.isEmpty() || !m_file.isOpen()) {
         if (m_error.isEmpty()) {
-            m_error = QStringLiteral("the file is not open");
+            m_error = QCoreApplication::translate("CheckedFileWriter", "the file is not open");
         }
         m_file.cancelWriting();
         return false;
@@ -121,7 +148,9 @@ bool CheckedFileWriter::syncAndCheckSize()
         return fail(systemReason(errno));
     }
     if (m_file.size() != m_end) {
-        return fail(QStringLiteral("%1 of %2 bytes reached the file").arg(m_file.size()).arg(m_end));
+        return fail(QCoreApplication::translate("CheckedFileWriter", "%1 of %2 bytes reached the file")
+                        .arg(m_file.size())
+                        .arg(m_end));
     }
     return true;
 }
@@ -129,7 +158,9 @@ bool CheckedFileWriter::syncAndCheckSize()
 bool CheckedFileWriter::fail(const QString& reason)
 {
     if (m_error.isEmpty()) {
-        m_error = reason.isEmpty() ? QStringLiteral("the file could not be written") : reason;
+        m_error = reason.isEmpty()
+                      ? QCoreApplication::translate("CheckedFileWriter", "the file could not be written")
+                      : reason;
     }
     return false;
 }

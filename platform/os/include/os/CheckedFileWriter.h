@@ -13,7 +13,7 @@ namespace os {
 // and leaves a torn file in place of the old one; here each write is checked
 // and retried for what is left, the data is synced and its size compared
 // before the rename, and a failure keeps the old file and says the system's
-// reason ("No space left on device").
+// reason ("No space left on device"), in the program's language.
 class CheckedFileWriter
 {
 public:
