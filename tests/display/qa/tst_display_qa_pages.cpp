@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // A display profile as this product writes it: 'lumi', 'chad' when asked, and its creator.
@@ -77,6 +79,36 @@ KcCT::PatchList_t writeWedgeMeasurements(const QString& path, double lightness, 
     writer.setFilePath(path);
     return writer.saveAndWrite(chart, {}) ? measured : KcCT::PatchList_t();
 }
+
+const QString kCopyQuestion = QStringLiteral("Would you like to copy this file");
+
+// Answers the question whether to copy a file into the assets as planned and every other box with its
+// default, so that a box asked beside it (one left over from an earlier page) neither takes the
+// planned answer nor stands in the question's place.
+class CopyQuestionAnswer : public os::RecordingMessageBoxAnswerer
+{
+public:
+    explicit CopyQuestionAnswer(bool copy) : m_copy(copy) {}
+
+    QMessageBox::StandardButton answer(const os::MessageBoxRequest& request) override
+    {
+        const QMessageBox::StandardButton fallback = os::RecordingMessageBoxAnswerer::answer(request);
+        if (!request.text.startsWith(kCopyQuestion))
+            return fallback;
+        return m_copy ? QMessageBox::Yes : QMessageBox::No;
+    }
+
+    int copyQuestions() const
+    {
+        const QList<os::MessageBoxRequest> asked = requests();
+        return int(std::count_if(asked.begin(), asked.end(), [](const os::MessageBoxRequest& request) {
+            return request.text.startsWith(kCopyQuestion);
+        }));
+    }
+
+private:
+    bool m_copy;
+};
 
 } // namespace
 
@@ -307,12 +339,9 @@ private slots:
         DisplayQAReferenceView page(&model, nullptr, nullptr);
         QVERIFY(!chooseProfiledDisplay(page).isEmpty());
         QSignalSpy rebuilt(&page, &DisplayQAReferenceView::sgRebuildAssetView);
-        os::RecordingMessageBoxAnswerer answers;
-        answers.planAnswer(copy ? QMessageBox::Yes : QMessageBox::No);
+        CopyQuestionAnswer answers(copy);
         page.onMeasurementDropped(dropped);
-        QVERIFY(!answers.requests().isEmpty());
-        QVERIFY(
-            answers.requests().first().text.startsWith(QStringLiteral("Would you like to copy this file")));
+        QTRY_COMPARE(answers.copyQuestions(), 1);
         const QString inAssets = QDir(WorkspaceUtilities::displayQAReferenceMeasurementsPath())
                                      .filePath(QFileInfo(dropped).fileName());
         QCOMPARE(QFileInfo::exists(inAssets), copy);
@@ -320,6 +349,7 @@ private slots:
         if (copy)
             QCOMPARE(rebuilt.first().first().value<eWorkflowType>(), eWorkflowType::DisplayQA);
         QCOMPARE(record.referencePatches.size(), measured.size());
+        CxfWrapper::setCalibrationQuestion(nullptr);
     }
 
     void droppedFilesOutsideAQAAreIgnored()
