@@ -69,8 +69,8 @@ private slots:
     void writesAndReplacesWholeFiles();
     void shortWritesAreFinishedOrReported_data();
     void shortWritesAreFinishedOrReported();
-    void fullDiskIsSaidInTheProgramsLanguage_data();
-    void fullDiskIsSaidInTheProgramsLanguage();
+    void reasonsAreSaidInTheProgramsLanguage_data();
+    void reasonsAreSaidInTheProgramsLanguage();
     void outOfRoomKeepsTheOldFile_data();
     void outOfRoomKeepsTheOldFile();
     void unopenedOrFailedWriterCommitsNothing();
@@ -123,21 +123,25 @@ void TestOsFiles::shortWritesAreFinishedOrReported()
     QVERIFY(device.calls <= bytes.size());
 }
 
-void TestOsFiles::fullDiskIsSaidInTheProgramsLanguage_data()
+void TestOsFiles::reasonsAreSaidInTheProgramsLanguage_data()
 {
     QTest::addColumn<QString>("translation");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("built-in English") << QString() << "No space left on device";
+    QTest::addColumn<QString>("fullDisk");
+    QTest::addColumn<QString>("missingFolder");
+    QTest::newRow("built-in English") << QString() << "No space left on device"
+                                      << "No such file or directory";
     QTest::newRow("German") << "Tintorra_de"
-                            << "Auf dem Gerät ist kein Speicherplatz mehr verfügbar";
+                            << "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"
+                            << "Datei oder Verzeichnis nicht gefunden";
 }
 
-// Qt names a full disk in English whatever the language; a German user reads the reason in German, in
-// the German sentence it ends.
-void TestOsFiles::fullDiskIsSaidInTheProgramsLanguage()
+// Qt names a full disk and a missing folder in English whatever the language; a German user reads the
+// reason in German, in the German sentence it ends.
+void TestOsFiles::reasonsAreSaidInTheProgramsLanguage()
 {
     QFETCH(QString, translation);
-    QFETCH(QString, reason);
+    QFETCH(QString, fullDisk);
+    QFETCH(QString, missingFolder);
     QTranslator translator;
     if (!translation.isEmpty()) {
         QVERIFY(translator.load(translation, QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
@@ -145,11 +149,17 @@ void TestOsFiles::fullDiskIsSaidInTheProgramsLanguage()
     }
     ShortDevice device(4, 6, QStringLiteral("No space left on device"), ENOSPC);
     const QByteArray bytes = "0123456789abcdef";
-    QString said;
-    const bool whole = os::CheckedFileWriter::writeAll(device, bytes.constData(), bytes.size(), said);
+    QString full;
+    const bool whole = os::CheckedFileWriter::writeAll(device, bytes.constData(), bytes.size(), full);
+    QTemporaryDir dir;
+    QString missing;
+    const bool written =
+        os::CheckedFileWriter::writeFile(dir.filePath("no/such/folder/b.txt"), "x", &missing);
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(!whole);
-    QCOMPARE(said, reason);
+    QCOMPARE(full, fullDisk);
+    QVERIFY(!written);
+    QCOMPARE(missing, missingFolder);
 }
 
 void TestOsFiles::outOfRoomKeepsTheOldFile_data()

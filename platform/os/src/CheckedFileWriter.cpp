@@ -66,8 +66,9 @@ bool CheckedFileWriter::open()
     m_error.clear();
     // Unbuffered: every write reaches the file at once, so each short write is
     // seen where it happens and not lost in a flush at the commit.
+    errno = 0;
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return fail(m_file.errorString());
+        return fail(failureReason(m_file, errno));
     }
     return true;
 }
