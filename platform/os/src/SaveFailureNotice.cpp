@@ -38,12 +38,10 @@ bool markFirst(const QString& path)
 
 } // namespace
 
-bool SaveFailureNotice::warnOnce(const QString& path, const QString& caption, const QString& text)
+void SaveFailureNotice::warnOnce(const QString& path, const QString& caption, const QString& text)
 {
-    if (!markFirst(path))
-        return false;
-    NativeMessageBox::warning(nullptr, caption, text);
-    return true;
+    if (markFirst(path))
+        NativeMessageBox::warning(nullptr, caption, text);
 }
 
 void SaveFailureNotice::markTold(const QString& path)

@@ -10,8 +10,8 @@ namespace os {
 class SaveFailureNotice
 {
 public:
-    // Shows the warning unless `path` or a folder above it was told already; true when it was shown.
-    static bool warnOnce(const QString& path, const QString& caption, const QString& text);
+    // Shows the warning unless `path` or a folder above it was told already.
+    static void warnOnce(const QString& path, const QString& caption, const QString& text);
     // Counts `path` as told: a box of the caller's own has named it.
     static void markTold(const QString& path);
 };
