@@ -2,6 +2,7 @@
 
 #include "KcColor.h"
 #include "KcCxf3.h"
+#include "KcCxf3Marshal.h"
 #include "KcMap.h"
 #include "KcPrinterParams.h"
 #include "KcUniString.h"
@@ -11,8 +12,9 @@
 #include <vector>
 
 // The engine objects of one wrapper call, released on every path out of it:
-// the document, a name-value map, printer parameters, an error string and
-// any colour arrays the engine handed over.
+// the document, a name-value map, profile parameters (of either kind: an
+// unmarshalled text may hold display parameters), an error string and any
+// colour arrays the engine handed over.
 struct CxfCallResources
 {
     KcStreamHandle document = nullptr;
@@ -31,9 +33,7 @@ struct CxfCallResources
             KcCxf3CloseStream(document, &status);
         }
         KcNameValueMapRelease(map);
-        if (params) {
-            KcProfilePrinterParamsRelease(params);
-        }
+        KcProfileParamsRelease(params);
         KcUniStringRelease(error);
         KcUniStringRelease(text);
         for (const auto& [colors, count] : arrays_) {

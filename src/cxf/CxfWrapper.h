@@ -126,10 +126,12 @@ public:
     // text, and back; empty or false on failure.
     QString serializeProfileSettingsToCxf(ProfileBuildEngine& engine, const ProfileSettingsInfo& settings);
     QString serializeLightingToCxf(ProfileBuildEngine& engine, const KcCT::ViewingIlluminant& lighting);
+    // A text of display parameters is refused and named in refusal, leaving the record as it was.
     bool deSerializeProfileSettingsFromCxf(ProfileBuildEngine& engine, const QString& text,
-                                           ProfileSettingsInfo& settings, bool resetWhitePoint);
+                                           ProfileSettingsInfo& settings, bool resetWhitePoint,
+                                           QString* refusal = nullptr);
     bool deSerializeLightingFromCxf(ProfileBuildEngine& engine, const QString& text,
-                                    KcCT::ViewingIlluminant& lighting);
+                                    KcCT::ViewingIlluminant& lighting, QString* refusal = nullptr);
 
     // The brightener data: the chart's patches and the grey chart, each with
     // targets, M0 and M2, the attributes and the M0 calibration standard.
@@ -181,7 +183,13 @@ public:
     // New parameters of the kind the text holds, the caller's; null after
     // logging.
     KcProfileParamsRef unmarshalProfileParamsFromCxf(const QString& text);
-    KcProfileParamsRef deSerializeDisplayProfileParamsFromCxf(const QString& text);
+    // As above, but parameters of the other kind (KC_PROFILE_PARAMS_PRINTER
+    // or _DISPLAY) are released and refused: null, with a translated
+    // sentence naming what the text holds in refusal.
+    KcProfileParamsRef unmarshalProfileParamsOfKind(const QString& text, int kind, QString* refusal);
+    // Display parameters only; a text of printer parameters is refused as above.
+    KcProfileParamsRef deSerializeDisplayProfileParamsFromCxf(const QString& text,
+                                                              QString* refusal = nullptr);
     // The display options' parameters as text, always with the options' own
     // white point and gamma targets: the hardware-calibrated flag is off
     // while build makes them (the options' createDisplayParams for the
@@ -190,7 +198,8 @@ public:
     QString serializeDisplayProfileOptionsToCxf(DisplayProfileOptionsInfo& options,
                                                 const std::function<KcProfileParamsRef()>& build);
     // The display parameters of the CxF data a profile carries; null without.
-    KcProfileParamsRef deSerializeDisplayProfileParamsFromProfile(const QString& profilePath);
+    KcProfileParamsRef deSerializeDisplayProfileParamsFromProfile(const QString& profilePath,
+                                                                  QString* refusal = nullptr);
 
     // The question with the arrow cursor; false when the user cancelled it.
     bool askCalibrationQuestion(const CalibrationQuestionRequest& request, int& declared, int& importAs);

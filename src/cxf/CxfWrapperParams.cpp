@@ -218,9 +218,28 @@ KcProfileParamsRef CxfWrapper::unmarshalProfileParamsFromCxf(const QString& text
     return params;
 }
 
-KcProfileParamsRef CxfWrapper::deSerializeDisplayProfileParamsFromCxf(const QString& text)
+KcProfileParamsRef CxfWrapper::unmarshalProfileParamsOfKind(const QString& text, int kind, QString* refusal)
 {
-    return unmarshalProfileParamsFromCxf(text);
+    KcProfileParamsRef params = unmarshalProfileParamsFromCxf(text);
+    int status = 0;
+    const int held = params ? KcProfileParamsGetKind(params, &status) : kind;
+    if (held == kind && status == 0) {
+        return params;
+    }
+    KcProfileParamsRelease(params);
+    const QString reason = held == KC_PROFILE_PARAMS_DISPLAY
+                               ? tr("The file holds display profile settings, which cannot be used here.")
+                               : tr("The file holds printer profile settings, which cannot be used here.");
+    mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Profile parameters refused: %1").arg(reason));
+    if (refusal) {
+        *refusal = reason;
+    }
+    return nullptr;
+}
+
+KcProfileParamsRef CxfWrapper::deSerializeDisplayProfileParamsFromCxf(const QString& text, QString* refusal)
+{
+    return unmarshalProfileParamsOfKind(text, KC_PROFILE_PARAMS_DISPLAY, refusal);
 }
 
 QString CxfWrapper::serializeDisplayProfileOptionsToCxf(DisplayProfileOptionsInfo& options,
@@ -237,8 +256,9 @@ QString CxfWrapper::serializeDisplayProfileOptionsToCxf(DisplayProfileOptionsInf
     return text;
 }
 
-KcProfileParamsRef CxfWrapper::deSerializeDisplayProfileParamsFromProfile(const QString& profilePath)
+KcProfileParamsRef CxfWrapper::deSerializeDisplayProfileParamsFromProfile(const QString& profilePath,
+                                                                          QString* refusal)
 {
     const QString text = getCxfDataFromProfile(profilePath);
-    return text.isEmpty() ? nullptr : deSerializeDisplayProfileParamsFromCxf(text);
+    return text.isEmpty() ? nullptr : deSerializeDisplayProfileParamsFromCxf(text, refusal);
 }

@@ -336,18 +336,19 @@ QString CxfWrapper::serializeLightingToCxf(ProfileBuildEngine& engine,
 }
 
 bool CxfWrapper::deSerializeProfileSettingsFromCxf(ProfileBuildEngine& engine, const QString& text,
-                                                   ProfileSettingsInfo& settings, bool resetWhitePoint)
+                                                   ProfileSettingsInfo& settings, bool resetWhitePoint,
+                                                   QString* refusal)
 {
     CxfCallResources call;
-    call.params = unmarshalProfileParamsFromCxf(text);
+    call.params = unmarshalProfileParamsOfKind(text, KC_PROFILE_PARAMS_PRINTER, refusal);
     return call.params && engine.readPrinterParams(call.params, settings, resetWhitePoint);
 }
 
 bool CxfWrapper::deSerializeLightingFromCxf(ProfileBuildEngine& engine, const QString& text,
-                                            KcCT::ViewingIlluminant& lighting)
+                                            KcCT::ViewingIlluminant& lighting, QString* refusal)
 {
     CxfCallResources call;
-    call.params = unmarshalProfileParamsFromCxf(text);
+    call.params = unmarshalProfileParamsOfKind(text, KC_PROFILE_PARAMS_PRINTER, refusal);
     return call.params && engine.readViewIlluminant(call.params, lighting);
 }
 

@@ -248,6 +248,7 @@ bool LightingParametersModel::saveToFile(const QString& path)
 
 bool LightingParametersModel::loadFromFile(const QString& path)
 {
+    m_loadRefusal.clear();
     QString text;
     if (!m_cxfWrapper->readCxfFile(path, text)) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
@@ -264,6 +265,7 @@ bool LightingParametersModel::loadFromFile(const QString& path)
 
 bool LightingParametersModel::updateFromProfile(const QString& path)
 {
+    m_loadRefusal.clear();
     const QString text = m_cxfWrapper->getCxfDataFromProfile(QDir::toNativeSeparators(path));
     if (text.isEmpty())
         return false;
@@ -277,8 +279,9 @@ bool LightingParametersModel::updateFromProfile(const QString& path)
 
 bool LightingParametersModel::updateFromCxf(const QString& text)
 {
+    m_loadRefusal.clear();
     KcCT::ViewingIlluminant light;
-    if (!m_cxfWrapper->deSerializeLightingFromCxf(engine(), text, light))
+    if (!m_cxfWrapper->deSerializeLightingFromCxf(engine(), text, light, &m_loadRefusal))
         return false;
     *m_lightingInfo = light;
     if (m_lightingInfo->name().isEmpty())

@@ -52,6 +52,9 @@ public:
     // The main window loads a profile's light by this name.
     Q_INVOKABLE bool loadFromProfile(const QString& path) { return updateFromProfile(path); }
     bool updateFromCxf(const QString& text);
+    // Why the last load refused its file (what the file holds), for the page to tell the user;
+    // empty when it did not.
+    const QString& loadRefusal() const { return m_loadRefusal; }
 
     // A light's name as one file-name component: no folder separators, no
     // control or reserved characters, no leading dots; empty when nothing of
@@ -73,4 +76,5 @@ private:
     LightingInfo* m_lightingInfo;
     QMap<int, KcCT::ViewingIlluminant> m_standardIlluminants;
     KcCT::SpectralColorValue m_measuredSpectrum;
+    QString m_loadRefusal;
 };

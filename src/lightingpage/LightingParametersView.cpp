@@ -282,10 +282,11 @@ void LightingParametersView::showLoadResult(bool ok, const QString& path)
         emit sgRefreshAssetView(WorkflowModel::workflowType(), eWorkflowStep::LightingParameters);
         return;
     }
-    NativeMessageBox::showNativeWarning(
-        this, Customization::instance()->applicationName(),
-        tr("Failed to load %1 Lighting Settings file.").arg(QFileInfo(path).fileName()), QMessageBox::Ok,
-        QMessageBox::Ok);
+    const QString failure = tr("Failed to load %1 Lighting Settings file.").arg(QFileInfo(path).fileName());
+    const QString& refusal = m_model->loadRefusal();
+    NativeMessageBox::showNativeWarning(this, Customization::instance()->applicationName(),
+                                        refusal.isEmpty() ? failure : failure + QLatin1Char('\n') + refusal,
+                                        QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void LightingParametersView::on_cbCieIlluminants_activated(int index)

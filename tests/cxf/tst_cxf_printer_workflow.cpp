@@ -10,6 +10,7 @@
 #include "CxfCoreOrder.h"
 #include "KcColor.h"
 #include "KcCxf3.h"
+#include "KcCxf3Marshal.h"
 #include "KcDisplayParams.h"
 #include "KcPrinterParams.h"
 #include "colour/CmykColorValue.h"
@@ -20,12 +21,14 @@
 #include "colour/ViewingIlluminant.h"
 #include "colour/XYZColorValue.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "logging/Logger.h"
 #include "records/charts/PlusNColorInfo.h"
 #include "records/charts/TestChartInfo.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "records/lighting/OBCInfo.h"
 #include "records/profiles/ProfileSettingsInfo.h"
 #include "records/qa/PrinterQAInfo.h"
+#include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
 
@@ -139,6 +142,8 @@ private slots:
     void measurementDataTypeQuestion();
     void chosenCalibrationStandard();
     void displayOptionsText();
+    void otherKindOfParametersRefused_data();
+    void otherKindOfParametersRefused();
 
 private:
     ProfileBuildEngine& engine() { return *QuarzelSDKWrapper::instance()->profileBuildEngine(); }
@@ -575,6 +580,75 @@ void TestCxfPrinterWorkflow::displayOptionsText()
                 ->serializeDisplayProfileOptionsToCxf(options, [] { return nullptr; })
                 .isEmpty());
     QVERIFY(options.hardwareCalibrated());
+}
+
+namespace {
+
+enum class ParamsReader
+{
+    ProfileSettings,
+    Lighting,
+    DisplayOptions
+};
+
+} // namespace
+
+void TestCxfPrinterWorkflow::otherKindOfParametersRefused_data()
+{
+    QTest::addColumn<bool>("displayText");
+    QTest::addColumn<int>("reader");
+    QTest::addColumn<QString>("refusal");
+    const QString display =
+        QStringLiteral("The file holds display profile settings, which cannot be used here.");
+    const QString printer =
+        QStringLiteral("The file holds printer profile settings, which cannot be used here.");
+    QTest::newRow("display settings as profile settings")
+        << true << int(ParamsReader::ProfileSettings) << display;
+    QTest::newRow("display settings as lighting") << true << int(ParamsReader::Lighting) << display;
+    QTest::newRow("printer settings as display options")
+        << false << int(ParamsReader::DisplayOptions) << printer;
+}
+
+// Parameters of the kind a reader does not take are released and refused with a sentence naming
+// what the text holds, in the log and for the page; the reader's record is left as it was.
+void TestCxfPrinterWorkflow::otherKindOfParametersRefused()
+{
+    QFETCH(bool, displayText);
+    QFETCH(int, reader);
+    QFETCH(QString, refusal);
+    CxfWrapper* wrapper = CxfWrapper::instance();
+    int status = 0;
+    KcProfileParamsRef made =
+        displayText ? KcProfileDisplayParamsCreate(&status) : KcProfilePrinterParamsCreate(&status);
+    const QString text = wrapper->marshalProfileParamsToCxf(made);
+    KcProfileParamsRelease(made);
+    QVERIFY(!text.isEmpty());
+
+    QString said;
+    switch (ParamsReader(reader)) {
+    case ParamsReader::ProfileSettings: {
+        ProfileSettingsInfo settings;
+        settings.setDefaults(true);
+        settings.setBlackWidth(40);
+        QVERIFY(!wrapper->deSerializeProfileSettingsFromCxf(engine(), text, settings, true, &said));
+        QCOMPARE(settings.getBlackWidth(), 40);
+        break;
+    }
+    case ParamsReader::Lighting: {
+        KcCT::ViewingIlluminant light(5000.0);
+        QVERIFY(!wrapper->deSerializeLightingFromCxf(engine(), text, light, &said));
+        QCOMPARE(light.daylightTemperature(), 5000.0);
+        break;
+    }
+    case ParamsReader::DisplayOptions:
+        QVERIFY(!wrapper->deSerializeDisplayProfileParamsFromCxf(text, &said));
+        break;
+    }
+    QCOMPARE(said, refusal);
+    QFile log(loggerForFile(Customization::mainLogFileName())->filePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(
+        QString::fromUtf8(log.readAll()).contains(QStringLiteral("Profile parameters refused: ") + refusal));
 }
 
 QTEST_MAIN(TestCxfPrinterWorkflow)

@@ -51,21 +51,6 @@ void readDocument(KcStreamHandle document)
     KcCxf3WriteStream(document, &text, nullptr, &status);
 }
 
-// Parameters of either kind: a display query answers only for display ones.
-void releaseParams(KcProfileParamsRef params)
-{
-    if (!params) {
-        return;
-    }
-    int status = 0;
-    KcProfileDisplayParamsGetGamma(params, &status);
-    if (status == 0) {
-        KcProfileDisplayParamsRelease(params);
-    } else {
-        KcProfilePrinterParamsRelease(params);
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -88,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     KcUniStringRef engineText = KcUniStringCreateFromUtf8(text.c_str());
     KcUniStringRef error = nullptr;
-    releaseParams(KcUnmarshalProfileParamsFromCxf3(document, engineText, &error, &status));
+    KcProfileParamsRelease(KcUnmarshalProfileParamsFromCxf3(document, engineText, &error, &status));
     KcUniStringRelease(error);
     KcUniStringRelease(engineText);
     KcCxf3CloseStream(document, &status);

@@ -28,6 +28,11 @@ for a harness to replay (e.g. `build-fuzz/fuzz/fuzz_cgats -runs=0 OUTPUT`); noth
 With --distinct only the first number of each context (the text before it in its element, attribute or
 field) of a seed is replaced, for seeds of thousands of patches.
 
+`make_inputs.py kinds` writes the display settings seeds and the reproducers of profile parameters of
+one kind read where the other kind was expected: printer settings, a lighting file and a profile whose
+CxF data holds printer parameters on the display settings steps; display settings and a display patch
+set on the lighting step.
+
 `make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
 nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
 regressions/fuzz_cxf_document, for the reader that refuses them.
@@ -372,6 +377,31 @@ def number_reproducers():
           replaced('corpus/fuzz_display_measurement_file/display_patch_set.dptf', ratio, '3e9'))
 
 
+def kind_inputs():
+    """Display settings seeds, and files of one kind of profile parameters for the readers of the other
+    kind, which once read them, refused them and kept their parameters."""
+    with open('corpus/fuzz_display_measurement_file/display_patch_set.dptf', 'rb') as f:
+        patch_set = f.read()
+    display = re.search(rb' *<tt:DisplayParams .*?</tt:DisplayParams>\n', patch_set, re.S).group(0)
+    settings = (b'<?xml version="1.0" encoding="UTF-8"?>\n<cc:CxF xmlns:cc="http://colorexchangeformat.com/'
+                b'CxF3-core" xmlns:tt="urn:tintorra:cxf:1">\n <cc:FileInformation><cc:Creator>Corvane - '
+                b'Quarzel</cc:Creator></cc:FileInformation>\n <cc:Resources/>\n <cc:CustomResources>\n' +
+                display + b' </cc:CustomResources>\n</cc:CxF>\n')
+    options = 'corpus/fuzz_display_option_file'
+    write(options, 'display_settings.dpxf', settings)
+    with open('corpus/fuzz_lighting_file/daylight_6500.lxf', 'rb') as f:
+        light = f.read()
+    refused = 'regressions/fuzz_display_option_file'
+    printer = light.replace(b'ColorSpace="5">', b'ColorSpace="9" Saturation="60" Smoothness="40" '
+                                                 b'TableBitDepth="16">')
+    write(refused, 'printer_settings.dpxf', printer.replace(b'<tt:ViewIlluminant Type="5" Kelvin="6500"/>', b''))
+    write(refused, 'lighting.dpxf', light)
+    with open('corpus/fuzz_data_compare/srgb_with_measurements.icc', 'rb') as f:
+        write(refused, 'srgb_with_measurements.icc', f.read())
+    write('regressions/fuzz_lighting_file', 'display_settings.lxf', settings)
+    write('regressions/fuzz_lighting_file', 'display_patch_set.lxf', patch_set)
+
+
 def attribute_page(cmyk, rgb):
     values = lambda names: ''.join('<value type="nameWithoutLanguage">%s</value>' % n for n in names)
     return ('<attributes><undefined-source-cmyk-text-supported>' + values(cmyk) +
@@ -476,6 +506,8 @@ if __name__ == '__main__':
         number_reproducers()
     elif sys.argv[1:] == ['readers']:
         reader_inputs()
+    elif sys.argv[1:] == ['kinds']:
+        kind_inputs()
     elif sys.argv[1:] == ['cxf']:
         cxf_reproducers()
     elif sys.argv[1:] == ['corvane']:

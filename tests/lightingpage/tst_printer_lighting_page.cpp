@@ -12,6 +12,7 @@
 #include "devices/DeviceCenter.h"
 #include "devices/OculanDeviceController.h"
 #include "display/pages/OculanIlluminant.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "services/TintorraCustomization.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/ModalAnswerer.h"
@@ -164,6 +165,42 @@ private slots:
         QCOMPARE(m_page->findChild<QLabel*>(QStringLiteral("_lightingParametersLabel"))->text(),
                  QStringLiteral("my booth"));
         QCOMPARE(combo("cbIlluminantType")->count(), 5); // the daylight light became the measured spectrum
+    }
+
+    // A display settings file or display patch set holds display parameters, no light: dropped on the
+    // page it is refused with a box naming what it holds, and the page keeps its light.
+    void droppedDisplayFileRefused_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("display settings") << "display_settings.lxf";
+        QTest::newRow("display patch set") << "display_patch_set.lxf";
+    }
+
+    void droppedDisplayFileRefused()
+    {
+        QFETCH(QString, input);
+        const QString path = QDir(WorkspaceUtilities::lightingParametersPath()).filePath(input);
+        QDir().mkpath(WorkspaceUtilities::lightingParametersPath());
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(TINTORRA_FUZZ_INPUTS "/regressions/fuzz_lighting_file/") + input,
+                            path));
+        m_model->setCieIlluminant(3);
+        const QString title = m_page->findChild<QLabel*>(QStringLiteral("_lightingParametersLabel"))->text();
+        os::RecordingMessageBoxAnswerer boxes;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_page.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_page.get(), &drop);
+        QVERIFY(!boxes.requests().isEmpty());
+        QCOMPARE(boxes.requests().last().text,
+                 QStringLiteral("Failed to load %1 Lighting Settings file.\nThe file holds display profile "
+                                "settings, which cannot be used here.")
+                     .arg(input));
+        QCOMPARE(m_model->cieIlluminant(), 3);
+        QCOMPARE(m_page->findChild<QLabel*>(QStringLiteral("_lightingParametersLabel"))->text(), title);
     }
 
     void droppedTextSpectrumIsPlottedWithoutChangingTheLight()

@@ -109,6 +109,14 @@ KC_API KcUniStringRef KcMarshalProfileParamsToCxf3(KcProfileParamsRef params, Kc
 KC_API KcProfileParamsRef KcUnmarshalProfileParamsFromCxf3(KcStreamHandle document, KcUniStringRef text,
                                                            KcUniStringRef* error, int* status);
 
+/* Which kind a parameters handle holds: the unmarshal above answers either,
+ * and each kind's own calls refuse the other. */
+#define KC_PROFILE_PARAMS_PRINTER 0
+#define KC_PROFILE_PARAMS_DISPLAY 1
+KC_API int KcProfileParamsGetKind(KcProfileParamsRef params, int* status);
+/* Releases parameters of either kind; null is ignored. */
+KC_API void KcProfileParamsRelease(KcProfileParamsRef params);
+
 /* A colour array as bytes: the UTF-8 text of a CxF3 document holding one
  * sample per colour, in order. A malloc'ed buffer the caller frees, with a
  * NUL after the length bytes. */

@@ -7,7 +7,7 @@
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 
-#include "KcDisplayParams.h"
+#include "KcCxf3Marshal.h"
 #include "os/CheckedFileWriter.h"
 
 #include <QFileInfo>
@@ -22,7 +22,7 @@ bool readBack(DisplayProfileOptionsInfo& options, KcProfileParamsRef params, int
         return false;
     }
     const bool read = options.readFromProfileParams(params, step);
-    KcProfileDisplayParamsRelease(params);
+    KcProfileParamsRelease(params);
     return read;
 }
 
@@ -53,7 +53,7 @@ bool save(DisplayProfileOptionsInfo& options, const QString& path, const QString
 }
 
 bool load(DisplayProfileOptionsInfo& options, const QString& path, int step,
-          const std::function<void()>& started)
+          const std::function<void()>& started, QString* refusal)
 {
     if (!QFileInfo::exists(path)) {
         displayLog()->error(TINTORRA_LOG_LOCATION,
@@ -67,18 +67,20 @@ bool load(DisplayProfileOptionsInfo& options, const QString& path, int step,
         return false;
     }
     started();
-    return readBack(options, CxfWrapper::instance()->deSerializeDisplayProfileParamsFromCxf(text), step);
+    return readBack(options, CxfWrapper::instance()->deSerializeDisplayProfileParamsFromCxf(text, refusal),
+                    step);
 }
 
 bool loadFromProfile(DisplayProfileOptionsInfo& options, const QString& path, int step,
-                     const std::function<void()>& started)
+                     const std::function<void()>& started, QString* refusal)
 {
     if (!QFileInfo::exists(path)) {
         displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Profile not found - %1").arg(path));
         return false;
     }
     started();
-    return readBack(options, CxfWrapper::instance()->deSerializeDisplayProfileParamsFromProfile(path), step);
+    return readBack(options,
+                    CxfWrapper::instance()->deSerializeDisplayProfileParamsFromProfile(path, refusal), step);
 }
 
 } // namespace DisplayOptionFiles

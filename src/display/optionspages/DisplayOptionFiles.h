@@ -17,13 +17,14 @@ namespace DisplayOptionFiles {
 bool save(DisplayProfileOptionsInfo& options, const QString& path, const QString& emptyLine);
 
 // Reads a document back into the options for the step; `started` runs once the file has been read,
-// before its parameters are looked at.
+// before its parameters are looked at. A document of printer parameters is refused, the options
+// kept, and `refusal` (when given) says for the user what the file holds.
 bool load(DisplayProfileOptionsInfo& options, const QString& path, int step,
-          const std::function<void()>& started);
+          const std::function<void()>& started, QString* refusal = nullptr);
 
 // The same from the CxF data a display profile of ours carries.
 bool loadFromProfile(DisplayProfileOptionsInfo& options, const QString& path, int step,
-                     const std::function<void()>& started);
+                     const std::function<void()>& started, QString* refusal = nullptr);
 
 Logger* displayLog();
 

@@ -667,16 +667,18 @@ bool DisplayProfileOptionsModel::save(const QString& path)
 
 bool DisplayProfileOptionsModel::load(const QString& path)
 {
-    return readBack(
-        DisplayOptionFiles::load(*m_options, path, int(eWorkflowStep::DisplayProfileOptions),
-                                 [this] { emit sgAnimateUpdate(eWorkflowStep::DisplayProfileOptions); }));
+    m_loadRefusal.clear();
+    return readBack(DisplayOptionFiles::load(
+        *m_options, path, int(eWorkflowStep::DisplayProfileOptions),
+        [this] { emit sgAnimateUpdate(eWorkflowStep::DisplayProfileOptions); }, &m_loadRefusal));
 }
 
 bool DisplayProfileOptionsModel::loadFromProfile(const QString& path)
 {
+    m_loadRefusal.clear();
     return readBack(DisplayOptionFiles::loadFromProfile(
         *m_options, path, int(eWorkflowStep::DisplayProfileOptions),
-        [this] { emit sgAnimateUpdate(eWorkflowStep::DisplayProfileOptions); }));
+        [this] { emit sgAnimateUpdate(eWorkflowStep::DisplayProfileOptions); }, &m_loadRefusal));
 }
 
 bool DisplayProfileOptionsModel::readBack(bool read)

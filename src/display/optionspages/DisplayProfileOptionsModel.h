@@ -88,6 +88,9 @@ public:
     bool save(const QString& path);
     bool load(const QString& path);
     bool loadFromProfile(const QString& path);
+    // Why the last load refused its file (what the file holds), for the page to tell the user;
+    // empty when it did not.
+    const QString& loadRefusal() const { return m_loadRefusal; }
 
 public slots:
     void onDisplayMeasurementsUpdated(QString titleString);
@@ -121,4 +124,5 @@ private:
     KcCT::MeasuredColorValue m_keptLuminance;
     QMap<QString, QFileInfo> m_contrastProfiles;
     bool m_busy = false;
+    QString m_loadRefusal;
 };

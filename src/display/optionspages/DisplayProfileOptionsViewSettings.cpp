@@ -257,7 +257,8 @@ void DisplayProfileOptionsView::onLoadInDisplayProfileOptionsPage(QString path)
 bool DisplayProfileOptionsView::loadedSettings(bool loaded, const QString& path, const QString& failure)
 {
     if (!loaded) {
-        warn(failure);
+        const QString& refusal = m_model->loadRefusal();
+        warn(refusal.isEmpty() ? failure : failure + QLatin1Char('\n') + refusal);
         return false;
     }
     if (WorkflowModel::workflowType() != eWorkflowType::DisplayProfileEasy) {

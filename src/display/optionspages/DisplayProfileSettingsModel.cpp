@@ -97,16 +97,18 @@ bool DisplayProfileSettingsModel::saveProfileSettings(const QString& path)
 
 bool DisplayProfileSettingsModel::loadProfileSettings(const QString& path)
 {
-    return readBack(
-        DisplayOptionFiles::load(*m_options, path, int(eWorkflowStep::DisplayProfileSettings),
-                                 [this] { emit sgAnimateUpdate(eWorkflowStep::DisplayProfileSettings); }));
+    m_loadRefusal.clear();
+    return readBack(DisplayOptionFiles::load(
+        *m_options, path, int(eWorkflowStep::DisplayProfileSettings),
+        [this] { emit sgAnimateUpdate(eWorkflowStep::DisplayProfileSettings); }, &m_loadRefusal));
 }
 
 bool DisplayProfileSettingsModel::loadProfileSettingsFromIcc(const QString& path)
 {
+    m_loadRefusal.clear();
     return readBack(DisplayOptionFiles::loadFromProfile(
         *m_options, path, int(eWorkflowStep::DisplayProfileSettings),
-        [this] { emit sgAnimateUpdate(eWorkflowStep::DisplayProfileSettings); }));
+        [this] { emit sgAnimateUpdate(eWorkflowStep::DisplayProfileSettings); }, &m_loadRefusal));
 }
 
 bool DisplayProfileSettingsModel::readBack(bool read)

@@ -32,6 +32,9 @@ public:
     bool saveProfileSettings(const QString& path);
     bool loadProfileSettings(const QString& path);
     bool loadProfileSettingsFromIcc(const QString& path);
+    // Why the last load refused its file (what the file holds), for the page to tell the user;
+    // empty when it did not.
+    const QString& loadRefusal() const { return m_loadRefusal; }
 
 signals:
     void sgAnimateUpdate(eWorkflowStep step);
@@ -44,4 +47,5 @@ private:
     bool readBack(bool read);
 
     DisplayProfileOptionsInfo* m_options;
+    QString m_loadRefusal;
 };

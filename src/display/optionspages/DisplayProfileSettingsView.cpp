@@ -175,9 +175,7 @@ void DisplayProfileSettingsView::onDisplayProfileSettingsDropped(QString path)
         showLoadedSettingsName(path);
         return;
     }
-    NativeMessageBox::showNativeWarning(
-        QApplication::activeWindow(), Customization::instance()->applicationName(),
-        tr("Cannot load display profile settings file."), QMessageBox::Ok, QMessageBox::Ok);
+    warnNotLoaded(tr("Cannot load display profile settings file."));
 }
 
 void DisplayProfileSettingsView::onIccProfileDropped(QString path)
@@ -195,9 +193,16 @@ void DisplayProfileSettingsView::onIccProfileDropped(QString path)
         showLoadedSettingsName(path);
         return;
     }
+    warnNotLoaded(tr("Cannot load profile"));
+}
+
+void DisplayProfileSettingsView::warnNotLoaded(const QString& failure)
+{
+    const QString& refusal = m_model->loadRefusal();
     NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
                                         Customization::instance()->applicationName(),
-                                        tr("Cannot load profile"), QMessageBox::Ok, QMessageBox::Ok);
+                                        refusal.isEmpty() ? failure : failure + QLatin1Char('\n') + refusal,
+                                        QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void DisplayProfileSettingsView::onImportButtonPressed(eWorkflowStep step)

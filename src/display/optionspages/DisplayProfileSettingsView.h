@@ -50,6 +50,8 @@ private slots:
 private:
     void leaveDefaults();
     void showLoadedSettingsName(const QString& path);
+    // The failure, with why the model refused the file when it said.
+    void warnNotLoaded(const QString& failure);
     void setTitle(const QString& title);
 
     std::unique_ptr<Ui::DisplayProfileSettingsForm> m_ui;

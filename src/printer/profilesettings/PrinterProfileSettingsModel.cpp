@@ -111,6 +111,7 @@ bool PrinterProfileSettingsModel::saveProfileSettings(const QString& path)
 
 bool PrinterProfileSettingsModel::loadProfileSettings(const QString& path, bool useWhitePoint)
 {
+    m_loadRefusal.clear();
     if (!QFileInfo::exists(path)) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Profile Configuration file not found - %1").arg(path));
@@ -132,6 +133,7 @@ bool PrinterProfileSettingsModel::loadProfileSettings(const QString& path, bool 
 
 bool PrinterProfileSettingsModel::loadProfileSettingsFromProfile(const QString& path)
 {
+    m_loadRefusal.clear();
     const QString text = m_cxfWrapper->getCxfDataFromProfile(path);
     if (text.isEmpty())
         return false;
@@ -145,7 +147,8 @@ bool PrinterProfileSettingsModel::loadProfileSettingsFromProfile(const QString& 
 
 bool PrinterProfileSettingsModel::deSerializeProfileSettings(const QString& text, bool useWhitePoint)
 {
-    if (!m_cxfWrapper->deSerializeProfileSettingsFromCxf(engine(), text, *m_profileSettings, useWhitePoint))
+    if (!m_cxfWrapper->deSerializeProfileSettingsFromCxf(engine(), text, *m_profileSettings, useWhitePoint,
+                                                         &m_loadRefusal))
         return false;
     emit sgAnimateUpdate(eWorkflowStep::ProfileSettings);
     onTestChartInfoUpdated();

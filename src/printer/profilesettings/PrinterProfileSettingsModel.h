@@ -53,6 +53,9 @@ public:
     bool loadProfileSettingsFromProfile(const QString& path);
     // The main window reads a dropped profile's settings by this name.
     Q_INVOKABLE bool loadFromProfile(const QString& path) { return loadProfileSettingsFromProfile(path); }
+    // Why the last load refused its file (what the file holds), for the page to tell the user;
+    // empty when it did not.
+    const QString& loadRefusal() const { return m_loadRefusal; }
 
     // Channel 0 black, 1 to 4 an extra ink.
     void updateCurve(int channel);
@@ -152,6 +155,7 @@ private:
     ProfileSettingsInfo* m_profileSettings;
     OBCInfo* m_obcInfo;
     BlackCoordinates m_customCurvePoints;
+    QString m_loadRefusal;
     int m_whitePointMeasurementCondition = -1;
     const KcCT::ViewingIlluminant* m_viewingLight = nullptr;
 };

@@ -504,8 +504,11 @@ void PrinterProfileSettingsView::onLoadInProfileSettingsPage(const QString& full
 void PrinterProfileSettingsView::finishLoad(bool loaded, const QString& fileName)
 {
     if (!loaded) {
+        const QString failure = tr("Failed to load %1 Profile Settings file.").arg(fileName);
+        const QString& refusal = m_model->loadRefusal();
         NativeMessageBox::showNativeWarning(this, QCoreApplication::applicationName(),
-                                            tr("Failed to load %1 Profile Settings file.").arg(fileName),
+                                            refusal.isEmpty() ? failure
+                                                              : failure + QLatin1Char('\n') + refusal,
                                             QMessageBox::Ok, QMessageBox::Ok);
         return;
     }

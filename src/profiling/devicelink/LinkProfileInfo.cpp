@@ -222,16 +222,18 @@ void LinkProfileInfo::copySourceBlackGeneration(KcLinkProfileParamsRef params) c
     KcStreamHandle stream = KcCxf3OpenStream(&status);
     KcProfileParamsRef printerParams =
         status == 0 ? KcUnmarshalProfileParamsFromCxf3(stream, buffer, nullptr, &status) : nullptr;
-    // Printer parameters without a black generation (an RGB printer's) have none to copy.
-    if (printerParams && status == 0 && KcProfilePrinterParamsHasBlackGeneration(printerParams, &status) &&
-        status == 0) {
+    // Printer parameters without a black generation (an RGB printer's) have none to copy, and a
+    // profile whose CxF data holds display parameters has no printer parameters at all.
+    if (printerParams && status == 0 &&
+        KcProfileParamsGetKind(printerParams, &status) == KC_PROFILE_PARAMS_PRINTER && status == 0 &&
+        KcProfilePrinterParamsHasBlackGeneration(printerParams, &status) && status == 0) {
         KcBlackGenerationRef blackGeneration =
             KcProfilePrinterParamsBlackGenerationCopy(printerParams, &status);
         if (blackGeneration && status == 0)
             KcLinkProfileParamsSetBlackGeneration(params, blackGeneration, &status);
         KcBlackGenerationRelease(blackGeneration);
     }
-    KcProfilePrinterParamsRelease(printerParams);
+    KcProfileParamsRelease(printerParams);
     int closeStatus = 0;
     if (stream)
         KcCxf3CloseStream(stream, &closeStatus);

@@ -508,6 +508,70 @@ private slots:
         QCOMPARE(page.title(), QStringLiteral("Proof"));
     }
 
+    // A file holding printer parameters (a printer settings or lighting file) is refused by either
+    // settings page with a box naming what it holds, and the page keeps the options it had.
+    void otherKindRefusedKeepsTheOptions_data()
+    {
+        QTest::addColumn<bool>("profileSettingsPage");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        const QString holds = QStringLiteral("\n") + printerHeld();
+        const QString settings = QStringLiteral("Cannot load display settings file.") + holds;
+        const QString profileSettings = QStringLiteral("Cannot load display profile settings file.") + holds;
+        QTest::newRow("printer settings, settings page") << false << "printer_settings.dpxf" << settings;
+        QTest::newRow("lighting file, settings page") << false << "lighting.dpxf" << settings;
+        QTest::newRow("printer settings, profile settings page")
+            << true << "printer_settings.dpxf" << profileSettings;
+    }
+
+    void otherKindRefusedKeepsTheOptions()
+    {
+        QFETCH(bool, profileSettingsPage);
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        const QString path = refusedInput(input);
+        os::RecordingMessageBoxAnswerer boxes;
+        if (profileSettingsPage) {
+            DisplayProfileSettingsModel model(&m_options);
+            DisplayProfileSettingsView page(&model);
+            choose(&page, "profileTypeComboBox", QStringLiteral("Table based"));
+            const QString title = page.title();
+            page.onDisplayProfileSettingsDropped(path);
+            QCOMPARE(page.title(), title);
+            QCOMPARE(selectedText(&page, "profileTypeComboBox"), QStringLiteral("Table based"));
+            QCOMPARE(m_options.profileType(), 0);
+        } else {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            choose(&page, "whitePointComboBox", QStringLiteral("CIE Illuminant D50"));
+            const int illuminant = m_options.illuminantIndex();
+            page.onDisplayProfileOptionsDropped(path);
+            QCOMPARE(m_options.illuminantIndex(), illuminant);
+            QCOMPARE(selectedText(&page, "whitePointComboBox"), QStringLiteral("CIE Illuminant D50"));
+        }
+        QVERIFY(!boxes.requests().isEmpty());
+        QCOMPARE(boxes.requests().last().text, text);
+    }
+
+    // A profile whose CxF data holds printer parameters gives both settings steps no options: refused,
+    // named for the page, and the options kept.
+    void profileOfPrinterParametersRefused()
+    {
+        const QString path = refusedInput(QStringLiteral("srgb_with_measurements.icc"));
+        m_options.setProfileType(0);
+        m_options.setIlluminantIndex(0);
+        DisplayProfileOptionsModel options(&m_options, &m_measurements);
+        QVERIFY(!options.loadFromProfile(path));
+        QCOMPARE(options.loadRefusal(), printerHeld());
+        DisplayProfileSettingsModel settings(&m_options);
+        QVERIFY(!settings.loadProfileSettingsFromIcc(path));
+        QCOMPARE(settings.loadRefusal(), printerHeld());
+        QCOMPARE(m_options.profileType(), 0);
+        QCOMPARE(m_options.illuminantIndex(), 0);
+        QVERIFY(!settings.loadProfileSettingsFromIcc(path + QStringLiteral(".gone")));
+        QVERIFY(settings.loadRefusal().isEmpty());
+    }
+
     void patchSetSizes_data()
     {
         QTest::addColumn<QString>("size");
@@ -1049,7 +1113,8 @@ private slots:
         QVERIFY(title);
         QCOMPARE(title->text(), QStringLiteral("Contrast Ratio"));
         for (const char* name : {"contrastRatioButton", "cbContrastRatio", "label_11", "contrastRatioGss"}) {
-            QCOMPARE(page.findChild<QWidget*>(QLatin1String(name))->whatsThis(), QStringLiteral("contrastratio"));
+            QCOMPARE(page.findChild<QWidget*>(QLatin1String(name))->whatsThis(),
+                     QStringLiteral("contrastratio"));
         }
     }
 
@@ -1113,6 +1178,22 @@ private slots:
     }
 
 private:
+    static QString printerHeld()
+    {
+        return QStringLiteral("The file holds printer profile settings, which cannot be used here.");
+    }
+
+    // A copy, in the suite's home, of an input the option file harness replays as a file of the other kind.
+    QString refusedInput(const QString& name) const
+    {
+        const QString path = QDir(m_home.path()).filePath(name);
+        QFile::remove(path);
+        return QFile::copy(
+                   QStringLiteral(TINTORRA_FUZZ_INPUTS "/regressions/fuzz_display_option_file/") + name, path)
+                   ? path
+                   : QString();
+    }
+
     TemporaryHome m_home;
     DisplayProfileOptionsInfo m_options;
     DisplayMeasurementInfo m_measurements;

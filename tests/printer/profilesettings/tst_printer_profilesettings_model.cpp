@@ -4,6 +4,8 @@
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "support/TemporaryHome.h"
 
+#include "KcCxf3Marshal.h"
+#include "KcDisplayParams.h"
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
@@ -290,6 +292,26 @@ private slots:
         QVERIFY(!m_model->loadProfileSettings(junk, true));
         QCOMPARE(animate.count(), 0);
         QCOMPARE(m_settings->getInkLimit(), 250.0);
+    }
+
+    // A display settings file holds display parameters: refused, named for the page, nothing changed.
+    void displaySettingsFileRefused()
+    {
+        int status = 0;
+        KcProfileParamsRef display = KcProfileDisplayParamsCreate(&status);
+        const QString text = CxfWrapper::instance()->marshalProfileParamsToCxf(display);
+        KcProfileParamsRelease(display);
+        const QString path = m_home.filePath("display.sxf");
+        QVERIFY(CxfWrapper::writeCxfFile(path, text));
+        m_settings->setInkLimit(250);
+        QSignalSpy animate(m_model.get(), &PrinterProfileSettingsModel::sgAnimateUpdate);
+        QVERIFY(!m_model->loadProfileSettings(path, true));
+        QCOMPARE(m_model->loadRefusal(),
+                 QStringLiteral("The file holds display profile settings, which cannot be used here."));
+        QCOMPARE(animate.count(), 0);
+        QCOMPARE(m_settings->getInkLimit(), 250.0);
+        QVERIFY(!m_model->loadProfileSettings(m_home.filePath("missing.sxf"), true));
+        QVERIFY(m_model->loadRefusal().isEmpty());
     }
 
     void workflowColourSpaceOutsideTheChartsChangesNothing_data()

@@ -206,6 +206,8 @@ private slots:
     void profileParamsPair();
     void displayParamsPair_data();
     void displayParamsPair();
+    void unmarshalledParamsOfEitherKind_data();
+    void unmarshalledParamsOfEitherKind();
     void colorArrayBytes();
     void profileStream();
     void badHandles();

@@ -1,5 +1,8 @@
 #include "TestQuarzelCxf.h"
 
+#include "core/Handle.h"
+#include "params/ProfileParams.h"
+
 using namespace cxftest;
 
 void TestQuarzelCxf::ambientPair_data()
@@ -669,6 +672,51 @@ void TestQuarzelCxf::profileParamsPair()
     KcUniStringRelease(bare);
     KcUniStringRelease(error);
     KcCxf3CloseStream(reader, &status);
+}
+
+void TestQuarzelCxf::unmarshalledParamsOfEitherKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("printer parameters") << KC_PROFILE_PARAMS_PRINTER;
+    QTest::newRow("display parameters") << KC_PROFILE_PARAMS_DISPLAY;
+}
+
+// A text of either kind unmarshals to parameters that name their kind; the
+// release of the other kind leaves them alone, the release of either kind frees them.
+void TestQuarzelCxf::unmarshalledParamsOfEitherKind()
+{
+    QFETCH(int, kind);
+    const bool display = kind == KC_PROFILE_PARAMS_DISPLAY;
+    int status = -1;
+    KcProfileParamsRef made =
+        display ? KcProfileDisplayParamsCreate(&status) : KcProfilePrinterParamsCreate(&status);
+    KcUniStringRef text = KcMarshalProfileParamsToCxf3(made, nullptr, &status);
+    QCOMPARE(status, 0);
+    KcProfileParamsRelease(made);
+    KcStreamHandle reader = KcCxf3OpenStream(&status);
+    KcProfileParamsRef read = KcUnmarshalProfileParamsFromCxf3(reader, text, nullptr, &status);
+    KcUniStringRelease(text);
+    KcCxf3CloseStream(reader, &status);
+    QVERIFY(read);
+    QCOMPARE(KcProfileParamsGetKind(read, &status), kind);
+    QCOMPARE(status, 0);
+
+    auto* object = quarzel::core::tryResolve<quarzel::params::ProfileParams>(read);
+    QVERIFY(object);
+    object->retain();
+    if (display) {
+        KcProfilePrinterParamsRelease(read);
+    } else {
+        KcProfileDisplayParamsRelease(read);
+    }
+    QCOMPARE(object->referenceCount(), 2);
+    KcProfileParamsRelease(read);
+    QCOMPARE(object->referenceCount(), 1);
+    object->release();
+
+    KcProfileParamsRelease(nullptr);
+    KcProfileParamsGetKind(nullptr, &status);
+    QCOMPARE(status, int(PR_INVALID_HANDLE));
 }
 
 void TestQuarzelCxf::displayParamsPair_data()

@@ -453,4 +453,22 @@ KcProfileParamsRef KcUnmarshalProfileParamsFromCxf3(KcStreamHandle document, KcU
     return result;
 }
 
+int KcProfileParamsGetKind(KcProfileParamsRef params, int* status)
+{
+    return guardedCall("KcProfileParamsGetKind", status, KC_PROFILE_PARAMS_PRINTER, [&] {
+        return resolve<ProfileParams>(params, "profile parameters").type() == ProfileParams::Type::Display
+                   ? KC_PROFILE_PARAMS_DISPLAY
+                   : KC_PROFILE_PARAMS_PRINTER;
+    });
+}
+
+void KcProfileParamsRelease(KcProfileParamsRef params)
+{
+    if (!params) {
+        return;
+    }
+    guardedCall("KcProfileParamsRelease", nullptr,
+                [&] { resolve<ProfileParams>(params, "profile parameters").release(); });
+}
+
 } // extern "C"
