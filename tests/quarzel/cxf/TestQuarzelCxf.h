@@ -189,6 +189,8 @@ private slots:
     void mixedForeignObjectsSplit();
     void everyWrittenColourKindIsSchemaValid_data();
     void everyWrittenColourKindIsSchemaValid();
+    void outsideElementsNamedOnWriteBack_data();
+    void outsideElementsNamedOnWriteBack();
     void outsideGeometryKeptOnWriteBack_data();
     void outsideGeometryKeptOnWriteBack();
     void ambientPair_data();

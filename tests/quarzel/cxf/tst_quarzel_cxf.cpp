@@ -717,6 +717,82 @@ void TestQuarzelCxf::everyWrittenColourKindIsSchemaValid()
     KcCxf3CloseStream(doc, &status);
 }
 
+void TestQuarzelCxf::outsideElementsNamedOnWriteBack_data()
+{
+    QTest::addColumn<QByteArray>("information");
+    QTest::addColumn<QByteArray>("inObject");
+    QTest::addColumn<QByteArray>("inColorValues");
+    QTest::addColumn<QByteArray>("customResources");
+    QTest::addColumn<QString>("note");
+    const QString leftOut = QStringLiteral(" is left out: the suite does not keep it.");
+    QTest::newRow("colour differences")
+        << QByteArray()
+        << QByteArray("<cc:ColorDifferenceValues><cc:DeltaCIELab ColorSpecification=\"x\">"
+                      "<cc:dE>1.2</cc:dE></cc:DeltaCIELab></cc:ColorDifferenceValues>")
+        << QByteArray() << QByteArray()
+        << QStringLiteral("Object \"a\" (a): its cc:ColorDifferenceValues") + leftOut;
+    QTest::newRow("another writer's custom resources")
+        << QByteArray() << QByteArray() << QByteArray()
+        << QByteArray(
+               "<sw:Swatchbook xmlns:sw=\"urn:example:swatchbook\"><sw:Page Number=\"1\"/></sw:Swatchbook>")
+        << QStringLiteral("The custom resource {urn:example:swatchbook}Swatchbook") + leftOut;
+    QTest::newRow("file information tag")
+        << QByteArray("<cc:Tag Name=\"Project\" Value=\"Spring catalogue\"/>") << QByteArray() << QByteArray()
+        << QByteArray() << QStringLiteral("The file information's cc:Tag \"Project\"") + leftOut;
+    QTest::newRow("object tag collection")
+        << QByteArray()
+        << QByteArray("<cc:TagCollection Name=\"Inspection\"><cc:Tag Name=\"Batch\" "
+                      "Value=\"7\"/></cc:TagCollection>")
+        << QByteArray() << QByteArray()
+        << QStringLiteral("Object \"a\" (a): its cc:TagCollection \"Inspection\"") + leftOut;
+    QTest::newRow("custom spectrum")
+        << QByteArray() << QByteArray()
+        << QByteArray(
+               "<cc:CustomSpectrum ColorSpecification=\"x\"><cc:Value Wavelength=\"400\">0.1</cc:Value>"
+               "<cc:Value Wavelength=\"417\">0.3</cc:Value></cc:CustomSpectrum>")
+        << QByteArray() << QStringLiteral("Object \"a\" (a): its cc:CustomSpectrum") + leftOut;
+}
+
+// A document of another writer written back loses what the suite does not keep, and the write
+// names each such element in the engine's log and among what it left out; what it keeps stays.
+void TestQuarzelCxf::outsideElementsNamedOnWriteBack()
+{
+    QFETCH(QByteArray, information);
+    QFETCH(QByteArray, inObject);
+    QFETCH(QByteArray, inColorValues);
+    QFETCH(QByteArray, customResources);
+    QFETCH(QString, note);
+    const QByteArray text =
+        "<cc:CxF "
+        "xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\"><cc:FileInformation><cc:Creator>Swatch "
+        "Tool</cc:Creator><cc:CreationDate>2024-05-01T10:00:00Z</cc:CreationDate>" +
+        information +
+        "</cc:FileInformation><cc:Resources><cc:ObjectCollection><cc:Object ObjectType=\"T\" Name=\"a\" "
+        "Id=\"a\"><cc:CreationDate>2024-05-01T10:00:00Z</cc:CreationDate><cc:ColorValues><cc:ColorCIELab "
+        "ColorSpecification=\"x\"><cc:L>50</cc:L><cc:A>1</cc:A><cc:B>2</cc:B></cc:ColorCIELab>" +
+        inColorValues + "</cc:ColorValues>" + inObject + "</cc:Object></cc:ObjectCollection></cc:Resources>" +
+        (customResources.isEmpty() ? QByteArray()
+                                   : "<cc:CustomResources>" + customResources + "</cc:CustomResources>") +
+        "</cc:CxF>";
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(doc, text.constData(), &status));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(note));
+    const QByteArray rewritten = ::written(doc);
+    QCOMPARE(cxfcore::schemaFault(rewritten), QString());
+    QVERIFY2(rewritten.contains("<cc:L>50</cc:L>"), rewritten.constData());
+    const auto& notes = quarzel::core::tryResolve<quarzel::cxf::CxfDocument>(doc)->unwrittenColors;
+    QCOMPARE(QStringList(notes.begin(), notes.end()), QStringList{note});
+
+    // The suite's own document read back holds nothing it leaves out.
+    KcStreamHandle again = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(again, rewritten.constData(), &status));
+    QVERIFY(!::written(again).isEmpty());
+    QVERIFY(quarzel::core::tryResolve<quarzel::cxf::CxfDocument>(again)->unwrittenColors.empty());
+    KcCxf3CloseStream(again, &status);
+    KcCxf3CloseStream(doc, &status);
+}
+
 void TestQuarzelCxf::outsideGeometryKeptOnWriteBack_data()
 {
     QTest::addColumn<QByteArray>("geometry");

@@ -70,6 +70,7 @@ void CxfDocument::read(const QByteArray& utf8)
     displayValues = std::move(fresh.displayValues);
     spotColorNames = std::move(fresh.spotColorNames);
     skippedObjects = std::move(fresh.skippedObjects);
+    unkeptElements = std::move(fresh.unkeptElements);
 }
 
 const QByteArray& CxfDocument::write()

@@ -114,7 +114,12 @@ public:
     std::map<QString, std::vector<QString>> spotColorNames;
     // Each object the last read could not take whole, by name and id, and why.
     std::vector<QString> skippedObjects;
-    // Each colour the last write left out or wrote in part, and why.
+    // Each element of the last read that the suite does not keep (another
+    // writer's resources, tags, colour differences, spectra it cannot hold),
+    // named; every write names them again among what it leaves out.
+    std::vector<QString> unkeptElements;
+    // Each colour the last write left out or wrote in part, and each element
+    // above, and why.
     std::vector<QString> unwrittenColors;
     // The text a document opened on a profile's CxF data was read from.
     std::optional<QString> profileText;

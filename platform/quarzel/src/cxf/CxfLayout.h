@@ -54,6 +54,9 @@ inline const ColorElement* elementForSpace(int space)
 // name, so that they go back to ColorSRGB among the colorimetric values and
 // are never taken for a device value.
 inline const std::u16string kStandardRgbMark = u"ColorSRGB";
+// The one tag collection of an object a write keeps: the sample's location,
+// which reaches the caller as the colours' user map of that name.
+inline const std::u16string kLocationTags = u"Location";
 inline constexpr ColorElement kStandardRgbElement{5, "ColorSRGB", false, {"R", "G", "B", nullptr}};
 
 inline const ColorElement* elementForColor(const core::Color& color)

@@ -71,7 +71,7 @@ public:
             } else if (isCore(QStringLiteral("CustomResources"))) {
                 readCustomResources();
             } else {
-                xml_.skipCurrentElement();
+                leaveOut(QStringLiteral("The element %1").arg(qualifiedName()));
             }
         }
         checkEnd();
@@ -84,6 +84,7 @@ public:
         into.displayValues = std::move(displayValues_);
         into.spotColorNames = std::move(spotColorNames_);
         into.skippedObjects = std::move(skipped_);
+        into.unkeptElements = std::move(unkept_);
     }
 
     std::optional<FileInformation> fileInformationOnly()
@@ -108,6 +109,30 @@ private:
     [[noreturn]] void refuse(const std::string& why)
     {
         core::fail(PR_FILE_PARSE_ERROR, "CxF3 text refused: " + why);
+    }
+
+    // The current element, which the suite does not keep, is skipped and named: the read takes what the
+    // suite holds, and a write of the document says what it leaves out.
+    void leaveOut(const QString& what)
+    {
+        unkept_.push_back(what);
+        xml_.skipCurrentElement();
+    }
+
+    QString qualifiedName() const
+    {
+        const QString name = xml_.name().toString();
+        if (xml_.namespaceUri() == layout::kCoreNamespace) {
+            return QStringLiteral("cc:") + name;
+        }
+        return xml_.namespaceUri().isEmpty()
+                   ? name
+                   : QStringLiteral("{%1}%2").arg(xml_.namespaceUri().toString(), name);
+    }
+
+    static QString objectPart(const ColorObject& object, const QString& part)
+    {
+        return QStringLiteral("Object \"%1\" (%2): its %3").arg(object.name, object.id, part);
     }
 
     void checkEnd()
@@ -162,7 +187,7 @@ private:
             } else if (isCore(QStringLiteral("Tag"))) {
                 readFileTag();
             } else {
-                xml_.skipCurrentElement();
+                leaveOut(QStringLiteral("The file information's %1").arg(qualifiedName()));
             }
         }
     }
@@ -174,6 +199,9 @@ private:
             info_.application = attribute("Value");
         } else if (name == QLatin1String("ApplicationVersion")) {
             info_.applicationVersion = attribute("Value");
+        } else {
+            leaveOut(QStringLiteral("The file information's cc:Tag \"%1\"").arg(name));
+            return;
         }
         xml_.skipCurrentElement();
     }
@@ -189,7 +217,7 @@ private:
                 // Where earlier releases wrote them.
                 readCustomResources();
             } else {
-                xml_.skipCurrentElement();
+                leaveOut(QStringLiteral("The resource %1").arg(qualifiedName()));
             }
         }
     }
@@ -222,7 +250,7 @@ private:
             } else if (isCore(QStringLiteral("TagCollection"))) {
                 readTagCollection(index);
             } else {
-                xml_.skipCurrentElement();
+                leaveOut(objectPart(objects_[index], qualifiedName()));
             }
         }
     }
@@ -232,7 +260,7 @@ private:
         while (xml_.readNextStartElement()) {
             const QString name = xml_.name().toString();
             if (xml_.namespaceUri() != layout::kCoreNamespace) {
-                xml_.skipCurrentElement();
+                leaveOut(objectPart(objects_[object], qualifiedName()));
             } else if (name == QLatin1String("ReflectanceSpectrum") ||
                        name == QLatin1String("EmissiveSpectrum")) {
                 readSpectrum(object, name == QLatin1String("EmissiveSpectrum"));
@@ -240,7 +268,7 @@ private:
                 readChannels(object, *element);
             } else {
                 unread_[object].push_back(QStringLiteral("%1 is not a colour the suite holds").arg(name));
-                xml_.skipCurrentElement();
+                leaveOut(objectPart(objects_[object], qualifiedName()));
             }
         }
     }
@@ -329,6 +357,12 @@ private:
     {
         auto map = core::makeRef<core::NameValueMap>();
         const QString name = attribute("Name");
+        if (name.toStdU16String() != layout::kLocationTags) {
+            // Its cc:Tag elements reach the caller as the colours' user map, but a write keeps only the
+            // Location tags.
+            unkept_.push_back(
+                objectPart(objects_[object], QStringLiteral("cc:TagCollection \"%1\"").arg(name)));
+        }
         while (xml_.readNextStartElement()) {
             if (isCore(QStringLiteral("Tag"))) {
                 map->set(attribute("Name").toStdU16String(), attribute("Value").toStdU16String());
@@ -549,7 +583,7 @@ private:
             } else if (isOwn(QStringLiteral("DisplayParams"))) {
                 readDisplayParams();
             } else {
-                xml_.skipCurrentElement();
+                leaveOut(QStringLiteral("The custom resource %1").arg(qualifiedName()));
             }
         }
     }
@@ -992,6 +1026,7 @@ private:
     // Per object, the colours that could not be read and why.
     std::vector<QStringList> unread_;
     std::vector<QString> skipped_;
+    std::vector<QString> unkept_;
     core::Ref<core::NameValueMap> attributes_;
     std::optional<StoredPrinterParams> printerParams_;
     std::optional<DisplayValues> displayValues_;

@@ -85,6 +85,7 @@ public:
         writeCustomResources();
         xml_.writeEndElement();
         xml_.writeEndDocument();
+        noteUnkeptElements();
         return text_;
     }
 
@@ -196,10 +197,22 @@ private:
 
     void note(const ColorObject& object, const QString& why)
     {
-        const QString text = QStringLiteral("Object \"%1\" (%2): %3.").arg(object.name, object.id, why);
+        noteText(QStringLiteral("Object \"%1\" (%2): %3.").arg(object.name, object.id, why));
+    }
+
+    void noteText(const QString& text)
+    {
         qCWarning(lcQuarzel).noquote() << text;
         if (unwritten_) {
             unwritten_->push_back(text);
+        }
+    }
+
+    // What the read of another writer's document met and the suite does not keep.
+    void noteUnkeptElements()
+    {
+        for (const QString& element : document_.unkeptElements) {
+            noteText(QStringLiteral("%1 is left out: the suite does not keep it.").arg(element));
         }
     }
 
@@ -242,12 +255,12 @@ private:
         if (object.colors.empty()) {
             return;
         }
-        const core::NameValueMap* location = object.colors.front()->userMap(u"Location");
+        const core::NameValueMap* location = object.colors.front()->userMap(layout::kLocationTags);
         if (!location) {
             return;
         }
         core(QStringLiteral("TagCollection"));
-        xml_.writeAttribute(QStringLiteral("Name"), QStringLiteral("Location"));
+        xml_.writeAttribute(QStringLiteral("Name"), QString::fromStdU16String(layout::kLocationTags));
         for (const auto& [key, value] : location->entries()) {
             coreTag(QString::fromStdU16String(key), QString::fromStdU16String(value));
         }
