@@ -10,6 +10,8 @@
 #include "support/TemporaryHome.h"
 #include "ui_ProfileSettingsForm.h"
 
+#include "KcCxf3Marshal.h"
+#include "KcDisplayParams.h"
 #include "KcImage.h"
 #include "KcUniString.h"
 #include "colour/CmykColorValue.h"
@@ -355,6 +357,32 @@ private slots:
         // Asked once whether to take the file's paper white and once whether to keep a copy in the assets.
         QCOMPARE(boxes.requests().size(), 2);
         QCOMPARE(boxes.captions().first(), QStringLiteral("White Point"));
+    }
+
+    // A display settings file holds display parameters: the page refuses it with a box naming what it
+    // holds and keeps its settings and title.
+    void droppedDisplaySettingsFileRefused()
+    {
+        m_settings->setColorSpace(1);
+        QVERIFY(m_page->saveSettingsTo(m_home.filePath(QStringLiteral("Matte Paper.sxf"))));
+        m_settings->setInkLimit(275);
+        int status = 0;
+        KcProfileParamsRef display = KcProfileDisplayParamsCreate(&status);
+        const QString text = CxfWrapper::instance()->marshalProfileParamsToCxf(display);
+        KcProfileParamsRelease(display);
+        const QString path = m_home.filePath(QStringLiteral("Studio.sxf"));
+        QVERIFY(CxfWrapper::writeCxfFile(path, text));
+        os::RecordingMessageBoxAnswerer boxes;
+        boxes.planAnswer(QMessageBox::No);
+        m_page->onLoadInProfileSettingsPage(path);
+        QVERIFY(!boxes.requests().isEmpty());
+        QCOMPARE(boxes.requests().last().text,
+                 QStringLiteral(
+                     "Failed to load %1 Profile Settings file.\nThe file holds display profile settings, "
+                     "which cannot be used here.")
+                     .arg(path));
+        QCOMPARE(m_settings->getInkLimit(), 275.0);
+        QCOMPARE(m_form->_printerProfileSettingsLabel->text(), QStringLiteral("Matte Paper"));
     }
 
     void perceptualPresets_data()
