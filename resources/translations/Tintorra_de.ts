@@ -1387,6 +1387,16 @@ Wenn Sie die Kalibrierung kennen, können Sie sie hier angeben.</translation>
         <source>This file contains different types of measurement data. Please select which type you would like to import:</source>
         <translation>Diese Datei enthält verschiedene Arten von Messdaten. Wählen Sie, welche Art Sie importieren möchten:</translation>
     </message>
+    <message>
+        <location filename="../../src/cxf/CxfWrapperParams.cpp" line="+231"/>
+        <source>The file holds display profile settings, which cannot be used here.</source>
+        <translation>Die Datei enthält Bildschirm-Profileinstellungen, die hier nicht verwendet werden können.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file holds printer profile settings, which cannot be used here.</source>
+        <translation>Die Datei enthält Drucker-Profileinstellungen, die hier nicht verwendet werden können.</translation>
+    </message>
 </context>
 <context>
     <name>DataAnalysisForm</name>
