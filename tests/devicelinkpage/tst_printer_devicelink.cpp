@@ -129,10 +129,10 @@ bool withEmbeddedPairs(const QString& from, const QString& to)
 
 // A copy of the reference display profile carrying, as the suite's display profiles do, display
 // parameters in its CxF data.
-bool withDisplayParameters(const QString& to)
+bool withDisplayParameters(const QString& to, const char* base = "sRGB-Profile.icc")
 {
     QFile::remove(to);
-    if (!QFile::copy(referenceProfile("sRGB-Profile.icc"), to))
+    if (!QFile::copy(referenceProfile(base), to))
         return false;
     int status = 0;
     KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
@@ -209,6 +209,7 @@ private slots:
     void linkFromEmbeddedSourceAndForwardTableTarget();
     void linkIsWrittenInTheChosenVersion_data();
     void linkIsWrittenInTheChosenVersion();
+    void displaySourceGivesNoBlackGeneration_data();
     void displaySourceGivesNoBlackGeneration();
     void stoppedBuildIsACancel();
     void targetWithoutPairsFails();
@@ -661,11 +662,21 @@ void TestPrinterDeviceLink::linkIsWrittenInTheChosenVersion()
 
 // A display profile's parameters have no black generation; the link's parameters are made without
 // asking the engine for one, which it would refuse.
+void TestPrinterDeviceLink::displaySourceGivesNoBlackGeneration_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::newRow("display profile") << "sRGB-Profile.icc";
+    // A printer profile whose CxF data holds display parameters: none of the printer calls is made
+    // on them, and they are released as what they are.
+    QTest::newRow("printer profile holding display parameters") << "CMYK-Profile.icc";
+}
+
 void TestPrinterDeviceLink::displaySourceGivesNoBlackGeneration()
 {
+    QFETCH(QString, base);
     LinkProfileInfo info;
     info.sourceProfile = dir_.filePath("screen.icc");
-    QVERIFY(withDisplayParameters(info.sourceProfile));
+    QVERIFY(withDisplayParameters(info.sourceProfile, qPrintable(base)));
     info.targetProfile = referenceProfile("CMYK-Profile.icc");
     engineRefusals.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectRefusals);
