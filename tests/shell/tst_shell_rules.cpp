@@ -92,6 +92,7 @@ void TestShellRules::helpTopic_data()
     QTest::newRow("colour printer first chart") << 25 << 8 << "cpmeasurefirstchart";
     QTest::newRow("colour printer other step") << 25 << 6 << "cpabout";
     QTest::newRow("black and white profile") << 26 << 14 << "bwsaveprinterprofile";
+    QTest::newRow("black and white second chart") << 26 << 42 << "bwprintsetupsecondchart";
     QTest::newRow("optimization keeps pane") << 7 << 8 << "";
     QTest::newRow("printer QA wedge") << 13 << 7 << "controlwedgeWorkflowPage";
     QTest::newRow("linearization patch set") << 9 << 6 << "linearization";

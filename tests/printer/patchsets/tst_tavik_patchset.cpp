@@ -17,6 +17,7 @@
 #include <lcms2.h>
 
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 using namespace KcCT;
@@ -28,6 +29,33 @@ QVector<double> cmykOf(const Patch& patch)
     ColorValue* value = nullptr;
     return patch.targetColor(9, value) && value ? value->coordinates() : QVector<double>();
 }
+
+// The chroma C*ab of each target patch as the CMYK profile it came from prints it.
+QVector<double> printedChroma(const QString& profile, const PatchList_t& target)
+{
+    QVector<double> chroma;
+    cmsHPROFILE cmyk = cmsOpenProfileFromFile(QFile::encodeName(profile).constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM transform =
+        cmsCreateTransform(cmyk, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    for (int i = 0; transform && i < target.size(); ++i) {
+        const QVector<double> ink = cmykOf(target.at(i));
+        if (ink.size() != 4) {
+            chroma.clear();
+            break;
+        }
+        cmsCIELab out;
+        cmsDoTransform(transform, ink.constData(), &out, 1);
+        chroma << std::hypot(out.a, out.b);
+    }
+    if (transform)
+        cmsDeleteTransform(transform);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(cmyk);
+    return chroma;
+}
+
+const double kNeutralChroma = 5.0 + 1e-6;
 
 } // namespace
 
@@ -162,26 +190,49 @@ private slots:
         PatchList_t target;
         QVERIFY(TavikChartGenerator::createTargetFromProfile(profile, target));
         QCOMPARE(target.size(), 100);
-        cmsHPROFILE cmyk = cmsOpenProfileFromFile(QFile::encodeName(profile).constData(), "r");
-        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-        cmsHTRANSFORM transform =
-            cmsCreateTransform(cmyk, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-        QVERIFY(transform);
-        int neutral = 0;
-        for (const Patch& patch : target) {
-            const QVector<double> ink = cmykOf(patch);
-            QCOMPARE(ink.size(), 4);
-            cmsCIELab out;
-            cmsDoTransform(transform, ink.constData(), &out, 1);
-            if (std::hypot(out.a, out.b) <= 5.0 + 1e-6)
-                ++neutral;
-        }
-        cmsDeleteTransform(transform);
-        cmsCloseProfile(lab);
-        cmsCloseProfile(cmyk);
+        const QVector<double> chroma = printedChroma(profile, target);
+        QCOMPARE(chroma.size(), 100);
+        const auto neutral =
+            std::count_if(chroma.begin(), chroma.end(), [](double c) { return c <= kNeutralChroma; });
         QVERIFY2(neutral >= 80, qPrintable(QString::number(neutral)));
         QVERIFY(!TavikChartGenerator::createTargetFromProfile(m_home.filePath(QStringLiteral("none.icc")),
                                                               target));
+    }
+
+    // The help of the step that prints the black-and-white second chart tells the user what the chart
+    // holds: it names the greys and, since the chart carries colour patches beside them, those too.
+    void bwSecondChartHelpNamesWhatTheChartHolds_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("greys");
+        QTest::addColumn<QString>("colours");
+        QTest::newRow("English") << "en"
+                                 << "grey"
+                                 << "colour patches";
+        QTest::newRow("German") << "de"
+                                << "grau"
+                                << "bunte Farbfelder";
+    }
+    void bwSecondChartHelpNamesWhatTheChartHolds()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, greys);
+        QFETCH(QString, colours);
+        const QString profile = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
+        PatchList_t target;
+        QVERIFY(TavikChartGenerator::createTargetFromProfile(profile, target));
+        const QVector<double> chroma = printedChroma(profile, target);
+        QCOMPARE(chroma.size(), target.size());
+        const bool holdsGreys =
+            std::any_of(chroma.begin(), chroma.end(), [](double c) { return c <= kNeutralChroma; });
+        const bool holdsColours =
+            std::any_of(chroma.begin(), chroma.end(), [](double c) { return c > 4 * kNeutralChroma; });
+
+        QFile page(QStringLiteral(TINTORRA_BIN_DIR "/Help/%1/bwprintsetupsecondchart.htm").arg(language));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        const QString help = QTextDocumentFragment::fromHtml(QString::fromUtf8(page.readAll())).toPlainText();
+        QCOMPARE(help.contains(greys, Qt::CaseInsensitive), holdsGreys);
+        QCOMPARE(help.contains(colours, Qt::CaseInsensitive), holdsColours);
     }
 
     void cmykTargetKindFollowsTheFixedChart()
