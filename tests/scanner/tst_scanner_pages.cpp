@@ -15,6 +15,7 @@
 #include "services/PalvixSettings.h"
 #include "services/WorkflowSettings.h"
 #include "support/TemporaryHome.h"
+#include "widgets/HeadsUpHelpWidget.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -120,6 +122,8 @@ private slots:
     void dropOfDrawnTargetCropsAtOnce();
     void rotationSwapsTheSize();
     void releasedScanLeavesNothingBehind();
+    void helpCoversTheDropArea_data();
+    void helpCoversTheDropArea();
     void resolutionAdviceBounds_data();
     void resolutionAdviceBounds();
     void resolutionAdviceWithFailedCrop();
@@ -352,6 +356,53 @@ void TestScannerPages::releasedScanLeavesNothingBehind()
     QCOMPARE(
         m_load->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
         QStringLiteral("loadImagePage"));
+}
+
+void TestScannerPages::helpCoversTheDropArea_data()
+{
+    QTest::addColumn<QSize>("size");
+    // Tall enough for the help to end above the load button, and so short that it covers all.
+    QTest::newRow("tall page") << QSize(1000, 700);
+    QTest::newRow("short page") << QSize(1000, 320);
+}
+
+// The help that opens over the drop page at its first showing stands above the drop area, whose
+// picture and text give way to it while it is shown and come back when the user closes it.
+void TestScannerPages::helpCoversTheDropArea()
+{
+    QFETCH(QSize, size);
+    PalvixSettings::instance()->setValue(QStringLiteral("ShowScannerGuiHint"), true);
+    const auto hintOff = qScopeGuard(
+        [] { PalvixSettings::instance()->setValue(QStringLiteral("ShowScannerGuiHint"), false); });
+    ScannerLoadTargetView page;
+    page.resize(size);
+    page.show();
+    auto* help = page.findChild<HeadsUpHelpWidget*>();
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible() && !help->isFading());
+    auto* stack = page.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    const QList<QWidget*> dropArea = {page.findChild<QWidget*>(QStringLiteral("label_8")),
+                                      page.findChild<QWidget*>(QStringLiteral("imgDropHintLbl"))};
+    QVERIFY(!dropArea.contains(nullptr));
+    QWidget* top = nullptr;
+    for (QObject* child : stack->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget->isVisible())
+            top = widget;
+    }
+    QCOMPARE(top, help);
+    for (QWidget* part : dropArea)
+        QVERIFY2(!part->isVisible() || !help->geometry().intersects(part->geometry().translated(
+                                           part->parentWidget()->mapTo(stack, QPoint(0, 0)))),
+                 qPrintable(part->objectName()));
+    const QPoint button =
+        page.findChild<QWidget*>(QStringLiteral("btnLoadImage1"))->mapTo(&page, QPoint(0, 0));
+
+    help->findChild<QPushButton*>(QStringLiteral("_closeButton"))->click();
+    QTRY_VERIFY(!help->isVisible());
+    for (QWidget* part : dropArea)
+        QVERIFY2(part->isVisible(), qPrintable(part->objectName()));
+    QCOMPARE(page.findChild<QWidget*>(QStringLiteral("btnLoadImage1"))->mapTo(&page, QPoint(0, 0)), button);
 }
 
 void TestScannerPages::rotationSwapsTheSize()

@@ -102,6 +102,14 @@ void ScannerLoadTargetView::setUpHint()
     // The overlay covers the stacked widget, whose size also changes with the other column's contents.
     m_form->stackedWidget->installEventFilter(this);
     m_form->btnLoadImage1->installEventFilter(this);
+    // The drop area's picture and text would show through the translucent overlay; they give way to
+    // it while it is shown, keeping their room so that the load button stays where it is.
+    m_hint->installEventFilter(this);
+    for (QLabel* part : {m_form->label_8, m_form->imgDropHintLbl}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
     m_hint->setSettingsKey(QStringLiteral("ShowScannerGuiHint"));
     m_hint->fadeOut();
     m_hintPending = m_hint->showAtStartupSetting();
@@ -542,7 +550,15 @@ bool ScannerLoadTargetView::eventFilter(QObject* watched, QEvent* event)
     if ((watched == m_form->stackedWidget && event->type() == QEvent::Resize) ||
         (watched == m_form->btnLoadImage1 && event->type() == QEvent::Move))
         m_hint->setGeometry(hintArea());
+    if (watched == m_hint && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        showDropArea(!m_hint->isVisibleTo(m_form->stackedWidget));
     return TargetView::eventFilter(watched, event);
+}
+
+void ScannerLoadTargetView::showDropArea(bool shown)
+{
+    for (QLabel* part : {m_form->label_8, m_form->imgDropHintLbl})
+        part->setVisible(shown);
 }
 
 // The overlay covers the page's view down to the load button, which stays readable and at hand

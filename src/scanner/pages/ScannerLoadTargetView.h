@@ -66,6 +66,7 @@ private slots:
 
 private:
     void setUpHint();
+    void showDropArea(bool shown);
     void fillTargetTypes();
     void selectTargetType(int typeId);
     void showTargetPicture(int typeId);
