@@ -53,14 +53,16 @@ bool BlackCurvePicker::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        m_plot->replot();
-        pickPoint(static_cast<QMouseEvent*>(event)->pos());
-        return true;
+    case QEvent::MouseButtonDblClick:
+        return press(*static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            m_dragging = false;
         canvas->setCursor(Qt::CrossCursor);
         return true;
     case QEvent::MouseMove:
-        dragPoint(static_cast<QMouseEvent*>(event)->pos());
+        if (m_dragging && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
+            dragPoint(static_cast<QMouseEvent*>(event)->pos());
         return true;
     case QEvent::FocusIn:
         highlightSelection(true);
@@ -75,11 +77,32 @@ bool BlackCurvePicker::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+bool BlackCurvePicker::press(const QMouseEvent& event)
+{
+    m_plot->canvas()->setFocus(Qt::MouseFocusReason);
+    if (event.button() == Qt::RightButton) {
+        removePointAt(event.pos());
+        return true;
+    }
+    if (event.button() != Qt::LeftButton)
+        return true;
+    m_dragging = true;
+    pickPoint(event.pos());
+    return true;
+}
+
+int BlackCurvePicker::closestPoint(const QPoint& position, double* distance) const
+{
+    QwtPlotCurve* curve = m_plot->pointCurve();
+    *distance = 0.0;
+    return curve && curve->dataSize() > 0 ? curve->closestPoint(position, distance) : -1;
+}
+
 void BlackCurvePicker::pickPoint(const QPoint& position)
 {
     QwtPlotCurve* curve = m_plot->pointCurve();
     double distance = 0.0;
-    const int closest = curve && curve->dataSize() > 0 ? curve->closestPoint(position, &distance) : -1;
+    const int closest = closestPoint(position, &distance);
     const int count = curve ? int(curve->dataSize()) : 0;
     const int xAxis = curve ? curve->xAxis() : QwtPlot::xBottom;
     const int yAxis = curve ? curve->yAxis() : QwtPlot::yRight;
@@ -88,17 +111,29 @@ void BlackCurvePicker::pickPoint(const QPoint& position)
     const BlackCurveRules::PickOutcome outcome =
         BlackCurveRules::pick(closest, distance, count, plotPosition);
     m_selectedPoint = outcome.selected;
+    m_plot->setSelectedPoint(m_selectedPoint);
     if (m_selectedPoint >= 0) {
         highlightSelection(true);
         m_plot->canvas()->setCursor(Qt::ClosedHandCursor);
         if (outcome.switchToCustom)
             emit sgSwitch2CustomMode();
-    } else {
-        if (outcome.addPoint)
-            emit sgAddPoint(outcome.l, outcome.k);
-        highlightSelection(false);
+        return;
     }
-    m_plot->setSelectedPoint(m_selectedPoint);
+    highlightSelection(false);
+    // The page selects the new point when it keeps it, so that the drag goes on with it.
+    if (outcome.addPoint)
+        emit sgAddPoint(outcome.l, outcome.k);
+}
+
+void BlackCurvePicker::removePointAt(const QPoint& position)
+{
+    double distance = 0.0;
+    const int closest = closestPoint(position, &distance);
+    if (closest < 0 || distance >= BlackCurveRules::kPickDistance)
+        return;
+    m_selectedPoint = closest;
+    m_plot->setSelectedPoint(closest);
+    emit sgRemovePoint(closest);
 }
 
 void BlackCurvePicker::dragPoint(const QPoint& position)
@@ -114,12 +149,13 @@ void BlackCurvePicker::dragPoint(const QPoint& position)
     const BlackCurveRules::DragOutcome outcome = BlackCurveRules::drag(points, m_selectedPoint, plotPosition);
     if (!outcome.moved)
         return;
-    // The points move before the changes are told, so that the curve the page answers with stands.
-    curve->setSamples(outcome.points);
+    const QPointF current = points.value(m_selectedPoint);
+    const BlackCurveRules::PointChange& dragged = outcome.changes.constLast();
+    if (dragged.l == current.x() && dragged.k == current.y())
+        return;
     for (const BlackCurveRules::PointChange& change : outcome.changes)
         emit sgPointChanged(change.index, change.l, change.k);
     highlightSelection(true);
-    m_plot->replot();
 }
 
 void BlackCurvePicker::highlightSelection(bool on)

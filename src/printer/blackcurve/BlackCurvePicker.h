@@ -3,12 +3,18 @@
 #include <QObject>
 
 class BlackCurvePlot;
+class QMouseEvent;
 class QPoint;
 class QwtPlotMarker;
 
 // Turns presses and moves on the curve plot's canvas into picks and drags
-// of the control points and into requests for new points, by the rules of
-// BlackCurveRules; the changes are announced, the page decides what to keep.
+// of the control points and into requests for new points and for taking
+// points out, by the rules of BlackCurveRules: a left press on a point takes
+// hold of it and a drag with the button held moves it, a left press (or
+// double click) away from every point asks for a new one there, which the
+// drag then moves on; a right press on a point asks to take it out. The
+// changes are announced, the page decides what to keep and answers with the
+// points the plot then holds.
 class BlackCurvePicker : public QObject
 {
     Q_OBJECT
@@ -23,6 +29,7 @@ signals:
     void sgPointChanged(int index, int l, int k);
     void sgAddPoint(int l, int k);
     void sgSwitch2CustomMode();
+    void sgRemovePoint(int index);
 
 public slots:
     void onSelectKLPoint(int index);
@@ -31,8 +38,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Answers whether the press was taken.
+    bool press(const QMouseEvent& event);
     void pickPoint(const QPoint& position);
+    void removePointAt(const QPoint& position);
     void dragPoint(const QPoint& position);
+    int closestPoint(const QPoint& position, double* distance) const;
     // Outlines the selected inner point; the point curve's own markers stay.
     void highlightSelection(bool on);
 
@@ -40,4 +51,6 @@ private:
     // Owned by the plot once attached.
     QwtPlotMarker* m_highlight;
     int m_selectedPoint = -1;
+    // A left button went down on the canvas and is still held.
+    bool m_dragging = false;
 };

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 
 #include <qwt_color_map.h>
-#include <qwt_curve_fitter.h>
 #include <qwt_interval.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
@@ -62,18 +61,14 @@ void BlackCurvePlot::setupPlot()
     m_splineCurve->setRenderHint(QwtPlotItem::RenderAntialiased);
     m_splineCurve->setPen(Qt::white, 3);
     m_splineCurve->setYAxis(QwtPlot::yRight);
-    m_splineCurve->setCurveAttribute(QwtPlotCurve::Fitted, true);
-    auto* fitter = new QwtSplineCurveFitter;
-    fitter->setFitMode(QwtSplineCurveFitter::ParametricSpline);
-    m_splineCurve->setCurveFitter(fitter);
+    // The samples are the engine's own curve, drawn as they come: a fit of
+    // its own would show a curve the engine never uses.
     m_splineCurve->attach(this);
 
     m_pointCurve = new QwtPlotCurve(QStringLiteral("KL-Values"));
     m_pointCurve->setRenderHint(QwtPlotItem::RenderAntialiased);
-    m_pointCurve->setPen(Qt::transparent);
+    m_pointCurve->setStyle(QwtPlotCurve::NoCurve);
     m_pointCurve->setYAxis(QwtPlot::yRight);
-    m_pointCurve->setSymbol(
-        new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::transparent), QPen(Qt::transparent), QSize(8, 8)));
     m_pointCurve->attach(this);
 
     setYAxisTitle(tr("K%"));
@@ -93,6 +88,10 @@ void BlackCurvePlot::setCurveColors(const QColor& barColor, const QColor& curveC
     showColorBar(axisWidget(QwtPlot::xBottom), barColor);
     if (m_splineCurve)
         m_splineCurve->setPen(curveColor, 3);
+    // The points the mouse takes hold of, outlined in the curve's colour.
+    if (m_pointCurve)
+        m_pointCurve->setSymbol(
+            new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::transparent), QPen(curveColor, 1), QSize(8, 8)));
 }
 
 void BlackCurvePlot::setCurveSamples(const double* xs, const double* ys, int count)

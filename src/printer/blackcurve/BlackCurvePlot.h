@@ -7,9 +7,9 @@
 
 class QwtPlotCurve;
 
-// The black-generation curve as a smooth spline on a black canvas with
-// white-to-ink colour bars on both axes; beside it the editable control
-// points, drawn invisibly, which the picker finds and moves.
+// The black-generation curve, sampled from the engine's own interpolation,
+// on a black canvas with white-to-ink colour bars on both axes; on it the
+// editable control points, which the picker finds and moves.
 class BlackCurvePlot : public QwtPlot
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "printer/blackcurve/BlackCurveRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace BlackCurveRules {
 
@@ -11,20 +12,18 @@ double clamp100(double value)
     return std::clamp(value, 0.0, 100.0);
 }
 
-QPointF clamped(const QPointF& point)
+// The tones point `index` may take. The black start may reach the paper
+// white's tone (black from paper white); every other inner point keeps one
+// unit from each neighbour.
+std::pair<double, double> toneRange(const QVector<QPointF>& points, int index)
 {
-    return {clamp100(point.x()), clamp100(point.y())};
-}
-
-// The dragged point's place before its right neighbour is looked at.
-QPointF draggedPosition(const QVector<QPointF>& moved, int selected, int count, const QPointF& position)
-{
-    if (selected == 1)
-        return clamped({position.x(), 0.0});
-    if (selected == count - 1)
-        return clamped({100.0, position.y()});
-    const double l = std::max(position.x(), moved[selected - 1].x());
-    return clamped({l, position.y()});
+    const int last = points.size() - 1;
+    if (index == last)
+        return {100.0, 100.0};
+    const double next = points[index + 1].x() - 1.0;
+    if (index == 1)
+        return {points[0].x(), std::min(next, kHighestBlackStart)};
+    return {points[index - 1].x() + 1.0, next};
 }
 
 } // namespace
@@ -37,8 +36,8 @@ PickOutcome pick(int closest, double distance, int pointCount, const QPointF& po
         outcome.switchToCustom = closest >= 2 && closest < pointCount - 1;
         return outcome;
     }
-    outcome.l = int(position.x());
-    outcome.k = int(position.y());
+    outcome.l = int(clamp100(position.x()));
+    outcome.k = int(clamp100(position.y()));
     outcome.addPoint = pointCount < kMaximumPoints;
     return outcome;
 }
@@ -46,36 +45,48 @@ PickOutcome pick(int closest, double distance, int pointCount, const QPointF& po
 DragOutcome drag(const QVector<QPointF>& points, int selected, const QPointF& position)
 {
     DragOutcome outcome;
-    const int count = points.size();
-    if (selected <= 0 || selected >= count)
+    if (selected <= 0 || selected >= points.size())
         return outcome;
-    QVector<QPointF> moved;
-    for (int i = 0; i < count; ++i) {
-        if (i != selected) {
-            moved.append(clamped(points[i]));
-            continue;
-        }
-        moved.append(draggedPosition(moved, selected, count, position));
-        // Black never falls along the tone axis: earlier points above it come down with it.
-        for (int j = i - 1; j >= 0; --j) {
-            if (moved[j].y() > moved[i].y()) {
-                moved[j].setY(moved[i].y());
-                outcome.changes.append({j, int(moved[j].x()), int(moved[j].y())});
-            }
-        }
+    const auto [lowest, highest] = toneRange(points, selected);
+    const int l = int(std::clamp(std::trunc(position.x()), lowest, std::max(lowest, highest)));
+    const int k = selected == 1 ? 0 : int(clamp100(position.y()));
+    QVector<QPointF> moved = points;
+    moved[selected] = QPointF(l, k);
+    moved = risingAround(moved, selected);
+    for (int j = 0; j < points.size(); ++j) {
+        if (j != selected && moved[j] != points[j])
+            outcome.changes.append({j, int(moved[j].x()), int(moved[j].y())});
     }
-    if (selected < count - 1) {
-        QPointF& point = moved[selected];
-        const QPointF& next = moved[selected + 1];
-        if (point.x() >= next.x() - 1)
-            point.setX(next.x() - 1);
-        if (point.y() >= next.y())
-            point.setY(next.y() - 1);
-    }
-    outcome.changes.append({selected, int(moved[selected].x()), int(moved[selected].y())});
+    outcome.changes.append({selected, l, k});
     outcome.moved = true;
-    outcome.points = moved;
     return outcome;
+}
+
+QVector<QPointF> risingAround(QVector<QPointF> points, int index)
+{
+    const double k = points[index].y();
+    for (int j = 0; j < points.size(); ++j) {
+        if ((j < index && points[j].y() > k) || (j > index && points[j].y() < k))
+            points[j].setY(k);
+    }
+    return points;
+}
+
+int insertionIndex(const QVector<QPointF>& points, double tone)
+{
+    if (points.size() < 2 || tone >= 100.0)
+        return -1;
+    const auto after = std::find_if(points.cbegin(), points.cend(),
+                                    [tone](const QPointF& point) { return point.x() >= tone; });
+    const int index = int(after - points.cbegin());
+    if (index < 2 || index >= points.size() || after->x() == tone)
+        return -1;
+    return index;
+}
+
+bool removable(int pointCount, int index)
+{
+    return index >= 2 && index <= pointCount - 2 && pointCount > kMinimumPoints;
 }
 
 } // namespace BlackCurveRules

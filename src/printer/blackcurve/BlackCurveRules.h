@@ -6,15 +6,22 @@
 
 // How presses and drags change a black curve's control points, apart from
 // any widget. Points are (x = L, the tone axis, y = K, the black amount),
-// both 0 to 100. Point 0 never moves, point 1 is the black start and keeps
-// K = 0, the last point is the maximum black and keeps L = 100, and an inner
-// point never passes its left neighbour.
+// both 0 to 100, in rising tone. Point 0 never moves, point 1 is the black
+// start and keeps K = 0, the last point is the maximum black and keeps
+// L = 100, and every point stays between its neighbours in tone, so the
+// curve drawn through them is K as a function of the tone. Black never
+// falls as the tone darkens: a dragged point lowers the earlier points
+// above it and raises the later ones below it.
 namespace BlackCurveRules {
 
 // A press selects a point this close to it, in pixels, or asks for a new one.
 constexpr double kPickDistance = 10.0;
 // New points are offered while the curve has fewer than this many.
 constexpr int kMaximumPoints = 12;
+// Inner points are removed while the curve keeps at least this many.
+constexpr int kMinimumPoints = 4;
+// The black start's slider ends here; dragging its point stops there too.
+constexpr double kHighestBlackStart = 90.0;
 
 struct PickOutcome
 {
@@ -44,11 +51,24 @@ struct PointChange
 struct DragOutcome
 {
     bool moved = false;
-    QVector<QPointF> points;
-    // In the order they are announced: lowered earlier points, then the dragged one.
+    // In the order they are announced: the points the drag pushed, from the
+    // first, then the dragged one; L and K truncated to whole percent.
     QList<PointChange> changes;
 };
 
+// The selected point follows the pointer as far as its role and its
+// neighbours in tone let it.
 DragOutcome drag(const QVector<QPointF>& points, int selected, const QPointF& position);
+
+// The points with the others pushed to point `index`'s black wherever they
+// would make black fall as the tone darkens.
+QVector<QPointF> risingAround(QVector<QPointF> points, int index);
+
+// Where a point at this tone goes in the curve: -1 when none may go there
+// (at or before the black start, at 100, or on a tone a point already has).
+int insertionIndex(const QVector<QPointF>& points, double tone);
+
+// Whether the point may be taken out: inner points only, while enough stay.
+bool removable(int pointCount, int index);
 
 } // namespace BlackCurveRules

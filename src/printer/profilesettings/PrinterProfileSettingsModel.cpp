@@ -8,6 +8,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "printer/blackcurve/BlackCurveRules.h"
 #include "records/charts/TestChartInfo.h"
 #include "records/lighting/OBCInfo.h"
 #include "records/profiles/ProfileSettingsInfo.h"
@@ -84,6 +85,7 @@ void PrinterProfileSettingsModel::setWorkflowColorSpace(eWorkflowType, int color
 
 void PrinterProfileSettingsModel::resetProfileSettings()
 {
+    m_customCurvePoints.clear();
     m_profileSettings->setDefaults(true);
 }
 
@@ -147,6 +149,8 @@ bool PrinterProfileSettingsModel::loadProfileSettingsFromProfile(const QString& 
 
 bool PrinterProfileSettingsModel::deSerializeProfileSettings(const QString& text, bool useWhitePoint)
 {
+    // A user's curve that was read takes the place of the one edited before.
+    m_customCurvePoints.clear();
     if (!m_cxfWrapper->deSerializeProfileSettingsFromCxf(engine(), text, *m_profileSettings, useWhitePoint,
                                                          &m_loadRefusal))
         return false;
@@ -178,16 +182,31 @@ BlackCoordinates PrinterProfileSettingsModel::blackControlPoints()
     QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
     const int maxBlack = int(m_profileSettings->getMaxBlack());
     const int blackStart = m_profileSettings->getBlackStart();
+    if (m_profileSettings->getBlackCurveType() != kCustomCurve)
+        return wrapper->blackCurvePresetPoints(maxBlack, blackStart, m_profileSettings->getBlackCurveType());
+    // A user's curve read from a file or a profile stands in the record.
     if (m_customCurvePoints.size() < kMinimumCurvePoints)
-        m_customCurvePoints = wrapper->blackCurvePresetPoints(maxBlack, blackStart, kStartingPreset);
-    if (m_profileSettings->getBlackCurveType() == kCustomCurve) {
-        if (m_customCurvePoints.size() >= 2) {
-            m_customCurvePoints[1] = {0.0, double(blackStart)};
-            m_customCurvePoints.last() = {double(maxBlack), 100.0};
-        }
-        return m_customCurvePoints;
-    }
-    return wrapper->blackCurvePresetPoints(maxBlack, blackStart, m_profileSettings->getBlackCurveType());
+        m_customCurvePoints = shownOrStartingCurve();
+    m_customCurvePoints[1] = {0.0, double(blackStart)};
+    m_customCurvePoints.last() = {double(maxBlack), 100.0};
+    return m_customCurvePoints;
+}
+
+BlackCoordinates PrinterProfileSettingsModel::shownOrStartingCurve() const
+{
+    const BlackCoordinates shown = m_profileSettings->getBlackCoordinates();
+    if (shown.size() >= kMinimumCurvePoints)
+        return shown;
+    return QuarzelSDKWrapper::instance()->blackCurvePresetPoints(
+        int(m_profileSettings->getMaxBlack()), m_profileSettings->getBlackStart(), kStartingPreset);
+}
+
+void PrinterProfileSettingsModel::makeBlackCurveCustom()
+{
+    if (m_profileSettings->getBlackCurveType() != kCustomCurve)
+        setBlackCurveType(kCustomCurve);
+    else if (m_customCurvePoints.size() < kMinimumCurvePoints)
+        m_customCurvePoints = shownOrStartingCurve();
 }
 
 void PrinterProfileSettingsModel::updateCurve(int channel)
@@ -220,36 +239,61 @@ void PrinterProfileSettingsModel::updateCurve(int channel)
     emit sgUpdateCurve(curve);
 }
 
+QVector<QPointF> PrinterProfileSettingsModel::shownControlPoints() const
+{
+    QVector<QPointF> points;
+    for (const BlackCoordinate& point : m_profileSettings->getBlackCoordinates())
+        points.append({point.L, point.K});
+    return points;
+}
+
+// The black start and the maximum black are settings of their own, which
+// the preset curves follow too; an inner point makes the curve the user's.
 void PrinterProfileSettingsModel::setCurvePoint(int index, int k, int l)
 {
-    if (index < 0 || index >= m_customCurvePoints.size())
+    const int count = m_profileSettings->getBlackCoordinates().size();
+    if (index <= 0 || index >= count)
         return;
-    m_customCurvePoints[index] = {double(k), double(l)};
+    if (index == 1) {
+        m_profileSettings->setBlackStart(l);
+    } else if (index == count - 1) {
+        m_profileSettings->setMaxBlack(k);
+    } else {
+        makeBlackCurveCustom();
+        m_customCurvePoints[index] = {double(k), double(l)};
+    }
+    afterBlackCurveChange();
     emit sgProfileSettingsUpdated(*m_profileSettings);
 }
 
 void PrinterProfileSettingsModel::addCurvePoint(int k, int l)
 {
-    const bool taken = std::any_of(m_customCurvePoints.cbegin(), m_customCurvePoints.cend(),
-                                   [k, l](const BlackCoordinate& p) { return p.L == l || p.K == k; });
-    if (taken || m_customCurvePoints.size() >= kMaximumCurvePoints)
+    const QVector<QPointF> shown = shownControlPoints();
+    const int index = BlackCurveRules::insertionIndex(shown, l);
+    if (index < 0 || shown.size() >= kMaximumCurvePoints)
         return;
-    int index = 0;
-    while (index < m_customCurvePoints.size() && m_customCurvePoints[index].L <= l)
-        ++index;
-    // The paper white and the black start stay the curve's first two points.
-    if (index < 2)
-        return;
-    m_customCurvePoints.insert(index, {double(k), double(l)});
+    makeBlackCurveCustom();
+    QVector<QPointF> points = shown;
+    points.insert(index, QPointF(l, std::clamp(k, 0, 100)));
+    points = BlackCurveRules::risingAround(points, index);
+    m_customCurvePoints.clear();
+    for (const QPointF& point : points)
+        m_customCurvePoints.append({point.y(), point.x()});
+    // A new point above the maximum black raises it.
+    if (points.last().y() > shown.last().y())
+        m_profileSettings->setMaxBlack(points.last().y());
+    afterBlackCurveChange();
     emit sgSelectKLPoint(index);
     emit sgProfileSettingsUpdated(*m_profileSettings);
 }
 
 void PrinterProfileSettingsModel::removeCurvePoint(int index)
 {
-    if (m_customCurvePoints.size() <= kMinimumCurvePoints || index < 0 || index >= m_customCurvePoints.size())
+    if (!BlackCurveRules::removable(m_profileSettings->getBlackCoordinates().size(), index))
         return;
+    makeBlackCurveCustom();
     m_customCurvePoints.removeAt(index);
+    afterBlackCurveChange();
     emit sgProfileSettingsUpdated(*m_profileSettings);
 }
 
@@ -284,8 +328,13 @@ void PrinterProfileSettingsModel::afterBlackCurveChange()
     emit sgRefreshPreviewImage();
 }
 
+// The user's curve starts as the one shown; a preset chosen again replaces it.
 void PrinterProfileSettingsModel::setBlackCurveType(int type)
 {
+    if (type == kCustomCurve && m_profileSettings->getBlackCurveType() != kCustomCurve)
+        m_customCurvePoints = shownOrStartingCurve();
+    else if (type != kCustomCurve)
+        m_customCurvePoints.clear();
     m_profileSettings->setBlackCurveType(type);
     afterBlackCurveChange();
 }

@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointF>
+#include <QVector>
 
 class CxfWrapper;
 namespace KcCT {
@@ -60,6 +62,8 @@ public:
     // Channel 0 black, 1 to 4 an extra ink.
     void updateCurve(int channel);
     const BlackCoordinates& customCurvePoints() const { return m_customCurvePoints; }
+    // Edits of the black curve's control points as the record shows them
+    // (index 1 the black start, the last the maximum black).
     void setCurvePoint(int index, int k, int l);
     void addCurvePoint(int k, int l);
     void removeCurvePoint(int index);
@@ -148,6 +152,10 @@ public slots:
 private:
     bool deSerializeProfileSettings(const QString& text, bool useWhitePoint);
     BlackCoordinates blackControlPoints();
+    // The control points shown, or the starting preset's when none are.
+    BlackCoordinates shownOrStartingCurve() const;
+    QVector<QPointF> shownControlPoints() const;
+    void makeBlackCurveCustom();
     void afterBlackCurveChange();
 
     TestChartInfo* m_testChartInfo;

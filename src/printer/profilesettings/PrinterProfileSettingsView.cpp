@@ -133,8 +133,8 @@ void PrinterProfileSettingsView::connectModel()
             [this](KcCT::eIlluminationMode mode) { onUpdateWhitePointValues(int(mode)); });
 }
 
-// A press on the curve picks or adds a point, a drag moves it, Delete takes it away; the model
-// answers each change with the curve the plot then holds, and names the point an add selects.
+// A press on the curve picks or adds a point, a drag moves it, Delete or a right click takes it away; the
+// model answers each change with the curve the plot then holds, and names the point an add selects.
 void PrinterProfileSettingsView::connectCurveEditor()
 {
     connect(m_curvePicker, &BlackCurvePicker::sgPointChanged, this,
@@ -143,6 +143,8 @@ void PrinterProfileSettingsView::connectCurveEditor()
     connect(m_curvePicker, &BlackCurvePicker::sgSwitch2CustomMode, this,
             &PrinterProfileSettingsView::onSwitch2CustomMode);
     connect(m_curvePlot, &BlackCurvePlot::sgRemovePoint, this, &PrinterProfileSettingsView::onRemovePoint);
+    connect(m_curvePicker, &BlackCurvePicker::sgRemovePoint, this,
+            &PrinterProfileSettingsView::onRemovePoint);
     connect(m_model, &PrinterProfileSettingsModel::sgSelectKLPoint, m_curvePicker,
             &BlackCurvePicker::onSelectKLPoint);
 }

@@ -30,7 +30,8 @@ QStringList blackCurveTexts()
     return {PrinterProfileSettingsView::tr("min"),    PrinterProfileSettingsView::tr("light"),
             PrinterProfileSettingsView::tr("light+"), PrinterProfileSettingsView::tr("med"),
             PrinterProfileSettingsView::tr("med+"),   PrinterProfileSettingsView::tr("heavy"),
-            PrinterProfileSettingsView::tr("heavy+"), PrinterProfileSettingsView::tr("max")};
+            PrinterProfileSettingsView::tr("heavy+"), PrinterProfileSettingsView::tr("max"),
+            PrinterProfileSettingsView::tr("Custom")};
 }
 
 QStringList inkCurveTexts()
@@ -67,7 +68,7 @@ void PrinterProfileSettingsView::resetBlackGenerationControls()
     setLimits(m_form->_blackWidthGss, 0, 100);
     setLimits(m_form->_blackStartHueLikenessGss, 0, 90);
     setLimits(m_form->_maxBlackNeutralAmountGss, 0, 100);
-    setLimits(m_form->_separationRangeGss, 0, 7);
+    setLimits(m_form->_separationRangeGss, 0, kCustomCurve);
     m_form->_separationRangeGss->setUseText(true);
     m_form->_separationRangeGss->setTextList(blackCurveTexts());
     setLimits(m_form->_contrastGss, -50, 50);
@@ -159,7 +160,7 @@ void PrinterProfileSettingsView::onProfileSettingsUpdated(const ProfileSettingsI
     m_form->_maxBlackNeutralAmountGss->setData(int(record.getMaxBlack()));
     m_form->_blackStartHueLikenessGss->setData(record.getBlackStart());
     m_form->_chromeAdaptComboBox->setCurrentIndex(record.getChromaticAdaptation());
-    if (m_selectedInk == 0 && record.getBlackCurveType() >= 0 && record.getBlackCurveType() <= 7)
+    if (m_selectedInk == 0 && record.getBlackCurveType() >= 0 && record.getBlackCurveType() <= kCustomCurve)
         m_form->_separationRangeGss->setData(record.getBlackCurveType());
     selectNamed(m_form->_perceptualRenderingComboBox, ProfileSettingsInfo::perceptualTypeNames(),
                 record.getPerceptualType());
@@ -190,6 +191,8 @@ void PrinterProfileSettingsView::onUpdateCurve(const QList<BlackCoordinate>& cur
     if (editsBlackCurve()) {
         for (const BlackCoordinate& point : m_model->profileSettings().getBlackCoordinates())
             controlPoints.append({point.L, point.K});
+        // The preset field names the curve shown: "Custom" once the user has edited it.
+        m_form->_separationRangeGss->setData(m_model->getBlackCurveType());
     }
     m_curvePlot->setControlPoints(controlPoints);
 }
@@ -375,7 +378,7 @@ void PrinterProfileSettingsView::onMaxBlackNeutralAmountDataChanged(float newVal
 void PrinterProfileSettingsView::onSeparationsRangeDataChanged(float newValue)
 {
     const int type = int(newValue);
-    if (m_selectedInk == 0 && type >= 0 && type <= 7)
+    if (m_selectedInk == 0 && type >= 0 && type <= kCustomCurve)
         m_model->setBlackCurveType(type);
     else if (m_selectedInk > 0 && type >= 0 && type <= 4)
         m_model->setExtraInkCurveType(m_selectedInk, type);
@@ -595,34 +598,23 @@ void PrinterProfileSettingsView::onSwitch2CustomMode()
 
 void PrinterProfileSettingsView::onAddPoint(int newXvalue, int newYvalue)
 {
-    if (!editsBlackCurve())
-        return;
-    onSwitch2CustomMode();
-    m_model->addCurvePoint(newYvalue, newXvalue);
-    m_model->updateCurve(0);
+    if (editsBlackCurve())
+        m_model->addCurvePoint(newYvalue, newXvalue);
 }
 
 void PrinterProfileSettingsView::onRemovePoint(int index)
 {
-    // The paper white, the black start and the maximum black hold the curve's ends.
-    if (!editsBlackCurve() || index <= 1 || index >= m_model->customCurvePoints().size() - 1)
+    if (!editsBlackCurve())
         return;
-    const int count = m_model->customCurvePoints().size();
+    const int count = m_model->profileSettings().getBlackCoordinates().size();
     m_model->removeCurvePoint(index);
     // The removed point was the selected one: a second Delete must not take its neighbour.
-    if (m_model->customCurvePoints().size() < count)
+    if (m_model->profileSettings().getBlackCoordinates().size() < count)
         m_curvePicker->onSelectKLPoint(-1);
-    m_model->updateCurve(0);
 }
 
 void PrinterProfileSettingsView::onPointChanged(int index, int newXvalue, int newYvalue)
 {
-    if (!editsBlackCurve() || index <= 0)
-        return;
-    if (index == 1)
-        newYvalue = 0;
-    if (index == m_model->customCurvePoints().size() - 1)
-        newXvalue = 100;
-    m_model->setCurvePoint(index, newYvalue, newXvalue);
-    m_model->updateCurve(0);
+    if (editsBlackCurve())
+        m_model->setCurvePoint(index, newYvalue, newXvalue);
 }

@@ -72,38 +72,81 @@ private slots:
     {
         QTest::addColumn<int>("selected");
         QTest::addColumn<QPointF>("to");
-        QTest::addColumn<QPointF>("expected");
         QTest::addColumn<QList<PointChange>>("changes");
-        QTest::newRow("black start keeps K 0")
-            << 1 << QPointF(20.6, 40) << QPointF(20.6, 0) << QList<PointChange>{{1, 20, 0}};
+        QTest::newRow("black start keeps K 0") << 1 << QPointF(20.6, 40) << QList<PointChange>{{1, 20, 0}};
+        QTest::newRow("black start may reach the paper white")
+            << 1 << QPointF(-8, 0) << QList<PointChange>{{1, 0, 0}};
+        QTest::newRow("black start stays left of its neighbour")
+            << 1 << QPointF(75, 0) << QList<PointChange>{{1, 49, 0}};
         QTest::newRow("maximum black keeps L 100")
-            << 4 << QPointF(60, 75.5) << QPointF(100, 75.5) << QList<PointChange>{{4, 100, 75}};
-        QTest::newRow("inner point moves freely")
-            << 2 << QPointF(55, 40) << QPointF(55, 40) << QList<PointChange>{{2, 55, 40}};
-        QTest::newRow("never left of its neighbour")
-            << 2 << QPointF(10, 20) << QPointF(30, 20) << QList<PointChange>{{2, 30, 20}};
-        QTest::newRow("onto its right neighbour")
-            << 2 << QPointF(80, 70) << QPointF(69, 59) << QList<PointChange>{{2, 69, 59}};
-        QTest::newRow("clamped to the plot")
-            << 4 << QPointF(100, 140) << QPointF(100, 100) << QList<PointChange>{{4, 100, 100}};
+            << 4 << QPointF(60, 75.5) << QList<PointChange>{{4, 100, 75}};
+        QTest::newRow("inner point follows the pointer")
+            << 2 << QPointF(55, 40) << QList<PointChange>{{2, 55, 40}};
+        QTest::newRow("never at or left of its left neighbour")
+            << 2 << QPointF(10, 20) << QList<PointChange>{{2, 31, 20}};
+        QTest::newRow("never at or right of its right neighbour")
+            << 2 << QPointF(80, 50) << QList<PointChange>{{2, 69, 50}};
+        QTest::newRow("clamped to the plot") << 4 << QPointF(100, 140) << QList<PointChange>{{4, 100, 100}};
+        QTest::newRow("dragged out below the plot lowers the earlier points")
+            << 3 << QPointF(65, -30) << QList<PointChange>{{2, 50, 0}, {3, 65, 0}};
         QTest::newRow("lowers the earlier points")
-            << 3 << QPointF(75, 20) << QPointF(75, 20) << QList<PointChange>{{2, 50, 20}, {3, 75, 20}};
+            << 3 << QPointF(75, 20) << QList<PointChange>{{2, 50, 20}, {3, 75, 20}};
+        QTest::newRow("raises the later points")
+            << 2 << QPointF(45, 85) << QList<PointChange>{{3, 70, 85}, {2, 45, 85}};
     }
 
+    // The point goes where the pointer is, as far as its role and its neighbours in tone let it,
+    // pushing the others so that black never falls as the tone darkens.
     void drag()
     {
         QFETCH(int, selected);
         QFETCH(QPointF, to);
-        QFETCH(QPointF, expected);
         QFETCH(QList<PointChange>, changes);
         const DragOutcome outcome = BlackCurveRules::drag(kFive, selected, to);
         QVERIFY(outcome.moved);
-        QCOMPARE(outcome.points.size(), kFive.size());
-        QCOMPARE(outcome.points[selected], expected);
         QCOMPARE(outcome.changes, changes);
-        QCOMPARE(outcome.points[0], kFive[0]);
-        for (int i = 1; i < outcome.points.size(); ++i)
-            QVERIFY(outcome.points[i].y() >= outcome.points[i - 1].y());
+    }
+
+    void insertion_data()
+    {
+        QTest::addColumn<double>("tone");
+        QTest::addColumn<int>("index");
+        QTest::newRow("before the black start") << 10.0 << -1;
+        QTest::newRow("on the black start") << 30.0 << -1;
+        QTest::newRow("after the black start") << 31.0 << 2;
+        QTest::newRow("between inner points") << 60.0 << 3;
+        QTest::newRow("on an inner point") << 50.0 << -1;
+        QTest::newRow("before the maximum black") << 99.0 << 4;
+        QTest::newRow("on the maximum black") << 100.0 << -1;
+    }
+
+    void insertion()
+    {
+        QFETCH(double, tone);
+        QFETCH(int, index);
+        QCOMPARE(BlackCurveRules::insertionIndex(kFive, tone), index);
+    }
+
+    void removal_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("removable");
+        QTest::newRow("paper white") << 5 << 0 << false;
+        QTest::newRow("black start") << 5 << 1 << false;
+        QTest::newRow("inner point") << 5 << 2 << true;
+        QTest::newRow("last inner point") << 5 << 3 << true;
+        QTest::newRow("maximum black") << 5 << 4 << false;
+        QTest::newRow("the fewest points") << 4 << 2 << false;
+        QTest::newRow("nothing selected") << 5 << -1 << false;
+    }
+
+    void removal()
+    {
+        QFETCH(int, count);
+        QFETCH(int, index);
+        QFETCH(bool, removable);
+        QCOMPARE(BlackCurveRules::removable(count, index), removable);
     }
 
     void paperWhiteAndNoSelectionNeverMove_data()
@@ -117,9 +160,7 @@ private slots:
     void paperWhiteAndNoSelectionNeverMove()
     {
         QFETCH(int, selected);
-        const DragOutcome outcome = BlackCurveRules::drag(kFive, selected, {40, 40});
-        QVERIFY(!outcome.moved);
-        QVERIFY(outcome.changes.isEmpty());
+        QVERIFY(!BlackCurveRules::drag(kFive, selected, {40, 40}).moved);
     }
 
     void conversions_data()

@@ -161,7 +161,8 @@ private slots:
         const BlackCoordinates four = points({{0, 0}, {0, 30}, {60, 70}, {100, 100}});
         QTest::newRow("add between") << four << "add" << 30 << 50 << 0
                                      << points({{0, 0}, {0, 30}, {30, 50}, {60, 70}, {100, 100}});
-        QTest::newRow("add with a taken K") << four << "add" << 60 << 50 << 0 << four;
+        QTest::newRow("add with a taken K")
+            << four << "add" << 60 << 50 << 0 << points({{0, 0}, {0, 30}, {60, 50}, {60, 70}, {100, 100}});
         QTest::newRow("add with a taken L") << four << "add" << 20 << 70 << 0 << four;
         QTest::newRow("add before the black start") << four << "add" << 5 << 10 << 0 << four;
         BlackCoordinates twelve = points({{0, 0}, {0, 30}});

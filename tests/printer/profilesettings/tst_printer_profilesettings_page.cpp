@@ -5,6 +5,7 @@
 // through the engine.
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsView.h"
+#include "support/BlackCurveMouse.h"
 #include "support/BrightenedPrint.h"
 #include "support/SectionArrow.h"
 #include "support/TemporaryHome.h"
@@ -532,9 +533,11 @@ private slots:
         m_model->updateCurve(0);
         m_page->onSwitch2CustomMode();
         QCOMPARE(m_settings->getBlackCurveType(), 8);
-        // The black start keeps K 0 and follows its slider; an inner point takes what it is given.
+        // The black start keeps K 0 and moves its slider with it; an inner point takes what it is given.
         m_page->onPointChanged(1, 40, 30);
-        QCOMPARE(m_model->customCurvePoints()[1], (BlackCoordinate{0.0, 30.0}));
+        QCOMPARE(m_model->customCurvePoints()[1], (BlackCoordinate{0.0, 40.0}));
+        QCOMPARE(m_settings->getBlackStart(), 40);
+        QCOMPARE(m_form->_blackStartHueLikenessGss->value(), 40.0f);
         m_page->onPointChanged(2, 45, 20);
         QCOMPARE(m_model->customCurvePoints()[2], (BlackCoordinate{20.0, 45.0}));
         const BlackCoordinates before = m_model->customCurvePoints();
@@ -949,17 +952,12 @@ private:
 
     QPoint canvasPoint(double l, double k) const
     {
-        const BlackCurvePlot* plot = m_page->curvePlot();
-        return QPoint(qRound(plot->transform(QwtPlot::xBottom, l)),
-                      qRound(plot->transform(QwtPlot::yRight, k)));
+        return BlackCurveMouse(m_page->curvePlot()).canvasPoint(l, k);
     }
 
-    // Where on the curve a canvas point lies, L as x and K as y, truncated as the editor reads it.
     QPoint plotPoint(const QPoint& canvas) const
     {
-        const BlackCurvePlot* plot = m_page->curvePlot();
-        return QPoint(int(plot->invTransform(QwtPlot::xBottom, canvas.x())),
-                      int(plot->invTransform(QwtPlot::yRight, canvas.y())));
+        return BlackCurveMouse(m_page->curvePlot()).plotPoint(canvas);
     }
 
     static int indexOf(const BlackCoordinates& points, const QPoint& point)
@@ -967,10 +965,9 @@ private:
         return points.indexOf(BlackCoordinate{double(point.y()), double(point.x())});
     }
 
-    static void moveTo(QWidget* canvas, const QPoint& position)
+    void moveTo(QWidget*, const QPoint& position) const
     {
-        QMouseEvent move(QEvent::MouseMove, position, Qt::LeftButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(canvas, &move);
+        BlackCurveMouse(m_page->curvePlot()).moveTo(position);
     }
 
     const QString m_pictures = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
