@@ -250,10 +250,19 @@ public:
     bool createOBCPrinterProfile(const QString& profilePath, const TestChartInfo& chart,
                                  const ProfileSettingsInfo& settings,
                                  const KcCT::ViewingIlluminant& illuminant, const OBCInfo& obc, int* status);
+    // The optimized profile keeps the separation the source was made with
+    // (see setSourceSeparation); settings give the rest.
     bool optimizePrinterProfile(const QString& destinationPath, const QString& sourceProfilePath,
                                 const ProfileSettingsInfo& settings, const TestChartInfo& chart,
                                 KcCT::PatchList_t patches, QString* errorMessage, int measurementCondition,
                                 int workflowType, int* status);
+    // Puts into params the black generation (curve, black start, maximum
+    // black, width, separation method), the ink limit and the extra inks'
+    // generations of the printer parameters the source profile's CxF data
+    // carries; where it has none, the black generation and the ink limit of
+    // the settings, in the engine colour space given.
+    bool setSourceSeparation(KcProfileParamsRef params, const QString& sourceProfilePath,
+                             const ProfileSettingsInfo& settings, int engineColorSpace);
     // The standard CMYK+N profile of 6 to 9 solids (paper, C, M, Y, K and
     // the extra inks) at profilePath; the caller picks the path by count.
     bool createCmykPlusNProfile(const KcCT::PatchList_t& patches, const QString& profilePath,

@@ -5,6 +5,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "engine/QuarzelUtilities.h"
 
+#include "KcBlackGeneration.h"
 #include "KcColor.h"
 #include "KcMap.h"
 #include "KcPrinterBuild.h"
@@ -20,6 +21,7 @@
 #include "colour/patches/PatchUtilities.h"
 #include "cxf/Cxf3OBCProfileFile.h"
 #include "cxf/Cxf3ProfileFile.h"
+#include "cxf/CxfWrapper.h"
 #include "cxf/ProfileBuildEngine.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -51,6 +53,9 @@ Logger* mainLog()
 
 struct Releaser
 {
+    void operator()(_KcBlackGeneration* generation) const { KcBlackGenerationRelease(generation); }
+    void operator()(_KcInkLimit* limit) const { KcInkLimitRelease(limit); }
+    void operator()(_KcInkGeneration* generation) const { KcInkGenerationRelease(generation); }
     void operator()(_KcNameValueMap* map) const { KcNameValueMapRelease(map); }
     void operator()(_KcProfileParams* params) const { KcProfilePrinterParamsRelease(params); }
     void operator()(_KcProfile* profile) const { KcProfileRelease(profile); }
@@ -383,6 +388,73 @@ bool QuarzelSDKWrapper::createCmykPlusNProfile(const KcCT::PatchList_t& patches,
     return true;
 }
 
+namespace {
+
+// The printer parameters a profile's CxF data carries; null without.
+Owned<_KcProfileParams> embeddedPrinterParams(const QString& profilePath)
+{
+    const QString text = CxfWrapper::instance()->getCxfDataFromProfile(profilePath);
+    if (text.isEmpty())
+        return nullptr;
+    return Owned<_KcProfileParams>(CxfWrapper::instance()->unmarshalProfileParamsFromCxf(text));
+}
+
+bool hasBlackGeneration(KcProfileParamsRef params)
+{
+    int status = 0;
+    return params && KcProfilePrinterParamsHasBlackGeneration(params, &status) && status == 0;
+}
+
+bool hasInkLimit(KcProfileParamsRef params)
+{
+    int status = 0;
+    return params && KcProfilePrinterParamsHasInkLimit(params, &status) && status == 0;
+}
+
+// Every extra ink's generation the source has, into the target.
+bool copyExtraInkGenerations(KcProfileParamsRef source, KcProfileParamsRef target)
+{
+    for (int ink = 1; ink <= 4; ++ink) {
+        int status = 0;
+        if (!KcProfilePrinterParamsHasExtraColorInkGeneration(source, ink, &status) || status != 0)
+            continue;
+        Owned<_KcInkGeneration> generation(
+            KcProfilePrinterParamsExtraColorInkGenerationCopy(source, ink, &status));
+        if (!generation || status != 0)
+            return false;
+        KcProfilePrinterParamsSetExtraColorInkGeneration(target, generation.get(), ink, &status);
+        if (status != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool QuarzelSDKWrapper::setSourceSeparation(KcProfileParamsRef params, const QString& sourceProfilePath,
+                                            const ProfileSettingsInfo& settings, int engineColorSpace)
+{
+    const Owned<_KcProfileParams> source = embeddedPrinterParams(sourceProfilePath);
+    int status = 0;
+    Owned<_KcBlackGeneration> black(hasBlackGeneration(source.get())
+                                        ? KcProfilePrinterParamsBlackGenerationCopy(source.get(), &status)
+                                        : createBlackGen(settings, &status));
+    if (!black || status != 0)
+        return false;
+    KcProfilePrinterParamsSetBlackGeneration(params, black.get(), &status);
+    if (status != 0)
+        return false;
+    Owned<_KcInkLimit> limit(hasInkLimit(source.get())
+                                 ? KcProfilePrinterParamsInkLimitCopy(source.get(), &status)
+                                 : KcInkLimitCreate(engineColorSpace, int(settings.getInkLimit()), &status));
+    if (!limit || status != 0)
+        return false;
+    KcProfilePrinterParamsSetInkLimit(params, limit.get(), &status);
+    if (status != 0)
+        return false;
+    return !source || copyExtraInkGenerations(source.get(), params);
+}
+
 bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath,
                                                const QString& sourceProfilePath,
                                                const ProfileSettingsInfo& settings,
@@ -414,6 +486,10 @@ bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath,
         QVector<KcColorRef> targets;
         QVector<KcColorRef> measured;
         const int engineSpace = TestChartEnums::toEngineColorSpace(chart.colorSpace());
+        if (!setSourceSeparation(params.get(), sourceProfilePath, settings, engineSpace))
+            throw Exception(QStringLiteral("%1 -> Error taking the source profile's separation into the "
+                                           "optimization's parameters")
+                                .arg(TINTORRA_LOG_LOCATION));
         if (obcSource) {
             mainLog()->info(QStringLiteral("%1 Is an OBC Profile.").arg(sourceProfilePath));
             if (!hasCondition(patches, kConditionM0) || !hasCondition(patches, kConditionM2)) {

@@ -203,7 +203,80 @@ private slots:
         QCOMPARE(read.getPerceptualType(), 1);
     }
 
+    void optimizationKeepsTheSourcesBlack_data()
+    {
+        QTest::addColumn<bool>("heavySource");
+        QTest::addColumn<bool>("sourceCarriesSettings");
+        QTest::addColumn<bool>("heavyCaller");
+        QTest::newRow("the source's black over the caller's") << true << true << false;
+        QTest::newRow("the source's default over the caller's black") << false << true << true;
+        QTest::newRow("the caller's black where the source carries none") << false << false << true;
+    }
+
+    // Optimizing with a few new measurements keeps the separation the profile was made with, which its
+    // CxF data carries; only a profile without them takes the black of the optimization's settings.
+    void optimizationKeepsTheSourcesBlack()
+    {
+        QFETCH(bool, heavySource);
+        QFETCH(bool, sourceCarriesSettings);
+        QFETCH(bool, heavyCaller);
+        const bool heavyExpected = sourceCarriesSettings ? heavySource : heavyCaller;
+        const KcCT::PatchList_t all = fograPatches();
+        m_chart.setCorePatches(all);
+        if (heavyExpected)
+            setHeavyBlack(m_settings);
+        const QString expected = build("expected.icc");
+        m_settings.setDefaults(true);
+        m_settings.setColorSpace(1);
+        m_settings.setAtoBTableSize(0);
+        m_settings.setBtoATableSize(0);
+        if (heavySource)
+            setHeavyBlack(m_settings);
+        m_settings.setEnableCxfData(sourceCarriesSettings);
+        const QString source = build("source.icc");
+        QVERIFY(!expected.isEmpty() && !source.isEmpty());
+        KcCT::PatchList_t fresh;
+        for (int i = 0; i < all.size(); i += 40)
+            fresh.append(all.at(i));
+        ProfileSettingsInfo caller;
+        caller.setColorSpace(1);
+        if (heavyCaller)
+            setHeavyBlack(caller);
+        const QString optimized = m_home.filePath(QStringLiteral("optimized.icc"));
+        int status = -1;
+        QVERIFY(QuarzelSDKWrapper::instance()->optimizePrinterProfile(
+            optimized, source, caller, m_chart, fresh, nullptr, kM2,
+            int(eWorkflowType::PrinterProfileOptimization), &status));
+        QCOMPARE(status, 0);
+        LabToCmyk wanted(expected);
+        LabToCmyk from(source);
+        LabToCmyk after(optimized);
+        QVERIFY(wanted.isValid() && from.isValid() && after.isValid());
+        QString differences;
+        for (double L : {30.0, 50.0, 70.0}) {
+            const double k = wanted(L, 0, 0)[3];
+            const double optimizedK = after(L, 0, 0)[3];
+            qInfo("L* %.0f: K %.2f in the source, %.2f expected, %.2f optimized", L, from(L, 0, 0)[3], k,
+                  optimizedK);
+            if (std::abs(optimizedK - k) > 1.0)
+                differences += QStringLiteral(" L* %1: K %2 against %3").arg(L).arg(optimizedK).arg(k);
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    }
+
 private:
+    // Far from the defaults: the heaviest preset from an early black start, a lower maximum, a wider
+    // black and a lower ink limit.
+    static void setHeavyBlack(ProfileSettingsInfo& settings)
+    {
+        settings.setBlackStart(10);
+        settings.setMaxBlack(95);
+        settings.setBlackCurveType(7);
+        settings.setBlackCoordinates(QuarzelSDKWrapper::instance()->blackCurvePresetPoints(95, 10, 7));
+        settings.setBlackWidth(80);
+        settings.setInkLimit(280);
+    }
+
     QString build(const char* name)
     {
         const QString path = m_home.filePath(QLatin1String(name));
