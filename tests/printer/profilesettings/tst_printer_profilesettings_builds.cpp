@@ -3,8 +3,10 @@
 // page writes: full black separation puts more black on the neutral axis,
 // the total ink limit holds across the colour-to-device table, and the
 // viewing light moves the media white.
+#include "ColorimetricTables.h"
 #include "FograPatches.h"
 #include "KeepStandard.h"
+#include "PrinterProfileBuilds.h"
 #include "TemporaryHome.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "profiling/creation/CreateProfileThread.h"
@@ -64,42 +66,6 @@ KcCT::PatchList_t spectralPatches(const KcCT::PatchList_t& targets)
     return patches;
 }
 
-// Lab to CMYK through the profile's colorimetric colour-to-device table.
-class LabToCmyk
-{
-public:
-    explicit LabToCmyk(const QString& path)
-        : m_profile(cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r")),
-          m_lab(cmsCreateLab4Profile(nullptr))
-    {
-        if (m_profile)
-            m_transform = cmsCreateTransform(m_lab, TYPE_Lab_DBL, m_profile, TYPE_CMYK_DBL,
-                                             INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
-    }
-    ~LabToCmyk()
-    {
-        if (m_transform)
-            cmsDeleteTransform(m_transform);
-        cmsCloseProfile(m_lab);
-        if (m_profile)
-            cmsCloseProfile(m_profile);
-    }
-    bool isValid() const { return m_transform; }
-    std::array<double, 4> operator()(double L, double a, double b) const
-    {
-        const cmsCIELab lab{L, a, b};
-        std::array<double, 4> cmyk{};
-        cmsDoTransform(m_transform, &lab, cmyk.data(), 1);
-        return cmyk;
-    }
-    cmsHPROFILE profile() const { return m_profile; }
-
-private:
-    cmsHPROFILE m_profile;
-    cmsHPROFILE m_lab;
-    cmsHTRANSFORM m_transform = nullptr;
-};
-
 } // namespace
 
 class TestPrinterProfileSettingsBuilds : public QObject
@@ -110,11 +76,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        EngineBlackCurvePresets::install();
-        KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
-        CxfWrapper::setCalibrationQuestion(&m_keep);
-        WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
-        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+        enterPrinterProfileBuilds(&m_keep);
         const KcCT::PatchList_t patches = fograPatches();
         QVERIFY2(!patches.isEmpty(), "install icc-profiles-free (tools/deps.sh)");
         m_chart.setColorSpace(1);
@@ -140,8 +102,8 @@ private slots:
         const QString normal = build("normal.icc");
         m_model->setUseMaximumBlack(true);
         const QString full = build("full-black.icc");
-        LabToCmyk normalMap(normal);
-        LabToCmyk fullMap(full);
+        ColorimetricTables normalMap(normal);
+        ColorimetricTables fullMap(full);
         QVERIFY(normalMap.isValid() && fullMap.isValid());
         for (double L : {35.0, 50.0, 65.0}) {
             const auto a = normalMap(L, 0, 0);
@@ -154,7 +116,7 @@ private slots:
     void inkLimitHoldsAcrossTheTable()
     {
         m_model->setInkLimit(260);
-        LabToCmyk map(build("limited.icc"));
+        ColorimetricTables map(build("limited.icc"));
         QVERIFY(map.isValid());
         double largest = 0.0;
         for (double L = 0; L <= 100; L += 12.5) {
@@ -248,9 +210,9 @@ private slots:
             optimized, source, caller, m_chart, fresh, nullptr, kM2,
             int(eWorkflowType::PrinterProfileOptimization), &status));
         QCOMPARE(status, 0);
-        LabToCmyk wanted(expected);
-        LabToCmyk from(source);
-        LabToCmyk after(optimized);
+        ColorimetricTables wanted(expected);
+        ColorimetricTables from(source);
+        ColorimetricTables after(optimized);
         QVERIFY(wanted.isValid() && from.isValid() && after.isValid());
         QString differences;
         for (double L : {30.0, 50.0, 70.0}) {
@@ -279,14 +241,7 @@ private:
 
     QString build(const char* name)
     {
-        const QString path = m_home.filePath(QLatin1String(name));
-        CreateProfileThread thread{int(eWorkflowType::PrinterProfilePro), int(eWorkflowStep::IccProfile)};
-        QSignalSpy finished(&thread, &CreateProfileThread::sgProfilingThreadFinished);
-        thread.startPrinterProfile(&m_chart, &m_settings, &m_light, path);
-        while (finished.isEmpty())
-            finished.wait(20);
-        thread.wait();
-        return finished.first().at(0).toBool() ? path : QString();
+        return buildPrinterProfile(&m_chart, &m_settings, &m_light, m_home.filePath(QLatin1String(name)));
     }
 
     static cmsCIELab mediaWhite(const QString& path)

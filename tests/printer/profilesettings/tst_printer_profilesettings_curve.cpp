@@ -6,35 +6,29 @@
 // measured chart (FOGRA39, every second patch) after such edits whose
 // neutral black follows the curve shown.
 #include "support/BlackCurveMouse.h"
+#include "support/ColorimetricTables.h"
+#include "support/EngineBlackCurve.h"
 #include "support/FograPatches.h"
 #include "support/KeepStandard.h"
+#include "support/PrinterProfileBuilds.h"
 #include "support/TemporaryHome.h"
 
 #include "printer/blackcurve/BlackCurvePicker.h"
 #include "printer/blackcurve/BlackCurvePlot.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsView.h"
-#include "profiling/creation/CreateProfileThread.h"
 #include "ui_ProfileSettingsForm.h"
 
-#include "colour/ReferenceProfiles.h"
 #include "colour/ViewingIlluminant.h"
-#include "cxf/CxfWrapper.h"
-#include "engine/EngineBlackCurvePresets.h"
-#include "engine/QuarzelSDKWrapper.h"
 #include "records/charts/TestChartInfo.h"
 #include "records/lighting/LightingInfo.h"
 #include "records/lighting/OBCInfo.h"
 #include "records/profiles/ProfileSettingsInfo.h"
-#include "workflow/WorkFlow.h"
-#include "workflow/WorkflowModel.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <lcms2.h>
 
 #include <memory>
 
@@ -43,72 +37,6 @@ namespace {
 constexpr int kM2 = 2;
 constexpr int kMedPlus = 4;
 constexpr int kCustom = 8;
-
-// K at the tones, through the engine's own interpolation of the control points.
-std::vector<double> engineCurve(const BlackCoordinates& points, const std::vector<double>& tones)
-{
-    std::vector<double> K;
-    std::vector<double> L;
-    for (const BlackCoordinate& point : points) {
-        K.push_back(point.K);
-        L.push_back(point.L);
-    }
-    std::vector<double> positions = tones;
-    std::vector<double> results(tones.size(), 0.0);
-    QuarzelSDKWrapper::instance()->getBlackCurveInterpolation(
-        K.data(), L.data(), int(K.size()), positions.data(), results.data(), int(results.size()));
-    return results;
-}
-
-// A profile's colorimetric tables through Little CMS: L*a*b* to CMYK and back.
-class ProfileTables
-{
-public:
-    explicit ProfileTables(const QString& path)
-        : m_profile(cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r")),
-          m_lab(cmsCreateLab4Profile(nullptr))
-    {
-        if (!m_profile)
-            return;
-        m_toCmyk = cmsCreateTransform(m_lab, TYPE_Lab_DBL, m_profile, TYPE_CMYK_DBL,
-                                      INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
-        m_toLab = cmsCreateTransform(m_profile, TYPE_CMYK_DBL, m_lab, TYPE_Lab_DBL,
-                                     INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
-    }
-    ~ProfileTables()
-    {
-        for (cmsHTRANSFORM transform : {m_toCmyk, m_toLab}) {
-            if (transform)
-                cmsDeleteTransform(transform);
-        }
-        cmsCloseProfile(m_lab);
-        if (m_profile)
-            cmsCloseProfile(m_profile);
-    }
-    bool isValid() const { return m_toCmyk && m_toLab; }
-    double neutralBlack(double L) const
-    {
-        const cmsCIELab lab{L, 0.0, 0.0};
-        double cmyk[4] = {};
-        cmsDoTransform(m_toCmyk, &lab, cmyk, 1);
-        return cmyk[3];
-    }
-    // The lightness of full black with the rest of a 300 % limit spread over C, M and Y: the
-    // tone axis of the black curve ends there.
-    double darkestLightness() const
-    {
-        double dark[4] = {200.0 / 3.0, 200.0 / 3.0, 200.0 / 3.0, 100.0};
-        cmsCIELab lab{};
-        cmsDoTransform(m_toLab, dark, &lab, 1);
-        return lab.L;
-    }
-
-private:
-    cmsHPROFILE m_profile;
-    cmsHPROFILE m_lab;
-    cmsHTRANSFORM m_toCmyk = nullptr;
-    cmsHTRANSFORM m_toLab = nullptr;
-};
 
 } // namespace
 
@@ -120,11 +48,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        EngineBlackCurvePresets::install();
-        KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
-        CxfWrapper::setCalibrationQuestion(&m_keep);
-        WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
-        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+        enterPrinterProfileBuilds(&m_keep);
     }
 
     void init()
@@ -286,20 +210,21 @@ private slots:
 
         const QString path = build("edited.icc");
         QVERIFY(!path.isEmpty());
-        ProfileTables before(unedited);
-        ProfileTables after(path);
+        ColorimetricTables before(unedited);
+        ColorimetricTables after(path);
         QVERIFY(before.isValid() && after.isValid());
-        const double span = 100.0 - after.darkestLightness();
+        // The tone axis ends at full black with the rest of the 300 % limit spread over C, M and Y.
+        const double span = 100.0 - after.lab({200.0 / 3.0, 200.0 / 3.0, 200.0 / 3.0, 100.0}).L;
         for (double L : {80.0, 70.0, 60.0, 50.0, 40.0, 30.0, 20.0}) {
             const double tone = std::clamp((100.0 - L) / span * 100.0, 0.0, 100.0);
-            const double shown = engineCurve(edited, {tone}).front();
-            const double built = after.neutralBlack(L);
+            const double shown = engineBlackCurve(edited, {tone}).front();
+            const double built = after(L, 0, 0)[3];
             qInfo("L* %.0f: K %.2f (unedited %.2f), the curve shows %.2f at tone %.1f", L, built,
-                  before.neutralBlack(L), shown, tone);
+                  before(L, 0, 0)[3], shown, tone);
             QVERIFY2(std::abs(built - shown) < 5.0,
                      qPrintable(QStringLiteral("L* %1: K %2, curve %3").arg(L).arg(built).arg(shown)));
         }
-        QVERIFY(before.neutralBlack(50.0) - after.neutralBlack(50.0) > 15.0);
+        QVERIFY(before(50, 0, 0)[3] - after(50, 0, 0)[3] > 15.0);
     }
 
 private:
@@ -325,21 +250,15 @@ private:
         std::vector<double> tones;
         for (const QPointF& point : drawn)
             tones.push_back(point.x());
-        const std::vector<double> expected = engineCurve(m_settings->getBlackCoordinates(), tones);
+        const std::vector<double> expected = engineBlackCurve(m_settings->getBlackCoordinates(), tones);
         for (int i = 0; i < drawn.size(); ++i)
             QVERIFY(std::abs(drawn[i].y() - expected[size_t(i)]) < 1e-6);
     }
 
     QString build(const char* name)
     {
-        const QString path = m_home.filePath(QLatin1String(name));
-        CreateProfileThread thread{int(eWorkflowType::PrinterProfilePro), int(eWorkflowStep::IccProfile)};
-        QSignalSpy finished(&thread, &CreateProfileThread::sgProfilingThreadFinished);
-        thread.startPrinterProfile(m_chart.get(), m_settings.get(), &m_light, path);
-        if (!finished.wait(240000))
-            return QString();
-        thread.wait();
-        return finished.first().at(0).toBool() ? path : QString();
+        return buildPrinterProfile(m_chart.get(), m_settings.get(), &m_light,
+                                   m_home.filePath(QLatin1String(name)));
     }
 
     TemporaryHome m_home;

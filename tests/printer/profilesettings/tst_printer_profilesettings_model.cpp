@@ -2,6 +2,7 @@
 // edits, profile-settings files and the record announcements, on the real
 // engine and CxF services.
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
+#include "support/EngineBlackCurve.h"
 #include "support/TemporaryHome.h"
 
 #include "KcCxf3Marshal.h"
@@ -41,17 +42,10 @@ BlackCoordinates points(std::initializer_list<std::pair<double, double>> kl)
 // K at the curve's sample positions, straight from the engine.
 std::vector<double> interpolate(const BlackCoordinates& controls)
 {
-    std::vector<double> K, L;
-    for (const BlackCoordinate& p : controls) {
-        K.push_back(p.K);
-        L.push_back(p.L);
-    }
-    std::vector<double> positions, results(200, 0.0);
+    std::vector<double> positions;
     for (int j = 0; j < 200; ++j)
         positions.push_back(j / 2);
-    QuarzelSDKWrapper::instance()->getBlackCurveInterpolation(K.data(), L.data(), int(K.size()),
-                                                              positions.data(), results.data(), 200);
-    return results;
+    return engineBlackCurve(controls, positions);
 }
 
 } // namespace
