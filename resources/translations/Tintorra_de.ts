@@ -11737,6 +11737,11 @@ Bitte gehen Sie zurück und wählen Sie auf der Seite „Farbfelder“ ein gült
         <translation>max</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
         <location line="+44"/>
         <source>Black curve:</source>
         <translation>Schwarzkurve:</translation>

@@ -1,9 +1,13 @@
 // The advanced printer profile road through the main window: the patch-set page generates the chart,
 // the test chart page lays it out for the product's dial instrument, prints it to a PostScript queue and
 // saves its pages as TIFF, the saved pages are measured column by column with the dial view, the
-// lighting and settings steps pass, and the profile built from the measurements is judged with lcms2
-// against the printer model.
+// lighting step passes, on the settings step the user edits the black curve with the mouse, and the
+// profile built from the measurements is judged with lcms2 against the printer model and its neutral
+// black against the curve shown.
 #include "CorvaneSim.h"
+#include "support/BlackCurveMouse.h"
+#include "support/ColorimetricTables.h"
+#include "support/EngineBlackCurve.h"
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
 #include "support/PrintedDialChart.h"
@@ -33,6 +37,8 @@
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "printer/profilepage/PrinterIccProfileView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/profilesettings/PrinterProfileSettingsView.h"
+#include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "records/charts/TestChartInfo.h"
 #include "records/profiles/ProfileSettingsInfo.h"
@@ -94,7 +100,9 @@ private:
     void generate(int patches, float inkLimit);
     void measureChart(const CorvaneSim::PrintedSheet& sheet);
     void checkDialLayout(int patches);
+    void editBlackCurve();
     void buildAndJudgeProfile();
+    void checkNeutralBlack(const QString& path);
     void next();
     TavikMeasurementView* measuringView() const;
     MainFrame* window() const { return m_parts.window.get(); }
@@ -104,6 +112,7 @@ private:
     QString m_hotFolder;
     PrinterMainWindow m_parts;
     DialUnit* m_dial = nullptr;
+    BlackCoordinates m_editedCurve;
 };
 
 void TestMainFramePrinterProRun::initTestCase()
@@ -118,7 +127,8 @@ void TestMainFramePrinterProRun::initTestCase()
     m_hotFolder = m_home.filePath(QStringLiteral("hot"));
     QVERIFY(QDir().mkpath(m_hotFolder));
     useOnlyHotFolder(m_hotFolder);
-    // The program's own assembly of the printer pieces.
+    // The program's own assembly of the printer pieces, with the profile settings page the user edits.
+    ProfileSettingsPageSet::registerModels();
     m_parts.open();
     QVERIFY(m_parts.chart);
     QVERIFY2(m_parts.window->failedWirings().isEmpty(),
@@ -258,13 +268,18 @@ void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
         return;
     QVERIFY(qobject_cast<MeasurementModel*>(m_parts.factory->measurementModel())->hasAllMeasurements());
 
-    // Lighting and the profile settings pass through to the profile page.
+    // Lighting passes through to the profile page; on the profile settings the user edits the black curve.
     for (int step = 0; step < 4 && window()->currentPageStep() != eWorkflowStep::IccProfile; ++step) {
+        if (window()->currentPageStep() == eWorkflowStep::ProfileSettings)
+            editBlackCurve();
+        if (QTest::currentTestFailed())
+            return;
         next();
         if (QTest::currentTestFailed())
             return;
     }
     QCOMPARE(window()->currentPageStep(), eWorkflowStep::IccProfile);
+    QVERIFY(!m_editedCurve.isEmpty());
     buildAndJudgeProfile();
     if (QTest::currentTestFailed())
         return;
@@ -280,6 +295,55 @@ void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
     for (int patch = 0; patch < 3; ++patch)
         QVERIFY(QMetaObject::invokeMethod(editorPage, "on__btnAddPatch_clicked"));
     keepWindowPicture(window(), "patch-set-editor-page.png");
+}
+
+// On the curve tab the user brings black in early and heavy, dragging two of the preset's points up.
+// The simulated printer's C, M and Y alone reach no neutral darker than about L* 61, so black held
+// back below what it needs there comes back through intelligent black; black above it is followed.
+void TestMainFramePrinterProRun::editBlackCurve()
+{
+    auto* page = window()->findChild<PrinterProfileSettingsView*>();
+    QVERIFY(page && page->isVisible());
+    auto* curveTab = page->findChild<QPushButton*>(QStringLiteral("_curveButton"));
+    QVERIFY(curveTab && curveTab->isVisible());
+    curveTab->click();
+    QVERIFY(page->curvePlot()->isVisible());
+    page->curvePlot()->replot();
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
+    QVERIFY(settings);
+    const BlackCoordinates preset = settings->getBlackCoordinates();
+    QCOMPARE(preset.size(), 6);
+    const BlackCurveMouse mouse(page->curvePlot());
+    mouse.drag(mouse.canvasPoint(preset[2].L, preset[2].K), mouse.canvasPoint(47, 35));
+    mouse.drag(mouse.canvasPoint(preset[3].L, preset[3].K), mouse.canvasPoint(65, 60));
+    m_editedCurve = settings->getBlackCoordinates();
+    const QPoint early = mouse.plotPoint(mouse.canvasPoint(47, 35));
+    const QPoint middle = mouse.plotPoint(mouse.canvasPoint(65, 60));
+    QCOMPARE(m_editedCurve.size(), 6);
+    QCOMPARE(m_editedCurve[2], (BlackCoordinate{double(early.y()), double(early.x())}));
+    QCOMPARE(m_editedCurve[3], (BlackCoordinate{double(middle.y()), double(middle.x())}));
+    QCOMPARE(settings->getBlackCurveType(), 8);
+}
+
+// The neutral greys' black is the curve's at their tones, the tone axis running from the paper to full
+// black with the rest of the ink limit spread over C, M and Y.
+void TestMainFramePrinterProRun::checkNeutralBlack(const QString& path)
+{
+    const ColorimetricTables tables(path);
+    QVERIFY(tables.isValid());
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
+    const double cmy = std::clamp((settings->getInkLimit() - 100.0) / 3.0, 0.0, 100.0);
+    const double span = 100.0 - tables.lab({cmy, cmy, cmy, 100.0}).L;
+    for (double L : {70.0, 60.0, 50.0, 40.0, 30.0}) {
+        const double tone = std::clamp((100.0 - L) / span * 100.0, 0.0, 100.0);
+        const double shown = engineBlackCurve(m_editedCurve, {tone}).front();
+        const double built = tables(L, 0, 0)[3];
+        qInfo("Neutral grey L* %.0f: K %.2f, the curve shows %.2f at tone %.1f", L, built, shown, tone);
+        QVERIFY2(std::abs(built - shown) < 2.0,
+                 qPrintable(QStringLiteral("L* %1: K %2, curve %3").arg(L).arg(built).arg(shown)));
+    }
 }
 
 void TestMainFramePrinterProRun::buildAndJudgeProfile()
@@ -321,6 +385,7 @@ void TestMainFramePrinterProRun::buildAndJudgeProfile()
     cmsCloseProfile(profile);
     QVERIFY2(errors.mean < 2.0 && errors.p95 < 4.0,
              qPrintable(QStringLiteral("mean %1 p95 %2").arg(errors.mean).arg(errors.p95)));
+    checkNeutralBlack(path);
 }
 
 QTEST_MAIN(TestMainFramePrinterProRun)

@@ -8,7 +8,6 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "printer/blackcurve/BlackCurveRules.h"
 #include "records/charts/TestChartInfo.h"
 #include "records/lighting/OBCInfo.h"
 #include "records/profiles/ProfileSettingsInfo.h"

@@ -2,6 +2,7 @@
 
 #include "colour/LabColorValue.h"
 #include "colour/Patch.h"
+#include "printer/blackcurve/BlackCurveRules.h"
 #include "records/charts/PlusNColor.h"
 #include "records/charts/TestChartEnums.h"
 #include "records/profiles/BlackCoordinate.h"
@@ -31,10 +32,9 @@ class PrinterProfileSettingsModel : public QObject
 public:
     // A black curve is drawn from this many points.
     static constexpr int kCurveLength = 200;
-    // A custom black curve keeps at least this many control points.
-    static constexpr int kMinimumCurvePoints = 4;
-    // ... and at most this many.
-    static constexpr int kMaximumCurvePoints = 12;
+    // A custom black curve keeps at least this many control points, and at most the editor's maximum.
+    static constexpr int kMinimumCurvePoints = BlackCurveRules::kMinimumPoints;
+    static constexpr int kMaximumCurvePoints = BlackCurveRules::kMaximumPoints;
 
     PrinterProfileSettingsModel(CxfWrapper* cxfWrapper, ProfileSettingsInfo* profileSettings,
                                 TestChartInfo* testChartInfo, OBCInfo* obcInfo, QObject* parent = nullptr);
