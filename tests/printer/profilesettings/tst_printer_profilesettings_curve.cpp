@@ -100,6 +100,19 @@ private slots:
         verifyDrawnCurveRisesAsTheEngineHasIt();
     }
 
+    // A double click away from every point adds one point there and holds it, as a single press does.
+    void doubleClickAddsOnePointThere()
+    {
+        const QPoint at = m_mouse->canvasPoint(55, 25);
+        QTest::mouseDClick(m_mouse->canvas(), Qt::LeftButton, {}, at);
+        const BlackCoordinates after = m_settings->getBlackCoordinates();
+        QCOMPARE(after.size(), m_preset.size() + 1);
+        const QPoint wanted = m_mouse->plotPoint(at);
+        QCOMPARE(after.indexOf(BlackCoordinate{double(wanted.y()), double(wanted.x())}),
+                 m_page->curvePicker()->selectedPoint());
+        QVERIFY(m_page->curvePicker()->selectedPoint() >= 0);
+    }
+
     void dragsFollowThePointer_data()
     {
         QTest::addColumn<QPoint>("first");
