@@ -148,11 +148,11 @@ bool PrinterProfileSettingsModel::loadProfileSettingsFromProfile(const QString& 
 
 bool PrinterProfileSettingsModel::deSerializeProfileSettings(const QString& text, bool useWhitePoint)
 {
-    // A user's curve that was read takes the place of the one edited before.
-    m_customCurvePoints.clear();
     if (!m_cxfWrapper->deSerializeProfileSettingsFromCxf(engine(), text, *m_profileSettings, useWhitePoint,
                                                          &m_loadRefusal))
         return false;
+    // A user's curve that was read takes the place of the one edited before; a refused file keeps it.
+    m_customCurvePoints.clear();
     emit sgAnimateUpdate(eWorkflowStep::ProfileSettings);
     onTestChartInfoUpdated();
     return true;
