@@ -4,6 +4,7 @@
 #include "logging/Logger.h"
 #include "os/CheckedFileWriter.h"
 #include "scanner/MagickTiffHandlers.h"
+#include "scanner/ScanImageFormat.h"
 #include "scanner/ScannerLog.h"
 
 #include <QFile>
@@ -57,8 +58,12 @@ void ImageProcessor::openImage(const QString& path)
     m_pixelsFailed = false;
     m_error.clear();
     m_wand = NewMagickWand();
-    if (MagickReadImage(m_wand, path.toUtf8().constData()) == MagickFalse) {
-        m_error = libraryError();
+    // The coder named before the path: ImageMagick then reads the file with that coder alone.
+    const QByteArray coder = ScanImageFormat::coderOfFile(path);
+    const bool read =
+        !coder.isEmpty() && MagickReadImage(m_wand, (coder + ':' + path.toUtf8()).constData()) != MagickFalse;
+    if (!read) {
+        m_error = coder.isEmpty() ? ScanImageFormat::refusal() : libraryError();
         logError(TINTORRA_LOG_LOCATION,
                  QStringLiteral("Error could not open image with name : %1").arg(path));
     }

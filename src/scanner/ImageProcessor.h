@@ -31,7 +31,8 @@ public:
     bool writeImage(const QString& path) const;
     int width() const;
     int height() const;
-    // An open image with pixels; what the library said when the open failed.
+    // An open image with pixels; why the open failed: a file of a kind no scan comes in is never
+    // handed to the library, and for the others it is what the library said.
     bool hasImage() const;
     const QString& errorText() const { return m_error; }
 

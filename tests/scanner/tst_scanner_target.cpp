@@ -1,6 +1,7 @@
 #include "DrawnTarget.h"
 #include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "scanner/ImageProcessor.h"
 #include "scanner/ScannerLog.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/TargetImage.h"
@@ -123,6 +124,10 @@ private slots:
     void rotatesIntoPrivateFolder();
     void oversizedScanRefusedBeforeDecoding_data();
     void oversizedScanRefusedBeforeDecoding();
+    void scanFormatsRefused_data();
+    void scanFormatsRefused();
+    void scanFormatsRead_data();
+    void scanFormatsRead();
 
 private:
     QString save(const QImage& image, const QString& name);
@@ -544,6 +549,81 @@ void TestScannerTarget::oversizedScanRefusedBeforeDecoding()
         QVERIFY(created->pixmap()->isNull());
         QVERIFY(!created->rotate(90));
     }
+}
+
+void TestScannerTarget::scanFormatsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    // Empty when the file begins as a scan does and the image library gives the reason.
+    QTest::addColumn<QString>("reason");
+    const QString notAScan = QStringLiteral("it is not a TIFF, PNG, JPEG or BMP image");
+    // The library's fax coder would take this one and keep a block of memory for the session.
+    QTest::newRow("9 bytes of a fax") << QByteArray("DFAX\0\0\0\0\0", 9) << "scan.tif" << notAScan;
+    QTest::newRow("a text file") << QByteArray("Target scanned at 300 ppi\n") << "scan.txt" << notAScan;
+    QTest::newRow("a GIF image") << QByteArray("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0"
+                                               "\x01\0\x01\0\0\x02\x02D\x01\0;",
+                                               35)
+                                 << "scan.gif" << notAScan;
+    QTest::newRow("a PPM image") << QByteArray("P6\n1 1\n255\n\xff\xff\xff") << "scan.tif" << notAScan;
+    QTest::newRow("empty") << QByteArray() << "scan.tif" << notAScan;
+    QTest::newRow("three bytes of a TIFF header") << QByteArray("II*") << "scan.tif" << notAScan;
+    QTest::newRow("a TIFF header cut short") << QByteArray("II*\0\x08", 5) << "scan.tif" << QString();
+    QTest::newRow("a PNG signature alone") << QByteArray("\x89PNG\r\n\x1a\n") << "scan.png" << QString();
+    QTest::newRow("a JPEG start alone") << QByteArray("\xff\xd8\xff\xe0") << "scan.jpg" << QString();
+    QTest::newRow("a BMP file header alone") << QByteArray("BM\x3a\0\0\0", 6) << "scan.bmp" << QString();
+}
+
+// A file chosen as a scan is read only when it begins as a TIFF, PNG, JPEG or BMP file does, and
+// only by that format's reader; every other file is refused with the reason.
+void TestScannerTarget::scanFormatsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QVERIFY(!ImageProcessor(path).hasImage());
+    QString error;
+    std::unique_ptr<TargetImage> image(TargetImage::load(path, 2, error));
+    QVERIFY(!image);
+    QVERIFY2(error.startsWith(QStringLiteral("The scan \"%1\" cannot be read").arg(name)), qPrintable(error));
+    if (!reason.isEmpty())
+        QVERIFY2(error.contains(QStringLiteral("cannot be read: ") + reason + QLatin1Char('.')),
+                 qPrintable(error));
+    QVERIFY(scannerLogText().contains(QStringLiteral("Error could not open image with name : ") + path));
+}
+
+void TestScannerTarget::scanFormatsRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("TIFF") << "scan.tif" << QByteArray("TIFF");
+    QTest::newRow("PNG") << "scan.png" << QByteArray("PNG");
+    QTest::newRow("JPEG") << "scan.jpg" << QByteArray("JPEG");
+    QTest::newRow("BMP") << "scan.bmp" << QByteArray("BMP");
+    // The bytes tell the format, not the name.
+    QTest::newRow("PNG named .tif") << "png.tif" << QByteArray("PNG");
+}
+
+void TestScannerTarget::scanFormatsRead()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(QColor(255, 255, 255));
+    const QString path = m_dir.filePath(name);
+    QVERIFY(picture.save(path, format.constData()));
+    QString error;
+    std::unique_ptr<TargetImage> image(TargetImage::load(path, 2, error));
+    QVERIFY2(image, qPrintable(error));
+    ImageProcessor reader(path);
+    QCOMPARE(reader.width(), 30);
+    QCOMPARE(reader.height(), 20);
+    QCOMPARE(reader.getPixelColor(QPoint(29, 19)), QColor(255, 255, 255));
 }
 
 QTEST_MAIN(TestScannerTarget)

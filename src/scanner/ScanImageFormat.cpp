@@ -1,0 +1,53 @@
+#include "scanner/ScanImageFormat.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace {
+
+struct Signature
+{
+    QByteArray head;
+    const char* coder;
+};
+
+// Classic and big TIFF in both byte orders, PNG, JPEG's start of image and BMP's file header.
+const std::array<Signature, 7>& signatures()
+{
+    static const std::array<Signature, 7> known = {{
+        {QByteArray("II*\0", 4), "TIFF"},
+        {QByteArray("MM\0*", 4), "TIFF"},
+        {QByteArray("II+\0", 4), "TIFF"},
+        {QByteArray("MM\0+", 4), "TIFF"},
+        {QByteArray("\x89PNG\r\n\x1a\n", 8), "PNG"},
+        {QByteArray("\xff\xd8\xff", 3), "JPEG"},
+        {QByteArray("BM", 2), "BMP"},
+    }};
+    return known;
+}
+
+constexpr qint64 kLongestSignature = 8;
+
+} // namespace
+
+QByteArray ScanImageFormat::coderOf(const QByteArray& head)
+{
+    for (const Signature& signature : signatures())
+        if (head.startsWith(signature.head))
+            return QByteArray(signature.coder);
+    return {};
+}
+
+QByteArray ScanImageFormat::coderOfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return coderOf(file.read(kLongestSignature));
+}
+
+QString ScanImageFormat::refusal()
+{
+    return tr("it is not a TIFF, PNG, JPEG or BMP image");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+// The image formats a scan of a target comes in (TIFF, PNG, JPEG and BMP), told by the signature a
+// file begins with and never by its name. The pixel reader hands ImageMagick only these, each
+// named to its own coder: left to guess, ImageMagick tries every coder it has on a file from
+// outside, and some of them keep memory for the rest of the session when they fail.
+class ScanImageFormat
+{
+    Q_DECLARE_TR_FUNCTIONS(ScanImageFormat)
+
+public:
+    // ImageMagick's coder for a file beginning with these bytes ("TIFF", "PNG", "JPEG" or "BMP"),
+    // or empty for any other file.
+    static QByteArray coderOf(const QByteArray& head);
+    // The same for the file at the path; empty as well when it cannot be read.
+    static QByteArray coderOfFile(const QString& path);
+    // Why a file of another kind is not opened, to follow "cannot be read: ".
+    static QString refusal();
+};
