@@ -83,6 +83,7 @@ private slots:
     void tabDelimitedBlocks();
     void tabDelimitedWrite();
     void tabDelimitedSaveChoices();
+    void chartDescription_data();
     void chartDescription();
     void chartDescriptionFailures_data();
     void chartDescriptionFailures();
@@ -206,12 +207,48 @@ void TestColourTextFiles::tabDelimitedSaveChoices()
     QVERIFY(!QFileInfo::exists(cancelled));
 }
 
+void TestColourTextFiles::chartDescription_data()
+{
+    QTest::addColumn<QByteArray>("priority");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QVector<int>>("perColumn");
+    QTest::addColumn<QVector<int>>("measuringOrder");
+    // The strip reader's chart, bar and marker widths (mm) follow the number of columns.
+    QTest::addColumn<float>("chartWidth");
+    QTest::addColumn<float>("barWidth");
+    QTest::addColumn<float>("markerDistance");
+    // Row priority with two empty places: the page is filled column by column, columns 0 and 1 hold
+    // five patches, 2 and 3 four; the patches come in measuring order, row by row.
+    QTest::newRow("row priority, two empty places")
+        << QByteArray("Row") << 5 << QVector<int>{5, 5, 4, 4}
+        << QVector<int>{1, 6, 11, 15, 2, 7, 12, 16, 3, 8, 13, 17, 4, 9, 14, 18, 5, 10} << 38.0f << 28.0f
+        << 33.0f;
+    // Column priority: the page's 4 columns are the chart's rows, each filled from its last column
+    // to column 0, and the last row's two empty places are its first two: measuring that row starts
+    // at column 2, which only the second ordering pass finds.
+    QTest::newRow("column priority, two empty places")
+        << QByteArray("Column") << 4 << QVector<int>{3, 3, 4, 4, 4}
+        << QVector<int>{5, 4, 3, 2, 1, 10, 9, 8, 7, 6, 15, 14, 13, 12, 11, 18, 17, 16} << 45.0f << 35.0f
+        << 40.0f;
+}
+
 void TestColourTextFiles::chartDescription()
 {
+    QFETCH(QByteArray, priority);
+    QFETCH(int, rows);
+    QFETCH(QVector<int>, perColumn);
+    QFETCH(QVector<int>, measuringOrder);
+    QFETCH(float, chartWidth);
+    QFETCH(float, barWidth);
+    QFETCH(float, markerDistance);
+    const QString file = path(QStringLiteral("chart.xml"));
+    QVERIFY(writeText(
+        file,
+        readText(fixture("chart-rows.xml")).replace("Priority=\"Row\"", "Priority=\"" + priority + "\"")));
     TestChartInfo start;
     XMLQuorletFile reader(start, loggerForFile(Customization::mainLogFileName()));
     WorkflowModel::setWorkflowType(eWorkflowType::MeasureReferenceChart, ColorSpaceRGB);
-    QVERIFY(reader.load(fixture("chart-rows.xml")));
+    QVERIFY(reader.load(file));
     // The workflow takes the chart's colour space, so the chart's files land at its level.
     QCOMPARE(WorkflowModel::colorSpace(), ColorSpaceCMYK);
     QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::MeasureReferenceChart);
@@ -221,25 +258,31 @@ void TestColourTextFiles::chartDescription()
     QCOMPARE(chart.inkLimit(), 350);
     QCOMPARE(chart.paperOrientation(), 0);
     QCOMPARE(chart.patchSizeWidthValue(), 7.0);
-    QCOMPARE(chart.numberPatchRows(), 5);
-    QCOMPARE(chart.numberPatchColumns(), 4);
+    QCOMPARE(chart.numberPatchRows(), rows);
+    QCOMPARE(chart.numberPatchColumns(), perColumn.size());
     const PatchList_t patches = chart.corePatches();
     QCOMPARE(patches.size(), 18);
-    // Row priority with two empty places: columns 0 and 1 hold five patches, 2 and 3 four;
-    // the patches come in measuring order, row by row.
-    QVector<int> perColumn(4, 0);
-    for (const Patch& p : patches)
-        ++perColumn[p.location().column()];
-    QCOMPARE(perColumn, (QVector<int>{5, 5, 4, 4}));
-    QCOMPARE(patches.at(1).location().sampleId(), 6);
-    QCOMPARE(patches.at(1).location().row(), 0);
-    QCOMPARE(patches.at(1).location().column(), 1);
+    QVector<int> counted(perColumn.size(), 0);
+    QVector<int> order;
+    for (const Patch& p : patches) {
+        ++counted[p.location().column()];
+        order << p.location().sampleId();
+    }
+    QCOMPARE(counted, perColumn);
+    QCOMPARE(order, measuringOrder);
+    // Each patch sits where the measuring order meets it: row by row, from column 0.
+    for (int i = 1; i < patches.size(); ++i) {
+        const PatchLocation& before = patches.at(i - 1).location();
+        const PatchLocation& here = patches.at(i).location();
+        QVERIFY(here.row() > before.row() ||
+                (here.row() == before.row() && here.column() == before.column() + 1));
+    }
     ScandorTestChartInfo layout;
     QVERIFY(reader.stripReaderLayout(layout));
-    QCOMPARE(layout.ChartSizeX, 38.0f);
-    QCOMPARE(layout.BarSizeX, 28.0f);
+    QCOMPARE(layout.ChartSizeX, chartWidth);
+    QCOMPARE(layout.BarSizeX, barWidth);
     QCOMPARE(layout.DistanceBarToFirstLine, 8.0f);
-    QCOMPARE(layout.MarkerDistance, 33.0f);
+    QCOMPARE(layout.MarkerDistance, markerDistance);
     QCOMPARE(layout.MarkerPatchDistance, 6.0f);
 }
 
