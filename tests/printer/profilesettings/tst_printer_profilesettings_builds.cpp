@@ -2,7 +2,9 @@
 // characterisation (FOGRA39, every second patch) follow the settings the
 // page writes: full black separation puts more black on the neutral axis,
 // the total ink limit holds across the colour-to-device table, and the
-// viewing light moves the media white.
+// viewing light moves the media white; colours inside the gamut come back
+// through the colour-to-device table and the device-to-colour table.
+#include "ChartProfile.h"
 #include "ColorimetricTables.h"
 #include "FograPatches.h"
 #include "KeepStandard.h"
@@ -67,6 +69,8 @@ KcCT::PatchList_t spectralPatches(const KcCT::PatchList_t& targets)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(cgats::Chart)
 
 class TestPrinterProfileSettingsBuilds : public QObject
 {
@@ -143,6 +147,48 @@ private slots:
                                 .arg(underD50.b)
                                 .arg(underD65.a)
                                 .arg(underD65.b)));
+    }
+
+    void coloursInTheGamutComeBack_data()
+    {
+        // CMYK device values, made media-relative L*a*b* through the built profile's device-to-colour
+        // table: inside the gamut by construction.
+        QTest::addColumn<cgats::Chart>("inks");
+        QTest::addColumn<double>("largestMean");
+        QTest::addColumn<double>("largestError");
+        // Near the neutral axis the table's a* and b* nodes lie closest: greys and near-greys
+        // come back closest.
+        cgats::Chart greys;
+        for (double c : {5.0, 20.0, 40.0, 60.0, 80.0})
+            for (double shift : {-4.0, 0.0, 4.0})
+                greys.device.push_back(
+                    {c, std::max(0.0, c * 0.8 + shift), std::max(0.0, c * 0.8 - shift), 0.0});
+        QTest::newRow("greys and near-greys") << greys << 0.5 << 1.5;
+        cgats::Chart spread;
+        for (double c : {0.0, 30.0, 70.0})
+            for (double m : {0.0, 30.0, 70.0})
+                for (double y : {0.0, 30.0, 70.0})
+                    for (double k : {0.0, 30.0})
+                        spread.device.push_back({c, m, y, k});
+        QTest::newRow("across the gamut") << spread << 0.8 << 3.0;
+    }
+
+    // The colour-to-device table is read through its input curves, which place its a* and b* grid:
+    // a colour the print can show goes to the inks that print it.
+    void coloursInTheGamutComeBack()
+    {
+        QFETCH(cgats::Chart, inks);
+        QFETCH(double, largestMean);
+        QFETCH(double, largestError);
+        m_chart.setCorePatches(fograPatches());
+        const QString path = build("round-trip.icc");
+        QVERIFY(!path.isEmpty());
+        const std::vector<double> errors =
+            chartprofile::roundTripErrors(path, 4, chartprofile::relativeColours(inks, path));
+        QCOMPARE(errors.size(), inks.device.size());
+        const chartprofile::Errors found = chartprofile::summarise(errors);
+        QVERIFY2(found.mean <= largestMean && found.max <= largestError,
+                 qPrintable(QStringLiteral("dE00 mean %1, largest %2").arg(found.mean).arg(found.max)));
     }
 
     void profileCarriesItsSettingsBackToThePage()
