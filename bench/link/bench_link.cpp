@@ -22,6 +22,7 @@
 #include "KcProfile.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "OneCore.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,7 +34,6 @@
 #include <lcms2.h>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -642,19 +642,6 @@ std::vector<Case> benchCases(const QString& folder, const QString& outside, cons
                                          " -> " + QFileInfo(given[1]).fileName().toStdString(),
                                      given[0], given[1]));
     return cases;
-}
-
-// Keeps this process and the threads it starts from now on to the core it
-// runs on.
-bool keepToOneCore()
-{
-    const int core = sched_getcpu();
-    if (core < 0)
-        return false;
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    CPU_SET(core, &cores);
-    return sched_setaffinity(0, sizeof cores, &cores) == 0;
 }
 
 // bench_link --build|--build-on-one-core <source> <target> <source cs>

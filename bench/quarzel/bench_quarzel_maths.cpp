@@ -1,18 +1,22 @@
 // CIEDE2000 pairs and 36-value reflectance spectra to L*a*b* per second,
 // through the C interface (engine colours, status, handle checks) and
 // through the internal C++ functions the entry points call. First it prints
-// the small C calls beside lcms2's same calls in this process: XYZ to
-// L*a*b*, one double colour through a transform (against lcms2's one-pixel
-// and its buffer call) and CIEDE2000.
+// the small C calls beside lcms2's same calls in this process, kept to the
+// one core it starts on: XYZ to L*a*b* (the colour converted made before,
+// and made and released in the call as a C caller does), one double colour
+// through a transform (against lcms2's one-pixel and its buffer call) and
+// CIEDE2000.
 #include "KcColor.h"
 #include "KcMaths.h"
 #include "KcTransform.h"
+#include "OneCore.h"
 #include "maths/ColorDifference.h"
 #include "maths/Colorimetry.h"
 #include "maths/Conversions.h"
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -167,6 +171,11 @@ void smallCallRatios()
     const std::size_t n = labs.size();
     double sink = 0.0;
     double out[4] = {};
+    const auto lcmsXyzToLab = [&](int i) {
+        cmsCIELab l;
+        cmsXYZ2Lab(cmsD50_XYZ(), &l, &xyzPlain[std::size_t(i) % n]);
+        sink += l.L;
+    };
     printRatio(
         "XYZ to L*a*b* (KcConvertColor, cmsXYZ2Lab)",
         [&](int i) {
@@ -175,11 +184,22 @@ void smallCallRatios()
             KcColorRelease(c);
             sink += out[0];
         },
+        lcmsXyzToLab);
+    std::vector<double> xyzValues;
+    for (const auto& x : xyzPlain)
+        xyzValues.insert(xyzValues.end(), {x.X * 100.0, x.Y * 100.0, x.Z * 100.0});
+    printRatio(
+        "XYZ to L*a*b*, XYZ made and freed each call",
         [&](int i) {
-            cmsCIELab l;
-            cmsXYZ2Lab(cmsD50_XYZ(), &l, &xyzPlain[std::size_t(i) % n]);
-            sink += l.L;
-        });
+            KcColorRef x =
+                KcColorCreate(&xyzValues[(std::size_t(i) % n) * 3], 3, kKcColorSpaceXYZ, nullptr, &status);
+            KcColorRef c = KcConvertColor(x, kKcColorSpaceLab, &status);
+            KcColorGetCoordinates(c, out, &status);
+            KcColorRelease(c);
+            KcColorRelease(x);
+            sink += out[0];
+        },
+        lcmsXyzToLab);
     std::vector<quarzel::maths::Vec3> xyzVectors;
     for (const auto& x : xyzPlain)
         xyzVectors.push_back({x.X * 100.0, x.Y * 100.0, x.Z * 100.0});
@@ -188,11 +208,7 @@ void smallCallRatios()
         [&](int i) {
             sink += quarzel::maths::xyzToLab(xyzVectors[std::size_t(i) % n], quarzel::maths::kIccD50White)[0];
         },
-        [&](int i) {
-            cmsCIELab l;
-            cmsXYZ2Lab(cmsD50_XYZ(), &l, &xyzPlain[std::size_t(i) % n]);
-            sink += l.L;
-        });
+        lcmsXyzToLab);
     printRatio(
         "CIEDE2000 (KcCalculateDeltaE2000)",
         [&](int i) {
@@ -258,6 +274,10 @@ void smallCallRatios()
 
 int main(int argc, char** argv)
 {
+    if (keepToOneCore())
+        std::printf("on core %d alone\n", sched_getcpu());
+    else
+        std::printf("not kept to one core: the ratios may mix two cores' speeds\n");
     smallCallRatios();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

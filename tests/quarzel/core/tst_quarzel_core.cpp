@@ -120,6 +120,8 @@ private slots:
     void copiesColourDeeply();
     void userMapsByName();
     void reusedColoursStartAsNew();
+    void coloursMadeInTheCallsStartAsNew_data();
+    void coloursMadeInTheCallsStartAsNew();
     void releaseChartFreesEveryColour();
     void resolvesHandleArrays_data();
     void resolvesHandleArrays();
@@ -592,6 +594,72 @@ void TestQuarzelCore::reusedColoursStartAsNew()
     QVERIFY(!fresh->userMap(u"Location"));
     QCOMPARE(fresh->referenceCount(), 1);
     KcNameValueMapRelease(map);
+    KcUniStringRelease(name);
+}
+
+void TestQuarzelCore::coloursMadeInTheCallsStartAsNew_data()
+{
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("decorated");
+    QTest::newRow("Lab, plain") << int(kKcColorSpaceLab) << 3 << false;
+    QTest::newRow("XYZ, emissive, its white and a map") << int(kKcColorSpaceXYZ) << 3 << true;
+    QTest::newRow("RGB, emissive, its white and a map") << int(kKcColorSpaceRGB) << 3 << true;
+    QTest::newRow("CMYK") << int(kKcColorSpaceCMYK) << 4 << false;
+    QTest::newRow("a spectrum, emissive, its white and a map") << int(kKcColorSpaceSpectral) << 36 << true;
+}
+
+// A colour made by KcColorCreate or a conversion takes the thread's last released colour, whatever
+// that one was and held; the caller sees a new colour.
+void TestQuarzelCore::coloursMadeInTheCallsStartAsNew()
+{
+    QFETCH(int, space);
+    QFETCH(int, count);
+    QFETCH(bool, decorated);
+    int st = -1;
+    const std::vector<double> before(std::size_t(count), 0.25);
+    KcColorRef released = KcColorCreate(before.data(), count, space, nullptr, &st);
+    QCOMPARE(st, int(PR_SUCCESS));
+    KcUniStringRef name = str("Location");
+    if (decorated) {
+        const double white[3] = {95.0, 100.0, 108.0};
+        KcColorSetWhitePoint(released, white, &st);
+        KcColorSetEmmisive(released, 1, &st);
+        KcNameValueMapRef map = KcNameValueMapCreate(&st);
+        addValue(map, "Row", "1");
+        KcColorAddUserMap(released, name, map, &st);
+        KcNameValueMapRelease(map);
+    }
+    KcColorRelease(released);
+
+    const double xyz[3] = {20.0, 30.0, 40.0};
+    KcColorRef made = KcColorCreate(xyz, 3, kKcColorSpaceXYZ, nullptr, &st);
+    QCOMPARE(st, int(PR_SUCCESS));
+    QCOMPARE(made, released);
+    const auto* colour = tryResolve<quarzel::core::Color>(made);
+    QVERIFY(colour);
+    QCOMPARE(colour->space(), int(kKcColorSpaceXYZ));
+    QCOMPARE(colour->coordinates(), (std::vector<double>{20.0, 30.0, 40.0}));
+    QVERIFY(!colour->isEmissive());
+    QVERIFY(!colour->whitePoint());
+    QCOMPARE(colour->referenceCount(), 1);
+    QVERIFY(!KcColorGetUserMap(made, name, &st));
+    QCOMPARE(st, int(PR_ID_NOT_FOUND));
+
+    // Made again from the reused colour, a conversion answers as from any other.
+    KcColorRelease(made);
+    const double red[3] = {41.24, 21.26, 1.93};
+    KcColorRef source = KcColorCreate(red, 3, kKcColorSpaceXYZ, nullptr, &st);
+    KcColorRef lab = KcConvertColor(source, kKcColorSpaceLab, &st);
+    QCOMPARE(st, int(PR_SUCCESS));
+    double out[3] = {};
+    KcColorGetCoordinates(lab, out, &st);
+    QCOMPARE(KcColorGetColorSpace(lab, &st), int(kKcColorSpaceLab));
+    QCOMPARE(KcColorGetNumberOfCoordinates(lab, &st), 3);
+    // L* = 116 (Y / Yn)^(1/3) - 16 with Yn = 100.
+    QVERIFY(std::abs(out[0] - 53.2329) < 0.0001);
+    KcColorRelease(lab);
+    KcColorRelease(source);
     KcUniStringRelease(name);
 }
 

@@ -28,8 +28,12 @@ KcColorRef KcColorCreate(const double* coordinates, int count, int colourSpace, 
                          int* status)
 {
     return guardedCall("KcColorCreate", status, KcColorRef(nullptr), [&] {
-        colorspaces::checkCoordinateCount(colourSpace, count);
-        requirePointer(coordinates, "coordinates");
+        // The count is checked by Color::create; without coordinates it is checked first, as
+        // the count is refused before the pointer.
+        if (!coordinates) {
+            colorspaces::checkCoordinateCount(colourSpace, count);
+            requirePointer(coordinates, "coordinates");
+        }
         // A caller of the C interface makes and releases a colour around each
         // conversion: the thread's released colours serve it without allocating.
         return toHandle<KcColorRef>(Color::create(colourSpace, coordinates, count).detach());
@@ -45,6 +49,11 @@ KcColorRef KcColorCopy(KcColorRef c, int* status)
 void KcColorRelease(KcColorRef c)
 {
     if (!c) {
+        return;
+    }
+    // A live colour, the small calls' case, is released without the refusal's frame around it.
+    if (Color* live = tryResolve<Color>(c)) {
+        live->release();
         return;
     }
     guardedCall("KcColorRelease", nullptr, [&] { colour(c).release(); });
@@ -67,7 +76,15 @@ void KcColorGetCoordinates(KcColorRef c, double* out, int* status)
     guardedCall("KcColorGetCoordinates", status, [&] {
         const Color& col = colour(c);
         requirePointer(out, "out");
-        std::copy(col.coordinates().begin(), col.coordinates().end(), out);
+        const std::vector<double>& values = col.coordinates();
+        if (values.size() == 3) {
+            // Three values copied in place: a library call for them would cost more than the copy.
+            out[0] = values[0];
+            out[1] = values[1];
+            out[2] = values[2];
+        } else {
+            std::copy(values.begin(), values.end(), out);
+        }
     });
 }
 

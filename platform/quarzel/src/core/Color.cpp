@@ -11,19 +11,11 @@ namespace quarzel::core {
 
 namespace {
 
-// Released colours each thread keeps for reuse, so the small calls that hand out a new colour per call
-// neither allocate nor free. The thread's list is reached through one pointer of static thread storage
-// (no lookup call per use); a cleaner with a destructor makes the list on the first colour kept and frees
-// it when the thread ends. Colours released after that are deleted at once.
-constexpr int kKeptCapacity = 256;
+// The cleaner of the thread's kept colours (Color.h) makes the list on the first colour kept and frees
+// it when the thread ends; colours released after that are deleted at once.
+using detail::KeptColours;
+using detail::t_kept;
 
-struct KeptColours
-{
-    Color* items[kKeptCapacity];
-    int count = 0;
-};
-
-[[gnu::tls_model("initial-exec")]] thread_local KeptColours* t_kept = nullptr;
 [[gnu::tls_model("initial-exec")]] thread_local bool t_keptClosed = false;
 
 class KeptColoursCleaner
@@ -58,13 +50,6 @@ KeptColours* keptList() noexcept
     return t_kept;
 }
 
-// The spaces of three coordinates, checked without the general lookup on the small calls' path.
-bool takesThree(int space) noexcept
-{
-    return space == kKcColorSpaceXYZ || space == kKcColorSpaceLab || space == kKcColorSpaceLCh ||
-           space == kKcColorSpaceYxy || space == kKcColorSpaceRGB;
-}
-
 } // namespace
 
 Color::Color(int space, std::vector<double> coordinates)
@@ -87,26 +72,16 @@ Ref<Color> Color::create(int space, std::vector<double> coordinates)
     return Ref<Color>::adopt(new Color(space, std::move(coordinates)));
 }
 
-Ref<Color> Color::create(int space, const double* values, int count)
+Ref<Color> Color::createAny(int space, const double* values, int count)
 {
-    const bool three = count == 3 && takesThree(space);
-    if (!three)
-        colorspaces::checkCoordinateCount(space, count);
+    colorspaces::checkCoordinateCount(space, count);
     Color* reused = takeKept();
     if (!reused)
         return Ref<Color>::adopt(new Color(space, std::vector<double>(values, values + count)));
     reused->revive();
     reused->space_ = space;
-    if (three && reused->coordinates_.size() == 3) {
-        // No spectrum, and the values copied in place: the small calls' common case.
-        double* to = reused->coordinates_.data();
-        to[0] = values[0];
-        to[1] = values[1];
-        to[2] = values[2];
-    } else {
-        reused->coordinates_.assign(values, values + count);
-        reused->setDefaultSpectralRange();
-    }
+    reused->coordinates_.assign(values, values + count);
+    reused->setDefaultSpectralRange();
     return Ref<Color>::adopt(reused);
 }
 
@@ -114,7 +89,7 @@ Ref<Color> Color::create(int space, const double* values, int count)
 void Color::destroy() noexcept
 {
     KeptColours* kept = keptList();
-    if (!kept || kept->count >= kKeptCapacity) {
+    if (!kept || kept->count >= KeptColours::kCapacity) {
         delete this;
         return;
     }
@@ -123,8 +98,14 @@ void Color::destroy() noexcept
     spectralInterval_ = 0.0;
     emissive_ = false;
     whitePoint_.reset();
-    userMaps_.clear();
+    if (!userMaps_.empty())
+        clearUserMaps();
     kept->items[kept->count++] = this;
+}
+
+void Color::clearUserMaps() noexcept
+{
+    userMaps_.clear();
 }
 
 void Color::setCoordinates(const double* values)

@@ -28,8 +28,16 @@ public:
     bool isLive() const noexcept { return magic_.load(std::memory_order_relaxed) == kMagic; }
 
     void retain() noexcept;
-    // Drops one reference and deletes the object with the last one.
-    void release() noexcept;
+    // Drops one reference and deletes the object with the last one. Inline, as the small calls
+    // release a colour each: the only reference cannot be retained by anyone else meanwhile, so
+    // the last release skips the locked decrement that a shared object needs.
+    void release() noexcept
+    {
+        if (references_.load(std::memory_order_acquire) == 1 ||
+            references_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            destroy();
+        }
+    }
     int referenceCount() const noexcept;
 
 protected:
@@ -39,8 +47,12 @@ protected:
     // kind keeps released objects for reuse.
     virtual void destroy() noexcept;
     // A kept object reads as released until it is handed out again.
-    void markReleased() noexcept;
-    void revive() noexcept;
+    void markReleased() noexcept { magic_.store(0, std::memory_order_relaxed); }
+    void revive() noexcept
+    {
+        references_.store(1, std::memory_order_relaxed);
+        magic_.store(kMagic, std::memory_order_relaxed);
+    }
 
 private:
     static constexpr std::uint32_t kMagic = 0x4b634f62;

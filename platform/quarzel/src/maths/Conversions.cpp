@@ -16,8 +16,9 @@ constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 // (relative) at a fifth of its cost: L*a*b* conversions of single colours
 // are dominated by it. A first guess from the exponent bits (within 4 %)
 // and two Halley steps, each cubing the error; anything unusual (infinity,
-// NaN) goes to std::cbrt.
-double cubeRoot(double t) noexcept
+// NaN) goes to std::cbrt. Inline, as is labF: xyzToLab's three roots then
+// run side by side, without a call each.
+[[gnu::always_inline]] inline double cubeRoot(double t) noexcept
 {
     if (!(t <= 1e300))
         return std::cbrt(t);
@@ -33,7 +34,7 @@ double cubeRoot(double t) noexcept
     return y;
 }
 
-double labF(double t) noexcept
+[[gnu::always_inline]] inline double labF(double t) noexcept
 {
     return t > kEpsilon ? cubeRoot(t) : (kKappa * t + 16.0) / 116.0;
 }
