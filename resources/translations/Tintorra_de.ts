@@ -14720,6 +14720,14 @@ Für andere Farbräume speichern Sie ein TIFF-Bild und drucken es extern.</trans
     </message>
 </context>
 <context>
+    <name>ScanImageFormat</name>
+    <message>
+        <location filename="../../src/scanner/ScanImageFormat.cpp" line="+52"/>
+        <source>it is not a TIFF, PNG, JPEG or BMP image</source>
+        <translation>es ist kein TIFF-, PNG-, JPEG- oder BMP-Bild</translation>
+    </message>
+</context>
+<context>
     <name>ScannerIccProfileView</name>
     <message>
         <location filename="../../src/scanner/pages/ScannerIccProfileView.cpp" line="+217"/>
