@@ -14722,7 +14722,7 @@ Für andere Farbräume speichern Sie ein TIFF-Bild und drucken es extern.</trans
 <context>
     <name>ScanImageFormat</name>
     <message>
-        <location filename="../../src/scanner/ScanImageFormat.cpp" line="+52"/>
+        <location filename="../../src/scanner/ScanImageFormat.cpp" line="+61"/>
         <source>it is not a TIFF, PNG, JPEG or BMP image</source>
         <translation>es ist kein TIFF-, PNG-, JPEG- oder BMP-Bild</translation>
     </message>

@@ -160,8 +160,9 @@ bool ImageProcessor::isCompressed() const
 
 bool ImageProcessor::writeImage(const QString& path) const
 {
-    // Encoded in memory in the format the file name asks for, then written whole or not at all.
-    const QByteArray format = QFileInfo(path).suffix().toUtf8();
+    // Encoded in memory in the format the file name asks for, then written whole or not at all. A
+    // name asking for a format no scan comes in keeps the image's own, so that the file opens again.
+    const QByteArray format = ScanImageFormat::coderOfSuffix(QFileInfo(path).suffix());
     const MagickTiffHandlers handlers;
     if (!m_wand || (!format.isEmpty() && MagickSetImageFormat(m_wand, format.constData()) != MagickTrue))
         return false;

@@ -1,6 +1,7 @@
 #include "scanner/ScanImageFormat.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <array>
 
@@ -45,6 +46,14 @@ QByteArray ScanImageFormat::coderOfFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return coderOf(file.read(kLongestSignature));
+}
+
+QByteArray ScanImageFormat::coderOfSuffix(const QString& suffix)
+{
+    static const QHash<QString, QByteArray> coders = {
+        {QStringLiteral("tif"), "TIFF"}, {QStringLiteral("tiff"), "TIFF"}, {QStringLiteral("png"), "PNG"},
+        {QStringLiteral("jpg"), "JPEG"}, {QStringLiteral("jpeg"), "JPEG"}, {QStringLiteral("bmp"), "BMP"}};
+    return coders.value(suffix.toLower());
 }
 
 QString ScanImageFormat::refusal()

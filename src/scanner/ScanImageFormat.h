@@ -18,6 +18,9 @@ public:
     static QByteArray coderOf(const QByteArray& head);
     // The same for the file at the path; empty as well when it cannot be read.
     static QByteArray coderOfFile(const QString& path);
+    // The coder of the four that a file name's suffix asks for ("tif", "png", "jpg", ...; any case),
+    // or empty for any other suffix.
+    static QByteArray coderOfSuffix(const QString& suffix);
     // Why a file of another kind is not opened, to follow "cannot be read: ".
     static QString refusal();
 };

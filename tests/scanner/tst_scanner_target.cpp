@@ -607,6 +607,7 @@ void TestScannerTarget::scanFormatsRead_data()
     QTest::newRow("BMP") << "scan.bmp" << QByteArray("BMP");
     // The bytes tell the format, not the name.
     QTest::newRow("PNG named .tif") << "png.tif" << QByteArray("PNG");
+    QTest::newRow("PNG named .gif") << "png.gif" << QByteArray("PNG");
 }
 
 void TestScannerTarget::scanFormatsRead()
@@ -624,6 +625,12 @@ void TestScannerTarget::scanFormatsRead()
     QCOMPARE(reader.width(), 30);
     QCOMPARE(reader.height(), 20);
     QCOMPARE(reader.getPixelColor(QPoint(29, 19)), QColor(255, 255, 255));
+    // The rotated copy is written under the scan's name, in a format it opens in again.
+    QVERIFY(image->rotate(90));
+    const ImageProcessor rotated(image->workingFile());
+    QCOMPARE(rotated.width(), 20);
+    QCOMPARE(rotated.height(), 30);
+    QCOMPARE(image->pixmap()->size(), QSize(20, 30));
 }
 
 QTEST_MAIN(TestScannerTarget)
