@@ -452,6 +452,9 @@ void TestQuarzelCore::checksCoordinateCount()
         QCOMPARE(KcColorGetNumberOfCoordinates(c, &st), count);
     }
     KcColorRelease(c);
+    // Without coordinates a count that does not fit is refused first, a fitting one for the pointer.
+    QVERIFY(!KcColorCreate(nullptr, count, space, nullptr, &st));
+    QCOMPARE(st, expected == PR_SUCCESS ? int(PR_INVALID_PTR) : expected);
 }
 
 void TestQuarzelCore::coordinateCountOfSpace_data()
