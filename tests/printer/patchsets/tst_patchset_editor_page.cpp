@@ -1,4 +1,5 @@
-// The patch-set editor page: typed values outside the colour space's range revert, Tab past the last
+// The patch-set editor page: typed values outside the colour space's range revert with a word,
+// every channel column in view, Delete on the row chosen by its header, Tab past the last
 // cell appends a white patch, showing the page again keeps the list being edited, the move buttons
 // and the row header follow the rows, a deletion edits the list in place, Clear asks under the arrow
 // cursor, the extra-ink editor (its callout, buttons, preview and storing), drops and the proposed
@@ -69,6 +70,9 @@ private slots:
     void cleanup();
     void typedValuesAreChecked_data();
     void typedValuesAreChecked();
+    void everyChannelColumnIsInView_data();
+    void everyChannelColumnIsInView();
+    void deleteTakesTheRowChosenByItsHeader();
     void tabPastTheLastCellAddsAWhitePatch();
     void showingAgainKeepsTheList();
     void extraInkButtonsMoveTheEditorsCallout();
@@ -135,28 +139,94 @@ void TestPatchSetEditorPage::makePage(int colorSpace)
 void TestPatchSetEditorPage::typedValuesAreChecked_data()
 {
     QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("cmyk 101") << 1 << "101" << false;
-    QTest::newRow("cmyk -1") << 1 << "-1" << false;
-    QTest::newRow("cmyk letters") << 1 << "abc" << false;
-    QTest::newRow("cmyk 55.5") << 1 << "55.5" << true;
-    QTest::newRow("rgb 255") << 0 << "255" << true;
-    QTest::newRow("rgb 255.5") << 0 << "255.5" << false;
+    QTest::addColumn<QString>("channel");
+    QTest::newRow("cmyk 101") << 1 << 1 << "101" << false << "Cyan";
+    QTest::newRow("cmyk -1") << 1 << 1 << "-1" << false << "Cyan";
+    QTest::newRow("cmyk letters") << 1 << 1 << "abc" << false << "Cyan";
+    QTest::newRow("cmyk yellow 250") << 1 << 3 << "250" << false << "Yellow";
+    QTest::newRow("cmyk 55.5") << 1 << 1 << "55.5" << true << "Cyan";
+    QTest::newRow("rgb 255") << 0 << 1 << "255" << true << "Red";
+    QTest::newRow("rgb 255.5") << 0 << 1 << "255.5" << false << "Red";
 }
 
+// A refused value is put back and the user is told which channel takes what.
 void TestPatchSetEditorPage::typedValuesAreChecked()
 {
     QFETCH(int, colorSpace);
+    QFETCH(int, column);
     QFETCH(QString, typed);
     QFETCH(bool, taken);
+    QFETCH(QString, channel);
     makePage(colorSpace);
     QMetaObject::invokeMethod(m_page.get(), "on__btnAddPatch_clicked");
     QCOMPARE(m_model->patches().size(), 1);
-    const double before = value(0, 0);
-    table()->item(0, 1)->setText(typed);
-    QCOMPARE(value(0, 0), taken ? typed.toDouble() : before);
-    QCOMPARE(table()->item(0, 1)->text().toDouble(), taken ? typed.toDouble() : before);
+    const double before = value(0, column - 1);
+    os::RecordingMessageBoxAnswerer answers;
+    table()->item(0, column)->setText(typed);
+    QCOMPARE(value(0, column - 1), taken ? typed.toDouble() : before);
+    QCOMPARE(table()->item(0, column)->text().toDouble(), taken ? typed.toDouble() : before);
+    QCOMPARE(answers.requests().size(), taken ? 0 : 1);
+    if (!taken) {
+        const QString text = answers.requests().first().text;
+        QVERIFY2(text.contains(channel) && text.contains(typed), qPrintable(text));
+        QCOMPARE(answers.requests().first().icon, QMessageBox::Warning);
+    }
+}
+
+// Every channel column lies inside the table in the room the page has beside the asset tree and
+// the step list of the default window, and in a page of the window's whole size.
+void TestPatchSetEditorPage::everyChannelColumnIsInView_data()
+{
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<int>("width");
+    QTest::newRow("rgb") << 0 << 760;
+    QTest::newRow("cmyk") << 1 << 760;
+    QTest::newRow("cmyk whole window") << 1 << 1150;
+    QTest::newRow("cmyk+4") << 5 << 1150;
+}
+
+void TestPatchSetEditorPage::everyChannelColumnIsInView()
+{
+    QFETCH(int, colorSpace);
+    QFETCH(int, width);
+    makePage(colorSpace);
+    m_page->resize(width, 755);
+    addPatches(1);
+    QTRY_COMPARE(m_page->width(), width);
+    QHeaderView* header = table()->horizontalHeader();
+    const auto rightEdge = [header](int column) {
+        return header->sectionViewportPosition(column) + header->sectionSize(column);
+    };
+    const int last = table()->columnCount() - 1;
+    QTRY_VERIFY2(rightEdge(last) <= table()->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                .arg(header->model()->headerData(last, Qt::Horizontal).toString())
+                                .arg(rightEdge(last))
+                                .arg(table()->viewport()->width())));
+    for (int column = 1; column < last; ++column)
+        QVERIFY(rightEdge(column) <= rightEdge(last));
+}
+
+// Delete removes the row whose header the user clicked, whatever cell was current before.
+void TestPatchSetEditorPage::deleteTakesTheRowChosenByItsHeader()
+{
+    makePage(1);
+    addPatches(4);
+    for (int row = 0; row < 4; ++row)
+        table()->item(row, 1)->setText(QString::number(10 * (row + 1)));
+    table()->setCurrentCell(1, 2);
+    QHeaderView* rows = table()->verticalHeader();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      QPoint(rows->width() / 2, rows->sectionViewportPosition(3) + rows->sectionSize(3) / 2));
+    QTest::mouseClick(form()._btnDeletePatch, Qt::LeftButton);
+    QCOMPARE(m_model->patches().size(), 3);
+    QCOMPARE(value(0, 0), 10.0);
+    QCOMPARE(value(1, 0), 20.0);
+    QCOMPARE(value(2, 0), 30.0);
+    QCOMPARE(table()->rowCount(), 3);
 }
 
 void TestPatchSetEditorPage::tabPastTheLastCellAddsAWhitePatch()

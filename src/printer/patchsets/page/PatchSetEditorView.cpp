@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 
 #include <memory>
 
@@ -103,6 +104,9 @@ PatchSetEditorView::PatchSetEditorView(PatchSetEditorModel* model, QWidget* pare
             &PatchSetEditorView::on_cbColorSpace_activated);
     connect(m_model, &PatchSetEditorModel::sgUpdateView, this, &PatchSetEditorView::onUpdateView);
     connectTableSignals(true);
+    // A row chosen by its header is the row the buttons act on, so the current cell follows it.
+    connect(m_form->tableWidget->verticalHeader(), &QHeaderView::sectionPressed, this,
+            &PatchSetEditorView::onRowHeaderPressed);
     m_form->_plusNColorWidget->hide();
 }
 
@@ -215,7 +219,9 @@ void PatchSetEditorView::setupColorSpaceColumns(bool reset)
     table->setColumnWidth(0, 30);
     table->setSortingEnabled(false);
     table->setHorizontalHeaderLabels(headers);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // The channel columns share the table's width, so the last one stays in view at any window size.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     table->setShowGrid(true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -288,12 +294,14 @@ void PatchSetEditorView::onCellChanged(int row, int column)
     }
     QTableWidgetItem* item = m_form->tableWidget->item(row, column);
     bool number = false;
-    const double value = item ? item->text().toDouble(&number) : 0.0;
+    const QString typed = item ? item->text() : QString();
+    const double value = typed.toDouble(&number);
     if (!number || value < 0.0 || value > channelMaximum(editedColorSpace())) {
         connectTableSignals(false);
         if (item)
             item->setData(Qt::DisplayRole, values.at(column - 1));
         connectTableSignals(true);
+        refuseValue(column, typed, values.at(column - 1));
         return;
     }
     values[column - 1] = value;
@@ -308,6 +316,25 @@ void PatchSetEditorView::onCellChanged(int row, int column)
     if (m_model->patches().at(row).firstTargetColor(stored) && stored)
         m_form->tableWidget->setCellWidget(row, 0, swatchOf(*stored));
     updateMoveButtons(row);
+}
+
+// A refused value is said, so the user does not take the old value put back for the one typed.
+void PatchSetEditorView::refuseValue(int column, const QString& typed, double kept)
+{
+    const QTableWidgetItem* header = m_form->tableWidget->horizontalHeaderItem(column);
+    NativeMessageBox::showNativeWarning(
+        QApplication::activeWindow(), QCoreApplication::applicationName(),
+        tr("%1 takes a number from 0 to %2; \"%3\" was not taken and %4 is kept.")
+            .arg(header ? header->text() : QString())
+            .arg(channelMaximum(editedColorSpace()))
+            .arg(typed)
+            .arg(kept),
+        QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void PatchSetEditorView::onRowHeaderPressed(int row)
+{
+    m_form->tableWidget->setCurrentCell(row, 1);
 }
 
 // Tab from the last cell of the last row wraps to the first cell; there the user wants a new patch.

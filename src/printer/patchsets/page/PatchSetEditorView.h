@@ -61,6 +61,7 @@ private slots:
     void onCellChanged(int row, int column);
     void onCurrentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
     void onColorSpaceChanged(int colorSpace);
+    void onRowHeaderPressed(int row);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +73,7 @@ private:
     void fillPatchRow(int row, const KcCT::Patch& patch);
     void refillRows();
     void updateRowHeaderWidth(int count);
+    void refuseValue(int column, const QString& typed, double kept);
     void updateMoveButtons(int row);
     void swapRows(int row, int other);
     // The buttons of extra inks 1 to 4.
