@@ -1,6 +1,12 @@
 #include "devicelinkpage/LinkProfileChoiceView.h"
 
+#include "assets/WorkspaceUtilities.h"
 #include "profiling/devicelink/LinkProfileSettingsModel.h"
+#include "widgets/FileChoice.h"
+#include "widgets/NativeMessageBox.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QApplication>
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -90,7 +96,8 @@ void LinkProfileChoiceView::showEvent(QShowEvent* event)
         m_sourceNote->setVisible(unfit > 0);
     }
     if (m_destination)
-        fill(m_destination, m_model->destinationProfileCandidates(), info.targetProfile);
+        fill(m_destination, m_model->destinationProfileCandidates(WorkflowModel::colorSpace()),
+             info.targetProfile);
     chosen();
 }
 
@@ -104,6 +111,65 @@ void LinkProfileChoiceView::onDestinationChosen(int index)
 {
     m_model->setTargetProfile(m_destination->itemData(index).toString());
     chosen();
+}
+
+void LinkProfileChoiceView::onSourceProfileDropped(const QString& path)
+{
+    if (!takeProfile(m_source, path, m_model->fitsAsSource(path)))
+        refuseProfile(path, tr("A link's source is a printer or display profile that holds the measured "
+                               "colours it was made from, as the printer profiles made by this program do."));
+}
+
+void LinkProfileChoiceView::onDestinationProfileDropped(const QString& path)
+{
+    const int device = WorkflowModel::colorSpace();
+    if (takeProfile(m_destination, path, m_model->fitsAsDestination(path, device)))
+        return;
+    refuseProfile(path, device == 0   ? tr("The destination is an RGB printer profile other than the source.")
+                        : device >= 1 ? tr("The destination is a CMYK printer profile other than the source.")
+                                      : tr("The destination is a printer profile other than the source."));
+}
+
+void LinkProfileChoiceView::onImportButtonPressed(eWorkflowStep step)
+{
+    if (step != m_step)
+        return;
+    const QString path =
+        FileChoice::openFile(this, tr("Select profile"), WorkspaceUtilities::systemProfilesFolder(),
+                             tr("ICC profiles (*.icc *.icm)"));
+    if (path.isEmpty())
+        return;
+    if (m_source && (!m_destination || m_model->info().sourceProfile.isEmpty()))
+        onSourceProfileDropped(path);
+    else
+        onDestinationProfileDropped(path);
+}
+
+// A fitting profile from outside the listed folders joins the list, so that the list shows the choice.
+bool LinkProfileChoiceView::takeProfile(QComboBox* box, const QString& path, bool fits)
+{
+    if (!box || !fits)
+        return false;
+    const QString file = QFileInfo(path).absoluteFilePath();
+    int index = box->findData(file);
+    if (index < 0) {
+        box->addItem(QFileInfo(path).completeBaseName(), file);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
+    if (box == m_source)
+        onSourceChosen(index);
+    else
+        onDestinationChosen(index);
+    return true;
+}
+
+void LinkProfileChoiceView::refuseProfile(const QString& path, const QString& why)
+{
+    NativeMessageBox::showNativeWarning(QApplication::activeWindow(), QCoreApplication::applicationName(),
+                                        tr("\"%1\" cannot be taken here.").arg(QFileInfo(path).fileName()) +
+                                            QStringLiteral("\n\n") + why,
+                                        QMessageBox::Ok, QMessageBox::Ok);
 }
 
 // The link takes its default name from the two profiles; a profile linked to itself is refused, and the

@@ -36,6 +36,12 @@ signals:
 public slots:
     void onSourceChosen(int index);
     void onDestinationChosen(int index);
+    // A profile dropped on the step or taken from the asset tree: chosen when it may serve, else the
+    // user is told why not.
+    void onSourceProfileDropped(const QString& path);
+    void onDestinationProfileDropped(const QString& path);
+    // The window's Load button: a profile chosen in a file dialog for this page's choice.
+    void onImportButtonPressed(eWorkflowStep step);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +50,8 @@ private:
     QComboBox* addRow(const QString& caption, const QString& name);
     void fill(QComboBox* box, const QMap<QString, QFileInfo>& profiles, const QString& current);
     void chosen();
+    bool takeProfile(QComboBox* box, const QString& path, bool fits);
+    void refuseProfile(const QString& path, const QString& why);
 
     LinkProfileSettingsModel* m_model;
     eWorkflowStep m_step;

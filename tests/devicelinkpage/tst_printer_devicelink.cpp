@@ -15,6 +15,7 @@
 #include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
+#include "widgets/ModalAnswerer.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +216,11 @@ private slots:
     void stoppedBuildIsACancel();
     void targetWithoutPairsFails();
     void choicePageSetsTheProfiles();
+    void destinationListFollowsTheDevice_data();
+    void destinationListFollowsTheDevice();
+    void droppedProfileIsTakenOrRefused_data();
+    void droppedProfileIsTakenOrRefused();
+    void loadButtonChoosesTheProfile();
     void linkPageRefusesBadNames_data();
     void linkPageRefusesBadNames();
     void linkPageBuildsAndShowsTheLink();
@@ -790,6 +797,167 @@ void TestPrinterDeviceLink::choicePageSetsTheProfiles()
     QVERIFY(info.sourceProfile.isEmpty() && info.targetProfile.isEmpty());
     QCOMPARE(source->currentText(), QStringLiteral("None"));
     QCOMPARE(destination->currentText(), QStringLiteral("None"));
+}
+
+namespace {
+
+// Accepts every file dialog with a planned path and counts the dialogs.
+class ProfileDialogAnswer : public ModalAnswerer
+{
+public:
+    explicit ProfileDialogAnswer(const QString& path) : m_path(path) { install(this); }
+    ~ProfileDialogAnswer() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        ++dialogs;
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (!files)
+            return QDialog::Rejected;
+        files->selectFile(m_path);
+        return QDialog::Accepted;
+    }
+    int dialogs = 0;
+
+private:
+    QString m_path;
+};
+
+// The colour-profile folder of a link workflow: a CMYK printer profile with its measured pairs, a CMYK
+// one without, and an RGB display profile.
+bool makeLinkProfiles()
+{
+    const QString system = WorkspaceUtilities::systemProfilesFolder();
+    return QDir().mkpath(system) &&
+           withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), system + "/Press.icc") &&
+           QFile::copy(referenceProfile("cmykPreview.icc"), system + "/Proof.icc") &&
+           QFile::copy(referenceProfile("sRGB-Profile.icc"), system + "/Screen.icc");
+}
+
+QString systemProfile(const QString& name)
+{
+    return QFileInfo(WorkspaceUtilities::systemProfilesFolder() + QLatin1Char('/') + name).absoluteFilePath();
+}
+
+} // namespace
+
+// The destination list offers the profiles of the device selection's colour space, never the source.
+void TestPrinterDeviceLink::destinationListFollowsTheDevice_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("cmyk device") << 1 << "Screen.icc"
+                                 << "cmyk-profile,press,proof";
+    QTest::newRow("rgb device") << 0 << ""
+                                << "screen";
+    QTest::newRow("no device, press the source") << -1 << "Press.icc"
+                                                 << "cmyk-profile,proof,screen";
+}
+
+void TestPrinterDeviceLink::destinationListFollowsTheDevice()
+{
+    QFETCH(int, device);
+    QFETCH(QString, source);
+    QFETCH(QString, offered);
+    TemporaryHome home;
+    QVERIFY(makeLinkProfiles());
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    WorkflowModel::setWorkflowType(eWorkflowType::DeviceLinkProfile, TestChartColorSpace(device));
+    LinkProfileInfo info;
+    info.sourceProfile = source.isEmpty() ? QString() : systemProfile(source);
+    LinkProfileSettingsModel model(&info);
+    QCOMPARE(model.destinationProfileCandidates(device).keys().join(","), offered);
+    LinkProfileChoiceView page(&model, LinkProfileChoiceView::Choice::Destination,
+                               eWorkflowStep::SelectDestinationProfile);
+    page.show();
+    auto* destination = page.findChild<QComboBox*>(QStringLiteral("cbDestinationProfile"));
+    QVERIFY(destination);
+    QStringList shown;
+    for (int i = 1; i < destination->count(); ++i)
+        shown << destination->itemText(i).toLower();
+    QCOMPARE(shown.join(","), offered);
+    WorkflowModel::setWorkflowType(eWorkflowType::Unknown, ColorSpaceNone);
+    KcCT::ReferenceProfiles::setFolder(QString());
+}
+
+// A profile dropped on a profile step is chosen there when it may serve; otherwise the user is told why
+// and the choice stays as it was.
+void TestPrinterDeviceLink::droppedProfileIsTakenOrRefused_data()
+{
+    QTest::addColumn<bool>("onSource");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("cmyk destination, cmyk device") << false << "Proof.icc" << 1 << true;
+    QTest::newRow("rgb destination, cmyk device") << false << "Screen.icc" << 1 << false;
+    QTest::newRow("the source as destination") << false << "Press.icc" << -1 << false;
+    QTest::newRow("destination from elsewhere") << false << "elsewhere/Other.icc" << 1 << true;
+    QTest::newRow("source with measured pairs") << true << "Press.icc" << -1 << true;
+    QTest::newRow("source without them") << true << "Proof.icc" << -1 << false;
+}
+
+void TestPrinterDeviceLink::droppedProfileIsTakenOrRefused()
+{
+    QFETCH(bool, onSource);
+    QFETCH(QString, file);
+    QFETCH(int, device);
+    QFETCH(bool, taken);
+    TemporaryHome home;
+    QVERIFY(makeLinkProfiles());
+    QVERIFY(QDir().mkpath(home.filePath("elsewhere")));
+    QVERIFY(QFile::copy(referenceProfile("cmykPreview.icc"), home.filePath("elsewhere/Other.icc")));
+    const QString path = file.startsWith("elsewhere") ? QFileInfo(home.filePath(file)).absoluteFilePath()
+                                                      : systemProfile(file);
+    WorkflowModel::setWorkflowType(eWorkflowType::DeviceLinkProfile, TestChartColorSpace(device));
+    LinkProfileInfo info;
+    info.sourceProfile = onSource ? QString() : systemProfile("Press.icc");
+    LinkProfileSettingsModel model(&info);
+    const auto choice =
+        onSource ? LinkProfileChoiceView::Choice::Source : LinkProfileChoiceView::Choice::Destination;
+    const auto step = onSource ? eWorkflowStep::SelectSourceProfile : eWorkflowStep::SelectDestinationProfile;
+    LinkProfileChoiceView page(&model, choice, step);
+    QSignalSpy steps(&page, &LinkProfileChoiceView::sgWorkflowStepSetGreen);
+    page.show();
+    os::RecordingMessageBoxAnswerer answers;
+    if (onSource)
+        page.onSourceProfileDropped(path);
+    else
+        page.onDestinationProfileDropped(path);
+    const QString chosen = onSource ? info.sourceProfile : info.targetProfile;
+    QCOMPARE(chosen, taken ? path : QString());
+    auto* box = page.findChild<QComboBox*>(onSource ? QStringLiteral("cbSourceProfile")
+                                                    : QStringLiteral("cbDestinationProfile"));
+    QVERIFY(box);
+    QCOMPARE(box->currentData().toString(), taken ? path : QString());
+    QCOMPARE(answers.requests().size(), taken ? 0 : 1);
+    if (taken) {
+        QCOMPARE(steps.last().at(0).value<eWorkflowStep>(), step);
+        QVERIFY(steps.last().at(1).toBool());
+    } else {
+        QVERIFY2(answers.requests().first().text.contains(QFileInfo(path).fileName()),
+                 qPrintable(answers.requests().first().text));
+    }
+    WorkflowModel::setWorkflowType(eWorkflowType::Unknown, ColorSpaceNone);
+}
+
+// The window's Load button on a profile step opens a file dialog for that step's profile only.
+void TestPrinterDeviceLink::loadButtonChoosesTheProfile()
+{
+    TemporaryHome home;
+    QVERIFY(makeLinkProfiles());
+    LinkProfileInfo info;
+    LinkProfileSettingsModel model(&info);
+    LinkProfileChoiceView page(&model, LinkProfileChoiceView::Choice::Source,
+                               eWorkflowStep::SelectSourceProfile);
+    page.show();
+    ProfileDialogAnswer dialogs(systemProfile("Press.icc"));
+    page.onImportButtonPressed(eWorkflowStep::SelectDestinationProfile);
+    QCOMPARE(dialogs.dialogs, 0);
+    page.onImportButtonPressed(eWorkflowStep::SelectSourceProfile);
+    QCOMPARE(dialogs.dialogs, 1);
+    QCOMPARE(info.sourceProfile, systemProfile("Press.icc"));
+    QCOMPARE(page.findChild<QComboBox*>(QStringLiteral("cbSourceProfile"))->currentText(),
+             QStringLiteral("Press"));
 }
 
 void TestPrinterDeviceLink::linkPageRefusesBadNames_data()

@@ -3,6 +3,7 @@
 // kind, opened profiles and files, the lock, a loaded workflow and leaving an easy workflow.
 #include "MainFrameTestSupport.h"
 #include "clientprinter/TavikMeasurementModel.h"
+#include "devicelinkpage/DeviceLinkPageSet.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
@@ -20,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -189,6 +191,7 @@ private slots:
     void leavingThePatchSetEditorAsksAboutItsRows();
     void droppedWorkflowFileIsOfferedForTheAssets();
     void draggedAssetLightsItsStep();
+    void profileDroppedOnTheLinkDestinationIsChosen();
     void savedWorkflowOpensFromItsTree();
     void dataSetButtonsShowTheirPatchCounts_data();
     void dataSetButtonsShowTheirPatchCounts();
@@ -669,6 +672,39 @@ void TestMainFrameWiring::draggedAssetLightsItsStep()
     QCOMPARE(bar->dropTarget()->objectName(), QStringLiteral("_patchSetButton"));
     QVERIFY(QMetaObject::invokeMethod(tree, "sgAssetReleased"));
     QCOMPARE(bar->dropTarget(), nullptr);
+}
+
+// A printer profile dropped on the device link's Destination step is that step's choice: its list shows
+// it and the step is no longer waiting for one.
+void TestMainFrameWiring::profileDroppedOnTheLinkDestinationIsChosen()
+{
+    const QString path = QFileInfo(m_home.filePath("Press.icc")).absoluteFilePath();
+    QVERIFY(QFile::copy(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/cmykPreview.icc"), path));
+    // The program registers the link record before it makes its window.
+    DeviceLinkPageSet::registerModels();
+    ModelFactory factory(nullptr, nullptr);
+    auto restore = qScopeGuard([&] {
+        m_window.reset();
+        WorkflowModel::setWorkflowType(eWorkflowType::Unknown, ColorSpaceNone);
+    });
+    m_window = std::make_unique<MainFrame>(&factory);
+    m_window->show();
+    WorkflowModel::setWorkflowType(eWorkflowType::DeviceLinkProfile, ColorSpaceCMYK);
+    auto* button = m_window->workflowView()->findChild<WorkflowButton*>("_btnDestinationProfile");
+    QVERIFY(button);
+    button->setWorkflowStep(eWorkflowStep::SelectDestinationProfile);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    os::RecordingMessageBoxAnswerer answerer;
+    button->dropEvent(&drop);
+    QVERIFY2(answerer.requests().isEmpty(), qPrintable(answerer.captions().join(" | ")));
+    QWidget* page = m_window->findChild<QWidget*>("SelectDestinationProfileView");
+    QVERIFY(page);
+    auto* list = page->findChild<QComboBox*>("cbDestinationProfile");
+    QVERIFY(list);
+    QCOMPARE(list->currentData().toString(), path);
+    QCOMPARE(list->currentText(), QStringLiteral("Press"));
 }
 
 // The client-printer edition: once the measured calibration was sent and the user is done, the window is

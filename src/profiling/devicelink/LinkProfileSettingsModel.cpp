@@ -15,6 +15,9 @@ constexpr int kNamePartLength = 29;
 constexpr int kDisplayKind = 1;
 constexpr int kRgbPrinterKind = 4;
 constexpr int kCmykPrinterKind = 8;
+// The colour spaces of the workflow's device selection.
+constexpr int kRgbDevice = 0;
+constexpr int kCmykDevice = 1;
 
 // A profile's name as part of the link's name; fallback for no profile.
 QString namePart(const QString& path, const QString& fallback)
@@ -126,15 +129,52 @@ QMap<QString, QFileInfo> LinkProfileSettingsModel::sourceProfileCandidates(int* 
     return sources;
 }
 
-QMap<QString, QFileInfo> LinkProfileSettingsModel::destinationProfileCandidates()
+QMap<QString, QFileInfo> LinkProfileSettingsModel::destinationProfileCandidates(int deviceColorSpace)
 {
-    QMap<QString, QFileInfo> destinations = profilesOfKind(false, kRgbPrinterKind);
-    const QMap<QString, QFileInfo> cmyk = profilesOfKind(false, kCmykPrinterKind);
-    for (auto it = cmyk.begin(); it != cmyk.end(); ++it)
-        destinations.insert(it.key(), it.value());
-    // The program's own CMYK printer profile serves through its forward table.
-    WorkspaceUtilities::addReferenceCmykProfile(destinations);
+    QMap<QString, QFileInfo> destinations;
+    if (deviceColorSpace != kCmykDevice)
+        destinations = profilesOfKind(false, kRgbPrinterKind);
+    if (deviceColorSpace != kRgbDevice) {
+        const QMap<QString, QFileInfo> cmyk = profilesOfKind(false, kCmykPrinterKind);
+        for (auto it = cmyk.begin(); it != cmyk.end(); ++it)
+            destinations.insert(it.key(), it.value());
+        // The program's own CMYK printer profile serves through its forward table.
+        WorkspaceUtilities::addReferenceCmykProfile(destinations);
+    }
+    // The source is no destination of its own link.
+    for (auto it = destinations.begin(); it != destinations.end();) {
+        if (isSource(it->absoluteFilePath()))
+            it = destinations.erase(it);
+        else
+            ++it;
+    }
     return destinations;
+}
+
+bool LinkProfileSettingsModel::isSource(const QString& path) const
+{
+    return !info_->sourceProfile.isEmpty() &&
+           QFileInfo(info_->sourceProfile).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+}
+
+bool LinkProfileSettingsModel::fitsAsSource(const QString& path)
+{
+    QuarzelSDKWrapper* engine = QuarzelSDKWrapper::instance();
+    const int kind = engine->getProfileClassAndColorSpace(path);
+    return (kind == kCmykPrinterKind || kind == kRgbPrinterKind || kind == kDisplayKind) &&
+           !engine->isKestraProfile(path) && LinkProfileWrapper::instance()->canBeSource(path);
+}
+
+bool LinkProfileSettingsModel::fitsAsDestination(const QString& path, int deviceColorSpace)
+{
+    QuarzelSDKWrapper* engine = QuarzelSDKWrapper::instance();
+    const int kind = engine->getProfileClassAndColorSpace(path);
+    const bool rgb = kind == kRgbPrinterKind || kind == kDisplayKind;
+    const bool cmyk = kind == kCmykPrinterKind;
+    const bool fitsDevice = deviceColorSpace == kRgbDevice    ? rgb
+                            : deviceColorSpace == kCmykDevice ? cmyk
+                                                              : rgb || cmyk;
+    return fitsDevice && !engine->isKestraProfile(path) && !isSource(path);
 }
 
 QMap<QString, QFileInfo> LinkProfileSettingsModel::profilesOfKind(bool clientPrinter, int kind)

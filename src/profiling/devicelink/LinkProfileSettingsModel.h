@@ -44,9 +44,15 @@ public:
     // source is built from, keyed by lower-case base name; `unfit` counts
     // those left out for want of them.
     QMap<QString, QFileInfo> sourceProfileCandidates(int* unfit = nullptr);
-    // RGB printer (with display) and CMYK printer profiles that are not
-    // client-printer profiles, and the program's reference CMYK profile.
-    QMap<QString, QFileInfo> destinationProfileCandidates();
+    // The printer profiles that are not client-printer profiles and not the
+    // chosen source, of the device selection's colour space (0 RGB: RGB
+    // printer with display profiles; 1 CMYK: CMYK printer profiles and the
+    // program's reference CMYK profile; any other value: both).
+    QMap<QString, QFileInfo> destinationProfileCandidates(int deviceColorSpace = -1);
+    // Whether the profile at path may be chosen as the source, or as the
+    // destination under the device selection's colour space, wherever it lies.
+    bool fitsAsSource(const QString& path);
+    bool fitsAsDestination(const QString& path, int deviceColorSpace);
     // Profiles of a kind (an RGB printer kind takes display profiles too):
     // the client-printer ones when clientPrinter is set, else the others.
     QMap<QString, QFileInfo> profilesOfKind(bool clientPrinter, int kind);
@@ -56,6 +62,7 @@ signals:
 
 private:
     bool targetIsRgb() const;
+    bool isSource(const QString& path) const;
     static QMap<QString, QFileInfo> filtered(const QMap<QString, QFileInfo>& profiles, bool clientPrinter);
 
     LinkProfileInfo* info_;
