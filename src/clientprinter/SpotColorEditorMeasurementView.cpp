@@ -99,6 +99,7 @@ SpotColorEditorMeasurementView::SpotColorEditorMeasurementView(SpotColorEditorMo
     connect(m_form->btnSetToPrinter, &QPushButton::clicked, this,
             &SpotColorEditorMeasurementView::on_btnSendColor_clicked);
     connect(m_upload, &SpotColorUpload::sgFinished, this, &SpotColorEditorMeasurementView::onUploadFinished);
+    connect(m_form->spotColorNameEdit, &QLineEdit::textEdited, this, [this] { m_unsavedWork = true; });
 }
 
 SpotColorEditorMeasurementView::~SpotColorEditorMeasurementView()
@@ -134,6 +135,7 @@ void SpotColorEditorMeasurementView::showEvent(QShowEvent* event)
     m_form->chromaticityWidget->refresh();
     QGuiApplication::restoreOverrideCursor();
     m_measuredState = 0;
+    m_unsavedWork = false;
     onUpdateView();
 }
 
@@ -148,6 +150,8 @@ void SpotColorEditorMeasurementView::initializePrinterComboBox()
     if (m_form->cbPrinter->count() == 0) {
         m_form->pushButton->hide();
         m_form->cbPrinter->hide();
+        // A caption without its choice would ask for what cannot be given.
+        m_form->lblPrinter->hide();
         return;
     }
     m_form->cbPrinter->setCurrentIndex(0);
@@ -190,6 +194,7 @@ void SpotColorEditorMeasurementView::fillSourceProfiles()
     m_form->cbSourceProfiles->insertItem(0, heading, QString());
     m_form->cbSourceProfiles->setCurrentIndex(0);
     m_sourceProfilePath.clear();
+    m_form->label->show();
 }
 
 void SpotColorEditorMeasurementView::on_cbSourceProfiles_activated(int index)
@@ -201,6 +206,8 @@ void SpotColorEditorMeasurementView::on_cbSourceProfiles_activated(int index)
                                path, true, toInt(WorkflowModel::workflowType()))) {
         m_sourceProfileIndex = index;
         m_sourceProfilePath = path;
+        // The request to choose a profile is met.
+        m_form->label->hide();
         return;
     }
     m_form->cbSourceProfiles->setCurrentIndex(m_sourceProfileIndex);
@@ -377,6 +384,7 @@ void SpotColorEditorMeasurementView::onCancelled(bool)
 void SpotColorEditorMeasurementView::onSpotMeasurement(KcCT::MeasuredColorValue& pmd)
 {
     m_measuredState = 1;
+    m_unsavedWork = true;
     m_model->setSpotMeasurement(pmd);
     resetDisplayMeasurementInfo();
     disconnectPanelCancel();
@@ -398,6 +406,7 @@ void SpotColorEditorMeasurementView::resetDisplayMeasurementInfo()
 void SpotColorEditorMeasurementView::onWorkflowChanged(eWorkflowType)
 {
     m_measuredState = 0;
+    m_unsavedWork = false;
     dropPanel();
     resetDisplayMeasurementInfo();
 }
@@ -443,6 +452,7 @@ void SpotColorEditorMeasurementView::onSpotClicked(int index)
     if (index < 0 || index >= m_flower.size())
         return;
     m_model->setSpotLab(m_flower.at(index));
+    m_unsavedWork = true;
     onUpdateView();
 }
 
@@ -486,6 +496,7 @@ void SpotColorEditorMeasurementView::onUploadFinished(bool uploaded, bool declin
     if (declined)
         return;
     const QString name = m_form->spotColorNameEdit->text();
+    m_unsavedWork = m_unsavedWork && !uploaded;
     if (uploaded)
         os::NativeMessageBox::information(this, QCoreApplication::applicationName(),
                                           tr("Successfully uploaded %1!").arg(name));

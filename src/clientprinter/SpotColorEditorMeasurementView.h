@@ -39,6 +39,8 @@ public:
     DeviceDisplayMeasurementBase* panel() const { return m_panel; }
     // Defines the colour under its name on the chosen client printer ("Save to Printer").
     void on_btnSendColor_clicked();
+    // Whether a colour measured or picked, or a name typed, has not reached the printer since.
+    Q_INVOKABLE bool hasUnsavedChanges() const { return m_unsavedWork; }
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
@@ -94,6 +96,7 @@ private:
     WhiteLuminanceMeasureDelegate m_spotDelegate;
     SpotColorUpload* m_upload;
     int m_measuredState = 0;
+    bool m_unsavedWork = false;
     int m_sourceProfileIndex = 0;
     QString m_sourceProfilePath;
     QList<KcCT::LabColorValue> m_flower;

@@ -180,14 +180,12 @@ void MainFrame::installWorkflowHooks()
     };
     // The editor's rows, or those of the OBC patch-set page, whose generated set is the user's work.
     environment.patchSetEdited = [this] {
-        bool edited = false;
-        QObject* editor = wiringObject(WorkflowModel::workflowType() == eWorkflowType::PatchSetEditor
-                                           ? QStringLiteral("PatchSetEditorModel")
-                                           : QStringLiteral("PatchSetModel"));
-        return editor &&
-               QMetaObject::invokeMethod(editor, "hasUnsavedChanges", Qt::DirectConnection,
-                                         Q_RETURN_ARG(bool, edited)) &&
-               edited;
+        return hasUnsavedChanges(WorkflowModel::workflowType() == eWorkflowType::PatchSetEditor
+                                     ? QStringLiteral("PatchSetEditorModel")
+                                     : QStringLiteral("PatchSetModel"));
+    };
+    environment.spotColourEdited = [this] {
+        return hasUnsavedChanges(QStringLiteral("_SpotColorEditorMeasurementView"));
     };
     // A page that may hold Next back says why through a method "forwardRefusal" of its own.
     environment.forwardRefusal = [this] {
@@ -211,6 +209,16 @@ void MainFrame::installWorkflowHooks()
     environment.createDragIntro = [](QWidget* parent) -> QWidget* { return new DragIntroWidget(parent); };
     environment.fadeInDragIntro = [](QWidget* intro) { fadeDragIntro(intro, true); };
     environment.fadeOutDragIntro = [](QWidget* intro) { fadeDragIntro(intro, false); };
+}
+
+bool MainFrame::hasUnsavedChanges(const QString& editorName) const
+{
+    bool edited = false;
+    QObject* editor = wiringObject(editorName);
+    return editor &&
+           QMetaObject::invokeMethod(editor, "hasUnsavedChanges", Qt::DirectConnection,
+                                     Q_RETURN_ARG(bool, edited)) &&
+           edited;
 }
 
 // Several pages publish a side's profile page (the display's and the projector's steps each make one);

@@ -39,6 +39,8 @@ struct WorkflowEnvironment
     std::function<WorkflowProfilePage*(bool)> profilePage;
     // Whether the patch-set editor holds rows the user has not saved.
     std::function<bool()> patchSetEdited;
+    // Whether the spot colour editor holds a colour or name the user has not saved to the printer.
+    std::function<bool()> spotColourEdited;
     // Why the current page may not be left with Next yet, in the user's words (a chart still being
     // generated, a choice not made); empty when it may.
     std::function<QString()> forwardRefusal;

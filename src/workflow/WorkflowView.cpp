@@ -699,15 +699,13 @@ void WorkflowView::resetToFirstStep(bool click)
         m_stepList.first()->setChecked(true);
 }
 
-// The editor's rows exist nowhere else: the user chooses whether to leave them unsaved.
-bool WorkflowView::confirmLeavingEditedPatchSet()
+// The editors' work exists nowhere else: the user chooses whether to leave it unsaved.
+bool WorkflowView::confirmLeavingEditedWork(const std::function<bool()>& edited, const QString& question)
 {
-    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
-    if (!environment.patchSetEdited || !environment.patchSetEdited())
+    if (!edited || !edited())
         return true;
     const int answer = NativeMessageBox::showNativeQuestion(
-        QApplication::activeWindow(), QCoreApplication::applicationName(),
-        tr("The patch set has changes that have not been saved.\nDo you want to leave without saving them?"),
+        QApplication::activeWindow(), QCoreApplication::applicationName(), question,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
@@ -719,7 +717,15 @@ bool WorkflowView::confirmLeaveWorkflow()
     // printed chart and its measurements carry them.
     if (type == eWorkflowType::PatchSetEditor || (type == eWorkflowType::PrinterProfileOBC &&
                                                   WorkflowModel::workflowStep() == eWorkflowStep::PatchSet))
-        return confirmLeavingEditedPatchSet();
+        return confirmLeavingEditedWork(
+            WorkflowEnvironment::instance().patchSetEdited,
+            tr("The patch set has changes that have not been saved.\nDo you want to "
+               "leave without saving them?"));
+    if (type == eWorkflowType::SpotColorEditor)
+        return confirmLeavingEditedWork(
+            WorkflowEnvironment::instance().spotColourEdited,
+            tr("The spot colour has not been saved to the printer.\nDo you want to "
+               "leave without saving it?"));
     const bool display =
         type == eWorkflowType::DisplayProfileEasy || type == eWorkflowType::ProjectorProfileEasy;
     if (!display && type != eWorkflowType::PrinterProfileEasy)

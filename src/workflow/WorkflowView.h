@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QList>
 #include <QTimer>
+#include <functional>
 
 class QParallelAnimationGroup;
 class QPropertyAnimation;
@@ -183,7 +184,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool confirmLeavingEditedPatchSet();
+    bool confirmLeavingEditedWork(const std::function<bool()>& edited, const QString& question);
     void setUpStepButtons();
     void connectSignals();
     template <typename Slot> void connectClick(QAbstractButton* button, Slot slot);

@@ -28,6 +28,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -91,6 +92,9 @@ private slots:
     void spotFromSpectrum();
     void whiteAndLuminanceAreTheSharedOptions();
     void measuredSpotBecomesCmyk();
+    void captionsFollowWhatTheyAskFor();
+    void unsavedWorkIsKnown_data();
+    void unsavedWorkIsKnown();
     void embeddedInstrumentMeasuresTheSpot();
     void daylightWhiteIsDrawnAsXy();
     void uploadToPrinter_data();
@@ -245,6 +249,69 @@ void TestSpotEditor::measuredSpotBecomesCmyk()
     QCOMPARE(model.spotLab().a(), corner.a());
     QCOMPARE(model.spotLab().b(), corner.b());
     QCOMPARE(page.findChildren<QPushButton*>("spot4").size(), 1);
+}
+
+// The request to choose a profile goes once one is chosen and comes back with a new list; the printer
+// caption shows only beside its choice.
+void TestSpotEditor::captionsFollowWhatTheyAskFor()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    SpotColorEditorModel model(DisplayProfileOptionsInfo::getInstance(),
+                               std::make_unique<DisplayMeasurementInfo>());
+    SpotColorEditorMeasurementView page(&model);
+    page.show();
+    auto* request = page.findChild<QLabel*>("label");
+    QVERIFY(request);
+    QCOMPARE(request->text(), QStringLiteral("Select profile before measuring spot"));
+    QVERIFY(request->isVisibleTo(&page));
+    emit page.findChild<QComboBox*>("cbSourceProfiles")->activated(1);
+    QVERIFY(!page.sourceProfilePath().isEmpty());
+    QVERIFY(!request->isVisibleTo(&page));
+    page.hide();
+    page.show();
+    QVERIFY(request->isVisibleTo(&page));
+    auto* printers = page.findChild<QComboBox*>("cbPrinter");
+    QCOMPARE(page.findChild<QLabel*>("lblPrinter")->isVisibleTo(&page), printers->isVisibleTo(&page));
+}
+
+// Home asks before a colour or a name that never reached the printer is left behind.
+void TestSpotEditor::unsavedWorkIsKnown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("measured");
+    QTest::addColumn<bool>("shownAgain");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("nothing done") << "" << false << false << false;
+    QTest::newRow("a name typed") << "Brand Red" << false << false << true;
+    QTest::newRow("a reading kept") << "" << true << false << true;
+    QTest::newRow("name and reading") << "Brand Red" << true << false << true;
+    QTest::newRow("page started over") << "Brand Red" << true << true << false;
+}
+
+void TestSpotEditor::unsavedWorkIsKnown()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, measured);
+    QFETCH(bool, shownAgain);
+    os::RecordingMessageBoxAnswerer boxes;
+    SpotColorEditorModel model(DisplayProfileOptionsInfo::getInstance(),
+                               std::make_unique<DisplayMeasurementInfo>());
+    SpotColorEditorMeasurementView page(&model);
+    page.show();
+    emit page.findChild<QComboBox*>("cbSourceProfiles")->activated(1);
+    QTest::keyClicks(page.findChild<QLineEdit*>("spotColorNameEdit"), typed);
+    if (measured) {
+        KcCT::MeasuredColorValue reading = flatSpectrum(0.3);
+        page.onSpotMeasurement(reading);
+    }
+    if (shownAgain) {
+        page.hide();
+        page.show();
+    }
+    bool unsaved = false;
+    QVERIFY(QMetaObject::invokeMethod(&page, "hasUnsavedChanges", Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, unsaved)));
+    QTEST(unsaved, "unsaved");
 }
 
 // The spectrophotometer embedded in the page reads a printed spot; a cancelled panel gives way to a

@@ -579,6 +579,8 @@ void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("home");
+    QTest::addColumn<QString>("question");
+    const QString rows = QStringLiteral("The patch set has changes that have not been saved.");
     const int editor = int(eWorkflowType::PatchSetEditor);
     const int editorStep = int(eWorkflowStep::PatchSetEditor);
     const int obc = int(eWorkflowType::PrinterProfileOBC);
@@ -586,24 +588,32 @@ void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows_data()
     const QString editorModel = QStringLiteral("PatchSetEditorModel");
     const QString obcModel = QStringLiteral("PatchSetModel");
     QTest::newRow("unsaved rows, stay")
-        << editor << editorStep << editorModel << true << int(QMessageBox::No) << true << false;
+        << editor << editorStep << editorModel << true << int(QMessageBox::No) << true << false << rows;
     QTest::newRow("unsaved rows, leave them")
-        << editor << editorStep << editorModel << true << int(QMessageBox::Yes) << true << true;
+        << editor << editorStep << editorModel << true << int(QMessageBox::Yes) << true << true << rows;
     QTest::newRow("saved rows") << editor << editorStep << editorModel << false << int(QMessageBox::No)
-                                << false << true;
+                                << false << true << rows;
     QTest::newRow("OBC patch set, unsaved rows, stay")
-        << obc << patchSet << obcModel << true << int(QMessageBox::No) << true << false;
+        << obc << patchSet << obcModel << true << int(QMessageBox::No) << true << false << rows;
     QTest::newRow("OBC patch set, unsaved rows, leave them")
-        << obc << patchSet << obcModel << true << int(QMessageBox::Yes) << true << true;
+        << obc << patchSet << obcModel << true << int(QMessageBox::Yes) << true << true << rows;
     QTest::newRow("OBC patch set, saved rows")
-        << obc << patchSet << obcModel << false << int(QMessageBox::No) << false << true;
+        << obc << patchSet << obcModel << false << int(QMessageBox::No) << false << true << rows;
     // Past the patch-set page the printed chart carries the rows.
     QTest::newRow("OBC chart page") << obc << int(eWorkflowStep::TestChart) << obcModel << true
-                                    << int(QMessageBox::No) << false << true;
+                                    << int(QMessageBox::No) << false << true << rows;
+    const int spot = int(eWorkflowType::SpotColorEditor);
+    const int spotStep = int(eWorkflowStep::SpotColorEditorMeasurement);
+    const QString spotPage = QStringLiteral("_SpotColorEditorMeasurementView");
+    const QString colour = QStringLiteral("The spot colour has not been saved to the printer.");
+    QTest::newRow("spot colour not on the printer, stay")
+        << spot << spotStep << spotPage << true << int(QMessageBox::No) << true << false << colour;
+    QTest::newRow("spot colour on the printer")
+        << spot << spotStep << spotPage << false << int(QMessageBox::No) << false << true << colour;
 }
 
-// Home from the patch-set editor or the OBC patch-set page asks before rows that were never saved are
-// left behind.
+// Home from the patch-set editor, the OBC patch-set page or the spot colour editor asks before work that
+// was never saved is left behind.
 void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows()
 {
     QFETCH(int, type);
@@ -611,6 +621,7 @@ void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows()
     QFETCH(QString, model);
     QFETCH(bool, edited);
     QFETCH(int, answer);
+    QFETCH(QString, question);
     EditedPatchSet editor;
     editor.edited = edited;
     WorkflowModel::setWorkflowType(eWorkflowType(type), ColorSpaceCMYK);
@@ -621,8 +632,7 @@ void TestMainFrameWiring::leavingThePatchSetEditorAsksAboutItsRows()
     answerer.planAnswer(QMessageBox::StandardButton(answer));
     QMetaObject::invokeMethod(m_window->wiringObject("homeButton"), "sgClicked");
     const bool asked =
-        !answerer.requests().isEmpty() &&
-        answerer.requests().first().text.startsWith("The patch set has changes that have not been saved.");
+        !answerer.requests().isEmpty() && answerer.requests().first().text.startsWith(question);
     QTEST(asked, "asked");
     QFETCH(bool, home);
     QCOMPARE(WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage, home);

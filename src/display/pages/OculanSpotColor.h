@@ -11,4 +11,8 @@ public:
     using OculanPaperInBooth::OculanPaperInBooth;
 
     std::string requiredMode() const override;
+
+protected:
+    // The spot is read in reflectance: its Y is no luminance.
+    bool readsLuminance() const override { return false; }
 };

@@ -152,7 +152,10 @@ bool StackedDisplayMeasurementBase::judge(const KcCT::YxyColorValue& yxy,
                                           const QList<KcCT::ColorValue*>& keep)
 {
     const QVector<double>& c = yxy.coordinates();
-    chromaticity()->setLuminance(c.value(0));
+    if (readsLuminance())
+        chromaticity()->setLuminance(c.value(0));
+    else
+        chromaticity()->hideLabels();
     chromaticity()->setWhitePoint(c.value(1), c.value(2), Qt::black);
     KcCT::YxyColorValue judged(yxy);
     const bool accepted = acceptsReading(&judged);

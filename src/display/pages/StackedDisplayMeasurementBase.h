@@ -42,6 +42,9 @@ protected:
                                   const QString& pageName, QWidget* parent);
     // The pictures and texts to show now; a panel without pictures of its own answers empty ones.
     virtual Pictures currentPictures() const { return {}; }
+    // Whether the reading is light from a display or a booth, whose Y is a luminance in cd/m²; a
+    // reflective reading has none.
+    virtual bool readsLuminance() const { return true; }
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Refills the held reading from the first device measurement; false when that fails.

@@ -329,6 +329,13 @@ void TestDisplayOculanPanels::spotColourSteersToReflectance()
         settleWorld();
     }
     QCOMPARE(panel.oculanController()->mode(), std::string("SingleReflectance"));
+    // A reflective reading has no luminance: the diagram says none in cd/m².
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("measureButton")), Qt::LeftButton);
+    settleWorld();
+    auto* luminance = panel.findChild<QLabel*>(QStringLiteral("lblLuminance"));
+    QVERIFY(luminance);
+    QVERIFY2(!luminance->isVisibleTo(&panel) || !luminance->text().contains(QStringLiteral("cd/m")),
+             qPrintable(luminance->text()));
     delete panel.statusControl();
 }
 
