@@ -161,8 +161,11 @@ void GlintStyleSliderWidget::on_lineEdit_editingFinished()
     if (!m_form->lineEdit->isModified())
         return;
     m_form->lineEdit->setModified(false);
-    if (!m_useText)
-        setData(textAsNumber());
+    if (!m_useText) {
+        const float typed = textAsNumber();
+        setData(typed);
+        m_typed = typed;
+    }
     emit dataChanged(m_data);
 }
 
@@ -203,6 +206,7 @@ void GlintStyleSliderWidget::updateControls()
         m_data = m_upperLimit;
     if (m_data < m_lowerLimit)
         m_data = (m_useZeroValueAsFirstValue && m_data != 0.0f) ? m_lowerLimit + 1 : m_lowerLimit;
+    m_typed = m_data;
 
     m_form->btnUp->setEnabled(!nearlyEqual(m_data, m_upperLimit));
     m_form->btnDown->setEnabled(!nearlyEqual(m_data, m_lowerLimit));

@@ -34,6 +34,9 @@ public:
     int numDecimal() const { return m_numDecimal; }
     bool useZeroValueAsFirstValue() const { return m_useZeroValueAsFirstValue; }
     bool useText() const { return m_useText; }
+    // The number last typed into the field, before the limits held it; the value itself after a button or
+    // slider change.
+    float typedValue() const { return m_typed; }
 
     void setData(float data);
     void setUpperLimit(float limit);
@@ -74,6 +77,7 @@ private:
     void updateControls();
 
     float m_data = 50.0f;
+    float m_typed = 50.0f;
     float m_upperLimit = 100.0f;
     float m_lowerLimit = 0.0f;
     int m_numDecimal = 0;

@@ -116,6 +116,8 @@ private slots:
     void optimizationStepsNeedEightPatches_data();
     void optimizationStepsNeedEightPatches();
     void typedPatchCountMovesTheSliderAndClearsTheMinimumNote();
+    void typedPatchCountOutsideTheRangeIsSaid_data();
+    void typedPatchCountOutsideTheRangeIsSaid();
     void longSourceProfileNamesAreShownWhole();
     void cancelledImageDialogKeepsTheImageColours();
     void emptyColourDropKeepsTheSpotColours();
@@ -496,6 +498,40 @@ void TestPatchSetPage::typedPatchCountMovesTheSliderAndClearsTheMinimumNote()
     QTRY_COMPARE(count->findChild<QSlider*>()->value(), 50);
     QCOMPARE(m_model->patchCount(), 50);
     QCOMPARE(find<QLabel>("minimumPatchesRequiredLabel")->text(), QStringLiteral(" "));
+}
+
+// A typed count the chart cannot take is held to its limit, and the note beside the field says so.
+void TestPatchSetPage::typedPatchCountOutsideTheRangeIsSaid_data()
+{
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("rgb below the least")
+        << 0 << "100" << 729 << "729 is the least this chart takes: 100 was raised to it.";
+    QTest::newRow("cmyk within") << 1 << "2000" << 2000 << "";
+    QTest::newRow("cmyk above the most")
+        << 1 << "7000" << 6000 << "6000 is the most this chart takes: 7000 was lowered to it.";
+}
+
+void TestPatchSetPage::typedPatchCountOutsideTheRangeIsSaid()
+{
+    QFETCH(int, colorSpace);
+    QFETCH(QString, typed);
+    QFETCH(int, count);
+    QFETCH(QString, note);
+    makePage(T::PrinterProfileOBC, colorSpace);
+    auto* slider = find<GlintStyleSliderWidget>("_numberPatchesGss");
+    auto* field = slider->findChild<QLineEdit*>();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(m_model->patchCount(), count);
+    QLabel* shown = find<QLabel>("_patchCountNote");
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), note);
+    QCOMPARE(shown->isVisibleTo(m_page), !note.isEmpty());
 }
 
 // The optimization's source profile names its printer and gives the page its title; long names of both

@@ -678,11 +678,33 @@ void PatchSetView::on__numberPatchesGss_dataChanged(float data)
         data = 0;
     }
     m_model->setPatchCount(whole(data));
+    showPatchCountHeld();
     emit sgPatchCountChosen();
     m_form->_totalNumberOfStepsLabel->setText(QString::number(m_model->patchCount()));
     drawGroup(m_generatedView, PatchCollection::Core);
     drawAllPatches();
     showMinimumPatchesNote();
+}
+
+// A typed count outside the chart's range is held to its limit; the user hears why the field now shows
+// another number.
+void PatchSetView::showPatchCountHeld()
+{
+    GlintStyleSliderWidget* count = m_form->_numberPatchesGss;
+    const float typed = count->typedValue();
+    const float shown = count->value();
+    QLabel* note = m_form->_patchCountNote;
+    if (typed > 0.0f && typed < count->lowerLimit() && shown == count->lowerLimit())
+        note->setText(tr("%1 is the least this chart takes: %2 was raised to it.")
+                          .arg(whole(count->lowerLimit()))
+                          .arg(QString::number(double(typed))));
+    else if (typed > count->upperLimit() && shown == count->upperLimit())
+        note->setText(tr("%1 is the most this chart takes: %2 was lowered to it.")
+                          .arg(whole(count->upperLimit()))
+                          .arg(QString::number(double(typed))));
+    else
+        note->clear();
+    note->setVisible(!note->text().isEmpty());
 }
 
 void PatchSetView::showMinimumPatchesNote()

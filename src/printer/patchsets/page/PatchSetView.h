@@ -175,6 +175,7 @@ protected:
     void showSpotColors();
     void clearLoadedImage() { m_imagePixmap = QPixmap(); }
     // The compact optimization layout's note under the count: blank from eight patches on.
+    void showPatchCountHeld();
     void showMinimumPatchesNote();
 
 private:
