@@ -234,6 +234,7 @@ private:
     QObject* profilePageOfWorkflow(const QString& name, eWorkflowStep step) const;
     // Whether the published editor of that name answers that it holds work not saved.
     bool hasUnsavedChanges(const QString& editorName) const;
+    void adoptSelectedPrinter();
     // A named object already made; unlike wiringObject, never makes the page that publishes it.
     QObject* madeWiringObject(const QString& name) const { return m_wiringObjects.value(name); }
     // At quit during a display workflow the display gets its profile and

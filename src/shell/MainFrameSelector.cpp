@@ -5,6 +5,7 @@
 #include "logging/Logger.h"
 #include "os/ProcessMemory.h"
 #include "printer/chartpages/EasyModePrinterSelectView.h"
+#include "records/charts/TestChartInfo.h"
 #include "records/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
@@ -341,10 +342,27 @@ void MainFrame::enterWorkflowType(eWorkflowType type, TestChartColorSpace device
         type, device, m_initialize, [this](const QString& name) { return wiringObject(name); });
     for (const QString& call : refused)
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Workflow reset refused: %1").arg(call));
+    adoptSelectedPrinter();
     onWorkflowButtonPressed(StepRules::firstStep(type, edition()));
     m_assetsButton->setVisible(!Customization::instance()->isTintorraEdition());
     m_homeButton->setVisible(true);
     m_initialize = true;
+}
+
+// A printer chosen in the device selection is the printer the workflow's chart is printed on: the pages
+// that show the chart's printer, and the profile named after it, take it from there.
+void MainFrame::adoptSelectedPrinter()
+{
+    const int index = m_colorSpaceSelector ? m_colorSpaceSelector->currentIndex() : -1;
+    if (index < 0 || m_colorSpaceSelector->itemData(index).toBool() ||
+        m_colorSpaceSelector->itemText(index).isEmpty())
+        return;
+    auto* chart =
+        m_modelFactory
+            ? qobject_cast<TestChartInfo*>(m_modelFactory->record(ModelFactory::Record::ChartDefinition))
+            : nullptr;
+    if (chart)
+        chart->setPrinterName(m_colorSpaceSelector->itemText(index));
 }
 
 void MainFrame::applyUserMode(bool basic)

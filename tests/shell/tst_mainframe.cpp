@@ -5,6 +5,7 @@
 #include "os/GammaTables.h"
 #include "os/KnownFolders.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "records/charts/TestChartInfo.h"
 #include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "records/display/qa/DisplayQAReferenceInfo.h"
@@ -16,6 +17,7 @@
 #include "shell/MainFrame.h"
 #include "shell/pages/UnavailablePage.h"
 #include "widgets/SlidingStackedWidget.h"
+#include "workflow/ModelFactory.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
@@ -62,6 +64,8 @@ private slots:
     void lockDisablesNavigationUntilUnlocked();
     void sectionExpanderIsRemembered();
     void printerSelectionSurvivesARestart();
+    void chosenPrinterNamesTheChart_data();
+    void chosenPrinterNamesTheChart();
     void aQueueListedAfterTheWindowIsKeptAcrossARestart();
     void automationShowsEveryPageButton();
     void calibrationManagementKeepsTheWorkflow();
@@ -552,6 +556,47 @@ void TestMainFrame::printerSelectionSurvivesARestart()
     // A printer that is gone selects the first entry.
     m_window->setPrinterLister([] { return Printers{{"Office RGB", false}}; });
     QCOMPARE(selector->currentIndex(), 0);
+}
+
+void TestMainFrame::chosenPrinterNamesTheChart_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("workflow");
+    QTest::addColumn<QString>("printer");
+    QTest::newRow("advanced profiling on a queue") << "Proof CMYK"
+                                                   << "btnPrinterProfiling"
+                                                   << "Proof CMYK";
+    QTest::newRow("OBC on a queue") << "Office RGB"
+                                    << "btnPrinterOBCProfiling"
+                                    << "Office RGB";
+    QTest::newRow("a colour space, no queue") << "CMYK"
+                                              << "btnPrinterProfiling"
+                                              << "";
+}
+
+// The queue chosen in the device selection is the printer of the workflow's chart, which the pages show
+// and the proposed profile name starts with.
+void TestMainFrame::chosenPrinterNamesTheChart()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, workflow);
+    QFETCH(QString, printer);
+    ModelFactory::registerRecord(ModelFactory::Record::ChartDefinition, [] { return new TestChartInfo; });
+    m_window.reset();
+    m_factory = std::make_unique<ModelFactory>(nullptr, nullptr);
+    m_window = std::make_unique<MainFrame>(m_factory.get());
+    m_window->show();
+    using Printers = QList<MainFrame::PrinterEntry>;
+    m_window->setPrinterLister([] { return Printers{{"Office RGB", false}, {"Proof CMYK", true}}; });
+    auto* selector = selectorWidget<QComboBox>(m_window.get(), "cbColorSpace");
+    const int index = selector->findText(entry);
+    QVERIFY(index >= 0);
+    selector->setCurrentIndex(index);
+    m_window->on_cbColorSpace_activated(index);
+    m_window->findChild<QPushButton*>(workflow)->click();
+    auto* chart = qobject_cast<TestChartInfo*>(m_factory->record(ModelFactory::Record::ChartDefinition));
+    QVERIFY(chart);
+    QCOMPARE(chart->printerName(), printer);
 }
 
 // The simulated world's queues are listed only once the window exists: at a restart the chosen queue is

@@ -187,8 +187,9 @@ void OBCParametersView::updateControls()
     QString paper;
     QString printer;
     model->paperAndPrinterNames(paper, printer);
-    form->_lblPaperName->setText(paper);
-    form->_lblPrinterName->setText(printer);
+    // A condition not chosen yet reads as such, not as an empty caption.
+    form->_lblPaperName->setText(paper.isEmpty() ? tr("None") : paper);
+    form->_lblPrinterName->setText(printer.isEmpty() ? tr("None") : printer);
     form->_btnPrint->setVisible(colorSpace() == 0 || colorSpace() == 1);
 }
 

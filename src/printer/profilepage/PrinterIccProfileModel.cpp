@@ -95,7 +95,8 @@ QString PrinterIccProfileModel::stampedName(const QString& base)
     const QString stamp =
         QStringLiteral("_%1_%2").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
                                      QTime::currentTime().toString(QStringLiteral("HHmm")));
-    return base.left(longestName - counterRoom - stamp.size()).trimmed() + stamp + QStringLiteral(".icm");
+    const QString kept = base.left(longestName - counterRoom - stamp.size()).trimmed();
+    return (kept.isEmpty() ? stamp.mid(1) : kept + stamp) + QStringLiteral(".icm");
 }
 
 QString PrinterIccProfileModel::defaultProfileName() const
@@ -106,7 +107,10 @@ QString PrinterIccProfileModel::defaultProfileName() const
     if (language == QLocale::Chinese || language == QLocale::Japanese) {
         name = self->getDefaultProfileName(tr("Chart %1 Patches").arg(m_chart->patchCount()));
     } else {
-        name = stampedName(QStringLiteral("%1_%2").arg(m_chart->printerName(), m_chart->paperDescription()));
+        // A part not known is left out rather than leaving the name to start or run on with "_".
+        QStringList parts{m_chart->printerName().trimmed(), m_chart->paperDescription().trimmed()};
+        parts.removeAll(QString());
+        name = stampedName(parts.join(QLatin1Char('_')));
     }
     const QString clean = Utilities::cleanProfileFileName(name);
     return clean.isEmpty() ? Utilities::cleanProfileFileName(self->getDefaultProfileName(QString()))

@@ -99,6 +99,30 @@ private slots:
         m_model->setParent(m_page.get());
     }
 
+    // The basic conditions name the chart's printer and paper, and say "None" for one not chosen yet.
+    void basicConditionsNameThePrinterAndPaper_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("both chosen") << "Proof CMYK"
+                                     << "Glossy";
+        QTest::newRow("neither chosen") << ""
+                                        << "";
+    }
+
+    void basicConditionsNameThePrinterAndPaper()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QString, paper);
+        m_chart->setPrinterName(printer);
+        m_chart->setPaperName(paper);
+        m_page->show();
+        QCOMPARE(m_page->findChild<QLabel*>("_lblPrinterName")->text(),
+                 printer.isEmpty() ? QStringLiteral("None") : printer);
+        QCOMPARE(m_page->findChild<QLabel*>("_lblPaperName")->text(),
+                 paper.isEmpty() ? QStringLiteral("None") : paper);
+    }
+
     void sceneGeometry_data()
     {
         QTest::addColumn<bool>("margins");

@@ -412,10 +412,15 @@ void TestPrinterProfilePage::proposedNameKeepsItsStamp_data()
                                 << "Default Paper" << false;
     QTest::newRow("long queue, name taken") << "Simulated printer CMYK PostScript"
                                             << "Default Paper" << true;
+    QTest::newRow("no queue") << ""
+                              << "Default Paper" << false;
+    QTest::newRow("neither queue nor paper") << ""
+                                             << "" << false;
 }
 
 // The proposed name is the queue and paper with the date and time; a long queue is shortened, never the
-// stamp, and a counter comes only where a file of that name exists.
+// stamp, a part not known is left out with its "_", and a counter comes only where a file of that name
+// exists.
 void TestPrinterProfilePage::proposedNameKeepsItsStamp()
 {
     QFETCH(QString, printer);
@@ -425,10 +430,12 @@ void TestPrinterProfilePage::proposedNameKeepsItsStamp()
     f.chart.setPrinterName(printer);
     f.chart.setPaperDescription(paper);
     PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
-    const QRegularExpression own(
-        QStringLiteral("^") +
-        QRegularExpression::escape(QStringLiteral("%1_%2").arg(printer, paper).left(30)) +
-        QStringLiteral(".*_\\d{8}_\\d{4}(_2)?\\.icm$"));
+    QStringList known{printer, paper};
+    known.removeAll(QString());
+    const QString prefix = known.join(QLatin1Char('_'));
+    const QRegularExpression own(QStringLiteral("^") + QRegularExpression::escape(prefix.left(30)) +
+                                 (prefix.isEmpty() ? QString() : QStringLiteral(".*_")) +
+                                 QStringLiteral("\\d{8}_\\d{4}(_2)?\\.icm$"));
     QString name = model.profileName();
     QVERIFY2(own.match(name).hasMatch(), qPrintable(name));
     QVERIFY2(!name.endsWith(QLatin1String("_2.icm")), qPrintable(name));
