@@ -202,6 +202,22 @@ void PrinterIccProfileView::showEvent(QShowEvent* event)
 {
     IccProfileView::showEvent(event);
     versionComboBox->setCurrentIndex(m_model->profileVersionIndex());
+    showColourSpacePictures();
+}
+
+// The pictures show the patches of the profile's device: an RGB printer's are red, green and blue.
+void PrinterIccProfileView::showColourSpacePictures()
+{
+    const bool rgb = WorkflowModel::colorSpace() == ColorSpaceRGB;
+    const QString made = rgb ? QStringLiteral(":/Nqg2style/Profile-icon-RGB-Gen-75x75.svg")
+                             : QStringLiteral(":/Nqg2style/Profile-icon-Gen-75x75.png");
+    const QString notYet =
+        rgb ? QStringLiteral(":/Nqg2style/Profile-icon-RGB-disabled-75x75.svg")
+            : Customization::instance()->imageFolder() + QStringLiteral("Profile-icon-disabled-75x75.png");
+    lblIccProfileIcon->setPixmap(QPixmap(made));
+    lblIccProfileIcon->setProperty("picture", made);
+    lblIccProfileNotYetGeneratedIcon->setPixmap(QPixmap(notYet));
+    lblIccProfileNotYetGeneratedIcon->setProperty("picture", notYet);
 }
 
 void PrinterIccProfileView::updateInstallCheckBoxes()
@@ -250,10 +266,14 @@ void PrinterIccProfileView::onProfileLoaded()
     m_model->setChartTitle(created.completeBaseName());
 }
 
+// The gamuts go with the profile they came from: until this workflow makes or loads one, there is nothing
+// to compare.
 void PrinterIccProfileView::onResetView()
 {
     clearGamuts();
     IccProfileView::onResetView();
+    compareProfileButton->setEnabled(false);
+    showColourSpacePictures();
 }
 
 bool PrinterIccProfileView::profileLoadingError(const QString& text)

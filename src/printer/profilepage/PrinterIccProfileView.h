@@ -52,6 +52,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showColourSpacePictures();
     void fillStyles();
     void enableCreateForStyles();
     void startFollowUp(eWorkflowType type);

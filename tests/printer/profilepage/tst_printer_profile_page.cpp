@@ -169,6 +169,8 @@ private slots:
     void followUpWorkflows();
     void readiness();
     void mainWindowShowsThePage();
+    void aNewWorkflowsPageShowsItsDevice_data();
+    void aNewWorkflowsPageShowsItsDevice();
 
 private:
     TemporaryHome m_home;
@@ -722,6 +724,48 @@ void TestPrinterProfilePage::mainWindowShowsThePage()
     // The easy kind's CMYK defaults.
     QCOMPARE(settings->getInkLimit(), 400.0);
     QVERIFY(settings->getUseMaximumBlack());
+}
+
+void TestPrinterProfilePage::aNewWorkflowsPageShowsItsDevice_data()
+{
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("notYet");
+    QTest::newRow("RGB printer") << 0 << ":/Nqg2style/Profile-icon-RGB-Gen-75x75.svg"
+                                 << ":/Nqg2style/Profile-icon-RGB-disabled-75x75.svg";
+    QTest::newRow("CMYK printer") << 1 << ":/Nqg2style/Profile-icon-Gen-75x75.png"
+                                  << "Profile-icon-disabled-75x75.png";
+}
+
+// The profile page of a workflow that has no profile yet offers nothing to compare, whatever the last
+// workflow left, and its pictures show the patches of the workflow's device.
+void TestPrinterProfilePage::aNewWorkflowsPageShowsItsDevice()
+{
+    QFETCH(int, colorSpace);
+    QFETCH(QString, made);
+    QFETCH(QString, notYet);
+    PrinterProfilePageSet::registerModels();
+    ModelFactory factory(nullptr, nullptr);
+    PageRegistry pages(&factory);
+    QWidget host;
+    auto* page = qobject_cast<PrinterIccProfileView*>(pages.page(eWorkflowStep::IccProfile, &host));
+    QVERIFY(page);
+    auto* compare = page->findChild<QPushButton*>(QStringLiteral("compareProfileButton"));
+    QVERIFY(compare);
+    compare->setEnabled(true);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, TestChartColorSpace(colorSpace));
+    page->onResetView();
+    host.show();
+    QVERIFY(!compare->isEnabled());
+    for (const auto& [name, picture] :
+         {std::pair<const char*, QString>{"lblIccProfileIcon", made},
+          std::pair<const char*, QString>{"lblIccProfileNotYetGeneratedIcon", notYet}}) {
+        auto* label = page->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY(label);
+        QVERIFY2(label->property("picture").toString().endsWith(picture),
+                 qPrintable(label->property("picture").toString()));
+        QVERIFY(label->pixmap() && !label->pixmap()->isNull());
+    }
 }
 
 QTEST_MAIN(TestPrinterProfilePage)
