@@ -119,6 +119,7 @@ private slots:
     void typedPatchCountOutsideTheRangeIsSaid_data();
     void typedPatchCountOutsideTheRangeIsSaid();
     void longSourceProfileNamesAreShownWhole();
+    void choosingTheProfileKeepsThePatchCountInPlace();
     void cancelledImageDialogKeepsTheImageColours();
     void emptyColourDropKeepsTheSpotColours();
     void helpHintComesByItselfOnlyOnce_data();
@@ -553,6 +554,24 @@ void TestPatchSetPage::longSourceProfileNamesAreShownWhole()
                      name);
         QVERIFY2(label->mapTo(m_page, label->rect().topRight()).x() < m_page->width(), name);
     }
+}
+
+// The names of the chosen profile may take two lines; the patch-count field stays where it was, under
+// the pointer that chose the profile.
+void TestPatchSetPage::choosingTheProfileKeepsThePatchCountInPlace()
+{
+    makePage(T::PrinterProfileOptimization, 1);
+    auto* count = find<GlintStyleSliderWidget>("_numberPatchesGss");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QPoint before = count->mapTo(m_page, QPoint());
+    m_chart->setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
+    m_chart->setPrinterName(QStringLiteral("Simulated printer (CMYK PostScript)"));
+    m_page->onUpdateView();
+    find<QLabel>("_patchSetLabel")
+        ->setText(QStringLiteral("Simulated printer (CMYK PostScript) Glossy Photo Paper 2026-12-28 16 37"));
+    QTRY_VERIFY(find<QLabel>("lblPrinter")->text().startsWith(QLatin1String("Simulated")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(count->mapTo(m_page, QPoint()), before);
 }
 
 void TestPatchSetPage::cancelledImageDialogKeepsTheImageColours()

@@ -293,9 +293,24 @@ void PatchSetView::showEvent(QShowEvent* event)
     m_typeChanged = false;
 }
 
+// A chosen profile's names take a second line where one is not enough: the optimization keeps their room
+// from the start, so the controls below stay where they are, under the pointer, when a profile is chosen.
+void PatchSetView::reserveNameLines(bool optimization)
+{
+    for (QLabel* label : {m_form->_patchSetLabel, m_form->lblPrinter}) {
+        label->ensurePolished();
+        const QString lines = optimization ? QStringLiteral("X\nX") : QStringLiteral("X");
+        const QMargins margins = label->contentsMargins();
+        label->setMinimumHeight(
+            label->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), 0, lines).height() +
+            2 * label->margin() + margins.top() + margins.bottom());
+    }
+}
+
 void PatchSetView::showForWorkflowType(T type)
 {
     Ui::PatchSetForm& f = *m_form;
+    reserveNameLines(type == T::PrinterProfileOptimization);
     if (type == T::PrinterProfileOptimization) {
         if (!m_model->optimizeProfileExists())
             fillSourceProfiles();

@@ -176,6 +176,7 @@ protected:
     void clearLoadedImage() { m_imagePixmap = QPixmap(); }
     // The compact optimization layout's note under the count: blank from eight patches on.
     void showPatchCountHeld();
+    void reserveNameLines(bool optimization);
     void showMinimumPatchesNote();
 
 private:
