@@ -12,6 +12,7 @@
 #include "quarzel/EngineText.h"
 #include "support/OutOfRoom.h"
 
+#include <QImage>
 #include <QtTest>
 
 #include <lcms2.h>
@@ -159,6 +160,8 @@ private slots:
     void infoLineFilledByTheEngine();
     void footerLinesStayApart_data();
     void footerLinesStayApart();
+    void longNameStaysInsideThePrintableWidth_data();
+    void longNameStaysInsideThePrintableWidth();
     void pageFiles();
     void extraInkPageFiles_data();
     void extraInkPageFiles();
@@ -496,6 +499,59 @@ void TestQuarzelChart::footerLinesStayApart()
     }
     QCOMPARE(runs, 2);
     QCOMPARE(with.last(), without.last());
+}
+
+void TestQuarzelChart::longNameStaysInsideThePrintableWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("name");
+    const QString profile =
+        QStringLiteral("Simulated printer (CMYK PostScript)_Glossy Photo Paper_20261230_1445");
+    QTest::newRow("page preview, a profile's name") << 420 << profile;
+    QTest::newRow("large, a profile's name") << 840 << profile;
+    QTest::newRow("small preview, a profile's name") << 210 << profile;
+    QTest::newRow("page preview, a short name") << 420 << QStringLiteral("Chart 400 Patches");
+}
+
+// The footer of a chart named after a long profile name is fitted into the printable width at any preview
+// size, so it ends short of the width's edge, where the text would otherwise be cut off through a letter.
+void TestQuarzelChart::longNameStaysInsideThePrintableWidth()
+{
+    QFETCH(int, width);
+    QFETCH(QString, name);
+    const int height = width * 297 / 210;
+    // 1 cm on every side of the A4 page.
+    const double margin = 1.0;
+    auto render = [width, height, margin](const QString& chartName) {
+        int st = 0;
+        KcTestChartGeneratorRef gen = generatorOf(cmykRamp(30), kKcColorSpaceCMYK);
+        KcTestChartGeneratorSetPrintMargins(gen, margin, margin, margin, margin, &st);
+        Text text(chartName);
+        KcTestChartGeneratorSetTestChartName(gen, text, &st);
+        KcTestChartBitmapRef bmp = KcTestChartHBITMAPCreate(gen, 1, width, height, &st);
+        int w = 0, h = 0, stride = 0;
+        const unsigned char* pixels = KcTestChartBitmapGetPixels(bmp, &w, &h, &stride, &st);
+        QImage image;
+        if (pixels)
+            image = QImage(pixels, w, h, stride, QImage::Format_ARGB32).copy();
+        KcTestChartHBITMAPRelease(bmp);
+        KcTestChartGeneratorRelease(gen);
+        return image;
+    };
+    const QImage with = render(name);
+    const QImage without = render(QString());
+    QVERIFY(!with.isNull() && with.size() == without.size());
+    // The last pixel column inside the printable width.
+    const int printableRight = int(std::lround((210.0 - 10.0 * margin) * width / 210.0)) - 1;
+    int rightmost = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                rightmost = std::max(rightmost, x);
+    QVERIFY(rightmost > 0);
+    // Text cut at the edge inks its last column; fitted text ends before it.
+    QVERIFY2(rightmost < printableRight,
+             qPrintable(QStringLiteral("ink up to %1, the edge at %2").arg(rightmost).arg(printableRight)));
 }
 
 void TestQuarzelChart::pageFiles()

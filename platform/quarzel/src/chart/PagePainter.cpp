@@ -15,6 +15,9 @@ namespace quarzel::chart {
 
 namespace {
 
+// The footer's font is never smaller than this, so that a small preview still shows letters.
+constexpr int kLeastFooterPixels = 6;
+
 double srgbCompand(double linear)
 {
     const double v = linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
@@ -156,17 +159,32 @@ void PagePainter::paintBarcode(QPainter& painter, int page)
 void PagePainter::paintTexts(QPainter& painter, int page)
 {
     QFont font(QStringLiteral("Sans"));
-    font.setPixelSize(std::max(6, px(2.2)));
+    font.setPixelSize(std::max(kLeastFooterPixels, px(2.2)));
     painter.setFont(font);
     painter.setPen(Qt::black);
     const double bandTop = layout_.paperHeight - layout_.marginBottom - TestChartGenerator::kInfoBand;
-    QString line = QString::fromStdString(generator_.name) + QStringLiteral("  ") +
-                   QString::fromStdString(generator_.infoLine(page));
+    QString name = QString::fromStdString(generator_.name);
+    QString rest = QStringLiteral("  ") + QString::fromStdString(generator_.infoLine(page));
     for (const ExtraInk& ink : generator_.extraInks) {
-        line += QStringLiteral("  ") + QString::fromStdString(ink.name);
+        rest += QStringLiteral("  ") + QString::fromStdString(ink.name);
     }
     const int left = px(layout_.marginLeft);
     const int width = px(layout_.printableWidth);
+    // A long name (a profile's, of printer, paper and date) would run past the printable width and off
+    // the page: the font shrinks toward its least size, and what still does not fit is left out of the
+    // middle of the name, so the page numbers stay whole.
+    const int needed = QFontMetrics(font).horizontalAdvance(name + rest);
+    if (needed > width && width > 0) {
+        font.setPixelSize(std::max(kLeastFooterPixels, font.pixelSize() * width / needed));
+        painter.setFont(font);
+    }
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(name + rest) > width)
+        name =
+            metrics.elidedText(name, Qt::ElideMiddle, std::max(0, width - metrics.horizontalAdvance(rest)));
+    const QString line = name + rest;
+    const QString notice =
+        metrics.elidedText(QString::fromStdString(generator_.notice), Qt::ElideRight, width);
     // On a small preview the smallest font is taller than the band's half: the notice then starts a
     // font's height lower, under the first line rather than through it.
     const int pitch = std::max(px(3.0), QFontMetrics(font).height());
@@ -174,8 +192,7 @@ void PagePainter::paintTexts(QPainter& painter, int page)
     // run past it they move up as far as they need, into the band above.
     const int top = std::min(px(bandTop), px(layout_.paperHeight) - 2 * pitch);
     painter.drawText(QRect(left, top, width, pitch), Qt::AlignLeft | Qt::AlignVCenter, line);
-    painter.drawText(QRect(left, top + pitch, width, pitch), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(generator_.notice));
+    painter.drawText(QRect(left, top + pitch, width, pitch), Qt::AlignLeft | Qt::AlignVCenter, notice);
 }
 
 } // namespace quarzel::chart
