@@ -130,6 +130,17 @@ private slots:
 
 private:
     void makePage(T type, int colorSpace, bool compact = true);
+    // The optimization's source profile, with a printer and title long enough to need a second line.
+    void chooseLongNamedProfile()
+    {
+        m_chart->setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
+        m_chart->setPrinterName(QStringLiteral("Simulated printer (CMYK PostScript)"));
+        m_page->onUpdateView();
+        find<QLabel>("_patchSetLabel")
+            ->setText(
+                QStringLiteral("Simulated printer (CMYK PostScript) Glossy Photo Paper 2026-12-28 16 37"));
+        QTRY_VERIFY(find<QLabel>("lblPrinter")->text().startsWith(QLatin1String("Simulated")));
+    }
     QWidget* child(const QString& name) const { return m_page->findChild<QWidget*>(name); }
     template <class W> W* find(const char* name) const { return m_page->findChild<W*>(QLatin1String(name)); }
 
@@ -540,12 +551,7 @@ void TestPatchSetPage::typedPatchCountOutsideTheRangeIsSaid()
 void TestPatchSetPage::longSourceProfileNamesAreShownWhole()
 {
     makePage(T::PrinterProfileOptimization, 1);
-    m_chart->setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
-    m_chart->setPrinterName(QStringLiteral("Simulated printer (CMYK PostScript)"));
-    m_page->onUpdateView();
-    find<QLabel>("_patchSetLabel")
-        ->setText(QStringLiteral("Simulated printer (CMYK PostScript) Glossy Photo Paper 2026-12-28 16 37"));
-    QTRY_VERIFY(find<QLabel>("lblPrinter")->text().startsWith(QLatin1String("Simulated")));
+    chooseLongNamedProfile();
     for (const char* name : {"_patchSetLabel", "lblPrinter"}) {
         QLabel* label = find<QLabel>(name);
         QTRY_VERIFY2(label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
@@ -564,12 +570,7 @@ void TestPatchSetPage::choosingTheProfileKeepsThePatchCountInPlace()
     auto* count = find<GlintStyleSliderWidget>("_numberPatchesGss");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPoint before = count->mapTo(m_page, QPoint());
-    m_chart->setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
-    m_chart->setPrinterName(QStringLiteral("Simulated printer (CMYK PostScript)"));
-    m_page->onUpdateView();
-    find<QLabel>("_patchSetLabel")
-        ->setText(QStringLiteral("Simulated printer (CMYK PostScript) Glossy Photo Paper 2026-12-28 16 37"));
-    QTRY_VERIFY(find<QLabel>("lblPrinter")->text().startsWith(QLatin1String("Simulated")));
+    chooseLongNamedProfile();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(count->mapTo(m_page, QPoint()), before);
 }

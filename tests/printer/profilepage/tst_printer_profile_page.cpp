@@ -143,6 +143,26 @@ void keepPicture(QWidget* widget, const char* name)
 
 } // namespace
 
+// The profile step's page as the main window makes it, from the factory's records.
+struct ProfilePageInWindow
+{
+    // The records are registered before the factory is made, as the program does.
+    struct Registered
+    {
+        Registered() { PrinterProfilePageSet::registerModels(); }
+    };
+
+    ProfilePageInWindow()
+    {
+        page = qobject_cast<PrinterIccProfileView*>(pages.page(eWorkflowStep::IccProfile, &host));
+    }
+    Registered registered;
+    ModelFactory factory{nullptr, nullptr};
+    PageRegistry pages{&factory};
+    QWidget host;
+    PrinterIccProfileView* page = nullptr;
+};
+
 class TestPrinterProfilePage : public QObject
 {
     Q_OBJECT
@@ -701,17 +721,14 @@ void TestPrinterProfilePage::mainWindowShowsThePage()
 {
     // The profile step's page comes from the factory's records, and the
     // kind resets of the main window reach its model by name.
-    PrinterProfilePageSet::registerModels();
-    ModelFactory factory(nullptr, nullptr);
-    PageRegistry pages(&factory);
-    QWidget host;
-    auto* page = qobject_cast<PrinterIccProfileView*>(pages.page(eWorkflowStep::IccProfile, &host));
+    ProfilePageInWindow window;
+    PrinterIccProfileView* page = window.page;
     QVERIFY(page);
     QCOMPARE(page->objectName(), QStringLiteral("PrinterIccProfileView"));
     auto* model = page->findChild<PrinterIccProfileModel*>(QStringLiteral("PrinterIccProfileModel"));
     QVERIFY(model);
     auto* settings =
-        qobject_cast<ProfileSettingsInfo*>(factory.record(ModelFactory::Record::ProfileSettings));
+        qobject_cast<ProfileSettingsInfo*>(window.factory.record(ModelFactory::Record::ProfileSettings));
     QVERIFY(settings);
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileEasy, TestChartColorSpace(1));
     settings->setInkLimit(250.0);
@@ -744,18 +761,15 @@ void TestPrinterProfilePage::aNewWorkflowsPageShowsItsDevice()
     QFETCH(int, colorSpace);
     QFETCH(QString, made);
     QFETCH(QString, notYet);
-    PrinterProfilePageSet::registerModels();
-    ModelFactory factory(nullptr, nullptr);
-    PageRegistry pages(&factory);
-    QWidget host;
-    auto* page = qobject_cast<PrinterIccProfileView*>(pages.page(eWorkflowStep::IccProfile, &host));
+    ProfilePageInWindow window;
+    PrinterIccProfileView* page = window.page;
     QVERIFY(page);
     auto* compare = page->findChild<QPushButton*>(QStringLiteral("compareProfileButton"));
     QVERIFY(compare);
     compare->setEnabled(true);
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, TestChartColorSpace(colorSpace));
     page->onResetView();
-    host.show();
+    window.host.show();
     QVERIFY(!compare->isEnabled());
     for (const auto& [name, picture] :
          {std::pair<const char*, QString>{"lblIccProfileIcon", made},
