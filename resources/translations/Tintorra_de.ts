@@ -1030,7 +1030,7 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
 <context>
     <name>CorvaneDevice::TavikDeviceStatusControl</name>
     <message>
-        <location filename="../../src/devices/TavikDeviceStatusControl.cpp" line="+35"/>
+        <location filename="../../src/devices/TavikDeviceStatusControl.cpp" line="+36"/>
         <source>%1 not found</source>
         <translation>%1 nicht gefunden</translation>
     </message>
@@ -2309,7 +2309,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DeviceStatusBaseWidget</name>
     <message>
-        <location filename="../../src/devices/DeviceStatusControlBase.cpp" line="+91"/>
+        <location filename="../../src/devices/DeviceStatusControlBase.cpp" line="+92"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -2363,14 +2363,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Gerätestatus: </translation>
     </message>
     <message>
-        <location filename="../../src/devices/LumettoDeviceStatusControl.cpp" line="+19"/>
+        <location filename="../../src/devices/LumettoDeviceStatusControl.cpp" line="+20"/>
         <source>Vistrel not found</source>
         <translation>Vistrel nicht gefunden</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../../src/devices/OculanDeviceStatusControl.cpp" line="+60"/>
-        <location filename="../../src/devices/TablixDeviceStatusControl.cpp" line="+46"/>
+        <location filename="../../src/devices/OculanDeviceStatusControl.cpp" line="+62"/>
+        <location filename="../../src/devices/TablixDeviceStatusControl.cpp" line="+47"/>
         <source>Calibrating device...</source>
         <translation>Messgerät wird kalibriert...</translation>
     </message>
@@ -2402,7 +2402,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>...Fehler bei der Kalibrierung.</translation>
     </message>
     <message>
-        <location filename="../../src/devices/ScandorDeviceStatusControl.cpp" line="+41"/>
+        <location filename="../../src/devices/ScandorDeviceStatusControl.cpp" line="+45"/>
         <source>%1 not found</source>
         <translation>%1 nicht gefunden</translation>
     </message>
@@ -2727,7 +2727,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>RGB-Regler</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Profile My Display</source>
         <translation>Meinen Bildschirm profilieren</translation>
     </message>
@@ -4121,7 +4121,7 @@ müssen Sie auch einen festen Weißpunkt wählen (die Leuchtdichte Weiß darf ni
 <context>
     <name>DisplayQAReferenceView</name>
     <message>
-        <location filename="../../src/display/qa/pages/DisplayQAReferenceView.cpp" line="+74"/>
+        <location filename="../../src/display/qa/pages/DisplayQAReferenceView.cpp" line="+73"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
@@ -6825,7 +6825,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinkProfileChoiceView</name>
     <message>
-        <location filename="../../src/devicelinkpage/LinkProfileChoiceView.cpp" line="+22"/>
+        <location filename="../../src/devicelinkpage/LinkProfileChoiceView.cpp" line="+28"/>
         <source>Select Profiles</source>
         <translation>Profile wählen</translation>
     </message>
@@ -6850,7 +6850,42 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Profile ohne die Messwerte, aus denen sie erstellt wurden, sind nicht aufgeführt: Die Quelle eines Device-Link braucht sie, wie sie die mit diesem Programm erstellten Druckerprofile enthalten.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
+        <source>A link&apos;s source is a printer or display profile that holds the measured colours it was made from, as the printer profiles made by this program do.</source>
+        <translation>Die Quelle einer Verknüpfung ist ein Drucker- oder Monitorprofil, das die Messfarben enthält, aus denen es erstellt wurde, wie es die mit diesem Programm erstellten Druckerprofile tun.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The destination is an RGB printer profile other than the source.</source>
+        <translation>Das Ziel ist ein RGB-Druckerprofil, das nicht die Quelle ist.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The destination is a CMYK printer profile other than the source.</source>
+        <translation>Das Ziel ist ein CMYK-Druckerprofil, das nicht die Quelle ist.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The destination is a printer profile other than the source.</source>
+        <translation>Das Ziel ist ein Druckerprofil, das nicht die Quelle ist.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Select profile</source>
+        <translation>Profil wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ICC profiles (*.icc *.icm)</source>
+        <translation>ICC-Profile (*.icc *.icm)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&quot;%1&quot; cannot be taken here.</source>
+        <translation>„%1“ kann hier nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Device Link Profile: %1</source>
         <translation>Device-Link-Profil: %1</translation>
     </message>
@@ -6954,8 +6989,8 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>LinkProfileSettingsModel</name>
     <message>
-        <location filename="../../src/profiling/devicelink/LinkProfileSettingsModel.cpp" line="+113"/>
-        <location line="+33"/>
+        <location filename="../../src/profiling/devicelink/LinkProfileSettingsModel.cpp" line="+116"/>
+        <location line="+70"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -7262,7 +7297,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/shell/MainFrameSelector.cpp" line="+51"/>
+        <location filename="../../src/shell/MainFrameSelector.cpp" line="+53"/>
         <location line="+11"/>
         <location line="+7"/>
         <source>Profiling</source>
@@ -7393,7 +7428,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+300"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+308"/>
         <source>Load or save page data.</source>
         <translation>Seitendaten laden oder speichern.</translation>
     </message>
@@ -9372,7 +9407,13 @@ Empfohlen sind zehn Minuten.</translation>
 <context>
     <name>OBCParametersView</name>
     <message>
-        <location filename="../../src/printer/obc/OBCParametersView.cpp" line="+335"/>
+        <location filename="../../src/printer/obc/OBCParametersView.cpp" line="+191"/>
+        <location line="+1"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>An error occurred while generating the gray values.
 There may be a problem with the measurement data.
 Please check the logfile for details.</source>
@@ -10397,7 +10438,7 @@ Das kann einige Sekunden dauern</translation>
 <context>
     <name>PatchSetEditorView</name>
     <message>
-        <location filename="../../src/printer/patchsets/page/PatchSetEditorView.cpp" line="+197"/>
+        <location filename="../../src/printer/patchsets/page/PatchSetEditorView.cpp" line="+201"/>
         <source>Red</source>
         <translation>Rot</translation>
     </message>
@@ -10432,7 +10473,12 @@ Das kann einige Sekunden dauern</translation>
         <translation>Schwarz</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+124"/>
+        <source>%1 takes a number from 0 to %2; &quot;%3&quot; was not taken and %4 is kept.</source>
+        <translation>%1 nimmt eine Zahl von 0 bis %2; „%3“ wurde nicht übernommen, %4 bleibt.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>This action will remove all patches from the editor.
 Are you sure you want to proceed?</source>
         <translation>Dadurch werden alle Farbfelder aus dem Editor entfernt.
@@ -10582,19 +10628,19 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+76"/>
+        <location line="+83"/>
         <location line="+114"/>
         <location line="+81"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-252"/>
         <source>Number of steps per channel:</source>
         <translation>Stufen pro Kanal:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>Number of generated patches:</source>
         <translation>Anzahl erzeugter Farbfelder:</translation>
     </message>
@@ -10833,7 +10879,7 @@ oder unten laden.</translation>
 <context>
     <name>PatchSetView</name>
     <message>
-        <location filename="../../src/printer/patchsets/page/PatchSetView.cpp" line="+115"/>
+        <location filename="../../src/printer/patchsets/page/PatchSetView.cpp" line="+116"/>
         <source>Calibrate</source>
         <translation>Kalibrieren</translation>
     </message>
@@ -10848,7 +10894,7 @@ oder unten laden.</translation>
         <translation>Anzahl erzeugter Farbfelder:</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+97"/>
         <source>The workflow contains measured data.</source>
         <translation>Der Arbeitsablauf enthält Messdaten.</translation>
     </message>
@@ -10858,7 +10904,17 @@ oder unten laden.</translation>
         <translation>Jede Änderung der Anzahl der Farbfelder löscht Ihre Messungen.</translation>
     </message>
     <message>
-        <location line="+358"/>
+        <location line="+371"/>
+        <source>%1 is the least this chart takes: %2 was raised to it.</source>
+        <translation>%1 ist das Mindeste für diese Testform: %2 wurde darauf angehoben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is the most this chart takes: %2 was lowered to it.</source>
+        <translation>%1 ist das Höchste für diese Testform: %2 wurde darauf gesenkt.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>A minimum of 8 patches are required for optimization.</source>
         <translation>Für die Optimierung sind mindestens 8 Farbfelder nötig.</translation>
     </message>
@@ -11516,12 +11572,12 @@ oder unten laden.</translation>
 <context>
     <name>PrinterIccProfileModel</name>
     <message>
-        <location filename="../../src/printer/profilepage/PrinterIccProfileModel.cpp" line="+107"/>
+        <location filename="../../src/printer/profilepage/PrinterIccProfileModel.cpp" line="+108"/>
         <source>Chart %1 Patches</source>
         <translation>Testform mit %1 Farbfeldern</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>The selected profile &quot;%1&quot; could not be found on your computer.
 Please go back and select a valid profile on the Patch Set page.</source>
         <translation>Das gewählte Profil „%1“ wurde auf Ihrem Computer nicht gefunden.
@@ -11567,12 +11623,12 @@ Bitte gehen Sie zurück und wählen Sie auf der Seite „Farbfelder“ ein gült
         <translation>Das Profil „%1“ wurde erstellt.</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+120"/>
         <source>No profile to load.</source>
         <translation>Kein Profil zum Laden.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Profile loading error</source>
         <translation>Fehler beim Laden des Profils</translation>
     </message>
@@ -13371,7 +13427,7 @@ oder unten laden.</translation>
         <translation>sRGB</translation>
     </message>
     <message>
-        <location filename="../../src/display/pages/DisplayInstructionPageView.cpp" line="-219"/>
+        <location filename="../../src/display/pages/DisplayInstructionPageView.cpp" line="-220"/>
         <source>Could not detect the display. Check that the device is on the screen and the device shutter is open.
 </source>
         <translation>Der Bildschirm wurde nicht erkannt. Prüfen Sie, ob das Messgerät auf dem Bildschirm sitzt und sein Verschluss offen ist.
@@ -14038,7 +14094,7 @@ oder unten laden.</translation>
         <translation>Papierformat Letter 8,5 x 11 Zoll</translation>
     </message>
     <message>
-        <location filename="../../src/profiling/display/DisplayProfileOptionsParams.cpp" line="+87"/>
+        <location filename="../../src/profiling/display/DisplayProfileOptionsParams.cpp" line="+83"/>
         <source>...ambient light</source>
         <translation>...Umgebungslicht</translation>
     </message>
@@ -14920,7 +14976,7 @@ oder
 <context>
     <name>ScannerLoadTargetView</name>
     <message>
-        <location filename="../../src/scanner/pages/ScannerLoadTargetView.cpp" line="+108"/>
+        <location filename="../../src/scanner/pages/ScannerLoadTargetView.cpp" line="+109"/>
         <source>Load target for scanner profiling</source>
         <translation>Vorlage für die Scannerprofilierung laden</translation>
     </message>
@@ -15552,12 +15608,12 @@ font: bold 14px;</translation>
     <name>SpotColorEditorMeasurementView</name>
     <message>
         <location filename="../../src/clientprinter/SpotColorEditorMeasurementView.cpp" line="+88"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Spot Color Editor</source>
         <translation>Sonderfarben-Editor</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -15572,12 +15628,12 @@ font: bold 14px;</translation>
         <translation>Profil wählen (%1 gefunden)...</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+294"/>
         <source>A spot colour name may hold up to 60 letters, digits, blanks and the characters . _ - + ,</source>
         <translation>Ein Sonderfarbenname darf bis zu 60 Buchstaben, Ziffern, Leerzeichen und die Zeichen . _ - + , enthalten</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Successfully uploaded %1!</source>
         <translation>%1 wurde hochgeladen!</translation>
     </message>
@@ -16093,7 +16149,7 @@ Klicken Sie auf „Messen“, sobald die Vorlage liegt.</translation>
 <context>
     <name>TablixPatchGridScene</name>
     <message>
-        <location filename="../../src/printer/measurepages/tablix/TablixPatchGridScene.cpp" line="+32"/>
+        <location filename="../../src/printer/measurepages/tablix/TablixPatchGridScene.cpp" line="+33"/>
         <source>Target the cross hairs on the Tablix arm
 to this patch and press the measure
 button of the Oculan device.
@@ -16254,7 +16310,7 @@ Bitte speichern Sie Ihren Scan als unkomprimiertes TIFF und versuchen Sie es ern
 <context>
     <name>TavikCalibration</name>
     <message>
-        <location filename="../../src/devices/TavikCalibration.cpp" line="+84"/>
+        <location filename="../../src/devices/TavikCalibration.cpp" line="+86"/>
         <source>Press Calibrate button to calibrate.</source>
         <translation>Klicken Sie zum Kalibrieren auf „Kalibrieren“.</translation>
     </message>
@@ -17097,7 +17153,7 @@ Alle Farbfelder werden importiert, die Anordnung auf der Seite kann sich aber ä
 <context>
     <name>TestChartModel</name>
     <message>
-        <location filename="../../src/printer/chartpages/TestChartModel.cpp" line="+436"/>
+        <location filename="../../src/printer/chartpages/TestChartModel.cpp" line="+434"/>
         <source>Source Profile: %1, %2 Second Test Chart (%3)</source>
         <translation>Quellprofil: %1, %2 zweite Testform (%3)</translation>
     </message>
@@ -17148,7 +17204,7 @@ Alle Farbfelder werden importiert, die Anordnung auf der Seite kann sich aber ä
         <translation>Wählen Sie das zu optimierende Profil und die Anzahl der Farbfelder auf der Seite „Farbfelder“.</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+231"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -17820,14 +17876,21 @@ des Profils</translation>
         <translation>Testform</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+139"/>
         <source>The patch set has changes that have not been saved.
 Do you want to leave without saving them?</source>
         <translation>Der Farbfeldsatz hat Änderungen, die nicht gespeichert wurden.
 Möchten Sie ihn verlassen, ohne sie zu speichern?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+5"/>
+        <source>The spot colour has not been saved to the printer.
+Do you want to leave without saving it?</source>
+        <translation>Die Sonderfarbe wurde nicht im Drucker gespeichert.
+Möchten Sie die Seite verlassen, ohne sie zu speichern?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>A profile file has not yet been created from your measurement data.
 Do you want to create a profile before leaving this workflow?</source>
         <translation>Aus Ihren Messdaten wurde noch keine Profildatei erstellt.
