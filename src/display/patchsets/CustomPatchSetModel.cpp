@@ -107,6 +107,7 @@ bool CustomPatchSetModel::loadMeasurementFile(const QString& path)
     }
     m_groupName = baseName;
     m_patchList = patches;
+    m_loadedCondition = KcCT::eIlluminationMode(chart.selectedMeasurementCondition());
     emit sgPatchesChanged();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
+#include "cxf/Cxf3MeasurementFile.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -30,6 +31,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -339,6 +341,11 @@ private slots:
         DisplayQAReferenceView page(&model, nullptr, nullptr);
         QVERIFY(!chooseProfiledDisplay(page).isEmpty());
         QSignalSpy rebuilt(&page, &DisplayQAReferenceView::sgRebuildAssetView);
+        QList<QPair<int, int>> conditions;
+        connect(&page, &DisplayQAReferenceView::sgAnalysisConditionSelected, this,
+                [&conditions](int set, KcCT::eIlluminationMode mode) {
+                    conditions.append({set, int(mode)});
+                });
         CopyQuestionAnswer answers(copy);
         page.onMeasurementDropped(dropped);
         QTRY_COMPARE(answers.copyQuestions(), 1);
@@ -350,6 +357,13 @@ private slots:
             QCOMPARE(rebuilt.first().first().value<eWorkflowType>(), eWorkflowType::DisplayQA);
         QCOMPARE(record.referencePatches.size(), measured.size());
         CxfWrapper::setCalibrationQuestion(nullptr);
+        // Data set A follows the condition of the chart the file held.
+        TestChartInfo chart;
+        int version = 0;
+        std::unique_ptr<Cxf3MeasurementFile> file(openMeasurementFile(dropped, version));
+        QVERIFY(file && file->load(chart, int(eWorkflowType::DisplayQA)));
+        QVERIFY(chart.selectedMeasurementCondition() != int(KcCT::kIlluminationUnknown));
+        QVERIFY(conditions.contains(qMakePair(1, chart.selectedMeasurementCondition())));
     }
 
     void droppedFilesOutsideAQAAreIgnored()

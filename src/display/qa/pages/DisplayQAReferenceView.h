@@ -51,7 +51,8 @@ signals:
     void sgRebuildAssetView(eWorkflowType type);
     void sgAnimateUpdate(eWorkflowStep step);
     void sgUpdateMetaInfo(const QString& text);
-    // The data analysis reads the reference (data set 2) in the condition its values were taken in.
+    // The data analysis reads the reference (data set 2) in the condition its values were taken in;
+    // a custom reference from a measurement file sets data set 1 to its chart's condition.
     void sgAnalysisConditionSelected(int dataSet, KcCT::eIlluminationMode mode);
 
 public slots:
