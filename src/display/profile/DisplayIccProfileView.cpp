@@ -154,9 +154,9 @@ void DisplayIccProfileView::onProfileCreationFinish(bool result, const QString& 
         emit sgEnableDisplayQA(false);
         return;
     }
-    if (!m_displayModel->installAndActivateProfile()) {
-        return;
-    }
+    // The profile is made and saved even when installing it failed, and the user has been told why;
+    // the page still shows it and the asset tree lists it.
+    m_displayModel->installAndActivateProfile();
     fillLutPlot();
     afterButton->setChecked(true);
     const int type = workflowType();

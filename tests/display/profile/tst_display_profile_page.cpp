@@ -110,6 +110,7 @@ private slots:
     void reminderChoicesReachTheTray();
     void nextWorkflowShowsNoEarlierProfile_data();
     void nextWorkflowShowsNoEarlierProfile();
+    void failedInstallStillShowsTheMadeProfile();
 
 private:
     TemporaryHome m_home;
@@ -604,6 +605,45 @@ void TestDisplayProfilePage::nextWorkflowShowsNoEarlierProfile()
     QVERIFY(!view.lutsPlot()->isVisible());
     QCOMPARE(pages->currentWidget(), view.findChild<QWidget*>(QStringLiteral("profileNotGenPage")));
     WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+}
+
+// A profile that was made but could not be installed (here: the monitor takes no tables from it) is
+// still the step's result: the page shows its curves and results, the asset tree lists it and the QA
+// may follow.
+void TestDisplayProfilePage::failedInstallStillShowsTheMadeProfile()
+{
+    showOneScreen();
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("Display 1_uninstalled.icc"));
+    QVERIFY(calibrationtest::buildProfile(path, false));
+    vorqsim::setEizoDisplays({true});
+    m_options->setDisplayName(QStringLiteral("Uninstalled"));
+    m_options->setDisplayIndex(0);
+    m_options->setEizoDisplay(true);
+    const auto restore = qScopeGuard([this] {
+        m_options->setEizoDisplay(false);
+        vorqsim::setEizoDisplays({});
+    });
+    os::RecordingMessageBoxAnswerer boxes;
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    DisplayIccProfileView view(&model);
+    QSignalSpy green(&view, &DisplayIccProfileView::sgWorkflowStepSetGreen);
+    QSignalSpy rebuilt(&view, &DisplayIccProfileView::sgRebuildAssetView);
+    QSignalSpy qa(&view, &DisplayIccProfileView::sgEnableDisplayQA);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    model.loadProfile(path);
+    emit model.sgProfileCreationFinish(true, QString(), 0);
+    QVERIFY(!boxes.requests().isEmpty());
+    QCOMPARE(green.count(), 1);
+    QCOMPARE(green.first().at(1).toBool(), true);
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(qa.count(), 1);
+    QCOMPARE(qa.first().first().toBool(), true);
+    QVERIFY(!view.lutsPlot()->isHidden());
+    QVERIFY(view.findChild<QPushButton*>(QStringLiteral("resultsButton"))->isChecked());
+    QCOMPARE(view.findChild<QStackedWidget*>(QStringLiteral("viewStackedWidget"))->currentWidget(),
+             view.findChild<QWidget*>(QStringLiteral("resultsPage")));
 }
 
 QTEST_MAIN(TestDisplayProfilePage)
