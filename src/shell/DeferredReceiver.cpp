@@ -9,9 +9,9 @@ const int kRelayMethod = QObject::staticMetaObject.methodCount();
 
 } // namespace
 
-DeferredReceiver::DeferredReceiver(QObject* sender, const char* signal, const char* method,
-                                   Receivers receivers, QObject* parent)
-    : QObject(parent), m_sender(sender), m_signal(signal), m_method(method),
+DeferredReceiver::DeferredReceiver(QObject* sender, const char* signal, const char* receiver,
+                                   const char* method, Receivers receivers, QObject* parent)
+    : QObject(parent), m_sender(sender), m_signal(signal), m_receiver(receiver), m_method(method),
       m_methodSignature(QMetaObject::normalizedSignature(method + 1)), m_receivers(std::move(receivers))
 {
     const int signalIndex = sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1));
@@ -21,9 +21,11 @@ DeferredReceiver::DeferredReceiver(QObject* sender, const char* signal, const ch
     connect(sender, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
-bool DeferredReceiver::serves(const QObject* sender, const char* signal, const char* method) const
+bool DeferredReceiver::serves(const QObject* sender, const char* signal, const char* receiver,
+                              const char* method) const
 {
-    return m_sender == sender && m_signal == signal && m_method == method;
+    return m_sender == sender && qstrcmp(m_signal, signal) == 0 && qstrcmp(m_receiver, receiver) == 0 &&
+           qstrcmp(m_method, method) == 0;
 }
 
 int DeferredReceiver::qt_metacall(QMetaObject::Call call, int id, void** arguments)

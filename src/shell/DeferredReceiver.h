@@ -16,13 +16,14 @@ public:
     // Made first if needed, then the receivers, every one of the name.
     using Receivers = std::function<QList<QObject*>()>;
 
-    // `signal` and `method` are in Qt's string-encoded form (SIGNAL(...) and SLOT(...)) and outlive
-    // the stand-in; it is not connected when the sender has no such signal.
-    DeferredReceiver(QObject* sender, const char* signal, const char* method, Receivers receivers,
-                     QObject* parent);
+    // `signal` and `method` are in Qt's string-encoded form (SIGNAL(...) and SLOT(...)); they and the
+    // receivers' name outlive the stand-in; it is not connected when the sender has no such signal.
+    DeferredReceiver(QObject* sender, const char* signal, const char* receiver, const char* method,
+                     Receivers receivers, QObject* parent);
 
     bool isConnected() const { return bool(m_connection); }
-    bool serves(const QObject* sender, const char* signal, const char* method) const;
+    // Rows are told apart by their texts: one signal may be wired to the same slot of several pages.
+    bool serves(const QObject* sender, const char* signal, const char* receiver, const char* method) const;
 
     int qt_metacall(QMetaObject::Call call, int id, void** arguments) override;
 
@@ -31,6 +32,7 @@ private:
 
     QPointer<QObject> m_sender;
     const char* m_signal;
+    const char* m_receiver;
     const char* m_method;
     QByteArray m_methodSignature;
     Receivers m_receivers;

@@ -168,7 +168,7 @@ DeferredReceiver* deferredReceiver(QObject* owner, const QObject* sender, const 
 {
     for (QObject* child : owner->children()) {
         auto* stand = dynamic_cast<DeferredReceiver*>(child);
-        if (stand && stand->serves(sender, row.signal, row.method))
+        if (stand && stand->serves(sender, row.signal, row.receiver, row.method))
             return stand;
     }
     return nullptr;
@@ -370,6 +370,7 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onUpdateView())},
         {"DisplayWorkflowModel", SIGNAL(sgWorkflowDropped()), "DisplayPatchSetView",
          SLOT(onWorkflowDropped())},
+        {"DisplayWorkflowModel", SIGNAL(sgWorkflowDropped()), "DisplayIccProfileView", SLOT(onUpdateView())},
         // Measured display patches name the patch-set and profile pages and bring the pages that follow
         // the measurement up to date.
         {"DisplayMeasurementModel", SIGNAL(sgDisplayMeasurementsUpdated(QString)), "DisplayPatchSetView",
@@ -869,8 +870,8 @@ QStringList MainFrameWiring::connectAdded(const QMultiHash<QString, QObject*>& o
             if (receivers.isEmpty() && isAdded(sender) && deferred(row, deferral)) {
                 const QString name = QLatin1String(row.receiver);
                 auto* stand = new DeferredReceiver(
-                    sender, row.signal, row.method, [made = deferral.made, name] { return made(name); },
-                    deferral.owner);
+                    sender, row.signal, row.receiver, row.method,
+                    [made = deferral.made, name] { return made(name); }, deferral.owner);
                 if (!stand->isConnected())
                     failed.append(describe(row));
                 continue;

@@ -3,6 +3,7 @@
 // raises a signal where a user's action raises it and looks at the page that should answer.
 #include "ProgramTestRun.h"
 #include "colour/Patch.h"
+#include "display/profile/DisplayIccProfileModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "shell/MainFrame.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -32,6 +34,7 @@ private slots:
     void staleQAResultsAreCleared();
     void newPatchSetClearsTheLinearizationNote();
     void changedDisplayOptionsResetTheProfilePage();
+    void droppedDisplayWorkflowRefreshesTheProfilePage();
     void openedFileNamesTheSettingsPages_data();
     void openedFileNamesTheSettingsPages();
     void pagesBlockAndFreeTheSaveButton_data();
@@ -157,6 +160,25 @@ void TestWiringInProgram::changedDisplayOptionsResetTheProfilePage()
     cancel->show();
     QVERIFY(QMetaObject::invokeMethod(options, "sgResetProfile"));
     QVERIFY(cancel->isHidden());
+}
+
+// A display workflow file dropped on the window brings the profile page up to the records it read.
+void TestWiringInProgram::droppedDisplayWorkflowRefreshesTheProfilePage()
+{
+    QObject* files = object("DisplayWorkflowModel");
+    auto* model = qobject_cast<DisplayIccProfileModel*>(object("DisplayIccProfileModel"));
+    auto* page = qobject_cast<QWidget*>(object("DisplayIccProfileView"));
+    QVERIFY(files);
+    QVERIFY(model);
+    QVERIFY(page);
+    auto* title = page->findChild<QLabel*>("_titleLabel");
+    QVERIFY(title);
+    title->clear();
+    const QString before = model->profileTitle();
+    const auto restore = qScopeGuard([&] { model->setProfileTitle(before); });
+    model->setProfileTitle(QStringLiteral("Dropped display"));
+    QVERIFY(QMetaObject::invokeMethod(files, "sgWorkflowDropped"));
+    QCOMPARE(title->text(), QStringLiteral("Dropped display"));
 }
 
 void TestWiringInProgram::openedFileNamesTheSettingsPages_data()
