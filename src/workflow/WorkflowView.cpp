@@ -496,7 +496,7 @@ void WorkflowView::connectSignals()
           _displayProfileSettingsButton, _displayPatchesMeasurementButton, _iccDisplayProfileButton,
           _referixProofButton, _patchSetButton, _testChartButton, _measurementButton, _linearizationButton,
           _obcButton, _lightingButton, _profileSettingsButton, _iccProfileButton, _printerQAReferenceButton,
-          _qaReportButton})
+          _iccScannerProfileButton})
         connect(button, &WorkflowButton::sgAnimateUpdate, this, &WorkflowView::onAnimateUpdate);
     connect(_btnDefineChart, &WorkflowButton::sgDefineChartDropped, this,
             &WorkflowView::sgDefineChartDropped);

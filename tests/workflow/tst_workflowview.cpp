@@ -87,6 +87,8 @@ private slots:
     void completionMarks();
     void updateWheels_data();
     void updateWheels();
+    void buttonAnimationsReachTheBar_data();
+    void buttonAnimationsReachTheBar();
     void dropMask_data();
     void dropMask();
     void releasedAssetForgetsDropTarget();
@@ -433,6 +435,30 @@ void TestWorkflowView::updateWheels()
     std::sort(spinning.begin(), spinning.end());
     std::sort(wheels.begin(), wheels.end());
     QCOMPARE(spinning, wheels);
+}
+
+void TestWorkflowView::buttonAnimationsReachTheBar_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("reaches");
+    QTest::newRow("scanner profile") << "_iccScannerProfileButton" << true;
+    QTest::newRow("printer profile") << "_iccProfileButton" << true;
+    QTest::newRow("QA report") << "_qaReportButton" << false;
+    QTest::newRow("display QA reference") << "_displayQAReferenceButton" << false;
+}
+
+// A button's own animation request turns the wheels of the step it names only where the bar listens.
+void TestWorkflowView::buttonAnimationsReachTheBar()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, reaches);
+    auto* sender = m_view->findChild<WorkflowButton*>(button);
+    QVERIFY(sender);
+    emit sender->sgAnimateUpdate(toWorkflowStep(14));
+    bool spinning = false;
+    for (WorkflowButton* each : m_view->findChildren<WorkflowButton*>())
+        spinning = spinning || each->isUpdateWheelRunning();
+    QCOMPARE(spinning, reaches);
 }
 
 void TestWorkflowView::dropMask_data()
