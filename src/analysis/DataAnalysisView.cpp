@@ -788,7 +788,7 @@ void DataAnalysisView::onUpdateStats()
         if (r.hasLimit)
             c.test->setPixmap(r.passed ? m_passed : m_failed);
         else
-            c.test->clear();
+            c.test->setText(QStringLiteral("-"));
     }
     m_overallPass = m_statistics.overallPass();
     if (m_statistics.lastHighlight() == QualityStatistics::kTooManyTies) {

@@ -579,6 +579,12 @@ void TestAnalysisPage::verificationShowsTheWedgeStandard()
     QCOMPARE(page.findChild<QLabel*>("_deltaETolLbl")->text(), QStringLiteral("3"));
     QCOMPARE(page.findChild<QLabel*>("_avgDeltaEMaxTolLbl")->text(), QStringLiteral("6"));
     QVERIFY(page.findChild<QLabel*>("_deltaETotalTestLbl")->pixmap());
+    // Rows the standard judges by no limit show a dash for the limit and for the verdict.
+    for (const auto& [limit, verdict] : {std::pair{"_avgDeltaEWorst10TolLbl", "_avgDeltaEWorst10TestLbl"},
+                                         std::pair{"_maxBest90TolLbl", "_maxBestTestLbl"}}) {
+        QCOMPARE(page.findChild<QLabel*>(limit)->text(), QStringLiteral("-"));
+        QCOMPARE(page.findChild<QLabel*>(verdict)->text(), QStringLiteral("-"));
+    }
     const QString verdict = page.findChild<QLabel*>("_resultsPassFailValLabel")->text();
     QCOMPARE(verdict, page.overallPass() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
     exportQualityReport(page);
