@@ -42,11 +42,10 @@ bool save(DisplayProfileOptionsInfo& options, const QString& path, const QString
         displayLog()->error(TINTORRA_LOG_LOCATION, emptyLine.arg(path));
         return false;
     }
-    QString reason;
-    if (!os::CheckedFileWriter::writeFile(path, text.toUtf8(), &reason)) {
-        displayLog()->error(TINTORRA_LOG_LOCATION,
-                            QStringLiteral("Could not save file, error opening file. filename: %1\nerror: %2")
-                                .arg(path, reason));
+    if (!os::CheckedFileWriter::writeFile(path, text.toUtf8())) {
+        displayLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Could not save file, error opening file. filename: %1").arg(path));
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "colour/YxyColorValue.h"
 #include "cxf/AmbientMeasurementFile.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "records/display/measurement/DisplayInfo.h"
 #include "records/display/options/DisplayColorSpace.h"
@@ -234,6 +235,16 @@ private slots:
         QVERIFY(displayLogText().contains(
             QStringLiteral("Could not save file, work space data is empty. filename: %1").arg(unsaved)));
         m_options.setProfileType(1);
+
+        // A folder that cannot be made: below a plain file.
+        const QString blocker = home.filePath(QStringLiteral("blocker"));
+        QVERIFY(os::CheckedFileWriter::writeFile(blocker, QByteArrayLiteral("x")));
+        const QString unwritable = blocker + QStringLiteral("/settings.dpsf");
+        QVERIFY(!model.saveProfileSettings(unwritable));
+        const QString line =
+            QStringLiteral("Could not save file, error opening file. filename: %1").arg(unwritable);
+        QVERIFY(displayLogText().contains(line));
+        QVERIFY2(!displayLogText().contains(line + QStringLiteral("\nerror")), qPrintable(displayLogText()));
 
         // A path that exists but is no readable file.
         const QString folder = home.filePath(QStringLiteral("folder.dpsf"));
