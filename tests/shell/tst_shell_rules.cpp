@@ -7,8 +7,14 @@
 #include "shell/StepRules.h"
 #include "shell/pages/PageRegistry.h"
 #include "widgets/KcGlossyButton.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowButton.h"
+#include "workflow/WorkflowEnvironment.h"
+#include "workflow/WorkflowView.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -25,6 +31,8 @@ private slots:
     void firstStepOfKind();
     void helpTopic_data();
     void helpTopic();
+    void everyStepsTopicHasItsPageInBothLanguages_data();
+    void everyStepsTopicHasItsPageInBothLanguages();
     void translationLocale_data();
     void translationLocale();
     void germanTranslationHoldsTheTexts_data();
@@ -108,6 +116,64 @@ void TestShellRules::helpTopic()
     QFETCH(QString, topic);
     QCOMPARE(StepRules::helpTopic(toWorkflowType(type), toWorkflowStep(step), {false, true}, "DefineChart"),
              topic);
+}
+
+void TestShellRules::everyStepsTopicHasItsPageInBothLanguages_data()
+{
+    QTest::addColumn<bool>("tintorra");
+    QTest::addColumn<bool>("easyMode");
+    QTest::newRow("base product, advanced") << false << false;
+    QTest::newRow("base product, basic") << false << true;
+    QTest::newRow("edition, advanced") << true << false;
+    QTest::newRow("edition, basic") << true << true;
+}
+
+// Every step the step bar offers for a kind of the product and the kind's first step name a help topic
+// that has its page in English and in German, and so does each kind's workflow name for its chart
+// definition page, the topic of that page.
+void TestShellRules::everyStepsTopicHasItsPageInBothLanguages()
+{
+    QFETCH(bool, tintorra);
+    QFETCH(bool, easyMode);
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    const WorkflowEnvironment before = environment;
+    const auto restore = qScopeGuard([&] { environment = before; });
+    environment.easyMode = easyMode;
+    const StepRules::Edition edition{false, tintorra};
+    // The printer calibration and colour management kinds belong to the client-printer edition; the
+    // device link is no kind of this edition.
+    QSet<int> otherProducts{21, 22, 23, 24};
+    if (tintorra)
+        otherProducts.insert(20);
+    const QDir help(QStringLiteral(TINTORRA_BIN_DIR "/Help"));
+    QStringList missing;
+    for (int t = 0; t <= 31; ++t) {
+        if (otherProducts.contains(t))
+            continue;
+        const eWorkflowType type = toWorkflowType(t);
+        WorkflowView bar;
+        bar.onWorkFlowTypeChanged(type, ColorSpaceCMYK);
+        QList<eWorkflowStep> steps{StepRules::firstStep(type, edition)};
+        for (WorkflowButton* button : bar.stepList())
+            steps << button->workflowStep();
+        const QString definePage = WorkFlow::switchTo(type)->defineChartPageName();
+        QList<QPair<int, QString>> topics{{toInt(eWorkflowStep::DefineChart), definePage}};
+        for (eWorkflowStep step : steps)
+            topics.append({toInt(step), StepRules::helpTopic(type, step, edition, definePage)});
+        for (const auto& [step, topic] : topics) {
+            for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+                if (!topic.isEmpty() &&
+                    !help.exists(language + QLatin1Char('/') + topic + QStringLiteral(".htm")))
+                    missing << QStringLiteral("%1 (kind %2, step %3, %4)")
+                                   .arg(topic)
+                                   .arg(t)
+                                   .arg(step)
+                                   .arg(language);
+            }
+        }
+    }
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 void TestShellRules::translationLocale_data()
