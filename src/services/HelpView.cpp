@@ -11,8 +11,14 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 
@@ -42,6 +48,9 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent), m_player(std::make_unique
                     tr("How to Calibrate Tintorra Device"), tr("How to Setup for Projector Profiling"),
                     tr("How to Measure Ambient Light")};
     fitVideoNamesToTheirButtons();
+    // In a narrow pane the videos' heading goes on two lines rather than lose its end.
+    label->setWordWrap(true);
+    _textEdit->viewport()->installEventFilter(this);
     connect(_HelpFileLink1, &QPushButton::clicked, this, &HelpView::onHelp1Clicked);
     connect(_HelpFileLink2, &QPushButton::clicked, this, &HelpView::onHelp2Clicked);
     connect(_HelpFileLink3, &QPushButton::clicked, this, &HelpView::onHelp3Clicked);
@@ -123,9 +132,76 @@ void HelpView::fitVideoName(QPushButton* button, int index)
         button->setText(text);
 }
 
+namespace {
+
+// The widest run of a text that a line may not break: lines end at spaces and after hyphens.
+qreal widestUnbreakable(const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=[-\\x{00AD}])"));
+    for (const QString& word : text.split(breaks, Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+} // namespace
+
+void HelpView::showHtml(const QString& html)
+{
+    m_topicHtml = html;
+    m_headingsShrunk = false;
+    _textEdit->setHtml(html);
+    fitHeadingsToWidth();
+}
+
+// A heading's word wider than the pane's text would be broken inside the word; such a heading is set
+// small enough for its widest word instead. A wider pane shows the topic's headings at their size again.
+void HelpView::fitHeadingsToWidth()
+{
+    QTextDocument* document = _textEdit->document();
+    const qreal width = _textEdit->viewport()->width() - 2 * document->documentMargin();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.headingLevel() == 0)
+            continue;
+        const qreal room = width - format.leftMargin() - format.rightMargin() - format.textIndent();
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            QTextCharFormat charFormat = fragment.charFormat();
+            const QFont font = charFormat.font();
+            const qreal widest = widestUnbreakable(fragment.text(), font);
+            if (room <= 0 || widest <= room)
+                continue;
+            const qreal scale = room / widest;
+            charFormat.clearProperty(QTextFormat::FontSizeAdjustment);
+            // Whole half points and pixels, rounded down, so that the glyphs' rounding cannot widen the word
+            // past the room again.
+            if (font.pointSizeF() > 0)
+                charFormat.setFontPointSize(qMax(6.0, std::floor(font.pointSizeF() * scale * 2) / 2));
+            else
+                charFormat.setProperty(QTextFormat::FontPixelSize, qMax(6, int(font.pixelSize() * scale)));
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(charFormat);
+            m_headingsShrunk = true;
+        }
+    }
+}
+
 bool HelpView::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == _textEdit->viewport() && type == QEvent::Resize && !m_topicHtml.isEmpty()) {
+        if (m_headingsShrunk) {
+            const int scrolled = _textEdit->verticalScrollBar()->value();
+            showHtml(m_topicHtml);
+            _textEdit->verticalScrollBar()->setValue(scrolled);
+        } else {
+            fitHeadingsToWidth();
+        }
+    }
     if (type == QEvent::Resize || type == QEvent::FontChange || type == QEvent::StyleChange) {
         const int index = videoButtons().indexOf(qobject_cast<QPushButton*>(watched));
         if (index >= 0)
@@ -225,10 +301,11 @@ void HelpView::showTopic(const QString& topic)
     _textEdit->setSource(QUrl(topic + QStringLiteral(".htm")));
     const QString html = _textEdit->document()->isEmpty() ? QString() : productHtml(_textEdit->toHtml());
     if (html.isEmpty()) {
+        m_topicHtml.clear();
         _textEdit->setText(tr("Topic '%1' not found.").arg(topic));
         return;
     }
-    _textEdit->setHtml(html);
+    showHtml(html);
 }
 
 void HelpView::closeEvent(QCloseEvent* event)

@@ -39,8 +39,13 @@ private:
     QString productHtml(QString html) const;
     void fitVideoNamesToTheirButtons();
     void fitVideoName(QPushButton* button, int index);
+    void showHtml(const QString& html);
+    void fitHeadingsToWidth();
 
     std::unique_ptr<HowToVideoPlayer> m_player;
     // The videos' names whole, as the buttons break them to their width.
     QStringList m_videoNames;
+    // The topic as read, before any of its headings was set smaller to fit the pane.
+    QString m_topicHtml;
+    bool m_headingsShrunk = false;
 };

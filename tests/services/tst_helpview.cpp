@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMovie>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -35,13 +39,20 @@ private slots:
     void shippedVideosPlay_data();
     void shippedVideosPlay();
     void shippedTopicsShow();
+    void videosHeadingReadsWholeInANarrowPane();
+    void headingsKeepTheirWordsWhole_data();
+    void headingsKeepTheirWordsWhole();
 
 private:
     void writeTopic(const QString& folder, const QString& topic, const QByteArray& html);
     QList<int> shownButtons() const;
     QStringList cutNames() const;
+    // The pane placed in a holder of the given width, as the window's layout squeezes it.
+    void placeInHolder(int width);
+    int headingLines() const;
 
     std::unique_ptr<ServicesTestEnvironment> m_env;
+    std::unique_ptr<QWidget> m_holder;
     std::unique_ptr<HelpView> m_view;
     QString m_help;
     int m_workflowType = -1;
@@ -56,11 +67,15 @@ void tst_HelpView::initTestCase()
                "<html><body><p>Welcome to PALVIX and palvix on <monitor>.</p></body></html>");
     writeTopic("en", "Printer", "<html><body><p>English printer help</p></body></html>");
     writeTopic("de", "Printer", "<html><body><p>Deutsche Druckerhilfe</p></body></html>");
+    writeTopic("de", "Settings",
+               "<html><body><h3>Bildschirmeinstellungen</h3><p>Der erste Schritt.</p></body></html>");
 }
 
 void tst_HelpView::init()
 {
     m_workflowType = -1;
+    m_view.reset();
+    m_holder.reset();
     m_view = std::make_unique<HelpView>();
     m_view->_textEdit->setSearchPaths({m_help + "de/", m_help + "en/", m_help});
 }
@@ -273,6 +288,76 @@ void tst_HelpView::shippedTopicsShow()
         const QString text = m_view->_textEdit->toPlainText();
         QVERIFY2(!text.startsWith("Topic '") && text.size() > 40, qPrintable(topic));
     }
+}
+
+void tst_HelpView::placeInHolder(int width)
+{
+    if (!m_holder) {
+        m_holder = std::make_unique<QWidget>();
+        m_view->setParent(m_holder.get());
+        m_holder->resize(1000, 600);
+        m_holder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_holder.get()));
+    }
+    m_view->setGeometry(0, 0, width, 600);
+    QCoreApplication::processEvents();
+}
+
+int tst_HelpView::headingLines() const
+{
+    QTextDocument* document = m_view->_textEdit->document();
+    document->size();
+    const QTextBlock heading = document->begin();
+    return heading.layout() ? heading.layout()->lineCount() : 0;
+}
+
+// Squeezed by a narrow window, the pane shows the videos' heading on as many lines as it needs rather
+// than cut at its right edge.
+void tst_HelpView::videosHeadingReadsWholeInANarrowPane()
+{
+    m_workflowType = 1;
+    m_view->label->setText(QStringLiteral("Passende Videos"));
+    // The heading's size in the program's style.
+    QFont large = m_view->label->font();
+    large.setPixelSize(18);
+    large.setBold(true);
+    m_view->label->setFont(large);
+    m_view->showTopic("Printer");
+    placeInHolder(150);
+    QLabel* heading = m_view->label;
+    QVERIFY(heading->isVisible());
+    QTRY_VERIFY2(heading->wordWrap() ? heading->heightForWidth(heading->width()) <= heading->height()
+                                     : heading->sizeHint().width() <= heading->width(),
+                 qPrintable(QStringLiteral("%1 x %2 px for a text of %3 px")
+                                .arg(heading->width())
+                                .arg(heading->height())
+                                .arg(heading->sizeHint().width())));
+}
+
+void tst_HelpView::headingsKeepTheirWordsWhole_data()
+{
+    QTest::addColumn<int>("firstWidth");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("narrow pane") << 600 << 210 << true;
+    QTest::newRow("wide pane") << 600 << 600 << false;
+    QTest::newRow("widened again") << 210 << 600 << false;
+}
+
+// A heading word wider than the pane's text is not broken inside the word: the heading is set smaller
+// for as long as the pane is that narrow.
+void tst_HelpView::headingsKeepTheirWordsWhole()
+{
+    QFETCH(int, firstWidth);
+    QFETCH(int, width);
+    QFETCH(bool, smaller);
+    placeInHolder(firstWidth);
+    m_view->showTopic("Settings");
+    QVERIFY(m_view->_textEdit->toPlainText().startsWith(QStringLiteral("Bildschirmeinstellungen")));
+    placeInHolder(width);
+    QTRY_COMPARE(headingLines(), 1);
+    const QTextCharFormat heading = m_view->_textEdit->document()->begin().begin().fragment().charFormat();
+    QCOMPARE(!heading.hasProperty(QTextFormat::FontSizeAdjustment), smaller);
 }
 
 QTEST_MAIN(tst_HelpView)

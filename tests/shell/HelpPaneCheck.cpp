@@ -4,13 +4,16 @@
 #include "services/HelpView.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QtMath>
 
 namespace {
@@ -57,6 +60,31 @@ QStringList HelpPaneCheck::faults() const
     for (const QWidget* video : videos) {
         if (video->isVisibleTo(m_pane) && rectIn(video, m_pane).intersects(textRect))
             faults << QStringLiteral("the help text lies over ") + describe(video);
+    }
+    // The videos' heading reads whole, on as many lines as it needs.
+    const QLabel* videosHeading = m_pane->label;
+    if (videosHeading->isVisibleTo(m_pane) &&
+        (videosHeading->wordWrap()
+             ? videosHeading->heightForWidth(videosHeading->width()) > videosHeading->height()
+             : videosHeading->sizeHint().width() > videosHeading->width()))
+        faults << describe(videosHeading) + QStringLiteral(" shows its text cut: %1 x %2 px")
+                                                .arg(videosHeading->width())
+                                                .arg(videosHeading->height());
+    // The topic's headings break between words only, where the text has at least the room the pane's
+    // videos' heading needs.
+    const bool roomy = text->viewport()->width() >= videosHeading->minimumSizeHint().width();
+    for (QTextBlock block = text->document()->begin(); roomy && block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (block.blockFormat().headingLevel() == 0 || !layout)
+            continue;
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QChar last = block.text().at(line.textStart() + line.textLength() - 1);
+            if (!last.isSpace() && last != QLatin1Char('-') && last != QChar(0x00AD))
+                faults << QStringLiteral("the heading \"%1\" breaks inside a word after \"%2\" in %3 px")
+                              .arg(block.text(), block.text().left(line.textStart() + line.textLength()))
+                              .arg(text->viewport()->width());
+        }
     }
     // A video's name is a link the user reads whole, on as many lines as it needs, inside the pane.
     const QStringList names{
