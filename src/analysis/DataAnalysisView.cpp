@@ -235,6 +235,12 @@ void DataAnalysisView::resetReferenceAndMeasurement()
     updateButtons();
 }
 
+void DataAnalysisView::reset()
+{
+    onClearResults();
+    resetReferenceAndMeasurement();
+}
+
 void DataAnalysisView::selectDisplayStandard()
 {
     m_statistics.selectDisplayStandard();

@@ -50,7 +50,8 @@ public:
     void setReportKind(int kind);
     void setPatchLayout(int kind, int count);
     Q_INVOKABLE void resetReferenceAndMeasurement();
-    Q_INVOKABLE void reset() { resetReferenceAndMeasurement(); }
+    // A workflow entered anew shows no analysis of the one before.
+    Q_INVOKABLE void reset();
     Q_INVOKABLE void setPageTitle(const QString& title);
     // Where the print-QA reference chart has its patches, for the grid's one-page chart layout.
     void setQAReferencePositions(std::function<QList<KcCT::Patch*>()> source);

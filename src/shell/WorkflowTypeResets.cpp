@@ -24,7 +24,7 @@ const QList<Call>& displayCalls()
 QList<Call> displayQACalls(const char* title)
 {
     return {
-        {"DisplayQAReferenceModel", "onEnterWorkflow", A::None, nullptr},
+        {"DisplayQAReferenceView", "onEnterWorkflow", A::None, nullptr},
         // The report compares this run's data sets, never those of the QA before.
         {"QAReportModel", "clearDataSetA", A::None, nullptr},
         {"QAReportModel", "clearDataSetB", A::None, nullptr},

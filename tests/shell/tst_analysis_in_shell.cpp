@@ -5,6 +5,11 @@
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
 #include "cxf/CxfWrapper.h"
+#include "display/qa/pages/DisplayQAMeasurementView.h"
+#include "display/qa/pages/DisplayQAReferenceView.h"
+#include "display/qa/run/DisplayQAMeasurementModel.h"
+#include "display/qa/run/DisplayQAReferenceModel.h"
+#include "display/steps/FullScreenStackedWidget.h"
 #include "lightingpage/LightingPageSet.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/profilesettings/CreateProfileWorkflowModel.h"
@@ -13,6 +18,7 @@
 #include "printer/qa/pages/PrinterQAModels.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "records/charts/TestChartInfo.h"
+#include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "records/qa/ControlWedgeCatalogue.h"
 #include "shell/MainFrameWiring.h"
 #include "shell/PatchViewerHost.h"
@@ -23,6 +29,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -196,6 +203,49 @@ private slots:
         workflowFiles->selectAnalysisCondition(kDataSetA, kIlluminationM0);
         QCOMPARE(page->model()->getSelectedMeasurementCondition(kDataSetB), kIlluminationM1);
         QCOMPARE(page->model()->getSelectedMeasurementCondition(kDataSetA), kIlluminationM0);
+    }
+
+    // A display QA entered again, as users check a display once more in one session: its measuring
+    // page holds none of the last QA's readings and holds Next back until this QA's are taken, and its
+    // report shows nothing of the last analysis.
+    void aDisplayQAEnteredAgainReportsNothingOfTheLast()
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, ColorSpaceCMYK);
+        DisplayQAReferenceInfo record;
+        for (int i = 0; i < 24; ++i) {
+            Patch reference;
+            reference.addMeasurement(kIlluminationEmissive, new LabColorValue(40 + i, 1, 2));
+            record.referencePatches << reference;
+            Patch measured;
+            measured.addMeasurement(kIlluminationEmissive, new LabColorValue(40 + i, 1.5, 2));
+            record.measuredPatches << measured;
+        }
+        record.referenceName = QStringLiteral("Referix");
+        QWidget window;
+        auto* report =
+            qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&window, nullptr));
+        QVERIFY(report);
+        report->onDisplayQAMeasurements(record);
+        QVERIFY(report->isAnalysed());
+        DisplayQAReferenceModel referenceModel(&record, nullptr);
+        DisplayQAReferenceView reference(&referenceModel, nullptr, nullptr);
+        DisplayQAMeasurementModel measurementModel(&record, nullptr);
+        FullScreenStackedWidget sequence(nullptr, nullptr);
+        DisplayQAMeasurementView measuring(&measurementModel, &sequence);
+        QCOMPARE(measuring.forwardRefusal(), QString());
+
+        const QHash<QString, QObject*> objects{{QStringLiteral("QAReportView"), report},
+                                               {QStringLiteral("DisplayQAReferenceView"), &reference}};
+        const QStringList refused =
+            WorkflowTypeResets::apply(eWorkflowType::DisplayQA, ColorSpaceCMYK, true,
+                                      [&objects](const QString& name) { return objects.value(name); });
+        QCOMPARE(refused, QStringList());
+        QVERIFY(record.measuredPatches.isEmpty());
+        QVERIFY(!report->isAnalysed());
+        QVERIFY(
+            measuring.forwardRefusal().startsWith(QStringLiteral("Nothing has been measured in this QA")));
+        measuring.drawPatchView();
+        QCOMPARE(measuring.startButton()->text(), QStringLiteral("Start Measurement Process..."));
     }
 
 private:

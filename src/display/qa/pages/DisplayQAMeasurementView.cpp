@@ -259,6 +259,15 @@ void DisplayQAMeasurementView::refreshStartButton()
     m_start->setEnabled(m_model->canStart());
 }
 
+QString DisplayQAMeasurementView::forwardRefusal() const
+{
+    if (m_model->measuredPatches().isEmpty())
+        return tr("Nothing has been measured in this QA yet: click \"%1\" to measure the QA patches before "
+                  "going on to the report.")
+            .arg(m_start->text());
+    return QString();
+}
+
 void DisplayQAMeasurementView::connectPanelSignals(DeviceDisplayMeasurementBase* panel)
 {
     connect(panel, &DeviceDisplayMeasurementBase::sgDeviceOnline, this,

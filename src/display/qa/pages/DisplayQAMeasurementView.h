@@ -40,6 +40,8 @@ public:
     // Columns and cell size of the preview of n patches in its 10000-unit square.
     static QPair<int, int> previewGrid(int patchCount);
     void drawPatchView();
+    // The report compares only what this QA measured: Next waits for the run's readings.
+    Q_INVOKABLE QString forwardRefusal() const;
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);

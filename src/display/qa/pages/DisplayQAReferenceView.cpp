@@ -183,16 +183,21 @@ void DisplayQAReferenceView::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Each entry into a QA workflow starts the page afresh.
     const int type = int(WorkflowModel::workflowType());
-    if (type != m_enteredWorkflow && (type == 10 || type == 12)) {
-        m_enteredWorkflow = type;
-        m_model->enterWorkflow();
-    }
+    if (type != m_enteredWorkflow && (type == 10 || type == 12))
+        onEnterWorkflow();
     if (m_model->referencePatches().isEmpty())
         m_displays->show();
     // The application style sheet lets every list box shrink to a small fixed width when it polishes
     // one; the patch set lists keep their longest names whole.
     for (QComboBox* box : {m_type, m_standard})
         box->setMinimumWidth(box->minimumSizeHint().width());
+}
+
+void DisplayQAReferenceView::onEnterWorkflow()
+{
+    m_enteredWorkflow = int(WorkflowModel::workflowType());
+    m_model->enterWorkflow();
+    markMeasurementStepsUndone();
 }
 
 void DisplayQAReferenceView::on_multipleDisplayWidget_displaySelected(const DisplayInfo& display)

@@ -56,6 +56,9 @@ signals:
     void sgAnalysisConditionSelected(int dataSet, KcCT::eIlluminationMode mode);
 
 public slots:
+    // The main window enters a QA workflow: the page starts afresh, also when the same kind is
+    // entered again.
+    void onEnterWorkflow();
     void onMeasurementDropped(const QString& path);
     void onImportButtonPressed(eWorkflowStep workflowStep);
     void onSaveButtonPressed(eWorkflowStep workflowStep);

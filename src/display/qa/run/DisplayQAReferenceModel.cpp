@@ -111,8 +111,10 @@ bool DisplayQAReferenceModel::saveReference(const QString& path)
     return writer && writer->saveAndWrite(chart, {});
 }
 
+// A QA entered anew has measured nothing yet: the readings of the QA before are not this one's.
 void DisplayQAReferenceModel::enterWorkflow()
 {
+    m_record->measuredPatches.clear();
     WorkflowSettings::instance()->setNeedToClearCalibration(true);
     emit sgWorkflowChanged(WorkflowModel::workflowType());
 }
