@@ -417,6 +417,15 @@ void TestCorvanePanel::operatorChoices_data()
     s.screenMarked = s.onScreenMark = false;
     s.buttonReadingsAwaited = 3;
     QTest::newRow("dial on the cell, the page waits for readings") << s << int(A::PressButton) << "";
+    // A printer's workflow left the dial set for paper: its button would read the paper, whatever the
+    // screen shows, until the program sets it for the screen.
+    for (const char* paper : {"SingleReflectance", "ScanningReflectance"}) {
+        s.mode = QLatin1String(paper);
+        QTest::newRow(qPrintable(QStringLiteral("dial on the cell still set for paper (%1)").arg(paper)))
+            << s << int(A::Wait) << "";
+    }
+    s.mode = emission;
+    QTest::newRow("dial on the cell set for the screen") << s << int(A::PressButton) << "";
     s = situation("Oculan", emission, 1);
     s.screenMarked = true;
     QTest::newRow("spectrophotometer, the page marks a point") << s << int(A::PlaceOnScreenMark) << "";

@@ -55,7 +55,9 @@ OperatorStep onMarkedScreen(const OperatorSituation& s)
 {
     if (s.screenMarked && !s.onScreenMark)
         return {OperatorAct::PlaceOnScreenMark, {}};
-    if (s.buttonReadingsAwaited > 0)
+    // Still set for paper, the button would read the paper's light, not the screen's: the person waits
+    // until the program has set the instrument for the screen it asks to be read.
+    if (s.buttonReadingsAwaited > 0 && !reflectiveMode(s.mode))
         return {OperatorAct::PressButton, {}};
     return {};
 }

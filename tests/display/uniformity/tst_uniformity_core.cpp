@@ -444,6 +444,41 @@ private slots:
         QVERIFY(log.contains("[0, 1] RGB:\t  63.0000\t  63.0000\t  63.0000\t XYZ:\t"));
     }
 
+    void cellsThatCannotBeADisplaysAreRefused_data()
+    {
+        QTest::addColumn<double>("white");
+        QTest::addColumn<double>("grey");
+        QTest::addColumn<double>("darkGrey");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("a display's greys") << 150.0 << 30.0 << 7.5 << true;
+        QTest::newRow("a dim display's greys") << 8.0 << 1.6 << 0.4 << true;
+        // A paper read as the screen: a candela or so, whatever grey the cell shows.
+        QTest::newRow("paper read for every grey") << 1.0 << 1.0 << 1.0 << false;
+        QTest::newRow("every grey alike") << 150.0 << 150.0 << 150.0 << false;
+        QTest::newRow("a white too dim for a display") << 1.2 << 0.3 << 0.07 << false;
+        QTest::newRow("greys the wrong way round") << 150.0 << 7.5 << 30.0 << false;
+    }
+
+    void cellsThatCannotBeADisplaysAreRefused()
+    {
+        QFETCH(double, white);
+        QFETCH(double, grey);
+        QFETCH(double, darkGrey);
+        QFETCH(bool, stored);
+        DisplayUniformityInfo record;
+        record.setGridType(1);
+        record.initGrid(1);
+        DisplayUniformityPageModel model(&record, nullptr);
+        Cell cell;
+        QVERIFY(model.loadCell({QRect(), 0, 1}, cell));
+        measure(cell[0], white, -1);
+        measure(cell[1], grey, -1);
+        measure(cell[2], darkGrey, -1);
+        QCOMPARE(model.storeCellMeasurements(cell), stored);
+        QCOMPARE(record.cells().at(1).value(0).measurements().isEmpty(), !stored);
+        QCOMPARE(model.refusal().isEmpty(), stored);
+    }
+
     void gridSizeByType_data()
     {
         QTest::addColumn<int>("type");

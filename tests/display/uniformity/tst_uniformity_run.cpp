@@ -3,6 +3,7 @@
 // the darker corner against the tolerances it keeps.
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/uniformity/core/GridWidget.h"
+#include "display/uniformity/core/UniformityReadings.h"
 #include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
 #include "display/uniformity/steps/DisplayUniformityResultsView.h"
 #include "display/uniformity/steps/UniformityFileList.h"
@@ -10,9 +11,11 @@
 #include "support/DisplayRunSetup.h"
 #include "support/WindowPicture.h"
 
+#include "CorvaneDevice.h"
 #include "UniformityFixtures.h"
 #include "assets/WorkspaceUtilities.h"
 #include "colour/RgbColorValue.h"
+#include "devices/DeviceController.h"
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/ScreenPatchesPainter.h"
@@ -62,6 +65,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void dialRunWritesOneSetAndResultsRateTheCorner();
+    void dialLeftInAPaperModeReadsTheScreen();
     void profilingPassEndsOnceWithTheCorrectionRefused();
 
 private:
@@ -166,6 +170,37 @@ void TestUniformityRun::dialRunWritesOneSetAndResultsRateTheCorner()
     const Customization* customization = Customization::instance();
     QSettings settings(customization->organizationName(), customization->applicationName());
     QCOMPARE(settings.value(QStringLiteral("UniformityThresholdDeltaL")).toDouble(), 15.0);
+}
+
+// A printer's workflow leaves the dial in a paper mode at the position where it also reads the screen:
+// the page sets it for the screen, and each cell's greys are read from the screen.
+void TestUniformityRun::dialLeftInAPaperModeReadsTheScreen()
+{
+    auto* controller = CorvaneDevice::DeviceController::controllerForName("Tintorra");
+    QVERIFY(controller);
+    m_setup.uniformity.initGrid(1);
+    m_step->findChild<QPushButton*>(QStringLiteral("btnStartMeasurement"))->click();
+    DisplayRunSetup::settle();
+    auto* page = qobject_cast<DisplayUniformityPageView*>(m_setup.pages->deviceFactory()->currentPage());
+    QVERIFY(page);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const std::string emissive = KcStringGetCString(kKcDeviceModeSpotEmission);
+    controller->setMode(KcStringGetCString(kKcDeviceModeSpotReflectance));
+    QTRY_COMPARE(controller->mode(), emissive);
+    for (int cell = 0; cell < 9; ++cell) {
+        const UniformityScreenCell target = page->screenCells().at(page->nextCellIndex());
+        m_dial->placeOnScreen(0, page->mapToGlobal(target.rect.center()));
+        QTest::keyClick(page, Qt::Key_Space);
+        DisplayRunSetup::settle();
+        for (int grey = 0; grey < 3; ++grey) {
+            m_dial->pressButton();
+            DisplayRunSetup::settle();
+        }
+    }
+    QTRY_VERIFY(!page->isVisible());
+    QVERIFY(m_setup.uniformity.hasCompleteMeasurements());
+    for (const DisplayUniformityInfo::Cell& cell : m_setup.uniformity.cells())
+        QVERIFY(UniformityReadings::readLikeADisplay(cell));
 }
 
 // At the end of a display profile's patches the grid is measured in white, the correction is handed

@@ -100,6 +100,14 @@ bool DisplayUniformityPageModel::storeCellMeasurements(DisplayUniformityInfo::Ce
             return false;
         measurement->setColorTemperature(kelvin);
     }
+    m_refusal.clear();
+    if (!UniformityReadings::readLikeADisplay(cell)) {
+        m_refusal =
+            tr("The readings of this area cannot be a display's: its grey levels read alike. Make sure "
+               "the instrument is set up to measure the display and lies on it.");
+        displayLog()->info(QStringLiteral("Cell readings refused: not a display's"));
+        return false;
+    }
     for (DisplayUniformityInfo::Cell& stored : m_record->cells()) {
         if (sameCell(stored, cell)) {
             stored = cell;

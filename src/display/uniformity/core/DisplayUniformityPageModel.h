@@ -4,6 +4,7 @@
 #include "records/display/qa/DisplayUniformityInfo.h"
 
 #include <QObject>
+#include <QString>
 #include <QVector>
 
 class DisplayMeasurementInfo;
@@ -27,9 +28,11 @@ public:
     DisplayUniformityInfo* record() const { return m_record; }
 
     bool loadCell(const UniformityScreenCell& screenCell, DisplayUniformityInfo::Cell& out) const;
-    // Every grey level needs an emissive XYZ or spectral measurement with a colour temperature;
-    // otherwise the record is left as it was.
+    // Every grey level needs an emissive XYZ or spectral measurement with a colour temperature, and
+    // the readings must be a display's; otherwise the record is left as it was.
     bool storeCellMeasurements(DisplayUniformityInfo::Cell& cell);
+    // Why the last cell was not stored, for the user; empty when nothing is to be said.
+    QString refusal() const { return m_refusal; }
     bool uniformityGridSize(int& rows, int& columns) const;
 
 public slots:
@@ -46,4 +49,5 @@ private:
 
     DisplayUniformityInfo* m_record;
     DisplayMeasurementInfo* m_measurements;
+    QString m_refusal;
 };

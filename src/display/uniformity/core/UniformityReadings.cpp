@@ -5,6 +5,15 @@
 
 #include <cmath>
 
+namespace {
+
+// The dimmest white a display in use shows, in cd/m².
+constexpr double kLeastWhite = 5.0;
+// How much darker a grey level reads than the level above it at the least.
+constexpr double kLeastStep = 1.02;
+
+} // namespace
+
 namespace UniformityReadings {
 
 bool emissiveMeasurement(const DisplayUniformityInfo::Cell& cell, int greyLevel,
@@ -33,6 +42,24 @@ bool uvPrime(const KcCT::XYZColorValue& value, double& u, double& v)
         return false;
     u = 4.0 * X / denominator;
     v = 9.0 * Y / denominator;
+    return true;
+}
+
+bool readLikeADisplay(const DisplayUniformityInfo::Cell& cell)
+{
+    double above = -1.0;
+    for (int level :
+         {DisplayUniformityInfo::White, DisplayUniformityInfo::Grey, DisplayUniformityInfo::DarkGrey}) {
+        KcCT::MeasuredColorValue* measurement = nullptr;
+        KcCT::XYZColorValue* value = nullptr;
+        if (!emissiveMeasurement(cell, level, measurement) || !xyz(*measurement, value))
+            continue;
+        const double luminance = value->Y();
+        const bool lit = level != DisplayUniformityInfo::White || luminance >= kLeastWhite;
+        if (!lit || (above >= 0.0 && luminance * kLeastStep > above))
+            return false;
+        above = luminance;
+    }
     return true;
 }
 

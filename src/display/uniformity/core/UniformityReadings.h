@@ -16,5 +16,9 @@ bool emissiveMeasurement(const DisplayUniformityInfo::Cell& cell, int greyLevel,
 bool xyz(const KcCT::MeasuredColorValue& measurement, KcCT::XYZColorValue*& out);
 // u' = 4X / (X + 15Y + 3Z), v' = 9Y / (X + 15Y + 3Z); refused for a colour next to black.
 bool uvPrime(const KcCT::XYZColorValue& value, double& u, double& v);
+// Whether a cell's readings can be a display's: its white is lit and each grey level it shows reads
+// darker than the level above it. An instrument that reads something else (paper, the room) gives
+// equal readings for every grey, a white of a candela or so among them.
+bool readLikeADisplay(const DisplayUniformityInfo::Cell& cell);
 
 } // namespace UniformityReadings

@@ -340,8 +340,11 @@ void DisplayUniformityPageView::deviceControllerDidReceiveMeasurement(
     publishRequest();
     m_panel->setEnabled(true);
     m_panel->setNextEnabled(true);
-    m_instruction->setText(tr("The measurement of this area could not be stored. Press Next to measure it "
-                              "again or Previous to go back."));
+    m_instruction->setText(
+        m_model->refusal().isEmpty()
+            ? tr("The measurement of this area could not be stored. Press Next to measure it again or "
+                 "Previous to go back.")
+            : tr("%1 Press Next to measure it again or Previous to go back.").arg(m_model->refusal()));
     update();
 }
 
