@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -120,10 +121,30 @@ bool measure(MainFrame& window, const ScreenRoad& road)
     return true;
 }
 
+// The profile page as the user enters it, before its Create: nothing made yet is said to be made, and
+// no curve of an earlier profile shows.
+bool profilePageShowsNothingMade(MainFrame& window, const ScreenRoad& road)
+{
+    QWidget* page = window.currentPage();
+    if (!page)
+        return fail(QStringLiteral("the %1 road shows no profile page").arg(road.name));
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->isVisible() && label->objectName().startsWith(QLatin1String("lblProfileCreated")) &&
+            !label->text().isEmpty())
+            return fail(QStringLiteral("the %1 road's profile page says \"%2\" as the user enters it")
+                            .arg(road.name, label->text()));
+    auto* curves = page->findChild<QWidget*>(QStringLiteral("lutsWidget"));
+    if (curves && curves->isVisible())
+        return fail(
+            QStringLiteral("the %1 road's profile page shows a profile's curves as the user enters it")
+                .arg(road.name));
+    return true;
+}
+
 // The profile is built and installed as the display's own.
 bool buildAndInstall(MainFrame& window, const ScreenRoad& road)
 {
-    if (!next(window))
+    if (!next(window) || !profilePageShowsNothingMade(window, road))
         return false;
     const QString earlier = os::DisplayProfiles::profilePath(0);
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),

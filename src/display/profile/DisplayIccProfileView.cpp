@@ -188,6 +188,17 @@ void DisplayIccProfileView::onProfileLoaded()
     chromaticityWidget->refresh();
 }
 
+// Until this workflow saves its profile the page shows nothing of one saved before: neither the saved
+// page's success nor the tables or results of an earlier profile.
+void DisplayIccProfileView::onResetView()
+{
+    IccProfileView::onResetView();
+    if (isProfileSaved())
+        return;
+    viewStackedWidget->setCurrentWidget(gamutPage);
+    gamutPage->hide();
+}
+
 bool DisplayIccProfileView::loadProfileFromFile(const QString& path, bool clearFirst)
 {
     if (!QuarzelSDKWrapper::instance()->isCreatedByProduct(path)) {

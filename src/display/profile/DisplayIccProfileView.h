@@ -37,6 +37,7 @@ signals:
 public slots:
     void onProfileCreationFinish(bool result, const QString& lastError, int kcStatus);
     void onProfileLoaded() override;
+    void onResetView() override;
     void on_gamutButton_clicked() override;
     void on_lutsButton_clicked() override;
     void on_baButton_clicked() override;

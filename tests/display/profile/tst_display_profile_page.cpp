@@ -604,6 +604,18 @@ void TestDisplayProfilePage::nextWorkflowShowsNoEarlierProfile()
                  qPrintable(label->objectName()));
     QVERIFY(!view.lutsPlot()->isVisible());
     QCOMPARE(pages->currentWidget(), view.findChild<QWidget*>(QStringLiteral("profileNotGenPage")));
+
+    // The next workflow's measurement builds its profile, which the page shows as the user enters it:
+    // nothing of it is saved yet, so the page says no success and shows no earlier curve.
+    const QString built = work.filePath(QStringLiteral("built.icm"));
+    QVERIFY(calibrationtest::buildProfile(built, false));
+    model.loadProfile(built);
+    QCOMPARE(pages->currentWidget(), view.findChild<QWidget*>(QStringLiteral("optionsPage")));
+    for (QLabel* label : view.findChildren<QLabel*>())
+        QVERIFY2(!label->isVisible() ||
+                     !label->text().contains(QStringLiteral("Profile created successfully.")),
+                 qPrintable(label->objectName()));
+    QVERIFY(!view.lutsPlot()->isVisible());
     WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
 }
 
