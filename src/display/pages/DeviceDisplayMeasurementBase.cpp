@@ -187,7 +187,10 @@ void DeviceDisplayMeasurementBase::connectDevice()
         own->addListener(this);
         reportCurrentState(own);
     }
-    if (!own && !sibling) {
+    // An instrument unplugged while the panel was away (a measuring run took it) is gone: the panel
+    // shows no instrument rather than the state it had.
+    const bool attached = (own && own->isOnline()) || (sibling && sibling->isOnline());
+    if (!attached) {
         deviceOffline();
     }
     wireButtons(true);

@@ -35,6 +35,8 @@
 #include <QtTest>
 #include <qwt_plot_curve.h>
 
+#include <algorithm>
+
 using namespace KcCT;
 
 namespace {
@@ -70,6 +72,15 @@ double averageDeltaE2000(const DisplayQAReferenceInfo& record)
     return record.measuredPatches.isEmpty() ? -1 : sum / record.measuredPatches.size();
 }
 
+// Whether the page's instrument card says the instrument is ready to measure.
+bool cardReadsReady(const QWidget& page)
+{
+    const QList<QLabel*> labels = page.findChildren<QLabel*>();
+    return std::any_of(labels.cbegin(), labels.cend(), [&page](const QLabel* label) {
+        return label->isVisibleTo(&page) && label->text().contains(QStringLiteral("Device Ready"));
+    });
+}
+
 } // namespace
 
 class TestDisplayQARoad : public QObject
@@ -86,6 +97,7 @@ private slots:
     void qaAfterTheProfile();
     void endingARunEarlyClearsTheAnalysis_data();
     void endingARunEarlyClearsTheAnalysis();
+    void instrumentUnpluggedWhileThePageIsAwayIsShownGone();
 
 private:
     // One QA run from the measurement step's Start; the record the step hands on.
@@ -165,10 +177,15 @@ void TestDisplayQARoad::addToTrending(DataAnalysisView* report, double& added)
 void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis_data()
 {
     QTest::addColumn<bool>("unplug");
+    QTest::addColumn<bool>("readingRefused");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("Cancel") << false << QStringLiteral("The measurement was cancelled.");
+    QTest::newRow("Cancel") << false << false << QStringLiteral("The measurement was cancelled.");
+    // The instrument's loss reaches the page as the refusal of the reading it asked for ("not
+    // connected"), or as the instrument's state.
+    QTest::newRow("the reading refused, the instrument not connected")
+        << false << true << QStringLiteral("The instrument was disconnected during the measurement.");
     QTest::newRow("the instrument unplugged")
-        << true << QStringLiteral("The instrument was disconnected during the measurement.");
+        << true << false << QStringLiteral("The instrument was disconnected during the measurement.");
 }
 
 // However a run ends early, it ends once: the page hides, says why, the step is not done, the analysis
@@ -177,6 +194,7 @@ void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis_data()
 void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
 {
     QFETCH(bool, unplug);
+    QFETCH(bool, readingRefused);
     auto* step = static_cast<DisplayQAMeasurementView*>(m_measurementPage.get());
     QVERIFY(step);
     auto* loop =
@@ -193,11 +211,15 @@ void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
         if (patchPage)
             return;
         patchPage = qobject_cast<DisplayMeasureQAPatchesView*>(m_setup.pages->deviceFactory()->currentPage());
+        if (readingRefused && patchPage)
+            patchPage->deviceControllerDidFail(CorvaneDevice::DeviceController::controllerForName("Tintorra"),
+                                               1);
         if (unplug)
             m_dial->unplug();
         else if (patchPage)
             patchPage->cancelButton()->click();
     });
+    QVERIFY(cardReadsReady(*step));
     const int asked = m_answers.requests().size();
     DisplayQAReferenceInfo unused;
     runQA(step, unused);
@@ -212,6 +234,27 @@ void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
     QCOMPARE(handed.count(), 0);
     QVERIFY(!patchPage->isVisible());
     QVERIFY(m_setup.qaReference.measuredPatches.isEmpty());
+    // Behind the box the step's instrument card shows what is attached now.
+    if (unplug)
+        QTRY_VERIFY(!cardReadsReady(*step));
+}
+
+// The step's instrument card shows what is attached when the user comes back to the page, also when
+// the instrument was unplugged while the page was away.
+void TestDisplayQARoad::instrumentUnpluggedWhileThePageIsAwayIsShownGone()
+{
+    auto* step = static_cast<DisplayQAMeasurementView*>(m_measurementPage.get());
+    QVERIFY(step);
+    step->hide();
+    m_dial = DisplayRunSetup::plugCalibratedDial();
+    step->show();
+    QTRY_VERIFY(cardReadsReady(*step));
+    step->hide();
+    m_dial->unplug();
+    DisplayRunSetup::settle();
+    step->show();
+    DisplayRunSetup::settle();
+    QVERIFY(!cardReadsReady(*step));
 }
 
 void TestDisplayQARoad::qaAfterTheProfile()

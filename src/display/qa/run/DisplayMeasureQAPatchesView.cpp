@@ -25,6 +25,8 @@ constexpr int kFirstPatchDelayMs = 1000;
 constexpr int kMeasureDelayMs = 250;
 constexpr int kCursorHideMs = 2000;
 constexpr int kWideDesktop = 2000;
+// The library's answer to a command for an instrument that is not connected.
+constexpr int kNotConnected = 1;
 
 } // namespace
 
@@ -150,11 +152,18 @@ void DisplayMeasureQAPatchesView::deviceControllerDidChangeState(CorvaneDevice::
     }
 }
 
+// Going back ends the run at once: the reason is set first, so that the end says why. A reading
+// refused because the instrument is no longer there says that it was lost, not that it was cancelled.
 void DisplayMeasureQAPatchesView::deviceControllerDidFail(CorvaneDevice::DeviceController* controller,
                                                           int errorCode)
 {
+    const bool lost = errorCode == kNotConnected || errorCode == kKcDeviceErrorRemoved ||
+                      (controller && !controller->isOnline());
+    if (m_running)
+        m_stopReason = lost ? tr("The instrument was disconnected during the measurement.")
+                            : CorvaneDevice::deviceErrorText(errorCode);
     BaseDeviceView::deviceControllerDidFail(controller, errorCode);
-    finish(false, CorvaneDevice::deviceErrorText(errorCode));
+    finish(false, m_stopReason);
 }
 
 void DisplayMeasureQAPatchesView::cancelProcess()
