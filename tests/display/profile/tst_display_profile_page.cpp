@@ -554,9 +554,17 @@ void TestDisplayProfilePage::nextWorkflowShowsNoEarlierProfile_data()
     QTest::addColumn<int>("earlier");
     QTest::addColumn<int>("next");
     QTest::addColumn<QString>("earlierProfile");
-    QTest::newRow("display after the projector") << 2 << 1 << "Projector_202612281000";
-    QTest::newRow("display after a display") << 1 << 1 << "Display 1_202612281000";
-    QTest::newRow("display from the landing page after the projector") << 4 << 3 << "Projector_202612281000";
+    // Whether the window's reset reaches the page's own model; else the page only learns that a
+    // workflow was entered (the page of another step, with a model of its own).
+    QTest::addColumn<bool>("resetReachesThePage");
+    QTest::newRow("display after the projector") << 2 << 1 << "Projector_202612281000" << true;
+    QTest::newRow("display after a display") << 1 << 1 << "Display 1_202612281000" << true;
+    QTest::newRow("display from the landing page after the projector")
+        << 4 << 3 << "Projector_202612281000" << true;
+    QTest::newRow("projector after the display, on the display's page")
+        << 1 << 2 << "Display 1_202612301000" << false;
+    QTest::newRow("projector from the landing page after the display, on the display's page")
+        << 3 << 4 << "Display 1_202612301000" << false;
 }
 
 // Users profile one device after another in one session: the page of the next workflow shows nothing
@@ -567,7 +575,9 @@ void TestDisplayProfilePage::nextWorkflowShowsNoEarlierProfile()
     QFETCH(int, earlier);
     QFETCH(int, next);
     QFETCH(QString, earlierProfile);
+    QFETCH(bool, resetReachesThePage);
     showOneScreen();
+    WorkflowModel workflow(nullptr, nullptr, nullptr);
     QTemporaryDir work;
     const QString path = work.filePath(earlierProfile + QStringLiteral(".icm"));
     QVERIFY(calibrationtest::buildProfile(path, false));
@@ -594,7 +604,9 @@ void TestDisplayProfilePage::nextWorkflowShowsNoEarlierProfile()
     view.hide();
     WorkflowModel::setWorkflowType(eWorkflowType(next), TestChartColorSpace(0));
     m_options->setDefaults(next);
-    QVERIFY(QMetaObject::invokeMethod(&model, "reset"));
+    workflow.emitWorkflowTypeChangedUpdateView();
+    if (resetReachesThePage)
+        QVERIFY(QMetaObject::invokeMethod(&model, "reset"));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QVERIFY2(!title->text().contains(earlierProfile), qPrintable(title->text()));
