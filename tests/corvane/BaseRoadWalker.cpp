@@ -9,6 +9,7 @@
 // TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
 // The OBC road is walked by BaseObcRoad.cpp. "session" walks the base product's roads one after another
 // in one program session, each from the landing page and Home after it (SessionWatch.h).
+#include "BaseDisplayQARoads.h"
 #include "BaseObcRoad.h"
 #include "BaseQualityRoads.h"
 #include "BaseRoads.h"
@@ -16,18 +17,13 @@
 #include "Roads.h"
 #include "SessionWatch.h"
 #include "SimulatedInstruments.h"
-#include "analysis/DataAnalysisView.h"
-#include "display/measurement/MultipleDisplaySelectorWidget.h"
 #include "engine/Profile.h"
 #include "services/Customization.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
-#include "workflow/WorkflowModel.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,76 +42,12 @@ bool profileTheDisplay(MainFrame& window, const char* roadName)
 
 namespace {
 
-// The saved report names the display checked, its profile and the standard and reference it was
-// checked against.
-bool saveTheDisplayReport(DataAnalysisView& report, const QString& standard)
-{
-    QString html;
-    if (!saveReport(report, "displayqa", html))
-        return false;
-    for (const QString& row : {QStringLiteral("Verification Display"), QStringLiteral("Model"),
-                               QStringLiteral("Profile"), QStringLiteral(".icm"), standard.toHtmlEscaped()}) {
-        if (!html.contains(row))
-            return fail(QStringLiteral("the display's report does not hold \"%1\"").arg(row));
-    }
-    return true;
-}
-
-bool walkDisplayQARoad(MainFrame& window)
-{
-    if (!profileTheDisplay(window))
-        return false;
-    window.onHomeButtonClicked();
-    if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
-        !clickNamed(window, "btnDisplayQA", QStringLiteral("the display section's Quality")))
-        return false;
-    // The reference page: the user picks the display the QA is for.
-    auto* displays = window.currentPage()->findChild<MultipleDisplaySelectorWidget*>();
-    if (!displays || displays->displayCount() < 1)
-        return fail(QStringLiteral("no display to pick on the reference page"));
-    if (!click(displays->displayButton(0), QStringLiteral("the first display")))
-        return false;
-    // Then the reference standard: the one the page offers first, and its first reference.
-    auto* standard = window.currentPage()->findChild<QComboBox*>(QStringLiteral("_standardComboBox"));
-    if (!standard || standard->count() == 0)
-        return fail(QStringLiteral("no reference standard to choose"));
-    emit standard->activated(standard->currentIndex());
-    // The page loads the standard's patches once the wait cursor shows, and takes the cursor back.
-    if (!waitFor([] { return QApplication::overrideCursor() == nullptr; }, stepTimeoutMs))
-        return fail(QStringLiteral("the reference standard did not load"));
-    auto* references = window.currentPage()->findChild<QComboBox*>(QStringLiteral("_referencesComboBox"));
-    std::printf("displayqa road: reference %s, %s\n", qPrintable(standard->currentText()),
-                qPrintable(references ? references->currentText() : QString()));
-    if (!next(window))
-        return false;
-    if (window.currentPageStep() != eWorkflowStep::DisplayQAMeasurement)
-        return fail(QStringLiteral("Next did not lead to the QA measurement (step %1)")
-                        .arg(WorkflowModel::stepName(window.currentPageStep())));
-    if (!click(button(window.currentPage(), QStringLiteral("btnStartMeasurement")),
-               QStringLiteral("the QA measurement's Start")) ||
-        !readTheDisplay("displayqa"))
-        return false;
-    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::DisplayQAMeasurement); },
-                 measuringTimeoutMs))
-        return fail(QStringLiteral("the QA run did not finish"));
-    if (!next(window))
-        return false;
-    auto* report = qobject_cast<DataAnalysisView*>(window.currentPage());
-    if (!report)
-        report = window.currentPage() ? window.currentPage()->findChild<DataAnalysisView*>() : nullptr;
-    if (!report || !waitFor([report] { return report->isAnalysed(); }, stepTimeoutMs))
-        return fail(QStringLiteral("the report page shows no analysis (step %1)")
-                        .arg(WorkflowModel::stepName(window.currentPageStep())));
-    std::printf("displayqa road: the report compares the display with its reference (%s)\n",
-                qPrintable(window.currentTitle()));
-    picture(QStringLiteral("base-display-qa-report.png"), &window);
-    return saveTheDisplayReport(*report, standard->currentText());
-}
-
 bool walkRoad(MainFrame& window, const QString& road)
 {
     if (road == QLatin1String("displayqa"))
         return walkDisplayQARoad(window);
+    if (road == QLatin1String("displayqa-unplug"))
+        return walkDisplayQAUnplugRoad(window);
     if (road == QLatin1String("uniformity"))
         return walkUniformityRoad(window);
     if (road == QLatin1String("printqa"))
@@ -127,9 +59,19 @@ bool walkRoad(MainFrame& window, const QString& road)
     return fail(QStringLiteral("unknown road ") + road);
 }
 
+// The display checked once more after the other roads: its QA walked again from the landing page,
+// with its own readings and report.
+bool checkTheDisplayAgain(MainFrame& window, SessionWatch& watch)
+{
+    watch.begin(QStringLiteral("displayqa-again"));
+    if (!walkDisplayQAAgain(window) || !watch.end())
+        return fail(QStringLiteral("displayqa-again road of the session"));
+    return watch.homeAsksNothing();
+}
+
 // The base product's roads in the order people take them: the display profiled and checked, the OBC
 // profile, a print checked (its reference chosen after a wrong file), two prints compared, the printer
-// profiled and linked, and the display's uniformity.
+// profiled and linked, the display's uniformity, and the display checked again.
 bool walkSessionPass(MainFrame& window, SessionWatch& watch)
 {
     const QString home = qEnvironmentVariable("HOME");
@@ -153,7 +95,7 @@ bool walkSessionPass(MainFrame& window, SessionWatch& watch)
         if (road == QLatin1String("obc") && !unplug(QStringLiteral("NqScandor")))
             return false;
     }
-    return true;
+    return checkTheDisplayAgain(window, watch);
 }
 
 // Before another pass the user clears away what the last one saved in the home folder (reports,

@@ -89,6 +89,14 @@ bool calibrateAndStart(MainFrame& window, const ScreenRoad& road)
 // reads the patches shown.
 bool readPatches(const char* roadName, const char* readingPlace)
 {
+    // The user starts the run with the measuring window's Next: until then nothing is read, on every
+    // pass alike.
+    const auto lastReading = [] {
+        const QString unit = panelText("unitTable");
+        const int reading = unit.indexOf(QLatin1String("|XYZ"));
+        return reading < 0 ? QString() : unit.mid(reading + 1);
+    };
+    const QString readBefore = lastReading();
     QWidget* indicator = nullptr;
     if (!waitFor(
             [&indicator] { return (indicator = topLevel("MonitorCalibrationIndicatorWindow")) != nullptr; },
@@ -100,6 +108,11 @@ bool readPatches(const char* roadName, const char* readingPlace)
     for (QPushButton* candidate : indicator->findChildren<QPushButton*>())
         if (candidate->text().startsWith(QStringLiteral("Next")))
             go = candidate;
+    if (!waitFor([go] { return go && go->isVisible() && go->isEnabled(); }, stepTimeoutMs))
+        return fail(QStringLiteral("the measuring window's Next is not offered"));
+    if (lastReading() != readBefore)
+        return fail(QStringLiteral("the %1 road's run read the screen before the user started it (%2)")
+                        .arg(QLatin1String(roadName), panelText("unitTable")));
     if (!click(go, QStringLiteral("the measuring window's Next")))
         return false;
     const QString reading = QStringLiteral("|%1|XYZ").arg(QLatin1String(readingPlace));
@@ -131,8 +144,10 @@ bool profilePageShowsNothingMade(MainFrame& window, const ScreenRoad& road)
     for (QLabel* label : page->findChildren<QLabel*>())
         if (label->isVisible() && label->objectName().startsWith(QLatin1String("lblProfileCreated")) &&
             !label->text().isEmpty())
-            return fail(QStringLiteral("the %1 road's profile page says \"%2\" as the user enters it")
-                            .arg(road.name, label->text()));
+            return fail(
+                QStringLiteral("the %1 road's profile page says \"%2\" as the user enters it (%3 on %4)")
+                    .arg(road.name, label->text(), label->objectName(),
+                         label->parentWidget() ? label->parentWidget()->objectName() : QString()));
     auto* curves = page->findChild<QWidget*>(QStringLiteral("lutsWidget"));
     if (curves && curves->isVisible())
         return fail(
