@@ -51,6 +51,14 @@ QString order(const QList<UniformityScreenCell>& cells)
     return out.join(QLatin1Char(' '));
 }
 
+// The top row's middle cell of a 3x3 grid, whose record the model's record starts.
+bool loadTopCentreCell(DisplayUniformityPageModel& model, Cell& cell)
+{
+    model.record()->setGridType(1);
+    model.record()->initGrid(1);
+    return model.loadCell({QRect(), 0, 1}, cell);
+}
+
 } // namespace
 
 namespace {
@@ -466,11 +474,9 @@ private slots:
         QFETCH(double, darkGrey);
         QFETCH(bool, stored);
         DisplayUniformityInfo record;
-        record.setGridType(1);
-        record.initGrid(1);
         DisplayUniformityPageModel model(&record, nullptr);
         Cell cell;
-        QVERIFY(model.loadCell({QRect(), 0, 1}, cell));
+        QVERIFY(loadTopCentreCell(model, cell));
         measure(cell[0], white, -1);
         measure(cell[1], grey, -1);
         measure(cell[2], darkGrey, -1);
