@@ -2,6 +2,7 @@
 // turn the dial to the tile, press the button and lay the instrument where the page marks: on the
 // screen, or at the projector with its dial turned there. The measuring run reads the patches shown,
 // and the profile is built and installed.
+#include "CorvaneSim.h"
 #include "RoadSteps.h"
 #include "Roads.h"
 #include "devices/DeviceController.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -104,12 +106,18 @@ bool readPatches(const char* roadName, const char* readingPlace)
         return fail(QStringLiteral("no measuring window"));
     if (!QTest::qWaitForWindowExposed(indicator, stepTimeoutMs))
         return fail(QStringLiteral("the measuring window was not shown"));
-    QPushButton* go = nullptr;
+    QPointer<QPushButton> go;
     for (QPushButton* candidate : indicator->findChildren<QPushButton*>())
         if (candidate->text().startsWith(QStringLiteral("Next")))
             go = candidate;
     if (!waitFor([go] { return go && go->isVisible() && go->isEnabled(); }, stepTimeoutMs))
         return fail(QStringLiteral("the measuring window's Next is not offered"));
+    // The operator has done what the window asks (the instrument laid on the screen), and the window
+    // still waits for the user.
+    CorvaneSim::World::instance().settle();
+    if (!go || !go->isVisible())
+        return fail(QStringLiteral("the %1 road's run went on before the user started it (%2)")
+                        .arg(QLatin1String(roadName), panelText("unitTable")));
     if (lastReading() != readBefore)
         return fail(QStringLiteral("the %1 road's run read the screen before the user started it (%2)")
                         .arg(QLatin1String(roadName), panelText("unitTable")));
