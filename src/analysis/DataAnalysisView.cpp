@@ -600,6 +600,7 @@ void DataAnalysisView::onQAReferenceFileSelected(const TestChartInfo& info)
     adoptConditions(reference, info.selectedMeasurementCondition(), wedge);
     if (!canCompare(wedge, tr("Device measurement"), reference, tr("Reference measurement"))) {
         m_acceptedA = m_acceptedB = false;
+        m_form->_measurementCompleteLbl->setText(measurementState());
         return;
     }
     m_acceptedA = m_acceptedB = true;
@@ -624,6 +625,23 @@ void DataAnalysisView::onDisplayQAMeasurements(const DisplayQAReferenceInfo& inf
     selectDisplayStandard();
     setPatchLayout(1, 0);
     runAnalysis(info.measuredPatches, info.referencePatches, 2);
+}
+
+void DataAnalysisView::onPrintMeasurementForgotten()
+{
+    onClearResults();
+    m_acceptedA = m_acceptedB = false;
+    m_form->_measurementCompleteLbl->setText(measurementState());
+}
+
+QString DataAnalysisView::measurementState() const
+{
+    if (m_acceptedB)
+        return tr("Completed");
+    const PrinterQAInfo* qa = m_model->printerQAInfo();
+    if (currentType() == eWorkflowType::PrinterQA && qa && qa->controlWedgePatches().isEmpty())
+        return tr("Not measured");
+    return m_notAvailable;
 }
 
 void DataAnalysisView::onClearDisplayQAMeasurements()
@@ -952,7 +970,7 @@ void DataAnalysisView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_form->_pageTitleLbl->setText(m_model->referenceTitle());
-    m_form->_measurementCompleteLbl->setText(m_acceptedB ? tr("Completed") : m_notAvailable);
+    m_form->_measurementCompleteLbl->setText(measurementState());
     updateButtons();
     const eWorkflowType type = currentType();
     m_form->_deltaESettingsWidget->setVisible(isDisplayType(type));

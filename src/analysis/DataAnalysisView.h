@@ -91,6 +91,8 @@ public slots:
     void onQAReferenceFileSelected(const TestChartInfo& info);
     void onReferenceFileSelected(const QString& fileName);
     void onClearDisplayQAMeasurements();
+    // The print on the sheet has not been read yet: no result of an earlier print stays.
+    void onPrintMeasurementForgotten();
     // A reference step chose the condition a data set (1 A, 2 B) is read in.
     void onAnalysisConditionSelected(int dataSet, KcCT::eIlluminationMode mode);
     void onDisplayQAMeasurements(const DisplayQAReferenceInfo& displayQAInfo);
@@ -122,6 +124,8 @@ private slots:
     void onDeltaESelectionChanged(int index);
 
 private:
+    // The measurement line: "Completed" for an accepted one; print QA says when its wedge is unread.
+    QString measurementState() const;
     // The threshold becomes the limit of the tolerance in the current standard; the figures follow.
     void setThreshold(int toleranceId, float threshold);
     struct ResultCells

@@ -248,6 +248,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"TestChartModel", SIGNAL(sgControlWedgeLayoutDropped(int, KcCT::PatchList_t&)), "QAReportView",
          SLOT(onClearResults())},
         {"ReferenceQASettingsModel", SIGNAL(sgResetReferenceChart()), "QAReportView", SLOT(onClearResults())},
+        {"ReferenceQASettingsModel", SIGNAL(sgWedgeReadingsForgotten()), "QAReportView",
+         SLOT(onPrintMeasurementForgotten())},
         // A new patch set makes the linearization's "saved" note stale.
         {"PatchSetView", SIGNAL(sgWorkflowStepSetGreen(eWorkflowStep, bool)), "LinearizationView",
          SLOT(onClearLinearizationMessage())},

@@ -129,6 +129,8 @@ protected:
     virtual void connectPage();
     virtual void disconnectPage();
     virtual bool canPrint() { return true; }
+    // The chart went to the printer; a page whose readings belong to one print forgets them here.
+    virtual void onChartPrinted() {}
     virtual void renderCurrentPage();
     virtual void initializeControls();
     virtual void fillDeviceTypeComboBox();

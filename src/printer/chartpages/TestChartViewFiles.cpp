@@ -194,8 +194,10 @@ void TestChartView::onPrintButton_clicked()
     }
     // A chart on paper is the step done: the next step measures it.
     if (m_printer->print(pages.files(), WorkflowModel::colorSpace(), m_model->paperOrientation() == 1,
-                         m_model->printerName()))
+                         m_model->printerName())) {
         emit sgWorkflowStepSetGreen(eWorkflowStep::TestChart, true);
+        onChartPrinted();
+    }
 }
 
 void TestChartView::onPageSetupButton_clicked()

@@ -56,6 +56,14 @@ void MeasurementWidgetForm::setChartPrinted(bool printed)
         passChartIndex(m_currentView);
 }
 
+QString MeasurementWidgetForm::forwardRefusal() const
+{
+    MeasurementModel* model = workflowModel();
+    if (WorkflowModel::workflowType() != eWorkflowType::PrinterQA || !model || !model->hasUnmeasuredPatches())
+        return QString();
+    return tr("Measure every row of the control wedge on this print before going on.");
+}
+
 void MeasurementWidgetForm::passChartIndex(MeasurementViewBase* view) const
 {
     view->setChartIndex(m_twoCharts, m_chartIndex);

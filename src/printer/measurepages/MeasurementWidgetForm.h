@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void setChartIndex(int chart);
     // Whether that chart has been printed (or saved to be printed); reaches the view with the index.
     Q_INVOKABLE void setChartPrinted(bool printed);
+    // Why Next may not lead on yet: a control wedge is verified only once each of its patches of
+    // this print was read; empty when it may.
+    Q_INVOKABLE QString forwardRefusal() const;
     virtual void connectModel();
     virtual void disconnectModel();
     MeasurementViewBase* currentView() const { return m_currentView; }

@@ -44,7 +44,7 @@ QString SaveTestChart::askFileName(const QString& startPath) const
     return QFileDialog::getSaveFileName(nullptr, caption, startPath, filter);
 }
 
-void SaveTestChart::saveWithDialog(const QString& proposedName)
+bool SaveTestChart::saveWithDialog(const QString& proposedName)
 {
     // A path chosen before (asked again after a declined over-write) opens in its own folder.
     const bool chosenBefore = QDir::isAbsolutePath(proposedName);
@@ -56,25 +56,24 @@ void SaveTestChart::saveWithDialog(const QString& proposedName)
                      : (proposedName.isEmpty() ? tr("My test chart image") : proposedName));
     const QString chosen = askFileName(folder + name);
     if (chosen.isEmpty())
-        return;
+        return false;
     if (m_model->pageCount() > 1 && anyPageFileExists(chosen)) {
         const int answer = NativeMessageBox::showNativeQuestion(
             QApplication::activeWindow(), Customization::instance()->applicationName(),
             tr("%1 already exists; over-write?").arg(chosen), QMessageBox::Yes | QMessageBox::No,
             QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            saveWithDialog(chosen);
-            return;
-        }
+        if (answer != QMessageBox::Yes)
+            return saveWithDialog(chosen);
     }
     if (saveImages(chosen, formatOfFile(chosen))) {
         PalvixSettings::instance()->setSaveImagePath(QFileInfo(chosen).absolutePath());
         os::PrintWatch::tellSavedPages(pageFileNames(chosen));
-        return;
+        return true;
     }
     NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
                                             tr("Unable to save images to %1.").arg(chosen), QMessageBox::Ok,
                                             QMessageBox::Ok);
+    return false;
 }
 
 QString SaveTestChart::fileFilter() const

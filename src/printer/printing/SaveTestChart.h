@@ -23,7 +23,8 @@ public:
 
     explicit SaveTestChart(TestChartModel* model, QObject* parent = nullptr);
 
-    virtual void saveWithDialog(const QString& proposedName);
+    // True when every page was written.
+    virtual bool saveWithDialog(const QString& proposedName);
     virtual QString fileFilter() const;
     virtual bool saveImages(const QString& fileName, int format);
     virtual QStringList pageFileNames(const QString& fileName) const;

@@ -75,6 +75,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void mediaWedgeScannedOnThePageIsVerified();
+    void aNewPrintIsVerifiedOnlyFromItsOwnReadings();
 
 private:
     TemporaryHome m_home;
@@ -187,6 +188,84 @@ void TestPrinterQAMediaWedge::mediaWedgeScannedOnThePageIsVerified()
     QVERIFY(verification.overallPass());
     QCOMPARE(verification.findChild<QLabel*>("_resultsPassFailValLabel")->text(), QStringLiteral("PASS"));
     keepPicture(&verification, "qa-mediawedge-verification.png");
+}
+
+// The wedge verified once, then saved again for a new print: the readings of the first print are no
+// longer the sheet's, so the measuring page, the QA record and the report forget them, Next is held
+// back until the new print is read, and the report verifies the new print's readings.
+void TestPrinterQAMediaWedge::aNewPrintIsVerifiedOnlyFromItsOwnReadings()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    TestChartWrapper wrapper;
+    TestChartInfo shared;
+    shared.setColorSpace(1);
+    PrinterQAInfo record;
+    ReferenceQASettingsModel qa(&shared, &record);
+    TestChartModel chartModel(&wrapper, CxfWrapper::instance(), &shared);
+    MeasurementModel measuring(&wrapper, &shared);
+    qa.setMeasurementModel(&measuring);
+    connect(&measuring, &MeasurementModel::sgControlWedgeMeasurementDropped, &qa,
+            &ReferenceQASettingsModel::onControlWedgeMeasurementDropped);
+    PatchWedgeView wedgePage(&qa, &chartModel);
+    wedgePage.fillControlWedgeComboBox();
+    wedgePage.on__controlWedgeComboBox_activated(
+        wedgePage.findChild<QComboBox*>(QStringLiteral("_controlWedgeComboBox"))
+            ->findText(ControlWedgeTables::controlWedgeNames().value(kMediaWedge)));
+    ControlWedgeView chartPage(&chartModel, &qa);
+    chartPage.resize(1000, 700);
+    const auto saveTheWedge = [&chartPage, this](const QString& name) {
+        const QString saved = QDir(m_home.path()).filePath(name);
+        SaveTestChart::setSaveDialog(
+            [saved](const QString&, const QString&, const QString&) { return saved; });
+        chartPage.show();
+        chartPage.form()->_btnSaveAs->click();
+        SaveTestChart::setSaveDialog({});
+        chartPage.hide();
+        return QFileInfo(saved).size() > 0;
+    };
+    QVERIFY(saveTheWedge(QStringLiteral("approved.tif")));
+    MeasurementWidgetForm host(&measuring);
+    host.resize(1400, 900);
+    host.show();
+    MeasurementViewBase* view = host.currentView();
+    const PrintedSheet approved = PressWedge::sheet(shared.currentPatches(), m_press);
+    m_unit = OculanOnSheet::calibrated(view, approved);
+    QVERIFY(m_unit);
+    OculanOnSheet::scanRows(m_unit, approved.rows(0));
+    QVERIFY(host.forwardRefusal().isEmpty());
+    PressWedgeVerdict verdict(qa, shared, record);
+    DataAnalysisView& verification = verdict.verification();
+    connect(&qa, &ReferenceQASettingsModel::sgWedgeReadingsForgotten, &verification,
+            &DataAnalysisView::onPrintMeasurementForgotten);
+    verdict.dropReference(m_press, kMediaWedge, QStringLiteral("press.mxf"), 0);
+    QTRY_VERIFY(verification.isAnalysed());
+    auto* measured = verification.findChild<QLabel*>(QStringLiteral("_measurementCompleteLbl"));
+    QCOMPARE(measured->text(), QStringLiteral("Completed"));
+
+    // The new print: nothing of the first one's readings stays.
+    QSignalSpy steps(&qa, &ReferenceQASettingsModel::sgWorkflowStepSetGreen);
+    QVERIFY(saveTheWedge(QStringLiteral("production.tif")));
+    QVERIFY(steps.contains({QVariant::fromValue(eWorkflowStep::Measurement), false}));
+    QVERIFY(measuring.hasUnmeasuredPatches());
+    QVERIFY(record.controlWedgePatches().isEmpty());
+    QVERIFY(!verification.isAnalysed());
+    QCOMPARE(measured->text(), QStringLiteral("Not measured"));
+    QVERIFY(!host.forwardRefusal().isEmpty());
+
+    // Read row by row, the new print goes on only once every row is in, and is verified again.
+    const PrintedSheet production = PressWedge::sheet(shared.currentPatches(), m_press);
+    m_unit->placeOnSheet(production, 0);
+    OculanOnSheet::scanRows(m_unit, 1);
+    QVERIFY(!host.forwardRefusal().isEmpty());
+    QVERIFY(!verification.isAnalysed());
+    for (int row = 1; row < production.rows(0); ++row) {
+        m_unit->scanRow(row, QStringLiteral("forward"));
+        World::instance().settle();
+    }
+    QVERIFY(host.forwardRefusal().isEmpty());
+    QCOMPARE(record.controlWedgePatches().size(), 72);
+    QTRY_VERIFY(verification.isAnalysed());
+    QCOMPARE(measured->text(), QStringLiteral("Completed"));
 }
 
 QTEST_MAIN(TestPrinterQAMediaWedge)

@@ -5,6 +5,7 @@
 #include "cgats/CGATSHeaderInfo.h"
 #include "cgats/CGATSOptionsInfo.h"
 #include "cgats/CGATSVersion.h"
+#include "colour/PatchVec.h"
 #include "cxf/Cxf3MeasurementFile.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/measurement/MeasurementModel.h"
@@ -393,6 +394,18 @@ void ReferenceQASettingsModel::setActiveIllumination(eIlluminationMode mode)
         emit sgAnalysisConditionSelected(2, eIlluminationMode(m_reference.selectedMeasurementCondition()));
     emit sgUpdateView();
     emit sgQAReferenceFileSelected(m_wedge);
+}
+
+void ReferenceQASettingsModel::forgetWedgeReadings()
+{
+    if (m_measurement) {
+        m_measurement->clearMeasurements();
+        m_measurement->onUpdateViewAndControls();
+    }
+    m_record->setControlWedgePatches({});
+    KcCT::PatchVec(m_wedge.currentPatches()).clearMeasurements();
+    emit sgWorkflowStepSetGreen(eWorkflowStep::Measurement, false);
+    emit sgWedgeReadingsForgotten();
 }
 
 void ReferenceQASettingsModel::onPrinterQAInfoChanged()

@@ -59,6 +59,10 @@ public:
     bool loadReferenceMeasurement(Cxf3MeasurementFile* file);
     bool applyReferenceFile(const QString& path);
     void setActiveIllumination(KcCT::eIlluminationMode mode);
+    // A new print of the wedge lies on the sheet: the readings of the one before are no longer its
+    // readings, so they are dropped from the measuring chart and the QA record, and the measuring step
+    // is to be done again. The chosen reference stays.
+    void forgetWedgeReadings();
 
     static int detectControlWedge(const KcCT::PatchList_t& list, int device);
     static bool matchReferenceToControlWedge(KcCT::PatchList_t& wedge, const KcCT::PatchList_t& reference,
@@ -73,6 +77,7 @@ signals:
     void sgUpdateView();
     // Print QA's data analysis compares its second data set in the condition chosen for the reference.
     void sgAnalysisConditionSelected(int dataSet, KcCT::eIlluminationMode mode);
+    void sgWedgeReadingsForgotten();
 
 public slots:
     void onPrinterQAInfoChanged();

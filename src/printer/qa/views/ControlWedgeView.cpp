@@ -105,5 +105,11 @@ void ControlWedgeView::onUpdateView()
 void ControlWedgeView::on__btnSaveAs_clicked()
 {
     ControlWedgeSaveTestChart saver(model(), [qa = m_qaModel] { return qa->getControlWedgeType(); });
-    saver.saveWithDialog(form()->_testChartLabel->text());
+    if (saver.saveWithDialog(form()->_testChartLabel->text()))
+        onChartPrinted();
+}
+
+void ControlWedgeView::onChartPrinted()
+{
+    m_qaModel->forgetWedgeReadings();
 }

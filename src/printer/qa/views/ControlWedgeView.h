@@ -23,6 +23,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void renderCurrentPage() override;
     void fillDeviceTypeComboBox() override;
+    void onChartPrinted() override;
 
 private:
     // The instrument kind whose PrinterQA display text is `text`; 0 for none.
