@@ -133,6 +133,25 @@ void DataAnalysisModel::clearDataSetB()
     emit sgUpdateDataSetB();
 }
 
+DataAnalysisModel::KeptDataSet DataAnalysisModel::keepDataSet(DataSetType set) const
+{
+    const bool b = set == kDataSetB;
+    return {b ? m_setB : m_setA, b ? m_nameB : m_nameA, b ? m_conditionB : m_conditionA,
+            m_choices.contains(set), m_choices.value(set)};
+}
+
+void DataAnalysisModel::restoreDataSet(DataSetType set, const KeptDataSet& kept)
+{
+    setList(set) = kept.patches;
+    setName(set, kept.name);
+    (set == kDataSetB ? m_conditionB : m_conditionA) = kept.condition;
+    if (kept.hasChoices)
+        setMeasurementConditionChoices(set, kept.choices);
+    else
+        m_choices.remove(set);
+    emitUpdate(set);
+}
+
 void DataAnalysisModel::setName(DataSetType set, const QString& name)
 {
     (set == kDataSetB ? m_nameB : m_nameA) = name;

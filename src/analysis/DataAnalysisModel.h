@@ -53,6 +53,17 @@ public:
 
     TestChartInfo* chart() const { return m_chart; }
     PrinterQAInfo* printerQAInfo() const { return m_printerQA; }
+    // A data set as it stands, put back when the file taken in its place is refused.
+    struct KeptDataSet
+    {
+        KcCT::PatchList_t patches;
+        QString name;
+        KcCT::eIlluminationMode condition = KcCT::kIlluminationUnknown;
+        bool hasChoices = false;
+        IlluminationModeList choices;
+    };
+    KeptDataSet keepDataSet(DataSetType set) const;
+    void restoreDataSet(DataSetType set, const KeptDataSet& kept);
 
 signals:
     void sgUpdateDataSetA();

@@ -404,8 +404,17 @@ void DataAnalysisView::loadDataSet(const QString& fileName, DataSetType set)
             critical(this, tr("Could not open file: \n\n%1").arg(fileName));
             return;
         }
+        // Set A's own file never replaces the set B shown.
+        if (set == kDataSetB && fileName == m_model->getDataSetAName()) {
+            refuseSameFiles();
+            emit sgUpdateMetaInfoB(QString::number(m_model->getDataSetB().size()));
+            return;
+        }
         if (set == kDataSetA)
             resetForNewSetA();
+        // A refused set B leaves the set before it in place.
+        const DataAnalysisModel::KeptDataSet keptB = m_model->keepDataSet(kDataSetB);
+        const bool acceptedB = m_acceptedB;
         offerCopyToAssets(fileName);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         if (!loadIntoModel(fileName, set))
@@ -418,11 +427,10 @@ void DataAnalysisView::loadDataSet(const QString& fileName, DataSetType set)
         } else {
             m_model->setDataSetBName(fileName);
             if (!acceptDataSets()) {
-                m_model->setDataSetBName(QString());
-                m_model->clearDataSetB();
-                m_acceptedB = false;
+                m_model->restoreDataSet(kDataSetB, keptB);
+                m_acceptedB = acceptedB;
                 QGuiApplication::restoreOverrideCursor();
-                emit sgUpdateMetaInfoB(QStringLiteral("0"));
+                emit sgUpdateMetaInfoB(QString::number(keptB.patches.size()));
                 return;
             }
             m_form->_datasetBLabel->setText(name);
@@ -466,6 +474,11 @@ bool DataAnalysisView::refuse(const QString& text)
     return false;
 }
 
+bool DataAnalysisView::refuseSameFiles()
+{
+    return refuse(tr("Cannot accept data set.\nPlease select two different files to compare"));
+}
+
 bool DataAnalysisView::sameTargetsInOrder(const PatchList_t& a, const PatchList_t& b)
 {
     if (a.size() != b.size())
@@ -491,7 +504,7 @@ bool DataAnalysisView::acceptDataSets()
     PatchList_t& a = m_model->getDataSetA();
     PatchList_t& b = m_model->getDataSetB();
     if (nameA == nameB)
-        return refuse(tr("Cannot accept data set.\nPlease select two different files to compare"));
+        return refuseSameFiles();
     if (!dataFile(nameA))
         return refuse(
             tr("Cannot accept data set A\n%1\n must be a measurement file or a profile").arg(fileA));

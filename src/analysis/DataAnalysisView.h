@@ -144,6 +144,7 @@ private:
     void offerCopyToAssets(const QString& fileName);
     bool acceptDataSets();
     bool refuse(const QString& text);
+    bool refuseSameFiles();
     void adoptConditions(const KcCT::PatchList_t& reference, int chosen, const KcCT::PatchList_t& wedge);
     bool canCompare(const KcCT::PatchList_t& a, const QString& labelA, const KcCT::PatchList_t& b,
                     const QString& labelB);

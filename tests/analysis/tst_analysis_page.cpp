@@ -103,6 +103,8 @@ private slots:
     void loadedSetNamesItsCondition();
     void refusedPairs_data();
     void refusedPairs();
+    void refusedSetBLeavesTheSetBefore_data();
+    void refusedSetBLeavesTheSetBefore();
     void newSetADropsSetB();
     void hoverShowsBothLabsAndDeltaE();
     void gridShowsBothSetsOfEveryRow();
@@ -217,6 +219,41 @@ void TestAnalysisPage::refusedPairs()
     QCOMPARE(metaB.last().at(0).toString(), QStringLiteral("0"));
     QVERIFY(!boxes.requests().isEmpty());
     QCOMPARE(boxes.requests().last().text, message);
+}
+
+void TestAnalysisPage::refusedSetBLeavesTheSetBefore_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("set A's file again over a set B") << "b.mxf"
+                                                     << "a.mxf";
+    QTest::newRow("set A's file again as the first set B") << QString() << "a.mxf";
+    QTest::newRow("another colour space over a set B") << "b.mxf"
+                                                       << "rgb.mxf";
+}
+
+// A file refused as data set B: the pages go on showing the set B they had before it, or none.
+void TestAnalysisPage::refusedSetBLeavesTheSetBefore()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, refused);
+    os::RecordingMessageBoxAnswerer boxes;
+    DataSetView pageB(m_page->model(), kDataSetB, m_host.get());
+    QSignalSpy shownCount(&pageB, &DataSetView::sgUpdateMetaInfo);
+    QSignalSpy metaB(m_page, &DataAnalysisView::sgUpdateMetaInfoB);
+    m_page->onDataset_A_Dropped(path("a.mxf"));
+    if (!before.isEmpty())
+        m_page->onDataset_B_Dropped(path(before));
+    const int boxesBefore = boxes.requests().size();
+    m_page->onDataset_B_Dropped(path(refused));
+    QCOMPARE(boxes.requests().size(), boxesBefore + 1);
+    const QString count = before.isEmpty() ? QStringLiteral("0") : QStringLiteral("3");
+    QCOMPARE(QFileInfo(m_page->model()->getDataSetBName()).fileName(), before);
+    QCOMPARE(m_page->model()->getDataSetB().size(), count.toInt());
+    QCOMPARE(m_page->isDataIncomplete(), before.isEmpty());
+    QCOMPARE(metaB.last().at(0).toString(), count);
+    QCOMPARE(shownCount.last().at(0).toString(), count);
+    QCOMPARE(pageB.findChild<QLabel*>(QStringLiteral("_dataSetBFileNameLabel"))->text(), before);
 }
 
 void TestAnalysisPage::loadedSetNamesItsCondition_data()
