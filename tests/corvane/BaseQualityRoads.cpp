@@ -303,8 +303,13 @@ bool printAndMeasure(MainFrame& window, const QString& print)
             single = mode;
     if (single && !single->isChecked() && !click(single, QStringLiteral("Single scan")))
         return false;
-    // The production print's step is still done from the approved print's readings, and the slide over
-    // the last row is logged before its reading comes: the user waits for each row's reading.
+    // The new print's measuring page starts unread and holds Next back until its rows are read.
+    if (stepDone(window, eWorkflowStep::Measurement))
+        return fail(QStringLiteral("the %1 print's measuring page is done before it was read").arg(print));
+    if (!earlyNextRefused(window, eWorkflowStep::Measurement))
+        return false;
+    // The slide over the last row is logged before its reading comes: the user waits for each row's
+    // reading.
     const auto read = [&window, slides, readings] {
         return logged(QStringLiteral("slid forward over row")) >= slides + wedgeRows &&
                logged(QStringLiteral("Measure answered 0")) >= readings + wedgeRows &&
@@ -349,6 +354,21 @@ bool refuseTheWrongFile(MainFrame& window, const QString& wrong)
     return true;
 }
 
+// The reference page is titled by the chosen wedge and names that wedge's test method, on every visit.
+bool referencePageNamesTheWedge(MainFrame& window)
+{
+    QWidget* page = window.currentPage();
+    auto* title = page ? page->findChild<QLabel*>(QStringLiteral("_referenceQATitleLabel")) : nullptr;
+    auto* method = page ? page->findChild<QLabel*>(QStringLiteral("lblAnalysisCriteria")) : nullptr;
+    if (!title || !method)
+        return fail(QStringLiteral("the reference page shows no title or method (%1)").arg(pageSeen(window)));
+    std::printf("printqa road: the reference page reads \"%s\", method \"%s\"\n", qPrintable(title->text()),
+                qPrintable(method->text()));
+    if (title->text() != printQAWedge || method->text() != QLatin1String("IDEAlliance"))
+        return fail(QStringLiteral("the reference page is not the chosen wedge's"));
+    return true;
+}
+
 // The reference step: the reference measurement loaded with the page's Load, after a wrong file when
 // one is given.
 bool chooseTheReference(MainFrame& window, const QString& reference, const QString& wrong)
@@ -356,6 +376,8 @@ bool chooseTheReference(MainFrame& window, const QString& reference, const QStri
     if (!next(window))
         return false;
     std::printf("printqa road: %s\n", qPrintable(pageSeen(window)));
+    if (!referencePageNamesTheWedge(window))
+        return false;
     if (!wrong.isEmpty() && !refuseTheWrongFile(window, wrong))
         return false;
     FileNameTyper names;

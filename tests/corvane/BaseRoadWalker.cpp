@@ -98,6 +98,19 @@ bool walkSessionPass(MainFrame& window, SessionWatch& watch)
     return checkTheDisplayAgain(window, watch);
 }
 
+// Print QA once more in the same session, a new wedge for each print: nothing of the QA before shows,
+// and its report verifies only this walk's readings.
+bool walkPrintQAOnceMore(MainFrame& window, SessionWatch& watch)
+{
+    watch.begin(QStringLiteral("printqa"));
+    if (!walkPrintQARoad(window) || !watch.end())
+        return fail(QStringLiteral("printqa road walked once more in the session"));
+    if (!watch.homeAsksNothing())
+        return false;
+    printMemory(QStringLiteral("after the printqa road walked once more"));
+    return true;
+}
+
 // Before another pass the user clears away what the last one saved in the home folder (reports,
 // measurements, chart pages), so that the pass saves them anew rather than over them.
 void clearTheDesk()
@@ -151,7 +164,7 @@ bool walkSession(MainFrame& window)
     for (int pass = 1; pass <= ROAD_SESSION_PASSES; ++pass) {
         if (pass > 1)
             clearTheDesk();
-        if (!walkSessionPass(window, watch))
+        if (!walkSessionPass(window, watch) || !walkPrintQAOnceMore(window, watch))
             return false;
         printMemory(QStringLiteral("after pass %1").arg(pass));
         if (pass == 1)

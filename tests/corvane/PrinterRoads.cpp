@@ -133,6 +133,10 @@ bool walkChartRoad(MainFrame& window, const Road& road)
         return false;
     if (!waitFor([&window] { return nextGlows(window); }, stepTimeoutMs) || !next(window))
         return fail(QStringLiteral("the chart was not printed"));
+    // However often the road was walked, its measuring page starts unread: neither its step is done nor
+    // does Next glow before the first column is read.
+    if (stepDone(window, eWorkflowStep::Measurement) || nextGlows(window))
+        return fail(QStringLiteral("the measuring page offers to go on before anything was read"));
     // Once dry, the operator readies the dial and slides it down the first column; an earlier road's
     // slides are in the log already.
     const auto slides = [](int column) {

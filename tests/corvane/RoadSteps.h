@@ -214,6 +214,19 @@ inline QString confirmedQuestion;
 // Every box the program asked, as its title and text, in order.
 inline QStringList boxesAsked;
 
+// Next pressed on a measuring page before its chart is read: the page holds the user there with a word.
+inline bool earlyNextRefused(MainFrame& window, eWorkflowStep step)
+{
+    const int boxes = boxesAsked.size();
+    if (!click(button(&window, QStringLiteral("_nextButton")), QStringLiteral("Next")))
+        return false;
+    if (!waitFor([boxes] { return boxesAsked.size() > boxes; }, 10000) || window.currentPageStep() != step)
+        return fail(QStringLiteral("Next before the chart was read led on without a word (%1)")
+                        .arg(pageSeen(window)));
+    std::printf("road: Next before the readings refused (%s)\n", qPrintable(boxesAsked.last()));
+    return true;
+}
+
 // The program's question whether a file of the name given is overwritten.
 inline bool asksToOverwrite(const QString& box)
 {

@@ -149,6 +149,7 @@ private slots:
     void panelRisesOverAFullScreenWindow();
     void operatorTurnsTheBrightnessThePageAsks();
     void operatorStartsAfreshAtTheHomePage();
+    void operatorSlidesTheStripTheShownPageAsks();
     void simulationSwitch();
     // Last: the refusal stays noted until a scenario is applied.
     void refusedScenarioIsShownAtStart();
@@ -1036,6 +1037,52 @@ void TestCorvanePanel::operatorStartsAfreshAtTheHomePage()
     panel.simulatedOperator().setFollowing(true);
     settle();
     QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
+}
+
+// The measuring page says which column it reads next: the operator slides only that one, nothing while
+// another page shows, and the first column again when the page comes back asking for it.
+void TestCorvanePanel::operatorSlidesTheStripTheShownPageAsks()
+{
+    InstrumentPanel panel;
+    QStringList slides;
+    connect(&panel.actions(), &PanelActions::sgNotice, this, [&slides](const QString& text) {
+        if (text.contains(QStringLiteral("slid down column")))
+            slides << text.section(QStringLiteral("slid down "), 1);
+    });
+    QWidget measuring;
+    measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|0"));
+    QWidget other;
+    other.show();
+    DialUnit* dial = plugCalibratedDial();
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), false);
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    settle();
+    QVERIFY2(slides.isEmpty(), qPrintable(slides.join(", ")));
+
+    other.hide();
+    measuring.show();
+    settle();
+    QCOMPARE(slides, QStringList{QStringLiteral("column 1")});
+    measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|1"));
+    settle();
+    QCOMPARE(slides.size(), 2);
+    QCOMPARE(slides.last(), QStringLiteral("column 2"));
+
+    measuring.hide();
+    other.show();
+    measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|2"));
+    settle();
+    QCOMPARE(slides.size(), 2);
+
+    other.hide();
+    measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|0"));
+    measuring.show();
+    settle();
+    QCOMPARE(slides.size(), 3);
+    QCOMPARE(slides.last(), QStringLiteral("column 1"));
+    measuring.setProperty("awaitedStrip", QStringLiteral("Dial"));
+    settle();
+    QCOMPARE(slides.size(), 3);
 }
 
 void TestCorvanePanel::simulationSwitch()

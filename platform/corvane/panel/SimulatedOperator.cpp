@@ -77,10 +77,43 @@ QMessageBox* restingFlatQuestion()
 // The brightness step asks the user to turn the monitor until its white reaches a luminance, in cd/m2.
 const char* const askedLuminanceProperty = "askedWhiteLuminance";
 
+// A measuring page says which strip of which sheet page it reads next, for the instruments of one family:
+// "<family>|<page>|<strip>", the family alone while it awaits nothing.
+const char* const awaitedStripProperty = "awaitedStrip";
+
+// What the measuring pages of a family ask: whether any page of the family says, and the strip the shown
+// one awaits.
+struct StripAsk
+{
+    bool published = false;
+    bool asks = false;
+    int page = 0;
+    int strip = 0;
+};
+
+StripAsk stripAsked(const QString& family)
+{
+    StripAsk ask;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const QStringList parts = widget->property(awaitedStripProperty).toString().split(QLatin1Char('|'));
+        if (parts.first() != family)
+            continue;
+        ask.published = true;
+        if (widget->isVisible() && parts.size() == 3) {
+            ask.asks = true;
+            ask.page = parts.at(1).toInt();
+            ask.strip = parts.at(2).toInt();
+            return ask;
+        }
+    }
+    return ask;
+}
+
 bool watchedProperty(const QByteArray& name)
 {
-    return name == markedPositionProperty || name == markedScreenPointProperty ||
-           name == buttonReadingsProperty || name == askedLuminanceProperty;
+    return name == awaitedStripProperty || name == markedPositionProperty ||
+           name == markedScreenPointProperty || name == buttonReadingsProperty ||
+           name == askedLuminanceProperty;
 }
 
 } // namespace
@@ -138,10 +171,14 @@ bool SimulatedOperator::eventFilter(QObject* watched, QEvent* event)
     const bool marked =
         (event->type() == QEvent::DynamicPropertyChange &&
          watchedProperty(static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName())) ||
-        (event->type() == QEvent::Show && (watched->property(markedPositionProperty).isValid() ||
+        (event->type() == QEvent::Show && (!watched->property(awaitedStripProperty).toString().isEmpty() ||
+                                           watched->property(markedPositionProperty).isValid() ||
                                            watched->property(markedScreenPointProperty).isValid() ||
                                            watched->property(restingFlatQuestionProperty).isValid() ||
                                            watched->property(askedLuminanceProperty).isValid()));
+    // A measuring page shown again asks anew, also for a strip read before it went away.
+    if (event->type() == QEvent::Show && !watched->property(awaitedStripProperty).toString().isEmpty())
+        m_lastRead.clear();
     if (marked)
         schedule();
     return QObject::eventFilter(watched, event);
@@ -282,6 +319,9 @@ bool SimulatedOperator::stripWaiting(const Unit& unit) const
         return false;
     auto progress = m_progress.find(unit.path());
     const Progress p = progress == m_progress.end() ? Progress() : progress->second;
+    const StripAsk ask = stripAsked(PanelActions::family(unit));
+    if (ask.published && (!ask.asks || QPoint(p.page, p.strip) != QPoint(ask.page, ask.strip)))
+        return false;
     if (p.sliding || p.attempts >= attemptsPerStrip || p.page >= sheet->pageCount())
         return false;
     const bool columns = PanelActions::family(unit) == QLatin1String("Dial");
@@ -309,6 +349,7 @@ QString SimulatedOperator::fingerprint(const Unit& unit, const OperatorStep& ste
                        QString::number(p.strip),
                        QString::number(p.attempts),
                        QString::number(int(p.backward)),
+                       QString::number(m_stripsRead.value(unit.path())),
                        markText(shownPageRequest(markedScreenPointProperty)),
                        QString::number(int(s.onScreenMark)),
                        QString::number(s.buttonReadingsAwaited),
@@ -319,6 +360,7 @@ QString SimulatedOperator::fingerprint(const Unit& unit, const OperatorStep& ste
 void SimulatedOperator::consider(Unit& unit)
 {
     moveOnFromAReadPage(unit);
+    followTheShownPage(unit);
     const OperatorStep step = OperatorRules::decide(situation(unit));
     if (step.act == OperatorAct::Wait)
         return;
@@ -327,6 +369,22 @@ void SimulatedOperator::consider(Unit& unit)
         return;
     m_done.insert(key);
     act(unit, step);
+}
+
+// The strip the shown measuring page asks for is the one the person slides next, whatever was slid
+// while another page showed or before the page went back to an earlier strip. A page that still asks
+// for the strip just read has not taken it yet: the person waits for it to move on.
+void SimulatedOperator::followTheShownPage(const Unit& unit)
+{
+    const StripAsk ask = stripAsked(PanelActions::family(unit));
+    if (!ask.asks)
+        return;
+    Progress& progress = m_progress[unit.path()];
+    const QPoint asked(ask.page, ask.strip);
+    auto last = m_lastRead.find(unit.path());
+    const bool justRead = last != m_lastRead.end() && last->second == asked;
+    if (!progress.sliding && !justRead && QPoint(progress.page, progress.strip) != asked)
+        progress = Progress{ask.page, ask.strip};
 }
 
 // The strip reader lets a page of this sheet out once it has read it: the next page goes in next.
@@ -409,6 +467,8 @@ void SimulatedOperator::finishSlide(const QString& path, bool read)
         return;
     }
     progress.attempts = 0;
+    m_stripsRead[path] += 1;
+    m_lastRead[path] = QPoint(progress.page, progress.strip);
     Unit* unit = PanelActions::unitAt(path);
     const auto& sheet = m_actions.sheet();
     if (!unit || !sheet)

@@ -3,7 +3,9 @@
 #include "DeviceWatch.h"
 #include "OperatorRules.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPoint>
 #include <QSet>
 
 #include <map>
@@ -73,6 +75,7 @@ private:
     void turnTheMonitorAsAsked();
     void consider(CorvaneSim::Unit& unit);
     void moveOnFromAReadPage(const CorvaneSim::Unit& unit);
+    void followTheShownPage(const CorvaneSim::Unit& unit);
     void act(CorvaneSim::Unit& unit, const OperatorStep& step);
     void slideNext(CorvaneSim::Unit& unit, Progress& progress);
     void finishSlide(const QString& path, bool read);
@@ -96,6 +99,10 @@ private:
     // whose controller has asked for a mode since.
     int m_sheetsAtHome = 0;
     QSet<QString> m_done;
+    // The strips each unit has read: the same strip slid again after it was read is a step of its own.
+    QHash<QString, int> m_stripsRead;
+    // The page and strip each unit read last.
+    std::map<QString, QPoint> m_lastRead;
     // A person laid an instrument at the projector: the screen the program measures is projected.
     bool m_projectorInUse = false;
 };

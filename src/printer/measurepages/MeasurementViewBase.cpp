@@ -464,6 +464,25 @@ void MeasurementViewBase::setPage(int page)
     onDrawPatchesAndUpdateUI();
 }
 
+bool MeasurementViewBase::awaitsReading() const
+{
+    return m_scene->hasSelection();
+}
+
+QString MeasurementViewBase::awaitedStrip() const
+{
+    const QString family = stripReaderFamily();
+    const PatchGridScene::SelectionMode mode = m_scene->selectionMode();
+    const bool strips = mode == PatchGridScene::RowSelection || mode == PatchGridScene::ColumnSelection;
+    if (family.isEmpty() || !strips)
+        return QString();
+    if (!m_model || !awaitsReading())
+        return family;
+    const int strip =
+        mode == PatchGridScene::ColumnSelection ? m_scene->currentColumn() : m_scene->currentRow();
+    return QStringLiteral("%1|%2|%3").arg(family).arg(m_currentPage - 1).arg(strip - 1);
+}
+
 void MeasurementViewBase::advanceToNextRow()
 {
     m_scene->invalidate(chartRect(), QGraphicsScene::ItemLayer);

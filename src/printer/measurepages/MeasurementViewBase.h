@@ -25,6 +25,10 @@ class DeviceStatusControlBase;
 class MeasurementViewBase : public QWidget
 {
     Q_OBJECT
+    // What the page asks the person at the instrument to read next, as the page reads on screen:
+    // "<instrument family>|<page>|<strip>" (both from 0), the family alone once nothing is awaited,
+    // empty for a view whose instrument reads no strips.
+    Q_PROPERTY(QString awaitedStrip READ awaitedStrip)
 
 public:
     MeasurementViewBase(MeasurementModel* model, CorvaneDevice::DeviceStatusControlBase* statusWidget,
@@ -57,6 +61,7 @@ public:
     // The order check over the finished run; false, after telling the user, when readings are questionable.
     virtual bool verifyMeasurements(KcCT::eIlluminationMode condition);
     virtual bool supportsDualScan();
+    QString awaitedStrip() const;
 
     // The file dialogs of the import and the save: parent, caption, folder or path, filters, and
     // the filter chosen (in and out). Tests put their own in place.
@@ -139,6 +144,10 @@ protected:
     void drawPage();
     QRectF chartRect() const;
     void fitChart();
+    // The instrument family of a view whose instrument is slid over the sheet strip by strip.
+    virtual QString stripReaderFamily() const { return QString(); }
+    // Whether the selected strip waits for its reading; a finished chart clears its selection.
+    virtual bool awaitsReading() const;
 
     Ui::MeasurementForm ui;
     // The workflow owns the model and may end it while its page is still up, before the page is hidden.

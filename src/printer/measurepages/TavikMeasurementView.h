@@ -70,6 +70,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    QString stripReaderFamily() const override { return QStringLiteral("Dial"); }
 
 private:
     TavikMeasurementView(MeasurementModel* model, TavikCalibration* calibration,

@@ -254,8 +254,12 @@ void TestPrinterQAMediaWedge::aNewPrintIsVerifiedOnlyFromItsOwnReadings()
 
     // Read row by row, the new print goes on only once every row is in, and is verified again.
     const PrintedSheet production = PressWedge::sheet(shared.currentPatches(), m_press);
+    // The page tells the person at the instrument which row it reads next, and when it reads none.
+    const auto awaited = [view] { return view->property("awaitedStrip").toString(); };
+    QCOMPARE(awaited(), QStringLiteral("Oculan|0|0"));
     m_unit->placeOnSheet(production, 0);
     OculanOnSheet::scanRows(m_unit, 1);
+    QCOMPARE(awaited(), QStringLiteral("Oculan|0|1"));
     QVERIFY(!host.forwardRefusal().isEmpty());
     QVERIFY(!verification.isAnalysed());
     for (int row = 1; row < production.rows(0); ++row) {
@@ -263,6 +267,7 @@ void TestPrinterQAMediaWedge::aNewPrintIsVerifiedOnlyFromItsOwnReadings()
         World::instance().settle();
     }
     QVERIFY(host.forwardRefusal().isEmpty());
+    QCOMPARE(awaited(), QStringLiteral("Oculan"));
     QCOMPARE(record.controlWedgePatches().size(), 72);
     QTRY_VERIFY(verification.isAnalysed());
     QCOMPARE(measured->text(), QStringLiteral("Completed"));

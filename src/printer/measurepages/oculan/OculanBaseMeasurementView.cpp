@@ -716,6 +716,11 @@ bool OculanBaseMeasurementView::pageFinished(bool spot) const
     return m_scene->currentRow() == rows && m_scene->currentColumn() == lastColumn;
 }
 
+bool OculanBaseMeasurementView::awaitsReading() const
+{
+    return MeasurementViewBase::awaitsReading() && !m_model->hasAllMeasurements();
+}
+
 bool OculanBaseMeasurementView::advanceAfterReading(DeviceController* controller)
 {
     Utilities::beep(1);

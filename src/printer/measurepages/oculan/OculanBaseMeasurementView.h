@@ -73,6 +73,9 @@ protected slots:
     virtual void on_singleScan_clicked();
 
 protected:
+    QString stripReaderFamily() const override { return QStringLiteral("Oculan"); }
+    // The finished chart keeps its first row selected.
+    bool awaitsReading() const override;
     static CorvaneDevice::OculanDeviceController* oculan();
     static CorvaneDevice::OculanDeviceController* oculan(CorvaneDevice::DeviceController* controller);
     static CorvaneDevice::OculanGen2DeviceController* secondGeneration();
