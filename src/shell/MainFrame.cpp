@@ -155,6 +155,8 @@ MainFrame::~MainFrame()
     environment.workflowTypeChanging = nullptr;
     environment.profilePage = nullptr;
     environment.copyToAssets = nullptr;
+    environment.forwardRefusal = nullptr;
+    environment.leaveQuestion = nullptr;
     environment.createDragIntro = nullptr;
     environment.fadeInDragIntro = nullptr;
     environment.fadeOutDragIntro = nullptr;
@@ -187,21 +189,10 @@ void MainFrame::installWorkflowHooks()
     environment.spotColourEdited = [this] {
         return hasUnsavedChanges(QStringLiteral("_SpotColorEditorMeasurementView"));
     };
-    // A page that may hold Next back says why through a method "forwardRefusal" of its own.
-    environment.forwardRefusal = [this] {
-        QWidget* page = currentPage();
-        QList<QWidget*> candidates{page};
-        if (page)
-            candidates << page->findChildren<QWidget*>();
-        QString refusal;
-        for (QWidget* candidate : candidates)
-            if (candidate && candidate->metaObject()->indexOfMethod("forwardRefusal()") >= 0 &&
-                QMetaObject::invokeMethod(candidate, "forwardRefusal", Qt::DirectConnection,
-                                          Q_RETURN_ARG(QString, refusal)) &&
-                !refusal.isEmpty())
-                return refusal;
-        return QString();
-    };
+    // A page that may hold Next back says why through a method "forwardRefusal" of its own, and a page
+    // whose work is lost on leaving the workflow asks through "leaveQuestion".
+    environment.forwardRefusal = [this] { return pageAnswer("forwardRefusal"); };
+    environment.leaveQuestion = [this] { return pageAnswer("leaveQuestion"); };
     environment.copyToAssets = [](const QString& folder, TestChartColorSpace colorSpace,
                                   const QString& filePath) {
         return WorkspaceUtilities::copyFileToAssets(workflowAssetFolder(folder, colorSpace), filePath);

@@ -93,6 +93,8 @@ public:
     void selectWorkflowType(eWorkflowType type, TestChartColorSpace device);
     eWorkflowStep currentPageStep() const { return m_pageStep; }
     QWidget* currentPage() const;
+    // The first non-empty answer of the shown page, or a widget on it, to its method of that name.
+    QString pageAnswer(const char* method) const;
     QString currentTitle() const;
     QString currentHelpTopic() const { return m_helpTopic; }
     LandingsView* landingsView() const { return m_landingsView; }

@@ -70,6 +70,23 @@ void MainFrame::showPage(QWidget* page)
     }
 }
 
+QString MainFrame::pageAnswer(const char* method) const
+{
+    QWidget* page = currentPage();
+    QList<QWidget*> candidates{page};
+    if (page)
+        candidates << page->findChildren<QWidget*>();
+    const QByteArray signature = QByteArray(method) + "()";
+    QString answer;
+    for (QWidget* candidate : candidates)
+        if (candidate && candidate->metaObject()->indexOfMethod(signature.constData()) >= 0 &&
+            QMetaObject::invokeMethod(candidate, method, Qt::DirectConnection,
+                                      Q_RETURN_ARG(QString, answer)) &&
+            !answer.isEmpty())
+            return answer;
+    return QString();
+}
+
 QWidget* MainFrame::currentPage() const
 {
     return m_scrollArea->widget();

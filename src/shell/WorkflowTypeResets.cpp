@@ -43,6 +43,7 @@ const QList<Call>& printerCalls()
         {"MeasurementModel", "resetMeasurementCalibration", A::Initialize, nullptr},
         {"OBCParametersModel", "clear", A::None, nullptr},
         {"PrinterProfileSettingsModel", "setColorSpace", A::TypeAndDevice, nullptr},
+        {"PrinterProfileSettingsView", "clearCurveSelection", A::None, nullptr},
         {"PrinterIccProfileModel", "setWorkflowType", A::TypeAndDevice, nullptr},
     };
     return calls;

@@ -44,6 +44,9 @@ struct WorkflowEnvironment
     // Why the current page may not be left with Next yet, in the user's words (a chart still being
     // generated, a choice not made); empty when it may.
     std::function<QString()> forwardRefusal;
+    // What leaving the workflow now would lose, asked of the user as a question (readings of a chart
+    // not yet read to its end); empty when nothing is lost.
+    std::function<QString()> leaveQuestion;
     // Makes the drag-and-drop introduction of the step bar (a widget with the
     // signal sgDragIntroWidgetUpdate(bool)) and fades it in and out; without
     // a maker the step bar shows none.

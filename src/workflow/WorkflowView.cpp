@@ -712,6 +712,12 @@ bool WorkflowView::confirmLeavingEditedWork(const std::function<bool()>& edited,
 
 bool WorkflowView::confirmLeaveWorkflow()
 {
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    const QString loss = environment.leaveQuestion ? environment.leaveQuestion() : QString();
+    if (!loss.isEmpty())
+        return NativeMessageBox::showNativeQuestion(
+                   QApplication::activeWindow(), QCoreApplication::applicationName(), loss,
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     const eWorkflowType type = WorkflowModel::workflowType();
     // On the OBC patch-set page the rows are still only on the page; from the next steps on, the
     // printed chart and its measurements carry them.
@@ -730,7 +736,6 @@ bool WorkflowView::confirmLeaveWorkflow()
         type == eWorkflowType::DisplayProfileEasy || type == eWorkflowType::ProjectorProfileEasy;
     if (!display && type != eWorkflowType::PrinterProfileEasy)
         return true;
-    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     WorkflowProfilePage* page = environment.profilePage ? environment.profilePage(display) : nullptr;
     if (!page || !page->isDataComplete() || page->isProfileSaved())
         return true;

@@ -5,14 +5,20 @@
 #include "ChartSheet.h"
 #include "KeepStandard.h"
 #include "MainWindowTestSetup.h"
+#include "PrinterMainWindow.h"
 #include "TemporaryHome.h"
 
 #include "assets/StringsFactory.h"
 #include "colour/CmykColorValue.h"
+#include "colour/LabColorValue.h"
 #include "colour/SpectralColorValue.h"
+#include "printer/blackcurve/BlackCurvePicker.h"
+#include "printer/blackcurve/BlackCurvePlot.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "printer/profilepage/PrinterIccProfileView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/profilesettings/PrinterProfileSettingsView.h"
+#include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/qa/pages/PrinterQAModels.h"
 #include "records/charts/TestChartInfo.h"
 #include "records/profiles/ProfileSettingsInfo.h"
@@ -64,6 +70,9 @@ private slots:
     void initTestCase();
     void profileStepBuildsTheProfile();
     void printQAReferenceMarksItsStep();
+    void everyAdvancedProfilingStartsFromTheDefaults();
+    void homeAsksBeforeAPartlyReadChartIsLost_data();
+    void homeAsksBeforeAPartlyReadChartIsLost();
 
 private:
     TemporaryHome m_home;
@@ -128,6 +137,70 @@ void TestMainFramePrinterProfile::printQAReferenceMarksItsStep()
                                       Q_ARG(eWorkflowStep, eWorkflowStep::PrinterQAReference),
                                       Q_ARG(bool, true)));
     QVERIFY(window.workflowView()->isStepDone(eWorkflowStep::PrinterQAReference));
+}
+
+// Advanced printer profiling walked twice in one session: each run opens on the same generated chart,
+// and the black-curve point picked in the run before is no longer picked.
+void TestMainFramePrinterProfile::everyAdvancedProfilingStartsFromTheDefaults()
+{
+    ProfileSettingsPageSet::registerModels();
+    PrinterMainWindow parts;
+    parts.open();
+    MainFrame& window = *parts.window;
+    QList<int> patches;
+    for (int run = 0; run < 2; ++run) {
+        window.selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+        patches << parts.chart->patchCount();
+        window.onWorkflowButtonPressed(eWorkflowStep::ProfileSettings);
+        auto* settings = qobject_cast<PrinterProfileSettingsView*>(
+            window.wiringObject(QStringLiteral("PrinterProfileSettingsView")));
+        QVERIFY(settings);
+        QCOMPARE(settings->curvePlot()->selectedPoint(), -1);
+        settings->curvePicker()->onSelectKLPoint(3);
+        window.onHomeRequested();
+    }
+    parts.close();
+    QVERIFY2(patches.first() > 0, "the first profiling opens without a chart");
+    QCOMPARE(patches.last(), patches.first());
+}
+
+void TestMainFramePrinterProfile::homeAsksBeforeAPartlyReadChartIsLost_data()
+{
+    QTest::addColumn<int>("read");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("nothing read") << 0 << false;
+    QTest::newRow("a few patches read") << 3 << true;
+    QTest::newRow("every patch read") << -1 << false;
+}
+
+// Home on the measuring page of a chart read in part asks first: the readings go with the workflow.
+void TestMainFramePrinterProfile::homeAsksBeforeAPartlyReadChartIsLost()
+{
+    QFETCH(int, read);
+    QFETCH(bool, asked);
+    PrinterMainWindow parts;
+    parts.open();
+    MainFrame& window = *parts.window;
+    window.selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    window.onWorkflowButtonPressed(eWorkflowStep::Measurement);
+    KcCT::PatchList_t& list = parts.chart->currentPatches();
+    QVERIFY(list.size() > 3);
+    const int count = read < 0 ? list.size() : read;
+    for (int i = 0; i < count; ++i)
+        list[i].addMeasurement(2, new KcCT::LabColorValue(50, 0, 0));
+    os::RecordingMessageBoxAnswerer answers;
+    answers.planAnswer(QMessageBox::No);
+    window.onHomeRequested();
+    const QStringList texts = [&answers] {
+        QStringList list;
+        for (const os::MessageBoxRequest& request : answers.requests())
+            list << request.text;
+        return list;
+    }();
+    const bool stayed = WorkflowModel::workflowStep() == eWorkflowStep::Measurement;
+    parts.close();
+    QCOMPARE(texts.filter(QStringLiteral("lost")).size(), asked ? 1 : 0);
+    QCOMPARE(stayed, asked);
 }
 
 QTEST_MAIN(TestMainFramePrinterProfile)

@@ -4,6 +4,7 @@
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementViewBase.h"
 #include "printer/measurepages/MeasurementViewRegistry.h"
+#include "records/charts/TestChartInfo.h"
 #include "ui_MeasurementWidgetForm.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
@@ -62,6 +63,16 @@ QString MeasurementWidgetForm::forwardRefusal() const
     if (WorkflowModel::workflowType() != eWorkflowType::PrinterQA || !model || !model->hasUnmeasuredPatches())
         return QString();
     return tr("Measure every row of the control wedge on this print before going on.");
+}
+
+QString MeasurementWidgetForm::leaveQuestion() const
+{
+    MeasurementModel* model = workflowModel();
+    TestChartInfo* chart = model ? model->chart() : nullptr;
+    if (!isVisible() || !chart || !chart->hasAnyMeasurement() || !chart->hasUnmeasuredPatches())
+        return QString();
+    return tr("The test chart is measured only in part; its readings are lost when you leave.\nLeave "
+              "this workflow?");
 }
 
 void MeasurementWidgetForm::passChartIndex(MeasurementViewBase* view) const

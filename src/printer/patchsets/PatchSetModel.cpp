@@ -59,6 +59,11 @@ void PatchSetModel::updateForWorkflowType(bool reinitialize)
     emit sgWorkFlowTypeChanged();
 }
 
+void PatchSetModel::enterWorkflow(bool initialize)
+{
+    updateForWorkflowType(initialize || m_chartInfo->coreCount() == 0);
+}
+
 void PatchSetModel::keepRows()
 {
     m_keptRows = patchTargets(m_chartInfo->allPatches());

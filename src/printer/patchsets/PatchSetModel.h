@@ -118,8 +118,10 @@ public:
     QString thumbnailFolder() const;
 
 public slots:
-    // The shell's reset when the user enters a printer workflow.
-    void enterWorkflow(bool initialize) { updateForWorkflowType(initialize); }
+    // The shell's reset when the user enters a printer workflow. A chart with nothing to keep starts
+    // from the workflow's defaults, so that the session's first workflow opens on the chart every
+    // later one opens on.
+    void enterWorkflow(bool initialize);
     void onTestChartInfoUpdated();
     void onWorkflowLoaded() { refreshExtraInkDisplayColors(false); }
     void onInitializePatches(bool initialize) { m_initializePatches = initialize; }

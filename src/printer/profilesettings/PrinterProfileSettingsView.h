@@ -39,6 +39,8 @@ public:
     Ui::ProfileSettingsForm* form() const { return m_form.get(); }
     BlackCurvePlot* curvePlot() const { return m_curvePlot; }
     BlackCurvePicker* curvePicker() const { return m_curvePicker; }
+    // A new profiling starts with no point of the black curve picked.
+    Q_INVOKABLE void clearCurveSelection();
     const QPixmap& previewPixmap() const { return m_previewPixmap; }
     int selectedInk() const { return m_selectedInk; }
     // Writes the record to the file; a failure is told in a box as well as in the log.

@@ -63,6 +63,12 @@ void selectNamed(QComboBox* combo, const QMap<int, QString>& names, int value)
 
 } // namespace
 
+void PrinterProfileSettingsView::clearCurveSelection()
+{
+    if (m_curvePicker)
+        m_curvePicker->onSelectKLPoint(-1);
+}
+
 void PrinterProfileSettingsView::resetBlackGenerationControls()
 {
     setLimits(m_form->_blackWidthGss, 0, 100);
