@@ -84,6 +84,8 @@ private slots:
     void emptyReferenceFolderWarnsOnShow();
     void refusedReferences_data();
     void refusedReferences();
+    void refusalsLieOverThePagesWindow_data();
+    void refusalsLieOverThePagesWindow();
     void acceptedReferenceDrawsItsPatches();
     void testMethodFollowsTheWedge_data();
     void testMethodFollowsTheWedge();
@@ -352,6 +354,47 @@ void TestPrinterQAPages::refusedReferences()
     QVERIFY(page.currentFileName().isEmpty());
     QVERIFY(m_record->referenceFileName().isEmpty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void TestPrinterQAPages::refusalsLieOverThePagesWindow_data()
+{
+    refusedReferences_data();
+}
+
+// A refused reference is told over the window that shows the page, also when another window (the
+// instruments' panel beside it) was the one touched last.
+void TestPrinterQAPages::refusalsLieOverThePagesWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, content);
+    QFETCH(int, drop);
+    QFETCH(QString, message);
+    m_model->setControlWedgeType(8, false);
+    QString path = QDir(m_home.path()).filePath(name);
+    if (content.isEmpty()) {
+        path = writeReference(8, name, drop);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content.toUtf8());
+    }
+    AssetsModel assets;
+    QWidget window;
+    window.resize(1150, 755);
+    auto* page = new ReferenceQASettingsView(m_model.get(), &assets, &window);
+    page->resize(window.size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget panel;
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    QTRY_COMPARE(QApplication::activeWindow(), &panel);
+    const int before = m_boxes->requests().size();
+    m_boxes->planAnswer(QMessageBox::No);
+    page->onMeasurementDropped(path);
+    QVERIFY(m_boxes->requests().size() > before);
+    QCOMPARE(m_boxes->requests().last().text, message);
+    QCOMPARE(m_boxes->requests().last().parent, &window);
 }
 
 void TestPrinterQAPages::acceptedReferenceDrawsItsPatches()
