@@ -65,6 +65,30 @@ QStringList itemTexts(const QComboBox* combo)
     return texts;
 }
 
+// A CMYK chart definition, as the print QA's shared one.
+struct CmykChart : TestChartInfo
+{
+    CmykChart() { setColorSpace(1); }
+};
+
+// The print QA's models joined as the main window joins them: a measured wedge reaches the QA record.
+struct QAModels
+{
+    TestChartWrapper wrapper;
+    CmykChart shared;
+    PrinterQAInfo record;
+    ReferenceQASettingsModel qa{&shared, &record};
+    TestChartModel chartModel{&wrapper, CxfWrapper::instance(), &shared};
+    MeasurementModel measuring{&wrapper, &shared};
+
+    QAModels()
+    {
+        qa.setMeasurementModel(&measuring);
+        QObject::connect(&measuring, &MeasurementModel::sgControlWedgeMeasurementDropped, &qa,
+                         &ReferenceQASettingsModel::onControlWedgeMeasurementDropped);
+    }
+};
+
 } // namespace
 
 class TestPrinterQAMediaWedge : public QObject
@@ -196,16 +220,12 @@ void TestPrinterQAMediaWedge::mediaWedgeScannedOnThePageIsVerified()
 void TestPrinterQAMediaWedge::aNewPrintIsVerifiedOnlyFromItsOwnReadings()
 {
     os::RecordingMessageBoxAnswerer boxes;
-    TestChartWrapper wrapper;
-    TestChartInfo shared;
-    shared.setColorSpace(1);
-    PrinterQAInfo record;
-    ReferenceQASettingsModel qa(&shared, &record);
-    TestChartModel chartModel(&wrapper, CxfWrapper::instance(), &shared);
-    MeasurementModel measuring(&wrapper, &shared);
-    qa.setMeasurementModel(&measuring);
-    connect(&measuring, &MeasurementModel::sgControlWedgeMeasurementDropped, &qa,
-            &ReferenceQASettingsModel::onControlWedgeMeasurementDropped);
+    QAModels models;
+    TestChartInfo& shared = models.shared;
+    PrinterQAInfo& record = models.record;
+    ReferenceQASettingsModel& qa = models.qa;
+    MeasurementModel& measuring = models.measuring;
+    TestChartModel& chartModel = models.chartModel;
     PatchWedgeView wedgePage(&qa, &chartModel);
     wedgePage.fillControlWedgeComboBox();
     wedgePage.on__controlWedgeComboBox_activated(
