@@ -1306,6 +1306,15 @@ void TestPages::measurementConditionsReadWhole()
         for (QWidget* widget : shown)
             faults << textFaults(widget, [](const QWidget*) { return false; });
     }
+    // A reference measured in all three conditions offers them in a list, each name whole.
+    for (QWidget* widget : shown)
+        if (auto* conditions = qobject_cast<IlluminationConditionWidget*>(widget))
+            conditions->setMeasurementConditions(
+                {KcCT::kIlluminationM0, KcCT::kIlluminationM1, KcCT::kIlluminationM2});
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (QWidget* widget : shown)
+        faults << textFaults(widget, [](const QWidget*) { return false; });
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }

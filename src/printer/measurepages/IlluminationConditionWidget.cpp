@@ -3,6 +3,8 @@
 #include "printer/measurement/IlluminationModes.h"
 #include "ui_IlluminationConditionWidget.h"
 
+#include <QStyleOptionComboBox>
+
 using KcCT::eIlluminationMode;
 
 IlluminationConditionWidget::IlluminationConditionWidget(QWidget* parent)
@@ -19,6 +21,23 @@ IlluminationConditionWidget::~IlluminationConditionWidget()
     delete m_form;
 }
 
+// The list is never narrower than its longest condition name in the list's style: the spacer beside
+// it gives way instead.
+void IlluminationConditionWidget::keepListWide()
+{
+    QComboBox* list = m_form->_dualConditionCbx;
+    list->ensurePolished();
+    int text = 0;
+    for (int i = 0; i < list->count(); ++i)
+        text = qMax(text, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    const QSize needed = list->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                         QSize(text, list->fontMetrics().height()), list);
+    list->setMinimumWidth(needed.width());
+}
+
 QString IlluminationConditionWidget::longName(int condition, const QString& missing) const
 {
     return m_names.value(condition, missing);
@@ -30,6 +49,7 @@ void IlluminationConditionWidget::setMeasurementConditions(const QList<eIllumina
     m_form->_dualConditionCbx->clear();
     for (eIlluminationMode condition : conditions)
         m_form->_dualConditionCbx->addItem(longName(condition, QString()), static_cast<int>(condition));
+    keepListWide();
     onUpdateWidget();
 }
 
