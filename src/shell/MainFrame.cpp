@@ -37,6 +37,7 @@
 #include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/PageArea.h"
+#include "widgets/SideScrollArea.h"
 #include "widgets/iPhotoButton.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/TavikPrinterProfileWorkflowModel.h"
@@ -303,7 +304,22 @@ void MainFrame::buildForm()
     m_nextLabel = m_form->_nextLabel;
     m_nextButton = m_form->_nextButton;
     m_workflowView = m_form->_workflowFrame;
+    letStepBarScroll();
     nameSelectorButtons();
+}
+
+// A long workflow's step bar is wider than a small window leaves beside the help pane; it scrolls
+// sideways there, so the pane keeps the width its text is read in. The left column gives up room down
+// to that width before the step bar scrolls, as the bar's scroll bar costs the page its height.
+void MainFrame::letStepBarScroll()
+{
+    // A help text line of some two dozen characters, with the pane's margins and scroll bar.
+    constexpr int kReadableLeftColumn = 225;
+    auto* scroller = new SideScrollArea(m_form->centerWidget);
+    scroller->setObjectName(QStringLiteral("_workflowFrameScroller"));
+    delete m_form->verticalLayout->replaceWidget(m_workflowView, scroller);
+    scroller->setRow(m_workflowView);
+    m_form->leftMainWidget->setMinimumWidth(kReadableLeftColumn);
 }
 
 // The asset pane and the saved-workflow pane hand their trees to the form's layouts; both panes and the

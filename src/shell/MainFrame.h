@@ -191,6 +191,7 @@ protected:
 
 private:
     void buildForm();
+    void letStepBarScroll();
     void buildAssetPanes();
     void routeFile(const QString& fileName);
     void loadOpenedProfile(const QString& profilePath, eWorkflowType type);

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The fewest characters of the help text's font one of its lines holds.
+constexpr int kReadableChars = 24;
+
 QRect rectIn(const QWidget* widget, const QWidget* ancestor)
 {
     return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
@@ -70,10 +73,16 @@ QStringList HelpPaneCheck::faults() const
         faults << describe(videosHeading) + QStringLiteral(" shows its text cut: %1 x %2 px")
                                                 .arg(videosHeading->width())
                                                 .arg(videosHeading->height());
-    // The topic's headings break between words only, where the text has at least the room the pane's
-    // videos' heading needs.
-    const bool roomy = text->viewport()->width() >= videosHeading->minimumSizeHint().width();
-    for (QTextBlock block = text->document()->begin(); roomy && block.isValid(); block = block.next()) {
+    // The text keeps a width a reader can follow: a line of a few words, and room for the videos'
+    // heading's widest word, whatever the page beside it needs.
+    const int readable = qMax(videosHeading->minimumSizeHint().width(),
+                              text->fontMetrics().averageCharWidth() * kReadableChars);
+    if (text->viewport()->width() < readable)
+        faults << QStringLiteral("the help text is %1 px wide where a reader needs %2 px")
+                      .arg(text->viewport()->width())
+                      .arg(readable);
+    // The topic's headings break between words only.
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         if (block.blockFormat().headingLevel() == 0 || !layout)
             continue;

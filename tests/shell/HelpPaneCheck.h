@@ -14,8 +14,9 @@ public:
     // The text of a topic file's heading, as the pane shows it.
     static QString heading(const QString& topicFile);
     // The pane lies within its window; its text lies within the pane, clear of the videos' heading and
-    // buttons, and a text longer than its box can be scrolled to its end; the videos' heading and each
-    // shown video's name are drawn whole inside the pane, and the topic's headings break between words.
+    // buttons, keeps a width a reader can follow, and a text longer than its box can be scrolled to its
+    // end; the videos' heading and each shown video's name are drawn whole inside the pane, and the
+    // topic's headings break between words.
     QStringList faults() const;
 
 private:

@@ -1,12 +1,15 @@
 #include "widgets/KcShrinkWidget.h"
 #include "widgets/KcSplitter.h"
 #include "widgets/ReflectionContainerWidget.h"
+#include "widgets/SideScrollArea.h"
 #include "widgets/SlidingStackedWidget.h"
 #include "widgets/StackPage.h"
 #include "widgets/WidgetMask.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -314,6 +317,58 @@ private slots:
             QCOMPARE(stack.heightForWidth(width), needed(shown));
             QCOMPARE(stack.sizeHint().height(), pages[shown]->sizeHint().height());
         }
+    }
+
+    // A row of a fixed height squeezed by a splitter below its width scrolls sideways rather than taking
+    // the room of the pane beside it; the box grows by the bar's height only while the bar shows.
+    void sideScrollAreaLeavesItsNeighbourRoom_data()
+    {
+        QTest::addColumn<int>("boxWidth");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("narrower than the row") << 300 << true;
+        QTest::newRow("as wide as the row") << 600 << false;
+        QTest::newRow("wider than the row") << 800 << false;
+    }
+
+    void sideScrollAreaLeavesItsNeighbourRoom()
+    {
+        QFETCH(int, boxWidth);
+        QFETCH(bool, scrolls);
+        // A window holds the splitter at its size, as the main window does at its smallest.
+        QWidget window;
+        auto& splitter = *new QSplitter(&window);
+        splitter.setHandleWidth(0);
+        auto* neighbour = new QWidget;
+        neighbour->setMinimumWidth(200);
+        splitter.addWidget(neighbour);
+        auto* column = new QWidget;
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* area = new SideScrollArea;
+        auto* row = new QWidget;
+        row->setMinimumSize(600, 80);
+        row->setMaximumHeight(80);
+        area->setRow(row);
+        layout->addWidget(area);
+        layout->addStretch();
+        splitter.addWidget(column);
+        splitter.setStretchFactor(1, 1);
+        window.resize(200 + boxWidth, 300);
+        splitter.setGeometry(0, 0, 200 + boxWidth, 300);
+        splitter.setSizes({200, boxWidth});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(neighbour->width(), 200);
+        QCOMPARE(area->width(), boxWidth);
+        const int bar = scrolls ? area->horizontalScrollBar()->sizeHint().height() : 0;
+        QTRY_COMPARE(area->height(), 80 + bar);
+        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(area->viewport()->height(), 80);
+        // A hidden row leaves no empty band, and the box comes back with it.
+        row->hide();
+        QVERIFY(area->isHidden());
+        row->show();
+        QVERIFY(area->isVisible() && row->isVisible());
     }
 };
 
