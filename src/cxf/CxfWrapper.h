@@ -187,6 +187,10 @@ public:
     // or _DISPLAY) are released and refused: null, with a translated
     // sentence naming what the text holds in refusal.
     KcProfileParamsRef unmarshalProfileParamsOfKind(const QString& text, int kind, QString* refusal);
+    // The printer parameters a profile's CxF data carries, the caller's to
+    // release with KcProfileParamsRelease; null when it carries none, or
+    // display parameters, which are released here.
+    KcProfileParamsRef printerParamsFromProfile(const QString& profilePath);
     // Display parameters only; a text of printer parameters is refused as above.
     KcProfileParamsRef deSerializeDisplayProfileParamsFromCxf(const QString& text,
                                                               QString* refusal = nullptr);
@@ -209,6 +213,11 @@ public:
     static CalibrationQuestion* setCalibrationQuestion(CalibrationQuestion* answerer);
 
 private:
+    // The kind answered when the parameters could not be read or told apart.
+    static constexpr int kNoKind = -1;
+    // The parameters of kind the text holds, the caller's; null otherwise,
+    // with held the kind the text did hold (kNoKind after a logged failure).
+    KcProfileParamsRef paramsOfKind(const QString& text, int kind, int& held);
     CxfWrapper() = default;
     static QString importedKindName(bool anchor, int workflowKind);
     // Parses a chart text into a new document (the caller closes it); raises

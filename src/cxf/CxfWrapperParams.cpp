@@ -218,15 +218,37 @@ KcProfileParamsRef CxfWrapper::unmarshalProfileParamsFromCxf(const QString& text
     return params;
 }
 
-KcProfileParamsRef CxfWrapper::unmarshalProfileParamsOfKind(const QString& text, int kind, QString* refusal)
+KcProfileParamsRef CxfWrapper::paramsOfKind(const QString& text, int kind, int& held)
 {
+    held = kNoKind;
     KcProfileParamsRef params = unmarshalProfileParamsFromCxf(text);
+    if (!params) {
+        return nullptr;
+    }
     int status = 0;
-    const int held = params ? KcProfileParamsGetKind(params, &status) : kind;
-    if (held == kind && status == 0) {
+    const int answered = KcProfileParamsGetKind(params, &status);
+    if (status != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error in KcProfileParamsGetKind(): Error code: %1").arg(status));
+    } else {
+        held = answered;
+    }
+    if (held == kind) {
         return params;
     }
     KcProfileParamsRelease(params);
+    return nullptr;
+}
+
+KcProfileParamsRef CxfWrapper::unmarshalProfileParamsOfKind(const QString& text, int kind, QString* refusal)
+{
+    int held = kNoKind;
+    KcProfileParamsRef params = paramsOfKind(text, kind, held);
+    // Parameters that could not be read or whose kind the engine cannot tell
+    // are a failure already logged, not a file of the other kind.
+    if (params || held == kNoKind) {
+        return params;
+    }
     const QString reason = held == KC_PROFILE_PARAMS_DISPLAY
                                ? tr("The file holds display profile settings, which cannot be used here.")
                                : tr("The file holds printer profile settings, which cannot be used here.");
@@ -235,6 +257,13 @@ KcProfileParamsRef CxfWrapper::unmarshalProfileParamsOfKind(const QString& text,
         *refusal = reason;
     }
     return nullptr;
+}
+
+KcProfileParamsRef CxfWrapper::printerParamsFromProfile(const QString& profilePath)
+{
+    const QString text = getCxfDataFromProfile(profilePath);
+    int held = kNoKind;
+    return text.isEmpty() ? nullptr : paramsOfKind(text, KC_PROFILE_PARAMS_PRINTER, held);
 }
 
 KcProfileParamsRef CxfWrapper::deSerializeDisplayProfileParamsFromCxf(const QString& text, QString* refusal)

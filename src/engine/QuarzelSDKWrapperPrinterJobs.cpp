@@ -7,6 +7,7 @@
 
 #include "KcBlackGeneration.h"
 #include "KcColor.h"
+#include "KcCxf3Marshal.h"
 #include "KcMap.h"
 #include "KcPrinterBuild.h"
 #include "KcPrinterParams.h"
@@ -57,7 +58,7 @@ struct Releaser
     void operator()(_KcInkLimit* limit) const { KcInkLimitRelease(limit); }
     void operator()(_KcInkGeneration* generation) const { KcInkGenerationRelease(generation); }
     void operator()(_KcNameValueMap* map) const { KcNameValueMapRelease(map); }
-    void operator()(_KcProfileParams* params) const { KcProfilePrinterParamsRelease(params); }
+    void operator()(_KcProfileParams* params) const { KcProfileParamsRelease(params); }
     void operator()(_KcProfile* profile) const { KcProfileRelease(profile); }
 };
 template <class T> using Owned = std::unique_ptr<T, Releaser>;
@@ -390,15 +391,6 @@ bool QuarzelSDKWrapper::createCmykPlusNProfile(const KcCT::PatchList_t& patches,
 
 namespace {
 
-// The printer parameters a profile's CxF data carries; null without.
-Owned<_KcProfileParams> embeddedPrinterParams(const QString& profilePath)
-{
-    const QString text = CxfWrapper::instance()->getCxfDataFromProfile(profilePath);
-    if (text.isEmpty())
-        return nullptr;
-    return Owned<_KcProfileParams>(CxfWrapper::instance()->unmarshalProfileParamsFromCxf(text));
-}
-
 bool hasBlackGeneration(KcProfileParamsRef params)
 {
     int status = 0;
@@ -434,7 +426,7 @@ bool copyExtraInkGenerations(KcProfileParamsRef source, KcProfileParamsRef targe
 bool QuarzelSDKWrapper::setSourceSeparation(KcProfileParamsRef params, const QString& sourceProfilePath,
                                             const ProfileSettingsInfo& settings, int engineColorSpace)
 {
-    const Owned<_KcProfileParams> source = embeddedPrinterParams(sourceProfilePath);
+    const Owned<_KcProfileParams> source(CxfWrapper::instance()->printerParamsFromProfile(sourceProfilePath));
     int status = 0;
     Owned<_KcBlackGeneration> black(hasBlackGeneration(source.get())
                                         ? KcProfilePrinterParamsBlackGenerationCopy(source.get(), &status)

@@ -1,10 +1,10 @@
 #include "profiling/devicelink/LinkProfileInfo.h"
 
-#include "KcCxf3.h"
 #include "KcCxf3Marshal.h"
 #include "KcPrinterParams.h"
 #include "KcProfile.h"
 #include "KcUniString.h"
+#include "cxf/CxfWrapper.h"
 #include "engine/EngineString.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -212,21 +212,11 @@ void LinkProfileInfo::copySourceBlackGeneration(KcLinkProfileParamsRef params) c
 {
     if (sourceProfile.isEmpty() || !isPrinterProfile(sourceProfile))
         return;
-    EngineString path(sourceProfile);
-    int status = 0;
-    KcUniStringRef buffer = KcProfileGetCxfDataBuffer(path.uniString(), &status);
-    if (!buffer || status != 0) {
-        KcUniStringRelease(buffer);
-        return;
-    }
-    KcStreamHandle stream = KcCxf3OpenStream(&status);
-    KcProfileParamsRef printerParams =
-        status == 0 ? KcUnmarshalProfileParamsFromCxf3(stream, buffer, nullptr, &status) : nullptr;
     // Printer parameters without a black generation (an RGB printer's) have none to copy, and a
     // profile whose CxF data holds display parameters has no printer parameters at all.
-    if (printerParams && status == 0 &&
-        KcProfileParamsGetKind(printerParams, &status) == KC_PROFILE_PARAMS_PRINTER && status == 0 &&
-        KcProfilePrinterParamsHasBlackGeneration(printerParams, &status) && status == 0) {
+    KcProfileParamsRef printerParams = CxfWrapper::instance()->printerParamsFromProfile(sourceProfile);
+    int status = 0;
+    if (printerParams && KcProfilePrinterParamsHasBlackGeneration(printerParams, &status) && status == 0) {
         KcBlackGenerationRef blackGeneration =
             KcProfilePrinterParamsBlackGenerationCopy(printerParams, &status);
         if (blackGeneration && status == 0)
@@ -234,10 +224,6 @@ void LinkProfileInfo::copySourceBlackGeneration(KcLinkProfileParamsRef params) c
         KcBlackGenerationRelease(blackGeneration);
     }
     KcProfileParamsRelease(printerParams);
-    int closeStatus = 0;
-    if (stream)
-        KcCxf3CloseStream(stream, &closeStatus);
-    KcUniStringRelease(buffer);
 }
 
 void LinkProfileInfo::settingsToMap(QMap<QString, QString>& map) const

@@ -9,6 +9,8 @@
 #include "FograPatches.h"
 #include "KeepStandard.h"
 #include "PrinterProfileBuilds.h"
+#include "ProfileWithCxf.h"
+#include "RefusalLog.h"
 #include "TemporaryHome.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "profiling/creation/CreateProfileThread.h"
@@ -27,6 +29,8 @@
 #include "records/profiles/ProfileSettingsInfo.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
+
+#include "KcDisplayParams.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -216,9 +220,13 @@ private slots:
         QTest::addColumn<bool>("heavySource");
         QTest::addColumn<bool>("sourceCarriesSettings");
         QTest::addColumn<bool>("heavyCaller");
-        QTest::newRow("the source's black over the caller's") << true << true << false;
-        QTest::newRow("the source's default over the caller's black") << false << true << true;
-        QTest::newRow("the caller's black where the source carries none") << false << false << true;
+        QTest::addColumn<bool>("sourceHoldsDisplayParameters");
+        QTest::newRow("the source's black over the caller's") << true << true << false << false;
+        QTest::newRow("the source's default over the caller's black") << false << true << true << false;
+        QTest::newRow("the caller's black where the source carries none") << false << false << true << false;
+        // Display parameters have no black: none of the printer calls is made on them.
+        QTest::newRow("the caller's black where the source holds display parameters")
+            << true << true << false << true;
     }
 
     // Optimizing with a few new measurements keeps the separation the profile was made with, which its
@@ -228,7 +236,9 @@ private slots:
         QFETCH(bool, heavySource);
         QFETCH(bool, sourceCarriesSettings);
         QFETCH(bool, heavyCaller);
-        const bool heavyExpected = sourceCarriesSettings ? heavySource : heavyCaller;
+        QFETCH(bool, sourceHoldsDisplayParameters);
+        const bool heavyExpected =
+            sourceCarriesSettings && !sourceHoldsDisplayParameters ? heavySource : heavyCaller;
         const KcCT::PatchList_t all = fograPatches();
         m_chart.setCorePatches(all);
         if (heavyExpected)
@@ -243,6 +253,8 @@ private slots:
         m_settings.setEnableCxfData(sourceCarriesSettings);
         const QString source = build("source.icc");
         QVERIFY(!expected.isEmpty() && !source.isEmpty());
+        if (sourceHoldsDisplayParameters)
+            QVERIFY(profilewithcxf::embed(source, displayParametersCxf()));
         KcCT::PatchList_t fresh;
         for (int i = 0; i < all.size(); i += 40)
             fresh.append(all.at(i));
@@ -252,10 +264,12 @@ private slots:
             setHeavyBlack(caller);
         const QString optimized = m_home.filePath(QStringLiteral("optimized.icc"));
         int status = -1;
+        const RefusalLog refusals;
         QVERIFY(QuarzelSDKWrapper::instance()->optimizePrinterProfile(
             optimized, source, caller, m_chart, fresh, nullptr, kM2,
             int(eWorkflowType::PrinterProfileOptimization), &status));
         QCOMPARE(status, 0);
+        QVERIFY2(refusals.lines().isEmpty(), qPrintable(refusals.lines().join(QLatin1Char('\n'))));
         ColorimetricTables wanted(expected);
         ColorimetricTables from(source);
         ColorimetricTables after(optimized);
@@ -283,6 +297,18 @@ private:
         settings.setBlackCoordinates(QuarzelSDKWrapper::instance()->blackCurvePresetPoints(95, 10, 7));
         settings.setBlackWidth(80);
         settings.setInkLimit(280);
+    }
+
+    // CxF text of display parameters alone, as a display profile carries.
+    static QString displayParametersCxf()
+    {
+        int status = 0;
+        KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
+        KcProfileDisplayParamsSetGamma(params, 2.2, &status);
+        const QString text =
+            status == 0 ? CxfWrapper::instance()->marshalProfileParamsToCxf(params) : QString();
+        KcProfileDisplayParamsRelease(params);
+        return text;
     }
 
     QString build(const char* name)
