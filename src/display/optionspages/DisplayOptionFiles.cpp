@@ -26,6 +26,15 @@ bool readBack(DisplayProfileOptionsInfo& options, KcProfileParamsRef params, int
     return read;
 }
 
+// The failure's own line, then the system's reason (a full disk, a refused folder) as an entry of
+// its own, so that the line reads the same whatever the reason.
+void logSaveFailure(const QString& line, const QString& reason)
+{
+    displayLog()->error(TINTORRA_LOG_LOCATION, line);
+    displayLog()->error(TINTORRA_LOG_LOCATION,
+                        QStringLiteral("Reason the file was not saved: %1").arg(reason));
+}
+
 } // namespace
 
 Logger* displayLog()
@@ -42,10 +51,15 @@ bool save(DisplayProfileOptionsInfo& options, const QString& path, const QString
         displayLog()->error(TINTORRA_LOG_LOCATION, emptyLine.arg(path));
         return false;
     }
-    if (!os::CheckedFileWriter::writeFile(path, text.toUtf8())) {
-        displayLog()->error(
-            TINTORRA_LOG_LOCATION,
-            QStringLiteral("Could not save file, error opening file. filename: %1").arg(path));
+    os::CheckedFileWriter writer(path);
+    if (!writer.open()) {
+        logSaveFailure(QStringLiteral("Could not save file, error opening file. filename: %1").arg(path),
+                       writer.errorString());
+        return false;
+    }
+    if (!writer.write(text.toUtf8()) || !writer.commit()) {
+        logSaveFailure(QStringLiteral("Could not save file, error writing file. filename: %1").arg(path),
+                       writer.errorString());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "records/display/options/DisplayOptionTables.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "support/OutOfRoom.h"
 #include "support/TemporaryHome.h"
 
 #include "assets/ProfilesDirectory.h"
@@ -26,6 +27,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 class SwitchedEdition : public Customization
@@ -42,6 +45,9 @@ QSettings productStore()
     return QSettings(Customization::instance()->organizationName(),
                      Customization::instance()->applicationName());
 }
+
+// The row of a save below a plain file, beside the rows of a save short of room.
+constexpr int kRefusedFolder = -1;
 
 QString displayLogText()
 {
@@ -216,6 +222,52 @@ private slots:
         QCOMPARE(m_options.profileType(), 0);
         QVERIFY(!model.loadProfileSettings(path + QStringLiteral(".missing")));
         QCOMPARE(animate.count(), 1);
+    }
+
+    void profileSettingsSaveSaysWhy_data()
+    {
+        // The file is smaller than a page of a small disk, so only a limit on the file's size cuts it short.
+        QTest::addColumn<int>("kind");
+        QTest::newRow("file size limit") << int(support::OutOfRoom::FileSizeLimit);
+        QTest::newRow("folder that cannot be made") << kRefusedFolder;
+    }
+
+    // A save that fails logs, besides the line of the step that failed, the system's reason.
+    void profileSettingsSaveSaysWhy()
+    {
+        QFETCH(int, kind);
+        DisplayProfileSettingsModel model(&m_options);
+        const QDir home(m_home.path());
+        QString path;
+        QString reason;
+        QString line;
+        std::unique_ptr<support::OutOfRoom> room;
+        if (kind == kRefusedFolder) {
+            const QString blocker = home.filePath(QStringLiteral("refusing"));
+            QVERIFY(os::CheckedFileWriter::writeFile(blocker, QByteArrayLiteral("x")));
+            path = blocker + QStringLiteral("/settings.dpsf");
+            QVERIFY(!os::CheckedFileWriter::writeFile(path, QByteArrayLiteral("x"), &reason));
+            line = QStringLiteral("Could not save file, error opening file. filename: %1");
+        } else {
+            const QString whole = home.filePath(QStringLiteral("whole.dpsf"));
+            QVERIFY(model.saveProfileSettings(whole));
+            room = std::make_unique<support::OutOfRoom>(support::OutOfRoom::Kind(kind), 0,
+                                                        QFileInfo(whole).size());
+            if (!room->unavailable().isEmpty())
+                QSKIP(qPrintable(room->unavailable()));
+            path = room->filePath(QStringLiteral("settings.dpsf"));
+            reason = room->reason();
+            line = QStringLiteral("Could not save file, error writing file. filename: %1");
+            room->impose();
+        }
+        const QString before = displayLogText();
+        const bool saved = model.saveProfileSettings(path);
+        if (room)
+            room->lift();
+        QVERIFY(!saved);
+        const QString logged = displayLogText().mid(before.size());
+        QVERIFY2(logged.contains(line.arg(path)), qPrintable(logged));
+        QVERIFY2(!reason.isEmpty() && logged.contains(reason), qPrintable(logged));
     }
 
     // A settings step that cannot be saved or read tells the display log why, and leaves the record as
