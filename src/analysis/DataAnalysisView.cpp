@@ -397,60 +397,75 @@ bool DataAnalysisView::loadIntoModel(const QString& fileName, DataSetType set)
     return false;
 }
 
+struct DataAnalysisView::KeptSetB
+{
+    DataAnalysisModel::KeptDataSet set;
+    bool accepted = false;
+};
+
 void DataAnalysisView::loadDataSet(const QString& fileName, DataSetType set)
 {
+    if (!QFileInfo::exists(fileName)) {
+        critical(this, tr("Could not open file: \n\n%1").arg(fileName));
+        return;
+    }
+    // Set A's own file never replaces the set B shown.
+    if (set == kDataSetB && fileName == m_model->getDataSetAName()) {
+        refuseSameFiles();
+        emit sgUpdateMetaInfoB(QString::number(m_model->getDataSetB().size()));
+        return;
+    }
+    if (set == kDataSetA)
+        resetForNewSetA();
+    // A set B refused, or a file that fails to load, leaves the set before it in place.
+    const KeptSetB keptB{m_model->keepDataSet(kDataSetB), m_acceptedB};
     try {
-        if (!QFileInfo::exists(fileName)) {
-            critical(this, tr("Could not open file: \n\n%1").arg(fileName));
-            return;
-        }
-        // Set A's own file never replaces the set B shown.
-        if (set == kDataSetB && fileName == m_model->getDataSetAName()) {
-            refuseSameFiles();
-            emit sgUpdateMetaInfoB(QString::number(m_model->getDataSetB().size()));
-            return;
-        }
-        if (set == kDataSetA)
-            resetForNewSetA();
-        // A refused set B leaves the set before it in place.
-        const DataAnalysisModel::KeptDataSet keptB = m_model->keepDataSet(kDataSetB);
-        const bool acceptedB = m_acceptedB;
         offerCopyToAssets(fileName);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        if (!loadIntoModel(fileName, set))
+        if (!loadIntoModel(fileName, set) || !adoptLoadedSet(fileName, set)) {
+            restoreSetB(keptB);
             return;
-        const QString name = QFileInfo(fileName).fileName();
-        if (set == kDataSetA) {
-            m_model->setDataSetAName(fileName);
-            m_form->_datasetALabel->setText(name);
-            m_acceptedA = true;
-        } else {
-            m_model->setDataSetBName(fileName);
-            if (!acceptDataSets()) {
-                m_model->restoreDataSet(kDataSetB, keptB);
-                m_acceptedB = acceptedB;
-                QGuiApplication::restoreOverrideCursor();
-                emit sgUpdateMetaInfoB(QString::number(keptB.patches.size()));
-                return;
-            }
-            m_form->_datasetBLabel->setText(name);
-            m_acceptedB = true;
-            emit sgWorkflowStepSetGreen(eWorkflowStep::DataSetB, true);
         }
         emit sgWorkflowStepSetGreen(eWorkflowStep::DataSetA, true);
         onClearResults();
         updateButtons();
         QGuiApplication::restoreOverrideCursor();
     } catch (const Exception&) {
-        QGuiApplication::restoreOverrideCursor();
+        restoreSetB(keptB);
         analysisLog()->error(TINTORRA_LOG_LOCATION,
                              QStringLiteral("CMD caught exception; command canceled."));
     } catch (...) {
         // Nothing a loader throws may escape the drop into the event loop.
-        QGuiApplication::restoreOverrideCursor();
+        restoreSetB(keptB);
         analysisLog()->error(TINTORRA_LOG_LOCATION,
                              QStringLiteral("CMD caught unexpected exception; command canceled."));
     }
+}
+
+bool DataAnalysisView::adoptLoadedSet(const QString& fileName, DataSetType set)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    if (set == kDataSetA) {
+        m_model->setDataSetAName(fileName);
+        m_form->_datasetALabel->setText(name);
+        m_acceptedA = true;
+        return true;
+    }
+    m_model->setDataSetBName(fileName);
+    if (!acceptDataSets())
+        return false;
+    m_form->_datasetBLabel->setText(name);
+    m_acceptedB = true;
+    emit sgWorkflowStepSetGreen(eWorkflowStep::DataSetB, true);
+    return true;
+}
+
+void DataAnalysisView::restoreSetB(const KeptSetB& kept)
+{
+    m_model->restoreDataSet(kDataSetB, kept.set);
+    m_acceptedB = kept.accepted;
+    QGuiApplication::restoreOverrideCursor();
+    emit sgUpdateMetaInfoB(QString::number(kept.set.patches.size()));
 }
 
 void DataAnalysisView::offerCopyToAssets(const QString& fileName)
@@ -503,8 +518,6 @@ bool DataAnalysisView::acceptDataSets()
     };
     PatchList_t& a = m_model->getDataSetA();
     PatchList_t& b = m_model->getDataSetB();
-    if (nameA == nameB)
-        return refuseSameFiles();
     if (!dataFile(nameA))
         return refuse(
             tr("Cannot accept data set A\n%1\n must be a measurement file or a profile").arg(fileA));

@@ -138,7 +138,11 @@ private:
 
     void fillDeltaETypeBox();
     void selectDeltaEItem();
+    struct KeptSetB;
+
     void loadDataSet(const QString& fileName, DataSetType set);
+    bool adoptLoadedSet(const QString& fileName, DataSetType set);
+    void restoreSetB(const KeptSetB& kept);
     bool loadIntoModel(const QString& fileName, DataSetType set);
     void resetForNewSetA();
     void offerCopyToAssets(const QString& fileName);

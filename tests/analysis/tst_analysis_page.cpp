@@ -143,6 +143,8 @@ void TestAnalysisPage::initTestCase()
     writeChart(path("rgb.mxf"), 3, 0.05, true);
     writeChart(path("a.cmxf"), 3, 0.0, false, true);
     writeChart(path("four.cmxf"), 4, 0.05, false, true);
+    QFile broken(path("broken.txt"));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a measurement file\n") > 0);
 }
 
 void TestAnalysisPage::init()
@@ -230,6 +232,8 @@ void TestAnalysisPage::refusedSetBLeavesTheSetBefore_data()
     QTest::newRow("set A's file again as the first set B") << QString() << "a.mxf";
     QTest::newRow("another colour space over a set B") << "b.mxf"
                                                        << "rgb.mxf";
+    QTest::newRow("a file that fails to load over a set B") << "b.mxf"
+                                                            << "broken.txt";
 }
 
 // A file refused as data set B: the pages go on showing the set B they had before it, or none.
