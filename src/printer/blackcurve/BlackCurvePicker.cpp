@@ -15,6 +15,8 @@
 BlackCurvePicker::BlackCurvePicker(BlackCurvePlot* plot)
     : QObject(plot), m_plot(plot), m_highlight(new QwtPlotMarker)
 {
+    // Spies and queued connections take the changes of a drag step as they are.
+    qRegisterMetaType<QList<BlackCurveRules::PointChange>>();
     m_highlight->setSymbol(
         new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::transparent), QPen(Qt::red, 1), QSize(12, 12)));
     m_highlight->setYAxis(QwtPlot::yRight);
@@ -153,8 +155,7 @@ void BlackCurvePicker::dragPoint(const QPoint& position)
     const BlackCurveRules::PointChange& dragged = outcome.changes.constLast();
     if (dragged.l == current.x() && dragged.k == current.y())
         return;
-    for (const BlackCurveRules::PointChange& change : outcome.changes)
-        emit sgPointChanged(change.index, change.l, change.k);
+    emit sgPointsChanged(outcome.changes);
     highlightSelection(true);
 }
 

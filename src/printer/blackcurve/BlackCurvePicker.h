@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printer/blackcurve/BlackCurveRules.h"
+
 #include <QObject>
 
 class BlackCurvePlot;
@@ -26,7 +28,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
-    void sgPointChanged(int index, int l, int k);
+    // One step of a drag: the points it pushed, then the dragged one.
+    void sgPointsChanged(const QList<BlackCurveRules::PointChange>& changes);
     void sgAddPoint(int l, int k);
     void sgSwitch2CustomMode();
     void sgRemovePoint(int index);

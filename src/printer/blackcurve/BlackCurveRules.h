@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QPointF>
 #include <QVector>
 
@@ -47,6 +48,12 @@ struct PointChange
         return index == other.index && l == other.l && k == other.k;
     }
 };
+
+} // namespace BlackCurveRules
+
+Q_DECLARE_METATYPE(BlackCurveRules::PointChange)
+
+namespace BlackCurveRules {
 
 struct DragOutcome
 {

@@ -200,10 +200,11 @@ BlackCoordinates PrinterProfileSettingsModel::shownOrStartingCurve() const
         int(m_profileSettings->getMaxBlack()), m_profileSettings->getBlackStart(), kStartingPreset);
 }
 
+// The caller works the curve out once, when its whole change is made.
 void PrinterProfileSettingsModel::makeBlackCurveCustom()
 {
     if (m_profileSettings->getBlackCurveType() != kCustomCurve)
-        setBlackCurveType(kCustomCurve);
+        switchBlackCurveType(kCustomCurve);
     else if (m_customCurvePoints.size() < kMinimumCurvePoints)
         m_customCurvePoints = shownOrStartingCurve();
 }
@@ -250,9 +251,27 @@ QVector<QPointF> PrinterProfileSettingsModel::shownControlPoints() const
 // the preset curves follow too; an inner point makes the curve the user's.
 void PrinterProfileSettingsModel::setCurvePoint(int index, int k, int l)
 {
+    setCurvePoints({{index, l, k}});
+}
+
+// One step of a drag moves the dragged point and the points it pushes: the
+// curve is worked out and the settings announced once for all of them.
+void PrinterProfileSettingsModel::setCurvePoints(const QList<BlackCurveRules::PointChange>& changes)
+{
+    bool moved = false;
+    for (const BlackCurveRules::PointChange& change : changes)
+        moved = moveCurvePoint(change.index, change.k, change.l) || moved;
+    if (!moved)
+        return;
+    afterBlackCurveChange();
+    emit sgProfileSettingsUpdated(*m_profileSettings);
+}
+
+bool PrinterProfileSettingsModel::moveCurvePoint(int index, int k, int l)
+{
     const int count = m_profileSettings->getBlackCoordinates().size();
     if (index <= 0 || index >= count)
-        return;
+        return false;
     if (index == 1) {
         m_profileSettings->setBlackStart(l);
     } else if (index == count - 1) {
@@ -261,8 +280,7 @@ void PrinterProfileSettingsModel::setCurvePoint(int index, int k, int l)
         makeBlackCurveCustom();
         m_customCurvePoints[index] = {double(k), double(l)};
     }
-    afterBlackCurveChange();
-    emit sgProfileSettingsUpdated(*m_profileSettings);
+    return true;
 }
 
 void PrinterProfileSettingsModel::addCurvePoint(int k, int l)
@@ -330,12 +348,17 @@ void PrinterProfileSettingsModel::afterBlackCurveChange()
 // The user's curve starts as the one shown; a preset chosen again replaces it.
 void PrinterProfileSettingsModel::setBlackCurveType(int type)
 {
+    switchBlackCurveType(type);
+    afterBlackCurveChange();
+}
+
+void PrinterProfileSettingsModel::switchBlackCurveType(int type)
+{
     if (type == kCustomCurve && m_profileSettings->getBlackCurveType() != kCustomCurve)
         m_customCurvePoints = shownOrStartingCurve();
     else if (type != kCustomCurve)
         m_customCurvePoints.clear();
     m_profileSettings->setBlackCurveType(type);
-    afterBlackCurveChange();
 }
 
 void PrinterProfileSettingsModel::setMaxBlack(double value)

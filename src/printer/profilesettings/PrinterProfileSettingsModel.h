@@ -65,6 +65,7 @@ public:
     // Edits of the black curve's control points as the record shows them
     // (index 1 the black start, the last the maximum black).
     void setCurvePoint(int index, int k, int l);
+    void setCurvePoints(const QList<BlackCurveRules::PointChange>& changes);
     void addCurvePoint(int k, int l);
     void removeCurvePoint(int index);
 
@@ -156,6 +157,8 @@ private:
     BlackCoordinates shownOrStartingCurve() const;
     QVector<QPointF> shownControlPoints() const;
     void makeBlackCurveCustom();
+    void switchBlackCurveType(int type);
+    bool moveCurvePoint(int index, int k, int l);
     void afterBlackCurveChange();
 
     TestChartInfo* m_testChartInfo;

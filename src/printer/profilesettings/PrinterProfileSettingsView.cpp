@@ -137,8 +137,8 @@ void PrinterProfileSettingsView::connectModel()
 // model answers each change with the curve the plot then holds, and names the point an add selects.
 void PrinterProfileSettingsView::connectCurveEditor()
 {
-    connect(m_curvePicker, &BlackCurvePicker::sgPointChanged, this,
-            &PrinterProfileSettingsView::onPointChanged);
+    connect(m_curvePicker, &BlackCurvePicker::sgPointsChanged, this,
+            &PrinterProfileSettingsView::onPointsChanged);
     connect(m_curvePicker, &BlackCurvePicker::sgAddPoint, this, &PrinterProfileSettingsView::onAddPoint);
     connect(m_curvePicker, &BlackCurvePicker::sgSwitch2CustomMode, this,
             &PrinterProfileSettingsView::onSwitch2CustomMode);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/Patch.h"
+#include "printer/blackcurve/BlackCurveRules.h"
 #include "records/charts/PlusNColor.h"
 #include "records/profiles/BlackCoordinate.h"
 #include "workflow/WorkflowTypes.h"
@@ -127,7 +128,7 @@ public slots:
     void onSwitch2CustomMode();
     void onAddPoint(int newXvalue, int newYvalue);
     void onRemovePoint(int index);
-    void onPointChanged(int index, int newXvalue, int newYvalue);
+    void onPointsChanged(const QList<BlackCurveRules::PointChange>& changes);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

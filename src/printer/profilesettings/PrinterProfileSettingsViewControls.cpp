@@ -619,8 +619,8 @@ void PrinterProfileSettingsView::onRemovePoint(int index)
         m_curvePicker->onSelectKLPoint(-1);
 }
 
-void PrinterProfileSettingsView::onPointChanged(int index, int newXvalue, int newYvalue)
+void PrinterProfileSettingsView::onPointsChanged(const QList<BlackCurveRules::PointChange>& changes)
 {
     if (editsBlackCurve())
-        m_model->setCurvePoint(index, newYvalue, newXvalue);
+        m_model->setCurvePoints(changes);
 }

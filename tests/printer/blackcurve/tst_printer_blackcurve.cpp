@@ -14,8 +14,6 @@
 
 using namespace BlackCurveRules;
 
-Q_DECLARE_METATYPE(BlackCurveRules::PointChange)
-
 namespace {
 
 QVector<QPointF> curve(std::initializer_list<QPointF> points)
@@ -210,7 +208,7 @@ private slots:
         plot.pointCurve()->setSamples(points);
         plot.replot();
         QSignalSpy custom(picker, &BlackCurvePicker::sgSwitch2CustomMode);
-        QSignalSpy changed(picker, &BlackCurvePicker::sgPointChanged);
+        QSignalSpy changed(picker, &BlackCurvePicker::sgPointsChanged);
         QSignalSpy removed(&plot, &BlackCurvePlot::sgRemovePoint);
         const QPoint onPoint(int(plot.transform(QwtPlot::xBottom, 50)),
                              int(plot.transform(QwtPlot::yRight, 30)));
@@ -220,8 +218,10 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, onPoint + QPoint(0, 20), Qt::LeftButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(plot.canvas(), &move);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.last().at(0).toInt(), 2);
-        QVERIFY(changed.last().at(2).toInt() < 30);
+        const auto changes = changed.last().at(0).value<QList<BlackCurveRules::PointChange>>();
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(changes.last().index, 2);
+        QVERIFY(changes.last().k < 30);
         QTest::keyClick(&plot, Qt::Key_Delete);
         QCOMPARE(removed.last().at(0).toInt(), 2);
 

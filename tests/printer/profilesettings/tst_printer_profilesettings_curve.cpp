@@ -142,6 +142,44 @@ private slots:
         }
     }
 
+    void eachDragStepUpdatesTheSettingsOnce_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("step");
+        QTest::addColumn<bool>("pushes");
+        QTest::newRow("a new point, a little up") << QPoint(55, 30) << QPoint(0, -10) << false;
+        QTest::newRow("a new point, up past its neighbours") << QPoint(55, 30) << QPoint(0, -200) << true;
+        QTest::newRow("a new point, down past its neighbours") << QPoint(55, 30) << QPoint(0, 200) << true;
+    }
+
+    // A press adds a point, a move drags it: each is one change of the settings, the curve worked
+    // out once and the settings announced once, however many points the step pushes along.
+    void eachDragStepUpdatesTheSettingsOnce()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, step);
+        QFETCH(bool, pushes);
+        QSignalSpy updates(m_model, &PrinterProfileSettingsModel::sgProfileSettingsUpdated);
+        QSignalSpy curves(m_model, &PrinterProfileSettingsModel::sgUpdateCurve);
+        const QPoint at = m_mouse->canvasPoint(press.x(), press.y());
+        QTest::mousePress(m_mouse->canvas(), Qt::LeftButton, {}, at);
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(curves.count(), 1);
+        const BlackCoordinates before = m_settings->getBlackCoordinates();
+        const int index = m_page->curvePicker()->selectedPoint();
+        m_mouse->moveTo(at + step);
+        QCOMPARE(updates.count(), 2);
+        QCOMPARE(curves.count(), 2);
+        const BlackCoordinates after = m_settings->getBlackCoordinates();
+        QCOMPARE(after.size(), before.size());
+        int moved = 0;
+        for (int i = 0; i < after.size(); ++i)
+            moved += !(after[i] == before[i]) && i != index ? 1 : 0;
+        QCOMPARE(moved > 0, pushes);
+        QTest::mouseRelease(m_mouse->canvas(), Qt::LeftButton, {}, at + step);
+        verifyDrawnCurveRisesAsTheEngineHasIt();
+    }
+
     void takingTheAddedPointOutRestoresThePreset_data()
     {
         QTest::addColumn<QString>("how");

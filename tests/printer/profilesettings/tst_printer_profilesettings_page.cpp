@@ -534,14 +534,14 @@ private slots:
         m_page->onSwitch2CustomMode();
         QCOMPARE(m_settings->getBlackCurveType(), 8);
         // The black start keeps K 0 and moves its slider with it; an inner point takes what it is given.
-        m_page->onPointChanged(1, 40, 30);
+        m_page->onPointsChanged({{1, 40, 30}});
         QCOMPARE(m_model->customCurvePoints()[1], (BlackCoordinate{0.0, 40.0}));
         QCOMPARE(m_settings->getBlackStart(), 40);
         QCOMPARE(m_form->_blackStartHueLikenessGss->value(), 40.0f);
-        m_page->onPointChanged(2, 45, 20);
+        m_page->onPointsChanged({{2, 45, 20}});
         QCOMPARE(m_model->customCurvePoints()[2], (BlackCoordinate{20.0, 45.0}));
         const BlackCoordinates before = m_model->customCurvePoints();
-        m_page->onPointChanged(0, 10, 10);
+        m_page->onPointsChanged({{0, 10, 10}});
         QCOMPARE(m_model->customCurvePoints(), before);
         const int count = m_model->customCurvePoints().size();
         m_page->onRemovePoint(1);
