@@ -166,10 +166,10 @@ bool LinkProfileChoiceView::takeProfile(QComboBox* box, const QString& path, boo
 
 void LinkProfileChoiceView::refuseProfile(const QString& path, const QString& why)
 {
-    NativeMessageBox::showNativeWarning(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                                        tr("\"%1\" cannot be taken here.").arg(QFileInfo(path).fileName()) +
-                                            QStringLiteral("\n\n") + why,
-                                        QMessageBox::Ok, QMessageBox::Ok);
+    NativeMessageBox::showNativeWarning(
+        NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
+        tr("\"%1\" cannot be taken here.").arg(QFileInfo(path).fileName()) + QStringLiteral("\n\n") + why,
+        QMessageBox::Ok, QMessageBox::Ok);
 }
 
 // The link takes its default name from the two profiles; a profile linked to itself is refused, and the

@@ -2,6 +2,8 @@
 
 #include "os/NativeMessageBox.h"
 
+#include <QApplication>
+
 NativeMessageBox::NativeMessageBox(eKind kind, const QString& title, const QString& text,
                                    QMessageBox::StandardButtons buttons, QWidget* parent)
     : m_kind(kind), m_title(title), m_text(text), m_buttons(buttons), m_parent(parent)
@@ -76,4 +78,9 @@ int NativeMessageBox::showNativeMessage(QWidget* parent, const QString& title, c
                                         QMessageBox::StandardButtons buttons)
 {
     return ask(QMessageBox::Information, parent, title, text, buttons, QMessageBox::NoButton);
+}
+
+QWidget* NativeMessageBox::parentFor(const QWidget* page)
+{
+    return page && page->isVisible() ? page->window() : QApplication::activeWindow();
 }

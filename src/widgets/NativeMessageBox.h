@@ -42,6 +42,9 @@ public:
                                   QMessageBox::StandardButtons buttons);
     static int showNativeMessage(QWidget* parent, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons);
+    // The parent of a page's boxes: the window that shows the page, whichever window the user touched
+    // last (the instruments' panel beside it, say); a page not shown leaves them to the active window.
+    static QWidget* parentFor(const QWidget* page);
 
 private:
     eKind m_kind;

@@ -918,6 +918,12 @@ void TestPrinterDeviceLink::droppedProfileIsTakenOrRefused()
     LinkProfileChoiceView page(&model, choice, step);
     QSignalSpy steps(&page, &LinkProfileChoiceView::sgWorkflowStepSetGreen);
     page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // The box lies over the page's window also when another window was the one touched last.
+    QWidget panel;
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    QTRY_COMPARE(QApplication::activeWindow(), &panel);
     os::RecordingMessageBoxAnswerer answers;
     if (onSource)
         page.onSourceProfileDropped(path);
@@ -936,6 +942,7 @@ void TestPrinterDeviceLink::droppedProfileIsTakenOrRefused()
     } else {
         QVERIFY2(answers.requests().first().text.contains(QFileInfo(path).fileName()),
                  qPrintable(answers.requests().first().text));
+        QCOMPARE(answers.requests().first().parent, &page);
     }
     WorkflowModel::setWorkflowType(eWorkflowType::Unknown, ColorSpaceNone);
 }

@@ -132,7 +132,7 @@ void ReferenceQASettingsView::updateReferenceList(bool warnWhenEmpty)
     if (files.isEmpty()) {
         // The guard stays set until a refill finds files: an empty list has nothing to choose.
         if (warnWhenEmpty)
-            NativeMessageBox::showNativeWarning(boxParent(), caption(),
+            NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this), caption(),
                                                 tr("No Reference measurements available"), QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;
@@ -247,18 +247,12 @@ void ReferenceQASettingsView::selectListEntry(const QString& fileName)
         combo->setCurrentIndex(index);
 }
 
-// The page's boxes lie over the window that shows the page, whichever window the user touched last
-// (the instruments' panel beside it, say).
-QWidget* ReferenceQASettingsView::boxParent() const
-{
-    return isVisible() ? window() : QApplication::activeWindow();
-}
-
 void ReferenceQASettingsView::showErrorAndReset(const QString& message)
 {
     if (g_cursor)
         g_cursor->release();
-    NativeMessageBox::showNativeWarning(boxParent(), caption(), message, QMessageBox::Ok, QMessageBox::Ok);
+    NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this), caption(), message,
+                                        QMessageBox::Ok, QMessageBox::Ok);
     onResetReferenceChart();
 }
 
@@ -277,7 +271,8 @@ void ReferenceQASettingsView::onImportButtonPressed(eWorkflowStep step)
     const QString target = referenceFolder() + QFileInfo(chosen).fileName();
     if (QFileInfo::exists(target)) {
         const int answer = NativeMessageBox::showNativeQuestion(
-            boxParent(), caption(), tr("<%1> already exists.\nOverwite?").arg(QFileInfo(chosen).fileName()),
+            NativeMessageBox::parentFor(this), caption(),
+            tr("<%1> already exists.\nOverwite?").arg(QFileInfo(chosen).fileName()),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;

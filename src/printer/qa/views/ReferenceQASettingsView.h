@@ -64,7 +64,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* boxParent() const;
     // Refills the reference list; only a refill the user caused warns about an empty folder.
     void updateReferenceList(bool warnWhenEmpty);
     bool loadReference(const QString& path);
