@@ -110,19 +110,19 @@ QMap<QString, QFileInfo> LinkProfileSettingsModel::filtered(const QMap<QString, 
     return result;
 }
 
+// The lists offer what a chosen or dropped profile would be taken as: the same rules decide both.
 QMap<QString, QFileInfo> LinkProfileSettingsModel::sourceProfileCandidates(int* unfit)
 {
     otherProfiles_ = WorkspaceUtilities::collectProfiles({kCmykPrinterKind, kRgbPrinterKind, kDisplayKind},
                                                          false, tr("None"));
-    QMap<QString, QFileInfo> sources = filtered(otherProfiles_, false);
+    QMap<QString, QFileInfo> sources;
     int leftOut = 0;
-    for (auto it = sources.begin(); it != sources.end();) {
-        if (LinkProfileWrapper::instance()->canBeSource(it->absoluteFilePath())) {
-            ++it;
-        } else {
-            it = sources.erase(it);
+    for (auto it = otherProfiles_.constBegin(); it != otherProfiles_.constEnd(); ++it) {
+        const QString path = it->absoluteFilePath();
+        if (fitsAsSource(path))
+            sources.insert(it.key(), it.value());
+        else if (hasSourceKind(path))
             ++leftOut;
-        }
     }
     if (unfit)
         *unfit = leftOut;
@@ -131,22 +131,14 @@ QMap<QString, QFileInfo> LinkProfileSettingsModel::sourceProfileCandidates(int* 
 
 QMap<QString, QFileInfo> LinkProfileSettingsModel::destinationProfileCandidates(int deviceColorSpace)
 {
+    QMap<QString, QFileInfo> profiles = WorkspaceUtilities::collectProfiles(
+        {kCmykPrinterKind, kRgbPrinterKind, kDisplayKind}, false, tr("None"));
+    // The program's own CMYK printer profile serves through its forward table.
+    WorkspaceUtilities::addReferenceCmykProfile(profiles);
     QMap<QString, QFileInfo> destinations;
-    if (deviceColorSpace != kCmykDevice)
-        destinations = profilesOfKind(false, kRgbPrinterKind);
-    if (deviceColorSpace != kRgbDevice) {
-        const QMap<QString, QFileInfo> cmyk = profilesOfKind(false, kCmykPrinterKind);
-        for (auto it = cmyk.begin(); it != cmyk.end(); ++it)
+    for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it) {
+        if (fitsAsDestination(it->absoluteFilePath(), deviceColorSpace))
             destinations.insert(it.key(), it.value());
-        // The program's own CMYK printer profile serves through its forward table.
-        WorkspaceUtilities::addReferenceCmykProfile(destinations);
-    }
-    // The source is no destination of its own link.
-    for (auto it = destinations.begin(); it != destinations.end();) {
-        if (isSource(it->absoluteFilePath()))
-            it = destinations.erase(it);
-        else
-            ++it;
     }
     return destinations;
 }
@@ -157,12 +149,17 @@ bool LinkProfileSettingsModel::isSource(const QString& path) const
            QFileInfo(info_->sourceProfile).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
 }
 
-bool LinkProfileSettingsModel::fitsAsSource(const QString& path)
+bool LinkProfileSettingsModel::hasSourceKind(const QString& path)
 {
     QuarzelSDKWrapper* engine = QuarzelSDKWrapper::instance();
     const int kind = engine->getProfileClassAndColorSpace(path);
     return (kind == kCmykPrinterKind || kind == kRgbPrinterKind || kind == kDisplayKind) &&
-           !engine->isKestraProfile(path) && LinkProfileWrapper::instance()->canBeSource(path);
+           !engine->isKestraProfile(path);
+}
+
+bool LinkProfileSettingsModel::fitsAsSource(const QString& path)
+{
+    return hasSourceKind(path) && LinkProfileWrapper::instance()->canBeSource(path);
 }
 
 bool LinkProfileSettingsModel::fitsAsDestination(const QString& path, int deviceColorSpace)

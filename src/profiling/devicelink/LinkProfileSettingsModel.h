@@ -63,6 +63,8 @@ signals:
 private:
     bool targetIsRgb() const;
     bool isSource(const QString& path) const;
+    // A CMYK printer, RGB printer or display profile that is no client-printer profile.
+    static bool hasSourceKind(const QString& path);
     static QMap<QString, QFileInfo> filtered(const QMap<QString, QFileInfo>& profiles, bool clientPrinter);
 
     LinkProfileInfo* info_;
