@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -161,6 +162,15 @@ void HelpView::fitHeadingsToWidth()
 {
     QTextDocument* document = _textEdit->document();
     const qreal width = _textEdit->viewport()->width() - 2 * document->documentMargin();
+    // The fragments are changed once all are measured: a new format splits or merges the fragments that a
+    // walk over them would go on with.
+    struct Shrink
+    {
+        int start;
+        int end;
+        QTextCharFormat format;
+    };
+    QList<Shrink> shrinks;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat format = block.blockFormat();
         if (format.headingLevel() == 0)
@@ -181,19 +191,27 @@ void HelpView::fitHeadingsToWidth()
                 charFormat.setFontPointSize(qMax(6.0, std::floor(font.pointSizeF() * scale * 2) / 2));
             else
                 charFormat.setProperty(QTextFormat::FontPixelSize, qMax(6, int(font.pixelSize() * scale)));
-            QTextCursor cursor(document);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(charFormat);
-            m_headingsShrunk = true;
+            shrinks.append({fragment.position(), fragment.position() + fragment.length(), charFormat});
         }
+    }
+    for (const Shrink& shrink : shrinks) {
+        QTextCursor cursor(document);
+        cursor.setPosition(shrink.start);
+        cursor.setPosition(shrink.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(shrink.format);
+        m_headingsShrunk = true;
     }
 }
 
 bool HelpView::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == _textEdit->viewport() && type == QEvent::Resize && !m_topicHtml.isEmpty()) {
+    // Setting the topic again can show or hide the scroll bar, which resizes the viewport while the topic
+    // is being fitted: that resize only has the headings fitted to the width it leaves, once.
+    if (watched == _textEdit->viewport() && type == QEvent::Resize && !m_topicHtml.isEmpty() &&
+        !m_fittingTopic) {
+        const QScopedValueRollback<bool> fitting(m_fittingTopic, true);
+        const int width = _textEdit->viewport()->width();
         if (m_headingsShrunk) {
             const int scrolled = _textEdit->verticalScrollBar()->value();
             showHtml(m_topicHtml);
@@ -201,6 +219,8 @@ bool HelpView::eventFilter(QObject* watched, QEvent* event)
         } else {
             fitHeadingsToWidth();
         }
+        if (_textEdit->viewport()->width() != width)
+            fitHeadingsToWidth();
     }
     if (type == QEvent::Resize || type == QEvent::FontChange || type == QEvent::StyleChange) {
         const int index = videoButtons().indexOf(qobject_cast<QPushButton*>(watched));

@@ -48,4 +48,6 @@ private:
     // The topic as read, before any of its headings was set smaller to fit the pane.
     QString m_topicHtml;
     bool m_headingsShrunk = false;
+    // Set while a resize of the text's viewport fits the topic to it.
+    bool m_fittingTopic = false;
 };

@@ -42,6 +42,7 @@ private slots:
     void videosHeadingReadsWholeInANarrowPane();
     void headingsKeepTheirWordsWhole_data();
     void headingsKeepTheirWordsWhole();
+    void scrollBarShownWhileFittingEndsTheFit();
 
 private:
     void writeTopic(const QString& folder, const QString& topic, const QByteArray& html);
@@ -358,6 +359,32 @@ void tst_HelpView::headingsKeepTheirWordsWhole()
     QTRY_COMPARE(headingLines(), 1);
     const QTextCharFormat heading = m_view->_textEdit->document()->begin().begin().fragment().charFormat();
     QCOMPARE(!heading.hasProperty(QTextFormat::FontSizeAdjustment), smaller);
+}
+
+// Fitting the topic to a new width can show or hide the scroll bar, which narrows or widens the text
+// again: the pane fits the topic to where that leaves it, and does not set the topic again and again.
+void tst_HelpView::scrollBarShownWhileFittingEndsTheFit()
+{
+    placeInHolder(600);
+    m_view->showTopic("Settings");
+    placeInHolder(210);
+    QTRY_COMPARE(headingLines(), 1);
+    constexpr int kEnough = 20;
+    int toggles = 0;
+    QTextEdit* text = m_view->_textEdit;
+    // Each change of the text shows or hides the scroll bar, as a topic just at the pane's height does.
+    connect(text, &QTextEdit::textChanged, this, [text, &toggles] {
+        if (toggles >= kEnough)
+            return;
+        ++toggles;
+        text->setVerticalScrollBarPolicy(text->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                                             ? Qt::ScrollBarAlwaysOff
+                                             : Qt::ScrollBarAlwaysOn);
+    });
+    placeInHolder(230);
+    QVERIFY2(toggles < kEnough, qPrintable(QString::number(toggles)));
+    QTRY_COMPARE(headingLines(), 1);
+    disconnect(text, &QTextEdit::textChanged, this, nullptr);
 }
 
 QTEST_MAIN(tst_HelpView)
