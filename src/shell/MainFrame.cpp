@@ -478,6 +478,11 @@ QObject* MainFrame::wiringObject(const QString& name) const
     return m_wiringObjects.value(name);
 }
 
+QList<QObject*> MainFrame::wiringObjects(const QString& name) const
+{
+    return wiringObject(name) ? m_wiringObjects.values(name) : QList<QObject*>();
+}
+
 // The models the factories share between pages, and the printer pages' chart generator, take part in
 // the wiring, the per-kind resets and the release at Home; those whose subsystem is not in the build
 // are null and stay out.

@@ -104,6 +104,8 @@ public:
     // Named objects of the window that the signal wiring connects; a page's object has its page made
     // (hidden) when it is first asked for.
     QObject* wiringObject(const QString& name) const;
+    // Every object published under the name, the pages that publish it made first.
+    QList<QObject*> wiringObjects(const QString& name) const;
     // The wirings that failed, at construction and as pages were made, as checkedConnect reports them.
     QStringList failedWirings() const { return m_failedWirings; }
     static bool isWorkflowTypeChanging();

@@ -338,8 +338,8 @@ void MainFrame::enterWorkflowType(eWorkflowType type, TestChartColorSpace device
     m_workflowModel->emitWorkflowTypeChangedUpdateView();
     if (m_assetsModel)
         m_assetsModel->requestAssetViewRebuild();
-    const QStringList refused = WorkflowTypeResets::apply(
-        type, device, m_initialize, [this](const QString& name) { return wiringObject(name); });
+    const QStringList refused = WorkflowTypeResets::applyToEvery(
+        type, device, m_initialize, [this](const QString& name) { return wiringObjects(name); });
     for (const QString& call : refused)
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Workflow reset refused: %1").arg(call));
     adoptSelectedPrinter();

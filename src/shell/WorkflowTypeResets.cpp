@@ -152,21 +152,37 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
 namespace {
 
 QStringList applyCalls(const QList<Call>& calls, eWorkflowType type, TestChartColorSpace device,
-                       bool initialize, const WorkflowTypeResets::Lookup& lookup)
+                       bool initialize, const WorkflowTypeResets::EveryLookup& lookup)
 {
     QStringList refused;
     for (const Call& call : calls) {
-        QObject* target = lookup(QLatin1String(call.object));
-        if (target && !invoke(target, call, type, device, initialize))
-            refused << QStringLiteral("%1::%2").arg(QLatin1String(call.object), QLatin1String(call.method));
+        for (QObject* target : lookup(QLatin1String(call.object))) {
+            if (!invoke(target, call, type, device, initialize))
+                refused << QStringLiteral("%1::%2").arg(QLatin1String(call.object),
+                                                        QLatin1String(call.method));
+        }
     }
     return refused;
+}
+
+WorkflowTypeResets::EveryLookup everyOf(const WorkflowTypeResets::Lookup& lookup)
+{
+    return [lookup](const QString& name) {
+        QObject* found = lookup(name);
+        return found ? QList<QObject*>{found} : QList<QObject*>();
+    };
 }
 
 } // namespace
 
 QStringList WorkflowTypeResets::apply(eWorkflowType type, TestChartColorSpace device, bool initialize,
                                       const Lookup& lookup)
+{
+    return applyCalls(calls(type), type, device, initialize, everyOf(lookup));
+}
+
+QStringList WorkflowTypeResets::applyToEvery(eWorkflowType type, TestChartColorSpace device, bool initialize,
+                                             const EveryLookup& lookup)
 {
     return applyCalls(calls(type), type, device, initialize, lookup);
 }
@@ -194,5 +210,5 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::releaseCalls()
 
 QStringList WorkflowTypeResets::release(const Lookup& lookup)
 {
-    return applyCalls(releaseCalls(), eWorkflowType::Unknown, ColorSpaceNone, false, lookup);
+    return applyCalls(releaseCalls(), eWorkflowType::Unknown, ColorSpaceNone, false, everyOf(lookup));
 }

@@ -35,12 +35,17 @@ public:
         const char* text;
     };
     using Lookup = std::function<QObject*(const QString& name)>;
+    // Every object published under a name: the display's and the projector's steps each make their own
+    // page and models under the same names, and entering a workflow resets them all.
+    using EveryLookup = std::function<QList<QObject*>(const QString& name)>;
 
     static QList<Call> calls(eWorkflowType type);
     // Runs the kind's calls on the objects found; the calls whose object exists but refused them,
     // described.
     static QStringList apply(eWorkflowType type, TestChartColorSpace device, bool initialize,
                              const Lookup& lookup);
+    static QStringList applyToEvery(eWorkflowType type, TestChartColorSpace device, bool initialize,
+                                    const EveryLookup& lookup);
     // What a finished workflow held and no other needs, let go of on the landing page: its measurements,
     // data sets and chart. Each workflow starts from its own state, so nothing is lost.
     static QList<Call> releaseCalls();

@@ -4,6 +4,7 @@
 #include "ProgramTestRun.h"
 #include "colour/Patch.h"
 #include "display/profile/DisplayIccProfileModel.h"
+#include "display/steps/DisplayWorkflowModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "shell/MainFrame.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +38,7 @@ private slots:
     void newPatchSetClearsTheLinearizationNote();
     void changedDisplayOptionsResetTheProfilePage();
     void droppedDisplayWorkflowRefreshesTheProfilePage();
+    void openedDisplayWorkflowKeepsItsTitle();
     void openedFileNamesTheSettingsPages_data();
     void openedFileNamesTheSettingsPages();
     void pagesBlockAndFreeTheSaveButton_data();
@@ -179,6 +183,36 @@ void TestWiringInProgram::droppedDisplayWorkflowRefreshesTheProfilePage()
     model->setProfileTitle(QStringLiteral("Dropped display"));
     QVERIFY(QMetaObject::invokeMethod(files, "sgWorkflowDropped"));
     QCOMPARE(title->text(), QStringLiteral("Dropped display"));
+}
+
+// A display workflow file opened leaves the profile pages with what it brought, after the window has
+// entered the workflow the file names.
+void TestWiringInProgram::openedDisplayWorkflowKeepsItsTitle()
+{
+    auto* files = qobject_cast<DisplayWorkflowModel*>(object("DisplayWorkflowModel"));
+    auto* workflow = qobject_cast<WorkflowModel*>(object("workflowModel"));
+    QVERIFY(files);
+    QVERIFY(workflow);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Evening studio.dwxf"));
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfile, ColorSpaceRGB);
+    QVERIFY(
+        files->saveWorkflow(path, {{QStringLiteral("WorkflowType"), QStringLiteral("DisplayProfile")},
+                                   {QStringLiteral("WorkflowStep"), QStringLiteral("DisplayMeasurement")}}));
+    m_window->onHomeButtonClicked();
+    os::RecordingMessageBoxAnswerer answerer;
+    QSignalSpy loaded(workflow, &WorkflowModel::sgWorkflowLoaded);
+    workflow->onWorkflowDropped(path);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.first().first().toBool(), true);
+    const QList<QObject*> pages = m_window->wiringObjects(QStringLiteral("DisplayIccProfileView"));
+    QVERIFY(!pages.isEmpty());
+    for (QObject* page : pages) {
+        auto* title = page->findChild<QLabel*>(QStringLiteral("_titleLabel"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Evening studio"));
+    }
 }
 
 void TestWiringInProgram::openedFileNamesTheSettingsPages_data()

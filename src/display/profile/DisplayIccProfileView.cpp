@@ -63,11 +63,6 @@ DisplayIccProfileView::DisplayIccProfileView(DisplayIccProfileModel* model, QWid
     connect(model, &IccProfileModel::sgProfileCreationFinish, this,
             qOverload<bool, const QString&, int>(&DisplayIccProfileView::onProfileCreationFinish));
     connect(model, &IccProfileModel::sgProfileLoaded, this, &DisplayIccProfileView::onProfileLoaded);
-    // The window resets the model it publishes; a page of another step has its own model, which learns
-    // of the workflow entered anew here.
-    if (WorkflowModel* workflow = WorkflowModel::instance())
-        connect(workflow, &WorkflowModel::sgWorkFlowTypeChangedUpdateView, this,
-                &DisplayIccProfileView::onWorkflowEntered);
     connect(chromaticityWidget, &ChromaticityWidget::sgShoeSoleViewChanged, this,
             &DisplayIccProfileView::onDisplayChromaticityCoordinatesChanged);
     gamutPage->hide();
@@ -191,13 +186,6 @@ void DisplayIccProfileView::onProfileLoaded()
     showProfileFileName();
     profileViewStackedWidget->setCurrentWidget(optionsPage);
     chromaticityWidget->refresh();
-}
-
-void DisplayIccProfileView::onWorkflowEntered(eWorkflowType type)
-{
-    if (type == eWorkflowType::DisplayProfile || type == eWorkflowType::ProjectorProfile ||
-        type == eWorkflowType::DisplayProfileEasy || type == eWorkflowType::ProjectorProfileEasy)
-        m_displayModel->reset();
 }
 
 // Until this workflow saves its profile the page shows nothing of one saved before: neither the saved

@@ -38,8 +38,6 @@ public slots:
     void onProfileCreationFinish(bool result, const QString& lastError, int kcStatus);
     void onProfileLoaded() override;
     void onResetView() override;
-    // A display or projector workflow entered anew: the page's profile is not its own.
-    void onWorkflowEntered(eWorkflowType type);
     void on_gamutButton_clicked() override;
     void on_lutsButton_clicked() override;
     void on_baButton_clicked() override;

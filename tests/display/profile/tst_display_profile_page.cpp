@@ -554,17 +554,12 @@ void TestDisplayProfilePage::nextWorkflowShowsNoEarlierProfile_data()
     QTest::addColumn<int>("earlier");
     QTest::addColumn<int>("next");
     QTest::addColumn<QString>("earlierProfile");
-    // Whether the window's reset reaches the page's own model; else the page only learns that a
-    // workflow was entered (the page of another step, with a model of its own).
-    QTest::addColumn<bool>("resetReachesThePage");
-    QTest::newRow("display after the projector") << 2 << 1 << "Projector_202612281000" << true;
-    QTest::newRow("display after a display") << 1 << 1 << "Display 1_202612281000" << true;
-    QTest::newRow("display from the landing page after the projector")
-        << 4 << 3 << "Projector_202612281000" << true;
-    QTest::newRow("projector after the display, on the display's page")
-        << 1 << 2 << "Display 1_202612301000" << false;
+    QTest::newRow("display after the projector") << 2 << 1 << "Projector_202612281000";
+    QTest::newRow("display after a display") << 1 << 1 << "Display 1_202612281000";
+    QTest::newRow("display from the landing page after the projector") << 4 << 3 << "Projector_202612281000";
+    QTest::newRow("projector after the display, on the display's page") << 1 << 2 << "Display 1_202612301000";
     QTest::newRow("projector from the landing page after the display, on the display's page")
-        << 3 << 4 << "Display 1_202612301000" << false;
+        << 3 << 4 << "Display 1_202612301000";
 }
 
 // Users profile one device after another in one session: the page of the next workflow shows nothing
@@ -575,7 +570,6 @@ void TestDisplayProfilePage::nextWorkflowShowsNoEarlierProfile()
     QFETCH(int, earlier);
     QFETCH(int, next);
     QFETCH(QString, earlierProfile);
-    QFETCH(bool, resetReachesThePage);
     showOneScreen();
     WorkflowModel workflow(nullptr, nullptr, nullptr);
     QTemporaryDir work;
@@ -600,13 +594,13 @@ void TestDisplayProfilePage::nextWorkflowShowsNoEarlierProfile()
     QCOMPARE(title->text(), earlierProfile);
     QCOMPARE(pages->currentWidget(), view.findChild<QWidget*>(QStringLiteral("optionsPage")));
 
-    // Home, and into the next workflow as the window enters it.
+    // Home, and into the next workflow as the window enters it: it resets the profile model of every
+    // display and projector step, this page's among them.
     view.hide();
     WorkflowModel::setWorkflowType(eWorkflowType(next), TestChartColorSpace(0));
     m_options->setDefaults(next);
     workflow.emitWorkflowTypeChangedUpdateView();
-    if (resetReachesThePage)
-        QVERIFY(QMetaObject::invokeMethod(&model, "reset"));
+    QVERIFY(QMetaObject::invokeMethod(&model, "reset"));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QVERIFY2(!title->text().contains(earlierProfile), qPrintable(title->text()));
