@@ -485,6 +485,24 @@ private slots:
         QCOMPARE(model.refusal().isEmpty(), stored);
     }
 
+    // The reason a cell was refused is that cell's: a cell read after it that fails for want of readings
+    // says nothing of the earlier refusal.
+    void refusalIsOnlyTheLastCells()
+    {
+        DisplayUniformityInfo record;
+        DisplayUniformityPageModel model(&record, nullptr);
+        Cell paper;
+        QVERIFY(loadTopCentreCell(model, paper));
+        for (int level = 0; level < 3; ++level)
+            measure(paper[level], 1.0, -1);
+        QVERIFY(!model.storeCellMeasurements(paper));
+        QVERIFY(!model.refusal().isEmpty());
+        Cell unread;
+        QVERIFY(loadTopCentreCell(model, unread));
+        QVERIFY(!model.storeCellMeasurements(unread));
+        QCOMPARE(model.refusal(), QString());
+    }
+
     void gridSizeByType_data()
     {
         QTest::addColumn<int>("type");

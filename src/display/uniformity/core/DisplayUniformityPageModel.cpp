@@ -86,6 +86,7 @@ bool DisplayUniformityPageModel::loadCell(const UniformityScreenCell& screenCell
 
 bool DisplayUniformityPageModel::storeCellMeasurements(DisplayUniformityInfo::Cell& cell)
 {
+    m_refusal.clear();
     const QString missing = QStringLiteral("Data measurement data not contain any XYZ or spectral data");
     for (auto patch = cell.begin(); patch != cell.end(); ++patch) {
         KcCT::MeasuredColorValue* measurement = nullptr;
@@ -100,7 +101,6 @@ bool DisplayUniformityPageModel::storeCellMeasurements(DisplayUniformityInfo::Ce
             return false;
         measurement->setColorTemperature(kelvin);
     }
-    m_refusal.clear();
     if (!UniformityReadings::readLikeADisplay(cell)) {
         m_refusal =
             tr("The readings of this area cannot be a display's: its grey levels read alike. Make sure "
