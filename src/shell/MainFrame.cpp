@@ -158,6 +158,8 @@ MainFrame::~MainFrame()
     environment.copyToAssets = nullptr;
     environment.forwardRefusal = nullptr;
     environment.leaveQuestion = nullptr;
+    environment.patchSetEdited = nullptr;
+    environment.spotColourEdited = nullptr;
     environment.createDragIntro = nullptr;
     environment.fadeInDragIntro = nullptr;
     environment.fadeOutDragIntro = nullptr;

@@ -19,6 +19,7 @@
 #include "widgets/SlidingStackedWidget.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkFlow.h"
+#include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
 
@@ -44,6 +45,7 @@ private slots:
     void landingShowsErrorWhenUpdaterDidNotStart();
     void displayWorkflowNextBackHome();
     void wizardButtonsFollowTheStepBarAndGlow();
+    void closedWindowLeavesNoHooks();
     void deviceLinkTitlesByEdition_data();
     void deviceLinkTitlesByEdition();
     void chartMeasuringTitleByKind_data();
@@ -327,6 +329,19 @@ void TestMainFrame::colourSpaceEnablesPrinterWorkflows()
     m_window.reset();
     m_window = std::make_unique<MainFrame>(m_factory.get());
     QCOMPARE(selectorWidget<QComboBox>(m_window.get(), "cbColorSpace")->currentText(), entry);
+}
+
+// The workflow framework outlives the window: no hook it keeps may reach the window once it is gone.
+void TestMainFrame::closedWindowLeavesNoHooks()
+{
+    m_window.reset();
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    QVERIFY(!environment.patchSetEdited);
+    QVERIFY(!environment.spotColourEdited);
+    QVERIFY(!environment.forwardRefusal);
+    QVERIFY(!environment.leaveQuestion);
+    QVERIFY(!environment.profilePage);
+    m_window = std::make_unique<MainFrame>(m_factory.get());
 }
 
 void TestMainFrame::unknownWorkflowButtonChangesNothing()
