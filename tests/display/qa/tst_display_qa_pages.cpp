@@ -357,13 +357,16 @@ private slots:
             QCOMPARE(rebuilt.first().first().value<eWorkflowType>(), eWorkflowType::DisplayQA);
         QCOMPARE(record.referencePatches.size(), measured.size());
         CxfWrapper::setCalibrationQuestion(nullptr);
-        // Data set A follows the condition of the chart the file held.
+        // The reference, data set B, is read in the condition of the chart the file held; data set A
+        // stays the display's own measurement.
         TestChartInfo chart;
         int version = 0;
         std::unique_ptr<Cxf3MeasurementFile> file(openMeasurementFile(dropped, version));
         QVERIFY(file && file->load(chart, int(eWorkflowType::DisplayQA)));
         QVERIFY(chart.selectedMeasurementCondition() != int(KcCT::kIlluminationUnknown));
-        QVERIFY(conditions.contains(qMakePair(1, chart.selectedMeasurementCondition())));
+        QVERIFY(conditions.contains(qMakePair(2, chart.selectedMeasurementCondition())));
+        for (const auto& condition : conditions)
+            QVERIFY2(condition.first != 1, qPrintable(QString::number(condition.second)));
     }
 
     void droppedFilesOutsideAQAAreIgnored()

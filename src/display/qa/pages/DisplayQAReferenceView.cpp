@@ -35,8 +35,6 @@ constexpr int kSpectral = 12;
 constexpr int kM2 = 2;
 constexpr int kCustomType = 3;
 constexpr int kReferenceDataSet = 2;
-// A custom reference read from a measurement file sets the condition of data set A.
-constexpr int kCustomDataSet = 1;
 
 bool inQAWorkflow()
 {
@@ -353,8 +351,9 @@ void DisplayQAReferenceView::onMeasurementDropped(const QString& path)
         emit sgRebuildAssetView(WorkflowModel::workflowType());
     if (!m_customModel->loadMeasurementFile(path))
         return;
-    if (m_customModel->loadedCondition() != KcCT::kIlluminationUnknown)
-        emit sgAnalysisConditionSelected(kCustomDataSet, m_customModel->loadedCondition());
+    // The reference is read in the condition of the chart the file held, like every other reference
+    // group's; data set A is the display's own emissive measurement.
+    announceReferenceCondition(m_customModel->loadedCondition());
     if (m_type->count() == 3)
         m_type->addItem(tr("Custom"));
     m_type->setCurrentIndex(m_type->findText(tr("Custom")));
