@@ -1756,7 +1756,12 @@ keine Teilmengen voneinander sind</translation>
         <translation>Bildschirmmessung</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+62"/>
+        <source>Not measured</source>
+        <translation>Nicht gemessen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Internal error: measurement data is empty.</source>
         <translation>Interner Fehler: Die Messdaten sind leer.</translation>
     </message>
@@ -4104,6 +4109,11 @@ müssen Sie auch einen festen Weißpunkt wählen (die Leuchtdichte Weiß darf ni
         <source>Measuring display QA patches</source>
         <translation>QS-Farbfelder des Bildschirms werden gemessen</translation>
     </message>
+    <message>
+        <location line="+304"/>
+        <source>Nothing has been measured in this QA yet: click &quot;%1&quot; to measure the QA patches before going on to the report.</source>
+        <translation>In dieser QS wurde noch nichts gemessen: Klicken Sie auf „%1“, um die QS-Farbfelder zu messen, bevor Sie zum Bericht weitergehen.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayQAReferenceModel</name>
@@ -4340,6 +4350,14 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
     </message>
 </context>
 <context>
+    <name>DisplayUniformityPageModel</name>
+    <message>
+        <location filename="../../src/display/uniformity/core/DisplayUniformityPageModel.cpp" line="+106"/>
+        <source>The readings of this area cannot be a display&apos;s: its grey levels read alike. Make sure the instrument is set up to measure the display and lies on it.</source>
+        <translation>Die Messwerte dieses Bereichs können nicht von einem Bildschirm stammen: Seine Graustufen messen sich gleich. Stellen Sie sicher, dass das Messgerät für die Messung des Bildschirms eingerichtet ist und auf ihm aufliegt.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayUniformityPageView</name>
     <message>
         <location filename="../../src/display/uniformity/fullscreen/DisplayUniformityPageView.cpp" line="+55"/>
@@ -4392,7 +4410,12 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
         <translation>Die Messung dieses Bereichs konnte nicht gespeichert werden. Klicken Sie auf „Weiter“, um ihn erneut zu messen, oder auf „Zurück“.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+4"/>
+        <source>%1 Press Next to measure it again or Previous to go back.</source>
+        <translation>%1 Klicken Sie auf „Weiter“, um ihn erneut zu messen, oder auf „Zurück“.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>Luminance:   %1 cd/m2
 </source>
         <translation>Leuchtdichte:   %1 cd/m2
@@ -8994,6 +9017,18 @@ Empfohlen sind zehn Minuten.</translation>
         <location filename="../../src/printer/measurepages/MeasurementWidgetForm.ui" line="+7"/>
         <source>Form</source>
         <translation>Formular</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/measurepages/MeasurementWidgetForm.cpp" line="+65"/>
+        <source>Measure every row of the control wedge on this print before going on.</source>
+        <translation>Messen Sie jede Zeile des Kontrollkeils auf diesem Druck, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The test chart is measured only in part; its readings are lost when you leave.
+Leave this workflow?</source>
+        <translation>Die Testform ist erst zum Teil gemessen; ihre Messwerte gehen verloren, wenn Sie den Arbeitsablauf verlassen.
+Diesen Arbeitsablauf verlassen?</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,23 @@ void TestShellRules::germanTranslationHoldsTheTexts_data()
                                  << "InstrumentPanelForm"
                                  << "Follow the program's instructions"
                                  << "Den Anweisungen des Programms folgen";
+    QTest::newRow("measuring page refusal")
+        << "product"
+        << "MeasurementWidgetForm"
+        << "Measure every row of the control wedge on this print before going on."
+        << "Messen Sie jede Zeile des Kontrollkeils auf diesem Druck, bevor Sie fortfahren.";
+    QTest::newRow("uniformity refusal")
+        << "product"
+        << "DisplayUniformityPageModel"
+        << "The readings of this area cannot be a display's: its grey levels read alike. Make sure the "
+           "instrument is set up to measure the display and lies on it."
+        << "Die Messwerte dieses Bereichs k\u00f6nnen nicht von einem Bildschirm stammen: Seine Graustufen "
+           "messen sich gleich. Stellen Sie sicher, dass das Messger\u00e4t f\u00fcr die Messung des "
+           "Bildschirms eingerichtet ist und auf ihm aufliegt.";
+    QTest::newRow("analysis state") << "product"
+                                    << "DataAnalysisView"
+                                    << "Not measured"
+                                    << "Nicht gemessen";
     QTest::newRow("tray") << "tray"
                           << "TrayApp"
                           << "All devices have current profiles."
