@@ -30,6 +30,7 @@
 
 #include "os/RecordingMessageBoxAnswerer.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -73,6 +74,7 @@ private slots:
     void everyAdvancedProfilingStartsFromTheDefaults();
     void homeAsksBeforeAPartlyReadChartIsLost_data();
     void homeAsksBeforeAPartlyReadChartIsLost();
+    void theRunAfterALeftChartMeasuresAfresh();
 
 private:
     TemporaryHome m_home;
@@ -201,6 +203,41 @@ void TestMainFramePrinterProfile::homeAsksBeforeAPartlyReadChartIsLost()
     parts.close();
     QCOMPARE(texts.filter(QStringLiteral("lost")).size(), asked ? 1 : 0);
     QCOMPARE(stayed, asked);
+}
+
+// Home answered with yes while a chart is read in part: the next profiling's measuring page starts
+// unread, with no word of a completed measurement and no done mark on its step.
+void TestMainFramePrinterProfile::theRunAfterALeftChartMeasuresAfresh()
+{
+    PrinterMainWindow parts;
+    parts.open();
+    MainFrame& window = *parts.window;
+    window.selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    window.onWorkflowButtonPressed(eWorkflowStep::Measurement);
+    KcCT::PatchList_t& list = parts.chart->currentPatches();
+    QVERIFY(list.size() > 3);
+    for (int i = 0; i < 3; ++i)
+        list[i].addMeasurement(2, new KcCT::LabColorValue(50, 0, 0));
+    os::RecordingMessageBoxAnswerer answers;
+    answers.planAnswer(QMessageBox::Yes);
+    window.onHomeRequested();
+    QCOMPARE(answers.requests().size(), 1);
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    window.selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    window.onWorkflowButtonPressed(eWorkflowStep::Measurement);
+    QCoreApplication::processEvents();
+    QWidget* page = window.currentPage();
+    QVERIFY(page);
+    QStringList said;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains(QStringLiteral("completed"), Qt::CaseInsensitive))
+            said << label->text();
+    const bool read = parts.chart->hasAnyMeasurement();
+    const bool done = window.workflowView()->isStepDone(eWorkflowStep::Measurement);
+    parts.close();
+    QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+    QVERIFY(!read);
+    QVERIFY(!done);
 }
 
 QTEST_MAIN(TestMainFramePrinterProfile)
