@@ -61,6 +61,21 @@ void measureChart(TestChartInfo& chart)
     chart.setSecondaryPatches(secondary);
 }
 
+// Advanced printer profiling entered in the window and its measuring page shown, with the first `read`
+// patches of its chart read (every patch for -1). False when the chart has too few patches.
+bool readOnTheMeasuringPage(PrinterMainWindow& parts, int read)
+{
+    parts.window->selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    parts.window->onWorkflowButtonPressed(eWorkflowStep::Measurement);
+    KcCT::PatchList_t& list = parts.chart->currentPatches();
+    if (list.size() <= 3)
+        return false;
+    const int count = read < 0 ? list.size() : read;
+    for (int i = 0; i < count; ++i)
+        list[i].addMeasurement(2, new KcCT::LabColorValue(50, 0, 0));
+    return true;
+}
+
 } // namespace
 
 class TestMainFramePrinterProfile : public QObject
@@ -183,13 +198,7 @@ void TestMainFramePrinterProfile::homeAsksBeforeAPartlyReadChartIsLost()
     PrinterMainWindow parts;
     parts.open();
     MainFrame& window = *parts.window;
-    window.selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
-    window.onWorkflowButtonPressed(eWorkflowStep::Measurement);
-    KcCT::PatchList_t& list = parts.chart->currentPatches();
-    QVERIFY(list.size() > 3);
-    const int count = read < 0 ? list.size() : read;
-    for (int i = 0; i < count; ++i)
-        list[i].addMeasurement(2, new KcCT::LabColorValue(50, 0, 0));
+    QVERIFY(readOnTheMeasuringPage(parts, read));
     os::RecordingMessageBoxAnswerer answers;
     answers.planAnswer(QMessageBox::No);
     window.onHomeRequested();
@@ -212,12 +221,7 @@ void TestMainFramePrinterProfile::theRunAfterALeftChartMeasuresAfresh()
     PrinterMainWindow parts;
     parts.open();
     MainFrame& window = *parts.window;
-    window.selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
-    window.onWorkflowButtonPressed(eWorkflowStep::Measurement);
-    KcCT::PatchList_t& list = parts.chart->currentPatches();
-    QVERIFY(list.size() > 3);
-    for (int i = 0; i < 3; ++i)
-        list[i].addMeasurement(2, new KcCT::LabColorValue(50, 0, 0));
+    QVERIFY(readOnTheMeasuringPage(parts, 3));
     os::RecordingMessageBoxAnswerer answers;
     answers.planAnswer(QMessageBox::Yes);
     window.onHomeRequested();
