@@ -158,16 +158,32 @@ const QSize kMinimumWindow(1024, 640);
 const QSize kBaseWindows[] = {kMinimumWindow, {1280, 800}, {1920, 1080}};
 // Pages walked at the program's own first window size as well, where their sections meet the page
 // area's edge elsewhere than at the walk's sizes.
-struct AtTheFirstWindow
+struct PageOfWorkflow
 {
     eWorkflowType type;
     eWorkflowStep step;
 };
-const AtTheFirstWindow kPagesAtTheFirstWindow[] = {
+const PageOfWorkflow kPagesAtTheFirstWindow[] = {
     {eWorkflowType::PrinterQA, eWorkflowStep::Measurement},
     {eWorkflowType::PrinterProfileEasy, eWorkflowStep::IccProfile},
     {eWorkflowType::DisplayProfile, eWorkflowStep::IccDisplayProfile},
+    {eWorkflowType::DisplayQA, eWorkflowStep::DisplayQAReference},
+    {eWorkflowType::ProjectorQA, eWorkflowStep::DisplayQAReference},
+    {eWorkflowType::PrinterQA, eWorkflowStep::PrinterQAReference},
 };
+// Pages read as their workflow opens on them, entered afresh at the smallest and the first window: the
+// window styles its pages again as a workflow opens, after the page has shown.
+const PageOfWorkflow kPagesAsTheirWorkflowOpens[] = {
+    {eWorkflowType::DisplayQA, eWorkflowStep::DisplayQAReference},
+    {eWorkflowType::ProjectorQA, eWorkflowStep::DisplayQAReference},
+    {eWorkflowType::PrinterQA, eWorkflowStep::PrinterQAReference},
+};
+
+bool listed(const PageOfWorkflow* begin, const PageOfWorkflow* end, eWorkflowType type, eWorkflowStep step)
+{
+    return std::any_of(begin, end,
+                       [&](const PageOfWorkflow& page) { return page.type == type && page.step == step; });
+}
 
 double relativeLuminance(QRgb pixel)
 {
@@ -697,6 +713,7 @@ void TestPages::pageFitsAndReads_data()
     QTest::addColumn<int>("colorSpace");
     QTest::addColumn<bool>("dataSave");
     QTest::addColumn<bool>("scan");
+    QTest::addColumn<bool>("opening");
     if (Customization::chosenProduct() == Customization::Product::Base) {
         addBaseRows();
         return;
@@ -715,7 +732,7 @@ void TestPages::pageFitsAndReads_data()
             if (scan)
                 name += QStringLiteral(" scan loaded");
             QTest::newRow(qPrintable(name)) << QString::fromLatin1(workflow) << -1 << -1 << step << size
-                                            << colorSpace << dataSave << scan;
+                                            << colorSpace << dataSave << scan << false;
         }
     };
     for (const char* workflow : kWorkflows) {
@@ -740,19 +757,22 @@ void TestPages::addBaseRows()
         openWorkflowType(walk.type, walk.device);
         const QString typeName = WorkflowModel::typeName(walk.type);
         const QString kind = typeName.isEmpty() ? QString::number(int(walk.type)) : typeName;
+        const eWorkflowStep opening = m_window->currentPageStep();
         for (eWorkflowStep step : steps()) {
             std::vector<QSize> sizes(std::begin(kBaseWindows), std::end(kBaseWindows));
-            for (const AtTheFirstWindow& page : kPagesAtTheFirstWindow) {
-                if (page.type == walk.type && page.step == step)
-                    sizes.push_back(kDefaultWindow);
-            }
+            if (listed(std::begin(kPagesAtTheFirstWindow), std::end(kPagesAtTheFirstWindow), walk.type, step))
+                sizes.push_back(kDefaultWindow);
+            const bool asItOpens =
+                step == opening && listed(std::begin(kPagesAsTheirWorkflowOpens),
+                                          std::end(kPagesAsTheirWorkflowOpens), walk.type, step);
             for (const QSize& size : sizes) {
                 const QString name = QStringLiteral("%1 %2 %3x%4")
                                          .arg(kind, WorkflowModel::stepName(step))
                                          .arg(size.width())
                                          .arg(size.height());
-                QTest::newRow(qPrintable(name)) << QString() << int(walk.type) << int(walk.device) << step
-                                                << size << -1 << false << false;
+                QTest::newRow(qPrintable(name))
+                    << QString() << int(walk.type) << int(walk.device) << step << size << -1 << false << false
+                    << (asItOpens && (size == kMinimumWindow || size == kDefaultWindow));
             }
         }
     }
@@ -769,12 +789,19 @@ void TestPages::pageFitsAndReads()
     QFETCH(int, colorSpace);
     QFETCH(bool, dataSave);
     QFETCH(bool, scan);
+    QFETCH(bool, opening);
+    // The page a workflow opens on is read as the user meets it there, at the window's size.
+    if (opening) {
+        m_workflow.clear();
+        m_window->resize(size);
+    }
     if (type >= 0)
         openWorkflowType(eWorkflowType(type), TestChartColorSpace(device));
     else
         openWorkflow(workflow);
     m_window->resize(size);
-    openStep(step);
+    if (!opening)
+        openStep(step);
     QWidget* page = m_window->currentPage();
     QVERIFY(page);
     auto* dataSaveBox = page->findChild<QCheckBox*>(QStringLiteral("_chkRemotePrintingWorkflow"));

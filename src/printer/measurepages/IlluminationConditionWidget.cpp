@@ -2,8 +2,7 @@
 
 #include "printer/measurement/IlluminationModes.h"
 #include "ui_IlluminationConditionWidget.h"
-
-#include <QStyleOptionComboBox>
+#include "widgets/ListBoxLeastWidth.h"
 
 using KcCT::eIlluminationMode;
 
@@ -12,6 +11,8 @@ IlluminationConditionWidget::IlluminationConditionWidget(QWidget* parent)
       m_names(IlluminationModes::getInstance()->getModeNames(1))
 {
     m_form->setupUi(this);
+    // The spacer beside the list of conditions gives way, not the list.
+    ListBoxLeastWidth::keep(m_form->_dualConditionCbx);
     // The form's texts stand in for what a page fills later; until then the condition is unknown.
     showUnknown();
 }
@@ -19,23 +20,6 @@ IlluminationConditionWidget::IlluminationConditionWidget(QWidget* parent)
 IlluminationConditionWidget::~IlluminationConditionWidget()
 {
     delete m_form;
-}
-
-// The list is never narrower than its longest condition name in the list's style: the spacer beside
-// it gives way instead.
-void IlluminationConditionWidget::keepListWide()
-{
-    QComboBox* list = m_form->_dualConditionCbx;
-    list->ensurePolished();
-    int text = 0;
-    for (int i = 0; i < list->count(); ++i)
-        text = qMax(text, list->fontMetrics().horizontalAdvance(list->itemText(i)));
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.frame = list->hasFrame();
-    const QSize needed = list->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                         QSize(text, list->fontMetrics().height()), list);
-    list->setMinimumWidth(needed.width());
 }
 
 QString IlluminationConditionWidget::longName(int condition, const QString& missing) const
@@ -49,7 +33,6 @@ void IlluminationConditionWidget::setMeasurementConditions(const QList<eIllumina
     m_form->_dualConditionCbx->clear();
     for (eIlluminationMode condition : conditions)
         m_form->_dualConditionCbx->addItem(longName(condition, QString()), static_cast<int>(condition));
-    keepListWide();
     onUpdateWidget();
 }
 

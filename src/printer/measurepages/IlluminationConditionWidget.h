@@ -42,7 +42,6 @@ private slots:
     void on__dualConditionCbx_activated(int index);
 
 private:
-    void keepListWide();
     QString longName(int condition, const QString& missing) const;
     void selectItemOf(KcCT::eIlluminationMode mode);
 

@@ -14,6 +14,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "services/Customization.h"
 #include "widgets/FileChoice.h"
+#include "widgets/ListBoxLeastWidth.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
@@ -88,8 +89,11 @@ DisplayQAReferenceView::DisplayQAReferenceView(DisplayQAReferenceModel* model, C
                           tr("IT8.7-4 CMYK Visual"), tr("IT8.7-3 CMYK Visual"),
                           QStringLiteral("Corvane Referix\u00ae Classic")});
     m_references->setObjectName(QStringLiteral("_referencesComboBox"));
-    for (QComboBox* box : {m_type, m_standard, m_references})
+    for (QComboBox* box : {m_type, m_standard, m_references}) {
         box->setWhatsThis(QStringLiteral("patchsettype"));
+        // The patch set and reference lists keep their longest names whole.
+        ListBoxLeastWidth::keep(box);
+    }
 
     auto* controls = new QWidget;
     controls->setObjectName(QStringLiteral("controlWidget"));
@@ -185,10 +189,6 @@ void DisplayQAReferenceView::showEvent(QShowEvent* event)
         onEnterWorkflow();
     if (m_model->referencePatches().isEmpty())
         m_displays->show();
-    // The application style sheet lets every list box shrink to a small fixed width when it polishes
-    // one; the patch set lists keep their longest names whole.
-    for (QComboBox* box : {m_type, m_standard})
-        box->setMinimumWidth(box->minimumSizeHint().width());
 }
 
 void DisplayQAReferenceView::onEnterWorkflow()
