@@ -47,7 +47,9 @@
 #include "widgets/GlintStyleSliderWidget.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowView.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -95,6 +97,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void advancedPrinterProfileFromStartToEnd();
+    void theRunAfterALeftChartStartsUnread();
 
 private:
     void generate(int patches, float inkLimit);
@@ -386,6 +389,46 @@ void TestMainFramePrinterProRun::buildAndJudgeProfile()
     QVERIFY2(errors.mean < 2.0 && errors.p95 < 4.0,
              qPrintable(QStringLiteral("mean %1 p95 %2").arg(errors.mean).arg(errors.p95)));
     checkNeutralBlack(path);
+}
+
+// A 400-patch chart read in part with the instrument, Home answered with yes: the next profiling's
+// measuring page starts unread, says nothing of a completed measurement and leaves its step undone.
+void TestMainFramePrinterProRun::theRunAfterALeftChartStartsUnread()
+{
+    window()->selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    auto* model = qobject_cast<MeasurementModel*>(m_parts.factory->measurementModel());
+    QVERIFY(model);
+    const std::optional<CorvaneSim::PrintedSheet> sheet =
+        PrintedDialChart::print(*m_parts.wrapper, *m_parts.chart, *model, 400, m_home.path());
+    QVERIFY(sheet);
+    window()->onWorkflowButtonPressed(eWorkflowStep::Measurement);
+    QVERIFY(measuringView());
+    if (m_dial)
+        m_dial->placeOnSheet(*sheet, 0);
+    else
+        m_dial = PrintedDialChart::plugCalibrateAndTurn(*sheet);
+    settle();
+    m_dial->scanColumn(0, QStringLiteral("down"));
+    settle();
+    QVERIFY(m_parts.chart->hasAnyMeasurement());
+    QVERIFY(m_parts.chart->hasUnmeasuredPatches());
+    os::RecordingMessageBoxAnswerer answers;
+    answers.planAnswer(QMessageBox::Yes);
+    window()->onHomeRequested();
+    QCOMPARE(answers.requests().size(), 1);
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    window()->selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    window()->onWorkflowButtonPressed(eWorkflowStep::Measurement);
+    settle();
+    TavikMeasurementView* view = measuringView();
+    QVERIFY(view);
+    QStringList said;
+    for (const QLabel* label : view->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains(QStringLiteral("completed"), Qt::CaseInsensitive))
+            said << label->text();
+    QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+    QVERIFY(!m_parts.chart->hasAnyMeasurement());
+    QVERIFY(!window()->workflowView()->isStepDone(eWorkflowStep::Measurement));
 }
 
 QTEST_MAIN(TestMainFramePrinterProRun)
