@@ -15121,6 +15121,15 @@ Prüfen Sie, ob das geladene Bild wie das Bild unten aussieht, und bestimmen Sie
     </message>
     <message>
         <location line="+1"/>
+        <source>The loaded scan does not state its resolution.
+
+</source>
+        <translation>Der geladene Scan gibt seine Auflösung nicht an.
+
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>For best results with Auto Crop, a resolution of %1 ppi is recommended. If Auto Crop does not find the crop marks, you can set them manually</source>
         <translation>Für beste Ergebnisse beim automatischen Zuschneiden wird eine Auflösung von %1 ppi empfohlen. Findet das automatische Zuschneiden die Schnittmarken nicht, können Sie sie von Hand setzen</translation>
     </message>

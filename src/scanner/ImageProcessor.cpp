@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr double kCentimetresPerInch = 2.54;
+
 // The library is set up once per process and torn down at its end.
 void initialiseMagick()
 {
@@ -150,7 +152,27 @@ bool ImageProcessor::rotateImage(double degrees)
 
 bool ImageProcessor::getResolution(double& x, double& y) const
 {
-    return m_wand && MagickGetImageResolution(m_wand, &x, &y) == MagickTrue;
+    if (!m_wand)
+        return false;
+    double fileX = 0;
+    double fileY = 0;
+    if (MagickGetImageResolution(m_wand, &fileX, &fileY) != MagickTrue || fileX <= 0 || fileY <= 0)
+        return false;
+    // The library answers in the file's own unit: pixels per centimetre for a TIFF so written and for
+    // PNG and BMP, which store pixels per metre. Without a unit the figures give the pixels' shape
+    // alone.
+    switch (MagickGetImageUnits(m_wand)) {
+    case PixelsPerInchResolution:
+        x = fileX;
+        y = fileY;
+        return true;
+    case PixelsPerCentimeterResolution:
+        x = fileX * kCentimetresPerInch;
+        y = fileY * kCentimetresPerInch;
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool ImageProcessor::isCompressed() const

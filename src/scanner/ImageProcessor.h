@@ -26,6 +26,8 @@ public:
     // Invalid when the point lies outside the image or the image has no pixels.
     QColor getPixelColor(const QPoint& point);
     bool rotateImage(double degrees);
+    // The image's resolution in pixels per inch, whatever unit its file keeps it in; false, x and y
+    // left alone, when the file states none.
     bool getResolution(double& x, double& y) const;
     bool isCompressed() const;
     bool writeImage(const QString& path) const;

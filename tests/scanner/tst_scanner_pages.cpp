@@ -1,5 +1,6 @@
 #include "DrawnTarget.h"
 #include "ScanReference.h"
+#include "ScanResolution.h"
 #include "clientprinter/ScreenshotSupport.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "scanner/ScannerProfileWorkflow.h"
@@ -127,6 +128,8 @@ private slots:
     void resolutionAdviceBounds_data();
     void resolutionAdviceBounds();
     void resolutionAdviceWithFailedCrop();
+    void resolutionAdviceInPixelsPerInch_data();
+    void resolutionAdviceInPixelsPerInch();
     void typeChangeAnsweredWithCancelKeepsWorkflow();
     void focusOffsets_data();
     void focusOffsets();
@@ -451,6 +454,42 @@ void TestScannerPages::resolutionAdviceWithFailedCrop()
     QVERIFY(m_answerer->requests().first().text.startsWith(
         QStringLiteral("The loaded scan has a resolution of 150 ppi.")));
     QCOMPARE(stepsSet(steps, false).last(), eWorkflowStep::ScannerLoadTarget);
+}
+
+void TestScannerPages::resolutionAdviceInPixelsPerInch_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("advice");
+    const QString found = QStringLiteral("The loaded scan has a resolution of %1 ppi.\n\n");
+    // 300 ppi is 11811.02 px/m, kept as 11811: 299.9994 ppi, shown as 300.
+    QTest::newRow("BMP, 11811 px/m") << "scan.bmp" << scanres::whiteImage("BMP", 11811) << found.arg(300);
+    QTest::newRow("TIFF, 300 px/in") << "scan.tif" << scanres::whiteTiff(40, 30, scanres::kPerInch, 300, 1)
+                                     << found.arg(300);
+    // 1 in = 2.54 cm.
+    QTest::newRow("TIFF, 118 px/cm") << "scan.tif"
+                                     << scanres::whiteTiff(40, 30, scanres::kPerCentimetre, 118, 1)
+                                     << found.arg(QStringLiteral("299.72"));
+    QTest::newRow("TIFF, 300 in no unit")
+        << "scan.tif" << scanres::whiteTiff(40, 30, scanres::kNoUnit, 300, 1)
+        << QStringLiteral("The loaded scan does not state its resolution.\n\n");
+}
+
+// A scan of a 200 ppi kind whose crop marks are not found is advised on its resolution in pixels per
+// inch, whatever unit its file keeps it in.
+void TestScannerPages::resolutionAdviceInPixelsPerInch()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, advice);
+    QFile file(m_dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    m_load->loadScannedImage(file.fileName());
+    QVERIFY(workflow()->targetImage());
+    QCOMPARE(m_answerer->requests().size(), 1);
+    QCOMPARE(m_answerer->requests().first().text, advice);
 }
 
 void TestScannerPages::typeChangeAnsweredWithCancelKeepsWorkflow()

@@ -5,6 +5,8 @@
 #include "scanner/PatchGridMapper.h"
 #include "scanner/QuadPixelSampler.h"
 
+#include "ScanResolution.h"
+
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +56,8 @@ private slots:
     void mapperPerspective();
     void extractsUniformGrey();
     void imageProcessorBasics();
+    void resolutionInPixelsPerInch_data();
+    void resolutionInPixelsPerInch();
 };
 
 void TestScannerSampling::sorterOrdersCorners_data()
@@ -307,6 +311,52 @@ void TestScannerSampling::imageProcessorBasics()
     QVERIFY(!none.getResolution(x, y));
     QVERIFY(!none.isCompressed());
     QVERIFY(!none.writeImage(rotated));
+}
+
+void TestScannerSampling::resolutionInPixelsPerInch_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("stated");
+    QTest::addColumn<double>("ppi");
+    // 1 in = 2.54 cm: 300 ppi is 118.11 px/cm and 11811.02 px/m, which PNG and BMP keep as 11811.
+    QTest::newRow("PNG, 11811 px/m") << "scan.png" << scanres::whiteImage("PNG", 11811) << true
+                                     << 11811 * 0.0254;
+    QTest::newRow("BMP, 11811 px/m") << "scan.bmp" << scanres::whiteImage("BMP", 11811) << true
+                                     << 11811 * 0.0254;
+    QTest::newRow("TIFF, 300 px/in") << "scan.tif" << scanres::whiteTiff(40, 30, scanres::kPerInch, 300, 1)
+                                     << true << 300.0;
+    QTest::newRow("TIFF, 118.11 px/cm")
+        << "scan.tif" << scanres::whiteTiff(40, 30, scanres::kPerCentimetre, 11811, 100) << true
+        << 118.11 * 2.54;
+    QTest::newRow("TIFF, 300 in no unit")
+        << "scan.tif" << scanres::whiteTiff(40, 30, scanres::kNoUnit, 300, 1) << false << 0.0;
+    QTest::newRow("TIFF without resolution")
+        << "scan.tif" << scanres::whiteTiff(40, 30, 0, 0, 0) << false << 0.0;
+    QTest::newRow("PNG without resolution") << "scan.png" << scanres::whiteImage("PNG", 0) << false << 0.0;
+}
+
+// The resolution comes in pixels per inch, whatever unit the file keeps it in; a file that states
+// none, or only the pixels' shape, gives none.
+void TestScannerSampling::resolutionInPixelsPerInch()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, stated);
+    QFETCH(double, ppi);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    const ImageProcessor image(file.fileName());
+    QVERIFY(image.hasImage());
+    double x = 0;
+    double y = 0;
+    QCOMPARE(image.getResolution(x, y), stated);
+    // TIFF keeps its resolution as a rational that the library reads as a float.
+    QVERIFY2(qAbs(x - ppi) < 1e-4, qPrintable(QString::number(x, 'g', 10)));
+    QVERIFY2(qAbs(y - ppi) < 1e-4, qPrintable(QString::number(y, 'g', 10)));
 }
 
 QTEST_MAIN(TestScannerSampling)

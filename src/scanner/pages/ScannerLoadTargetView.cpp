@@ -352,7 +352,7 @@ void ScannerLoadTargetView::adviseResolution()
     }
     double x = 0.0;
     double y = 0.0;
-    image->resolution(x, y);
+    const bool stated = image->resolution(x, y);
     if (image->targetType() == 0 || image->targetType() == 1)
         return;
     const int recommended = image->recommendedResolution();
@@ -360,8 +360,13 @@ void ScannerLoadTargetView::adviseResolution()
         return;
     // The wait cursor of the operation in progress must not stand over the box.
     QApplication::restoreOverrideCursor();
+    // Files kept per metre or per centimetre hold whole numbers there: 300 ppi kept as 11811 pixels
+    // per metre is 299.9994 ppi, shown to two decimals as the 300 it was scanned at.
+    const QString found =
+        stated ? tr("The loaded scan has a resolution of %1 ppi.\n\n").arg(std::round(x * 100) / 100)
+               : tr("The loaded scan does not state its resolution.\n\n");
     ConfirmationMessage advice(
-        tr("The loaded scan has a resolution of %1 ppi.\n\n").arg(x),
+        found,
         tr("For best results with Auto Crop, a resolution of %1 ppi is recommended. If "
            "Auto Crop does not find the crop marks, you can set them manually")
             .arg(recommended),
