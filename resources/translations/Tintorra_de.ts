@@ -14813,7 +14813,17 @@ Für andere Farbräume speichern Sie ein TIFF-Bild und drucken es extern.</trans
 <context>
     <name>ScanImageFormat</name>
     <message>
-        <location filename="../../src/scanner/ScanImageFormat.cpp" line="+61"/>
+        <location filename="../../src/scanner/ScanImageFormat.cpp" line="+55"/>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it cannot be opened (%1)</source>
+        <translation>er kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>it is not a TIFF, PNG, JPEG or BMP image</source>
         <translation>es ist kein TIFF-, PNG-, JPEG- oder BMP-Bild</translation>
     </message>

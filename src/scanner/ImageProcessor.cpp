@@ -61,11 +61,12 @@ void ImageProcessor::openImage(const QString& path)
     m_error.clear();
     m_wand = NewMagickWand();
     // The coder named before the path: ImageMagick then reads the file with that coder alone.
-    const QByteArray coder = ScanImageFormat::coderOfFile(path);
+    QString refusal;
+    const QByteArray coder = ScanImageFormat::coderOfFile(path, refusal);
     const bool read =
         !coder.isEmpty() && MagickReadImage(m_wand, (coder + ':' + path.toUtf8()).constData()) != MagickFalse;
     if (!read) {
-        m_error = coder.isEmpty() ? ScanImageFormat::refusal() : libraryError();
+        m_error = coder.isEmpty() ? refusal : libraryError();
         logError(TINTORRA_LOG_LOCATION,
                  QStringLiteral("Error could not open image with name : %1").arg(path));
     }

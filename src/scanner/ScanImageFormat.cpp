@@ -40,12 +40,21 @@ QByteArray ScanImageFormat::coderOf(const QByteArray& head)
     return {};
 }
 
-QByteArray ScanImageFormat::coderOfFile(const QString& path)
+QByteArray ScanImageFormat::coderOfFile(const QString& path, QString& refusal)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists()) {
+        refusal = tr("there is no such file");
         return {};
-    return coderOf(file.read(kLongestSignature));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        refusal = tr("it cannot be opened (%1)").arg(file.errorString());
+        return {};
+    }
+    const QByteArray coder = coderOf(file.read(kLongestSignature));
+    if (coder.isEmpty())
+        refusal = tr("it is not a TIFF, PNG, JPEG or BMP image");
+    return coder;
 }
 
 QByteArray ScanImageFormat::coderOfSuffix(const QString& suffix)
@@ -54,9 +63,4 @@ QByteArray ScanImageFormat::coderOfSuffix(const QString& suffix)
         {QStringLiteral("tif"), "TIFF"}, {QStringLiteral("tiff"), "TIFF"}, {QStringLiteral("png"), "PNG"},
         {QStringLiteral("jpg"), "JPEG"}, {QStringLiteral("jpeg"), "JPEG"}, {QStringLiteral("bmp"), "BMP"}};
     return coders.value(suffix.toLower());
-}
-
-QString ScanImageFormat::refusal()
-{
-    return tr("it is not a TIFF, PNG, JPEG or BMP image");
 }

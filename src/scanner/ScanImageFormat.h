@@ -16,11 +16,10 @@ public:
     // ImageMagick's coder for a file beginning with these bytes ("TIFF", "PNG", "JPEG" or "BMP"),
     // or empty for any other file.
     static QByteArray coderOf(const QByteArray& head);
-    // The same for the file at the path; empty as well when it cannot be read.
-    static QByteArray coderOfFile(const QString& path);
+    // The same for the file at the path; empty with the reason the file is not read as a scan, worded
+    // to follow "cannot be read: ", when it does not exist, cannot be opened or is of another kind.
+    static QByteArray coderOfFile(const QString& path, QString& refusal);
     // The coder of the four that a file name's suffix asks for ("tif", "png", "jpg", ...; any case),
     // or empty for any other suffix.
     static QByteArray coderOfSuffix(const QString& suffix);
-    // Why a file of another kind is not opened, to follow "cannot be read: ".
-    static QString refusal();
 };

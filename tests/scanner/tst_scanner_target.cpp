@@ -566,7 +566,10 @@ void TestScannerTarget::scanFormatsRefused_data()
                                                35)
                                  << "scan.gif" << notAScan;
     QTest::newRow("a PPM image") << QByteArray("P6\n1 1\n255\n\xff\xff\xff") << "scan.tif" << notAScan;
-    QTest::newRow("empty") << QByteArray() << "scan.tif" << notAScan;
+    QTest::newRow("empty") << QByteArray("") << "scan.tif" << notAScan;
+    // No content at all stands for no file.
+    QTest::newRow("a file that does not exist") << QByteArray() << "missing.tif"
+                                                << "there is no such file";
     QTest::newRow("three bytes of a TIFF header") << QByteArray("II*") << "scan.tif" << notAScan;
     QTest::newRow("a TIFF header cut short") << QByteArray("II*\0\x08", 5) << "scan.tif" << QString();
     QTest::newRow("a PNG signature alone") << QByteArray("\x89PNG\r\n\x1a\n") << "scan.png" << QString();
@@ -582,10 +585,12 @@ void TestScannerTarget::scanFormatsRefused()
     QFETCH(QString, name);
     QFETCH(QString, reason);
     const QString path = m_dir.filePath(name);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
+    if (!bytes.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+    }
     QVERIFY(!ImageProcessor(path).hasImage());
     QString error;
     std::unique_ptr<TargetImage> image(TargetImage::load(path, 2, error));
