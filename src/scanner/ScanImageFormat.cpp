@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 
 #include <array>
 
@@ -63,4 +64,12 @@ QByteArray ScanImageFormat::coderOfSuffix(const QString& suffix)
         {QStringLiteral("tif"), "TIFF"}, {QStringLiteral("tiff"), "TIFF"}, {QStringLiteral("png"), "PNG"},
         {QStringLiteral("jpg"), "JPEG"}, {QStringLiteral("jpeg"), "JPEG"}, {QStringLiteral("bmp"), "BMP"}};
     return coders.value(suffix.toLower());
+}
+
+std::unique_ptr<QImageReader> ScanImageFormat::qtReader(const QString& path, const QByteArray& coder)
+{
+    // Qt names the four readers as ImageMagick names its coders, in lower case.
+    auto reader = std::make_unique<QImageReader>(path, coder.toLower());
+    reader->setAutoDetectImageFormat(false);
+    return reader;
 }

@@ -4,6 +4,10 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
+
+class QImageReader;
+
 // The image formats a scan of a target comes in (TIFF, PNG, JPEG and BMP), told by the signature a
 // file begins with and never by its name. The pixel reader hands ImageMagick only these, each
 // named to its own coder: left to guess, ImageMagick tries every coder it has on a file from
@@ -22,4 +26,8 @@ public:
     // The coder of the four that a file name's suffix asks for ("tif", "png", "jpg", ...; any case),
     // or empty for any other suffix.
     static QByteArray coderOfSuffix(const QString& suffix);
+    // A reader of the file for the screen through Qt's reader of the coder's format alone: Qt left
+    // to choose tries every reader it has, by name and by content, and some of them (GIF, MNG)
+    // allocate a size they never report before a single pixel is read.
+    static std::unique_ptr<QImageReader> qtReader(const QString& path, const QByteArray& coder);
 };

@@ -9,6 +9,7 @@
 #include "scanner/CropPointSorter.h"
 #include "scanner/ImagePatchesColorExtractor.h"
 #include "scanner/ImageProcessor.h"
+#include "scanner/ScanImageFormat.h"
 #include "scanner/ScannerLog.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/ScannerTemporaryFolder.h"
@@ -57,21 +58,34 @@ TargetImage::TargetImage(const QString& fileName)
       m_fileName(fileName), m_workingFile(fileName)
 {
     if (!fileName.isEmpty())
-        m_sizeRefusal = sizeRefusal(fileName);
-    if (!m_sizeRefusal.isEmpty()) {
+        m_refusal = readScreenCopy(fileName);
+    if (!m_refusal.isEmpty()) {
         m_pixmap = std::make_unique<QPixmap>();
         m_imageReader = std::make_unique<ImageProcessor>(QString());
-        scannerLog()->error(TINTORRA_LOG_LOCATION, m_sizeRefusal);
+        scannerLog()->error(TINTORRA_LOG_LOCATION, m_refusal);
         return;
     }
-    if (!fileName.isEmpty())
-        m_pixmap = std::make_unique<QPixmap>(fileName);
     m_imageReader = std::make_unique<ImageProcessor>(m_workingFile);
 }
 
-QString TargetImage::sizeRefusal(const QString& fileName)
+QString TargetImage::readScreenCopy(const QString& path)
 {
-    const QSize declared = QImageReader(fileName).size();
+    // Nothing decodes the file before its format is known and its size is within bounds, and then
+    // only that format's reader: another one would be free to allocate what it likes first.
+    QString reason;
+    const QByteArray coder = ScanImageFormat::coderOfFile(path, reason);
+    if (coder.isEmpty())
+        return unreadable(path, reason);
+    const std::unique_ptr<QImageReader> reader = ScanImageFormat::qtReader(path, coder);
+    const QString tooLarge = sizeRefusal(path, reader->size());
+    if (!tooLarge.isEmpty())
+        return tooLarge;
+    m_pixmap = std::make_unique<QPixmap>(QPixmap::fromImageReader(reader.get()));
+    return {};
+}
+
+QString TargetImage::sizeRefusal(const QString& fileName, const QSize& declared)
+{
     if (!declared.isValid() || qint64(declared.width()) * declared.height() <= kMaximumPixels)
         return {};
     return tr("The scan \"%1\" declares %2 x %3 pixels, more than a scan of a target needs (at most %4 "
@@ -83,6 +97,17 @@ QString TargetImage::sizeRefusal(const QString& fileName)
         .arg(kMaximumPixels / 1'000'000);
 }
 
+QString TargetImage::unreadable(const QString& fileName, const QString& reason)
+{
+    // The image library quotes the path after its reason and names its own source after " @ ".
+    QString shown = reason.section(QStringLiteral(" @ "), 0, 0).section(QStringLiteral(" `"), 0, 0);
+    while (shown.endsWith(QLatin1Char('.')))
+        shown.chop(1);
+    return tr("The scan \"%1\" cannot be read").arg(QFileInfo(fileName).fileName()) +
+           (shown.isEmpty() ? QString() : QStringLiteral(": ") + shown) +
+           tr(".\n\nPlease save your scan as uncompressed TIFF and try again.");
+}
+
 TargetImage::~TargetImage() = default;
 
 TargetImage* TargetImage::load(const QString& fileName, int typeId, QString& error)
@@ -92,20 +117,13 @@ TargetImage* TargetImage::load(const QString& fileName, int typeId, QString& err
         error = QStringLiteral("Failed to create target image\n\n%1.").arg(fileName);
         return nullptr;
     }
-    if (!image->m_sizeRefusal.isEmpty()) {
-        error = image->m_sizeRefusal;
+    if (!image->m_refusal.isEmpty()) {
+        error = image->m_refusal;
         return nullptr;
     }
     if (!image->m_pixmap->isNull() && image->m_imageReader->hasImage())
         return image.release();
-    // The library quotes the path after its reason and names its own source after " @ ".
-    QString reason = image->m_imageReader->errorText().section(QStringLiteral(" @ "), 0, 0);
-    reason = reason.section(QStringLiteral(" `"), 0, 0);
-    while (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1);
-    error = tr("The scan \"%1\" cannot be read").arg(QFileInfo(fileName).fileName()) +
-            (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason) +
-            tr(".\n\nPlease save your scan as uncompressed TIFF and try again.");
+    error = unreadable(fileName, image->m_imageReader->errorText());
     scannerLog()->error(TINTORRA_LOG_LOCATION, error);
     return nullptr;
 }
@@ -138,7 +156,7 @@ bool TargetImage::resolution(double& x, double& y) const
 
 bool TargetImage::rotate(double degrees)
 {
-    if (!m_sizeRefusal.isEmpty())
+    if (!m_refusal.isEmpty())
         return false;
     ImageProcessor rotating(m_workingFile);
     if (!rotating.rotateImage(degrees))
@@ -146,13 +164,12 @@ bool TargetImage::rotate(double degrees)
     const QString folder = scannerTemporaryFolder();
     const QString path =
         folder + QDir::separator() + QStringLiteral("Rotated_") + QFileInfo(m_workingFile).fileName();
-    if (folder.isEmpty() || !rotating.writeImage(path) || !QFileInfo::exists(path))
+    if (folder.isEmpty() || !rotating.writeImage(path) || !readScreenCopy(path).isEmpty())
         return false;
     m_workingFile = path;
     const bool fullArea = m_imageReader->isFullAreaGrid();
     m_imageReader = std::make_unique<ImageProcessor>(m_workingFile);
     m_imageReader->setFullAreaGrid(fullArea);
-    m_pixmap = std::make_unique<QPixmap>(m_workingFile);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 class ImageProcessor;
 class QPixmap;
+class QSize;
 
 // One scanned or photographed reference target: the image, the four crop
 // points (top-left, top-right, bottom-left, bottom-right) that frame its patch
@@ -120,14 +121,19 @@ protected:
     const QString m_reflectiveSuffix;
 
 private:
+    // Reads the copy of the file for the screen into the pixmap (null when the reader fails) once the
+    // file has shown itself a scan of a scan's size; why it is not opened otherwise, for the user.
+    QString readScreenCopy(const QString& path);
     // Why the file is not opened when it declares more pixels than a scan needs; empty otherwise.
-    static QString sizeRefusal(const QString& fileName);
+    static QString sizeRefusal(const QString& fileName, const QSize& declared);
+    // The user's message for a scan that cannot be read, and the reason when one is known.
+    static QString unreadable(const QString& fileName, const QString& reason);
     template <class List> void removeUnmatched(List& list, int entriesPerPatch) const;
     bool removesUnmatched() const;
 
     std::unique_ptr<QPixmap> m_pixmap;
     const QString m_fileName;
-    QString m_sizeRefusal;
+    QString m_refusal;
     QString m_workingFile;
     QList<QPoint> m_cropPoints;
     std::unique_ptr<ImageProcessor> m_imageReader;

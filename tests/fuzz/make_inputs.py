@@ -33,6 +33,10 @@ one kind read where the other kind was expected: printer settings, a lighting fi
 CxF data holds printer parameters on the display settings steps; display settings and a display patch
 set on the lighting step.
 
+`make_inputs.py scans` writes the scanner target's reproducers of files that are no scan and of a
+size declared without its pixels: a GIF of one 384 x 770 frame on a 16383 x 16383 screen and an
+MNG header declaring 32767 x 32767 frames.
+
 `make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
 nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
 regressions/fuzz_cxf_document, for the reader that refuses them.
@@ -458,6 +462,20 @@ def reader_seeds():
           b'2,3,4,42.25,30,6.5,6.5\n')
 
 
+def scan_reproducers():
+    folder = 'regressions/fuzz_scanner_target'
+    # Qt's GIF reader answers the first frame's size and then allocates the whole logical screen.
+    screen = struct.pack('<HHBBB', 16383, 16383, 0, 0, 0)
+    frame = b',' + struct.pack('<HHHHB', 0, 0, 384, 770, 0x80) + b'\0\0\0\xff\xff\xff'
+    write(folder, 'gif_screen_16383x16383.gif',
+          b'GIF89a' + screen + frame + b'\x02\x02\x44\x01\0;')
+    # An MNG header alone: Qt's MNG reader answers no size and allocates the declared frame.
+    mhdr = struct.pack('>IIIIIII', 32767, 32767, 1, 0, 0, 0, 1)
+    write(folder, 'mng_frame_32767x32767.mng',
+          b'\x8aMNG\r\n\x1a\n' + struct.pack('>I', len(mhdr)) + b'MHDR' + mhdr +
+          struct.pack('>I', zlib.crc32(b'MHDR' + mhdr)))
+
+
 EXTREMES = ('1e300', '-1e300', '3e9', 'NaN')
 NUMBER = re.compile(rb'(?<![\w.#-])-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?(?![\w.])')
 
@@ -508,6 +526,8 @@ if __name__ == '__main__':
         reader_inputs()
     elif sys.argv[1:] == ['kinds']:
         kind_inputs()
+    elif sys.argv[1:] == ['scans']:
+        scan_reproducers()
     elif sys.argv[1:] == ['cxf']:
         cxf_reproducers()
     elif sys.argv[1:] == ['corvane']:

@@ -2,6 +2,7 @@
 #include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "scanner/ImageProcessor.h"
+#include "scanner/ScanImageFormat.h"
 #include "scanner/ScannerLog.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/TargetImage.h"
@@ -10,6 +11,7 @@
 #include "workflow/WorkflowTypes.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -565,6 +567,18 @@ void TestScannerTarget::scanFormatsRefused_data()
                                                "\x01\0\x01\0\0\x02\x02D\x01\0;",
                                                35)
                                  << "scan.gif" << notAScan;
+    // Qt's GIF reader answers the first frame's size and allocates the 16383 x 16383 screen.
+    QTest::newRow("a GIF frame on a 16383 x 16383 screen")
+        << QByteArray("GIF89a\xff\x3f\xff\x3f\0\0\0,\0\0\0\0\x80\x01\x02\x03\x80\0\0\0\xff\xff\xff"
+                      "\x02\x02\x44\x01\0;",
+                      35)
+        << "scan.tif" << notAScan;
+    // Qt's MNG reader answers no size and allocates the 32767 x 32767 frame its header declares.
+    QTest::newRow("an MNG header of 32767 x 32767")
+        << QByteArray::fromHex(
+               "8a4d4e470d0a1a0a0000001c4d48445200007fff00007fff000000010000000000000000000000"
+               "0000000001499cc66b")
+        << "scan.tif" << notAScan;
     QTest::newRow("a PPM image") << QByteArray("P6\n1 1\n255\n\xff\xff\xff") << "scan.tif" << notAScan;
     QTest::newRow("empty") << QByteArray("") << "scan.tif" << notAScan;
     // No content at all stands for no file.
@@ -595,6 +609,8 @@ void TestScannerTarget::scanFormatsRefused()
     QString error;
     std::unique_ptr<TargetImage> image(TargetImage::load(path, 2, error));
     QVERIFY(!image);
+    // Refused before any reader decodes it: the screen's copy stays empty.
+    QVERIFY(std::unique_ptr<TargetImage>(TargetImage::create(path, 2))->pixmap()->isNull());
     QVERIFY2(error.startsWith(QStringLiteral("The scan \"%1\" cannot be read").arg(name)), qPrintable(error));
     if (!reason.isEmpty())
         QVERIFY2(error.contains(QStringLiteral("cannot be read: ") + reason + QLatin1Char('.')),
@@ -626,6 +642,13 @@ void TestScannerTarget::scanFormatsRead()
     QString error;
     std::unique_ptr<TargetImage> image(TargetImage::load(path, 2, error));
     QVERIFY2(image, qPrintable(error));
+    // The screen's copy comes through the reader of the format the bytes name, and through no other.
+    QString refusal;
+    const std::unique_ptr<QImageReader> screen =
+        ScanImageFormat::qtReader(path, ScanImageFormat::coderOfFile(path, refusal));
+    QCOMPARE(screen->format(), format.toLower());
+    QVERIFY(!screen->autoDetectImageFormat());
+    QCOMPARE(screen->size(), QSize(30, 20));
     ImageProcessor reader(path);
     QCOMPARE(reader.width(), 30);
     QCOMPARE(reader.height(), 20);
