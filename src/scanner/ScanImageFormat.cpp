@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QSize>
+#include <QtEndian>
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -30,6 +33,10 @@ const std::array<Signature, 7>& signatures()
 }
 
 constexpr qint64 kLongestSignature = 8;
+// Where a PNG's header chunk names itself and where its width and then its height follow.
+constexpr int kPngChunkType = 12;
+constexpr int kPngWidth = 16;
+constexpr int kPngHeaderEnd = 24;
 
 } // namespace
 
@@ -72,4 +79,20 @@ std::unique_ptr<QImageReader> ScanImageFormat::qtReader(const QString& path, con
     auto reader = std::make_unique<QImageReader>(path, coder.toLower());
     reader->setAutoDetectImageFormat(false);
     return reader;
+}
+
+QSize ScanImageFormat::declaredSize(const QString& path, const QByteArray& coder, QImageReader& reader)
+{
+    if (coder != "PNG")
+        return reader.size();
+    // Qt's PNG reader answers no size until it has met the first pixel data; the header chunk, which
+    // every PNG file begins with, declares it before.
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(kPngHeaderEnd) : QByteArray();
+    if (head.size() < kPngHeaderEnd || head.mid(kPngChunkType, 4) != "IHDR")
+        return {};
+    const quint32 width = qFromBigEndian<quint32>(head.constData() + kPngWidth);
+    const quint32 height = qFromBigEndian<quint32>(head.constData() + kPngWidth + 4);
+    // PNG allows no more than 2^31 - 1 either way, and the reader refuses more itself.
+    return QSize(int(qMin<quint32>(width, INT_MAX)), int(qMin<quint32>(height, INT_MAX)));
 }

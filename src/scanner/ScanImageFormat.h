@@ -7,6 +7,7 @@
 #include <memory>
 
 class QImageReader;
+class QSize;
 
 // The image formats a scan of a target comes in (TIFF, PNG, JPEG and BMP), told by the signature a
 // file begins with and never by its name. The pixel reader hands ImageMagick only these, each
@@ -30,4 +31,7 @@ public:
     // to choose tries every reader it has, by name and by content, and some of them (GIF, MNG)
     // allocate a size they never report before a single pixel is read.
     static std::unique_ptr<QImageReader> qtReader(const QString& path, const QByteArray& coder);
+    // The size in pixels the file declares, asked of the reader of its coder, or invalid when the
+    // header does not tell.
+    static QSize declaredSize(const QString& path, const QByteArray& coder, QImageReader& reader);
 };

@@ -77,7 +77,7 @@ QString TargetImage::readScreenCopy(const QString& path)
     if (coder.isEmpty())
         return unreadable(path, reason);
     const std::unique_ptr<QImageReader> reader = ScanImageFormat::qtReader(path, coder);
-    const QString tooLarge = sizeRefusal(path, reader->size());
+    const QString tooLarge = sizeRefusal(path, ScanImageFormat::declaredSize(path, coder, *reader));
     if (!tooLarge.isEmpty())
         return tooLarge;
     m_pixmap = std::make_unique<QPixmap>(QPixmap::fromImageReader(reader.get()));

@@ -34,8 +34,8 @@ CxF data holds printer parameters on the display settings steps; display setting
 set on the lighting step.
 
 `make_inputs.py scans` writes the scanner target's reproducers of files that are no scan and of a
-size declared without its pixels: a GIF of one 384 x 770 frame on a 16383 x 16383 screen and an
-MNG header declaring 32767 x 32767 frames.
+size declared without its pixels: a GIF of one 384 x 770 frame on a 16383 x 16383 screen, an MNG
+header declaring 32767 x 32767 frames, and a PNG header declaring 60000 x 60000 pixels.
 
 `make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
 nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
@@ -474,6 +474,11 @@ def scan_reproducers():
     write(folder, 'mng_frame_32767x32767.mng',
           b'\x8aMNG\r\n\x1a\n' + struct.pack('>I', len(mhdr)) + b'MHDR' + mhdr +
           struct.pack('>I', zlib.crc32(b'MHDR' + mhdr)))
+    ihdr = struct.pack('>IIBBBBB', 60000, 60000, 8, 2, 0, 0, 0)
+    write(folder, 'png_60000x60000_header_only.png',
+          b'\x89PNG\r\n\x1a\n' + struct.pack('>I', len(ihdr)) + b'IHDR' + ihdr +
+          struct.pack('>I', zlib.crc32(b'IHDR' + ihdr)) + struct.pack('>I', 0) + b'IEND' +
+          struct.pack('>I', zlib.crc32(b'IEND')))
 
 
 EXTREMES = ('1e300', '-1e300', '3e9', 'NaN')

@@ -10,12 +10,15 @@
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <QDataStream>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <zlib.h>
 
 #include <memory>
 
@@ -84,6 +87,21 @@ QByteArray declaredGreyTiff(quint32 width, quint32 height)
     }
     put32(0);
     return out;
+}
+
+// A PNG signature and its header chunk declaring the size of an 8-bit RGB image, and no pixels.
+QByteArray declaredPng(quint32 width, quint32 height)
+{
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    const QByteArray chunk = QByteArray("IHDR") + header;
+    QByteArray file("\x89PNG\r\n\x1a\n");
+    QDataStream(&file, QIODevice::Append) << quint32(header.size());
+    file += chunk;
+    QDataStream(&file, QIODevice::Append)
+        << quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size())));
+    return file;
 }
 
 QTransform halfTurn(const drawn::It8Page& page)
@@ -519,23 +537,28 @@ void TestScannerTarget::rotatesIntoPrivateFolder()
 
 void TestScannerTarget::oversizedScanRefusedBeforeDecoding_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("65536 x 65537, 4 GiB of pixels") << 65536 << 65537 << true;
-    QTest::newRow("just over 100 million pixels") << 10001 << 10000 << true;
-    QTest::newRow("a scan's size, its pixels missing") << 300 << 200 << false;
+    QTest::newRow("65536 x 65537, 4 GiB of pixels") << "declared.tif" << 65536 << 65537 << true;
+    QTest::newRow("just over 100 million pixels") << "declared.tif" << 10001 << 10000 << true;
+    QTest::newRow("a scan's size, its pixels missing") << "declared.tif" << 300 << 200 << false;
+    QTest::newRow("a PNG header of 60000 x 60000") << "declared.png" << 60000 << 60000 << true;
+    QTest::newRow("a PNG header of a scan's size") << "declared.png" << 300 << 200 << false;
 }
 
 void TestScannerTarget::oversizedScanRefusedBeforeDecoding()
 {
+    QFETCH(QString, name);
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(bool, refused);
-    const QString path = m_dir.filePath(QStringLiteral("declared.tif"));
+    const QString path = m_dir.filePath(name);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(declaredGreyTiff(quint32(width), quint32(height)));
+    file.write(name.endsWith(QLatin1String(".png")) ? declaredPng(quint32(width), quint32(height))
+                                                    : declaredGreyTiff(quint32(width), quint32(height)));
     file.close();
     QString error;
     std::unique_ptr<TargetImage> image(TargetImage::load(path, 2, error));
@@ -543,9 +566,9 @@ void TestScannerTarget::oversizedScanRefusedBeforeDecoding()
     // reason the user is given.
     QVERIFY(!image);
     const QString size = QStringLiteral("%1 x %2 pixels").arg(width).arg(height);
-    QCOMPARE(error.contains(size), refused);
+    QVERIFY2(error.contains(size) == refused, qPrintable(error));
     if (refused) {
-        QVERIFY(error.startsWith(QStringLiteral("The scan \"declared.tif\" declares ")));
+        QVERIFY(error.startsWith(QStringLiteral("The scan \"%1\" declares ").arg(name)));
         QVERIFY(scannerLogText().contains(size));
         std::unique_ptr<TargetImage> created(TargetImage::create(path, 2));
         QVERIFY(created->pixmap()->isNull());
