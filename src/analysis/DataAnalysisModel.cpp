@@ -215,6 +215,7 @@ bool DataAnalysisModel::loadCgatsFile(const QString& path, DataSetType set)
 {
     CGATSHeaderInfo header;
     CGATSOptionsInfo options;
+    m_loadFailureReason.clear();
     std::unique_ptr<CGATSFile> reader(openCgatsFileForReading(path, options));
     if (!reader) {
         if (WorkFlow::hasInstance())
@@ -243,6 +244,7 @@ bool DataAnalysisModel::loadCgatsFile(const QString& path, DataSetType set)
     }
     if (status != CGATSFile::kLoaded) {
         target.clear();
+        m_loadFailureReason = reader->lastError();
         analysisLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error reading CGATS file: %1").arg(path));
         return false;
     }

@@ -40,6 +40,8 @@ public:
     bool loadCxfMeasurementFile(const QString& path, DataSetType set);
     bool loadCxfMeasurementOnlyFile(const QString& path, DataSetType set);
     bool loadProfile(const QString& path, DataSetType set);
+    // Why the last CGATS load failed, in the reader's words; empty when it loaded or gave no reason.
+    QString loadFailureReason() const { return m_loadFailureReason; }
 
     void setMeasurementCalibration(int standard);
     int measurementCalibration() const;
@@ -117,4 +119,5 @@ private:
     // The line-feed copies of CGATS files with carriage returns only.
     std::unique_ptr<QTemporaryDir> m_upgradeFolder;
     bool m_upgrading = false;
+    QString m_loadFailureReason;
 };

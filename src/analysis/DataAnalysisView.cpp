@@ -61,6 +61,12 @@ void critical(QWidget* parent, const QString& text)
     NativeMessageBox::showNativeCritical(parent, applicationName(), text, QMessageBox::Ok);
 }
 
+// The reader's own words, on a paragraph of their own under the file's name.
+QString withReason(const QString& failure, const QString& reason)
+{
+    return reason.isEmpty() ? failure : failure + QStringLiteral("\n\n") + reason;
+}
+
 bool endsWithAny(const QString& name, std::initializer_list<const char*> endings)
 {
     for (const char* ending : endings) {
@@ -375,6 +381,7 @@ bool DataAnalysisView::loadIntoModel(const QString& fileName, DataSetType set)
 {
     const QString name = QFileInfo(fileName).fileName();
     QString failure;
+    QString reason;
     if (endsWithAny(fileName, {".mxf", ".rmxf"})) {
         if (!m_model->loadCxfMeasurementFile(fileName, set))
             failure = tr("Error loading CxF measurement file: \n\n%1");
@@ -382,8 +389,10 @@ bool DataAnalysisView::loadIntoModel(const QString& fileName, DataSetType set)
         if (!m_model->loadProfile(fileName, set))
             failure = tr("Error loading profile file: \n\n%1");
     } else if (endsWithAny(fileName, {".txt"})) {
-        if (!m_model->loadCgatsFile(fileName, set))
+        if (!m_model->loadCgatsFile(fileName, set)) {
             failure = tr("Error loading CGATS measurement file: \n\n%1");
+            reason = m_model->loadFailureReason();
+        }
     } else if (endsWithAny(fileName, {".cmxf"})) {
         if (!m_model->loadCxfMeasurementOnlyFile(fileName, set))
             failure = tr("Error loading CxF measurements-only file: \n\n%1");
@@ -393,7 +402,7 @@ bool DataAnalysisView::loadIntoModel(const QString& fileName, DataSetType set)
     if (failure.isEmpty())
         return true;
     QGuiApplication::restoreOverrideCursor();
-    critical(this, failure.arg(name));
+    critical(this, withReason(failure.arg(name), reason));
     return false;
 }
 

@@ -106,6 +106,7 @@ private slots:
     void refusedSetBLeavesTheSetBefore_data();
     void refusedSetBLeavesTheSetBefore();
     void newSetADropsSetB();
+    void unreadableCgatsSetSaysWhy();
     void hoverShowsBothLabsAndDeltaE();
     void gridShowsBothSetsOfEveryRow();
     void verificationBoxShowsItsFormula();
@@ -318,6 +319,18 @@ QString TestAnalysisPage::hoverText(QLocale locale)
                               Q_ARG(const QAbstractItemModel*, m_page->detailTable()), Q_ARG(int, 1));
     return m_page->findChild<QLabel*>("_currentPatchDataLeft")->text() + QLatin1Char('|') +
            m_page->findChild<QLabel*>("_currentPatchDataRight")->text();
+}
+
+// A text file that is no CGATS file is refused with the reader's reason under its name.
+void TestAnalysisPage::unreadableCgatsSetSaysWhy()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    m_page->onDataset_A_Dropped(path("broken.txt"));
+    QVERIFY(m_page->model()->getDataSetA().isEmpty());
+    QVERIFY(!boxes.requests().isEmpty());
+    QCOMPARE(boxes.requests().last().text,
+             QStringLiteral(
+                 "Error loading CGATS measurement file: \n\nbroken.txt\n\nThe file has no data format."));
 }
 
 void TestAnalysisPage::hoverShowsBothLabsAndDeltaE()

@@ -1,5 +1,7 @@
 #include "AnalysisFixtures.h"
 
+#include "support/PictureStyle.h"
+
 #include "analysis/DataSetView.h"
 #include "widgets/ColorChart.h"
 #include "widgets/ColorSample.h"
@@ -26,6 +28,8 @@ private slots:
     void previewGrid();
     void measuredOnlySetsShowTheirMeasurements();
     void clearedSetKeepsItsName();
+    void titleKeepsItsLineInTheProductStyle_data();
+    void titleKeepsItsLineInTheProductStyle();
 };
 
 void TestAnalysisPages::initTestCase()
@@ -150,3 +154,36 @@ void TestAnalysisPages::clearedSetKeepsItsName()
 
 QTEST_MAIN(TestAnalysisPages)
 #include "tst_analysis_pages.moc"
+
+void TestAnalysisPages::titleKeepsItsLineInTheProductStyle_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::newRow("set A") << int(kDataSetA);
+    QTest::newRow("set B") << int(kDataSetB);
+}
+
+// The headline shares its row with a spacer: squeezed to its minimum width it stood a word a line down
+// the page.
+void TestAnalysisPages::titleKeepsItsLineInTheProductStyle()
+{
+    QFETCH(int, set);
+    QVERIFY(useProductStyle());
+    {
+        DataAnalysisModel model(nullptr, nullptr, nullptr);
+        DataSetView page(&model, DataSetType(set));
+        page.resize(1024, 640);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* title = page.findChild<QLabel*>(QStringLiteral("_dataSetTitleLabel"));
+        QVERIFY(title);
+        const QFontMetrics metrics = title->fontMetrics();
+        const auto lines = [&] {
+            const QRect room(0, 0, title->contentsRect().width(), 10000);
+            return metrics.boundingRect(room, Qt::TextWordWrap, title->text()).height() /
+                   metrics.lineSpacing();
+        };
+        QTRY_VERIFY2(lines() <= 2,
+                     qPrintable(QStringLiteral("%1 lines in %2 px").arg(lines()).arg(title->width())));
+    }
+    qApp->setStyleSheet(QString());
+}
