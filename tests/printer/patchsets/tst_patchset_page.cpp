@@ -100,6 +100,7 @@ private slots:
     void cleanup();
     void sectionsFollowTheWorkflowType_data();
     void sectionsFollowTheWorkflowType();
+    void rowsComeBackAfterTheOptimization();
     void patchCountBelowTheThresholdClearsTheCore_data();
     void patchCountBelowTheThresholdClearsTheCore();
     void darkLightWeightingIsShiftedAndTruncated_data();
@@ -263,6 +264,23 @@ void TestPatchSetPage::sectionsFollowTheWorkflowType()
     else if (type == 6)
         QCOMPARE(find<QLabel>("_numberOfPatchesLabel")->text(),
                  QStringLiteral("Number of generated patches:"));
+}
+
+// The optimization hides the generator's rows and headings each time it shows; the page is shared, so an
+// advanced profiling entered after it finds them all again.
+void TestPatchSetPage::rowsComeBackAfterTheOptimization()
+{
+    makePage(T::PrinterProfileOptimization, 1, false);
+    QVERIFY(!child("_scramblePatchesWidget")->isVisibleTo(m_page));
+    m_page->hide();
+    WorkflowModel::setWorkflowType(T::PrinterProfilePro, ColorSpaceCMYK);
+    m_page->onWorkFlowTypeChanged();
+    m_page->show();
+    for (const char* name : {"_scramblePatchesWidget", "_darkLightRatioWidget", "_inkLimitingWidget_2",
+                             "_linearizationBtnWidget", "_inkSetupWidget", "_colorSpaceIndicatorWidget",
+                             "_numberOfPatchesWidget_2", "_inkLimitingWidget", "_linearizationWidget"})
+        QVERIFY2(child(name)->isVisibleTo(m_page), name);
+    QVERIFY(!child("sourceProfileWidget")->isVisibleTo(m_page));
 }
 
 void TestPatchSetPage::patchCountBelowTheThresholdClearsTheCore_data()

@@ -67,7 +67,7 @@ OptPatchSetView::OptPatchSetView(PatchSetModel* model, TestChartModel* chartMode
     f._lblSpotColorTotal->show();
     f._additionalPatchesButton->setIconSize(QSize(0, 0));
     f._scrambleCheckBox->setChecked(true);
-    f._scramblePatchesWidget->hide();
+    keepHidden(f._scramblePatchesWidget);
 }
 
 OptPatchSetView::~OptPatchSetView()

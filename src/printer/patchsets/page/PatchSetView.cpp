@@ -145,9 +145,18 @@ void PatchSetView::onWorkFlowTypeChanged()
     setupForColorSpace(WorkflowModel::colorSpace());
 }
 
+void PatchSetView::keepHidden(QWidget* widget)
+{
+    m_keptHidden << widget;
+    widget->hide();
+}
+
 void PatchSetView::showAllSections()
 {
     Ui::PatchSetForm& f = *m_form;
+    // The optimization hides rows whenever it shows; the workflow that follows it starts with all of them.
+    for (QWidget* widget : PatchSetSections::hiddenOnOptimizationShow(f))
+        widget->setVisible(!m_keptHidden.contains(widget));
     for (QWidget* widget :
          {static_cast<QWidget*>(f.line), static_cast<QWidget*>(f.lineInkSetup),
           static_cast<QWidget*>(f._inkSetupLabel), static_cast<QWidget*>(f._inkSetupWidget),

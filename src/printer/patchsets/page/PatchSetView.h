@@ -71,6 +71,8 @@ public:
     // The measured-data warning is waiting to be shown, or was shown less than 20 seconds ago.
     bool measuredWarningPending() const { return m_measuredDataMessage != nullptr; }
     bool measuredWarningGuarded() const { return m_repeatGuardTimer != nullptr; }
+    // A row that this kind of page never shows, whichever workflow it serves.
+    void keepHidden(QWidget* widget);
 
     void setupForColorSpace(int colorSpace);
     void configureForWorkflowType();
@@ -210,6 +212,7 @@ private:
     std::unique_ptr<Ui::PatchSetForm> m_form;
     PatchSetModel* m_model;
     Switches m_switches;
+    QList<QWidget*> m_keptHidden;
     ColorChart* m_allScene = nullptr;
     ColorChart* m_generatedScene = nullptr;
     PatchSetScene* m_imagePatchScene = nullptr;
