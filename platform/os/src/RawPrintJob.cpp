@@ -126,6 +126,11 @@ bool RawPrintJob::endDocument()
         return fail(QStringLiteral("no document to end"));
     if (m_inPage && !endPage())
         return false;
+    // A job whose every page was refused is no job: nothing is kept and nothing is submitted.
+    if (m_pages == 0) {
+        abortDocument();
+        return fail(QStringLiteral("the job holds no page"));
+    }
     if (!write("%%Trailer\n%%Pages: " + QByteArray::number(m_pages) + "\n%%EOF\n"))
         return false;
     const bool written = m_file->commit();

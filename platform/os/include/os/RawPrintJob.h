@@ -55,7 +55,8 @@ public:
     // One record: a 16-bit little-endian byte count (1 to 4096) and that many bytes.
     bool passThrough(const QByteArray& record);
     bool endPage();
-    // Finishes the file and submits it (or keeps it); false when either fails.
+    // Finishes the file and submits it (or keeps it); false when either fails. A job without a
+    // page is dropped: false, and nothing is kept or submitted.
     bool endDocument();
     // Drops the job; nothing is submitted.
     void abortDocument();
