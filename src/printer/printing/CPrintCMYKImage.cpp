@@ -141,6 +141,10 @@ bool CPrintCMYKImage::loadTiff(CTiffImage& image, int openStatus)
 {
     const bool written = openStatus == CTiffImage::Success && writePostScriptPage(image);
     image.close();
+    // A page refused inside a document fails the document: it is aborted at its end, whatever the
+    // caller asks then, and leaves no job behind.
+    if (!written && documentStarted())
+        setPageError(true);
     return written;
 }
 

@@ -183,6 +183,8 @@ private slots:
     void aChartWithoutPrinterIsOfferedTheHeldQueues();
     void aHeldQueueIsChosenForOneJob();
     void cancelledOrUnprintableChartsPrintNothing();
+    void aRefusedPageLeavesNoJob_data();
+    void aRefusedPageLeavesNoJob();
     void ghostscriptPrintsEveryPatchAsItsInks();
     void rgbPagesPrintAtTheirPhysicalSizeCentred();
     void rgbPageRangesAndBadPages();
@@ -594,6 +596,33 @@ void TestChartPrinting::cancelledOrUnprintableChartsPrintNothing()
     acceptPrintDialog();
     print.print({rgb}, 1, false, QStringLiteral("Proof"));
     QCOMPARE(boxes.requests().size(), 1);
+    QVERIFY(!QFile::exists(path(QStringLiteral("job.ps"))));
+}
+
+void TestChartPrinting::aRefusedPageLeavesNoJob_data()
+{
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("the only page") << QStringList{QStringLiteral("rgb")};
+    QTest::newRow("the second page") << QStringList{QStringLiteral("cmyk"), QStringLiteral("rgb")};
+    QTest::newRow("the first page") << QStringList{QStringLiteral("rgb"), QStringLiteral("cmyk")};
+}
+
+// A caller that goes on after a page the job refused (an RGB page on the CMYK route) and ends the
+// document as if it were whole still gets no job at the spool path.
+void TestChartPrinting::aRefusedPageLeavesNoJob()
+{
+    QFETCH(QStringList, pages);
+    TiffFixture tiff;
+    QVERIFY(tiff.write(path(QStringLiteral("cmyk.tif"))));
+    QVERIFY(!writeRgbPage(QStringLiteral("rgb.tif"), 30, 20, Qt::red, 300).isEmpty());
+    os::RecordingMessageBoxAnswerer boxes;
+    CPrintCMYKImage job;
+    job.setSpoolCopy(path(QStringLiteral("job.ps")), true);
+    QVERIFY(job.startDocument());
+    for (const QString& page : pages)
+        if (job.loadTiffFile(path(page + QStringLiteral(".tif"))))
+            job.printPage();
+    job.endDocument(false);
     QVERIFY(!QFile::exists(path(QStringLiteral("job.ps"))));
 }
 
