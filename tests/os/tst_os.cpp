@@ -147,6 +147,9 @@ void TestOs::knownFoldersFollowTheUserFolders()
     QCOMPARE(os::KnownFolders::userDataPath(), m_home.path() + "/data/TestOrg/TestApp/");
     QCOMPARE(os::KnownFolders::workspaceRoot(), m_home.path() + "/data/TestOrg/TestApp/Workspace/");
     QCOMPARE(os::SettingsStore::filePath(), m_home.path() + "/config/TestOrg/TestApp.conf");
+    QCoreApplication::setOrganizationName(QString());
+    QCOMPARE(os::KnownFolders::userDataPath(), m_home.path() + "/data/TestApp/");
+    QCoreApplication::setOrganizationName("TestOrg");
 
     const QString deep = m_home.path() + "/data/a/b/c";
     QVERIFY(os::KnownFolders::ensureFolderExists(deep));

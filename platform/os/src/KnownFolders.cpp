@@ -16,9 +16,13 @@ namespace os {
 
 QString KnownFolders::userDataPath()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base + QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/') +
-           QCoreApplication::applicationName() + QLatin1Char('/');
+    // A program without an organisation name (a helper, a test) keeps its folder right under the
+    // data folder, named without an empty part.
+    QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/');
+    for (const QString& part : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+        if (!part.isEmpty())
+            path += part + QLatin1Char('/');
+    return path;
 }
 
 QString KnownFolders::workspaceRoot()
