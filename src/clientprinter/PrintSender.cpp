@@ -82,9 +82,12 @@ void PrintSender::saveToFile(const QString& text, const QString& fileName)
 
 void PrintSender::saveBytesToFile(const QByteArray& bytes, const QString& fileName)
 {
-    const QString path = FileUtilities::instance()->userDataPath() + fileName;
-    QString reason;
-    if (!os::CheckedFileWriter::writeFile(path, bytes, &reason))
+    // The copy may be the first file the program keeps for this user: its folder is made first.
+    const QString folder = FileUtilities::instance()->userDataPath();
+    const QString path = folder + fileName;
+    QString reason = QStringLiteral("its folder cannot be made");
+    if (!FileUtilities::instance()->ensureFolderExists(folder) ||
+        !os::CheckedFileWriter::writeFile(path, bytes, &reason))
         qWarning().noquote() << "The copy of the job could not be kept in" << path << ':' << reason;
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The longest the test waits for a signal it expects; it goes on as soon as the signal comes, so the
@@ -116,6 +117,7 @@ class TestPrintSender : public QObject
 private slots:
     void initTestCase();
     void jobGoesOnTheWireWithTheExitSequence();
+    void theCopyOfAJobMakesItsFolder();
     void repliesAreRated_data();
     void repliesAreRated();
     void failuresEndTheJobOnce_data();
@@ -158,6 +160,28 @@ void TestPrintSender::jobGoesOnTheWireWithTheExitSequence()
     QFile copy(FileUtilities::instance()->userDataPath() + QStringLiteral("PrintReferenceAfter.txt"));
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), QByteArray("%!\r\n"));
+}
+
+// The first copy a user's program keeps finds no data folder yet; the program here has no
+// organisation name, so the folder's path must not hold an empty part either.
+void TestPrintSender::theCopyOfAJobMakesItsFolder()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray ownHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    gMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    sender->saveBytesToFile("%!\n", QStringLiteral("after.txt"));
+    qInstallMessageHandler(previous);
+    const QString folder = FileUtilities::instance()->userDataPath();
+    qputenv("HOME", ownHome);
+    QVERIFY2(gMessages.isEmpty(), qPrintable(gMessages.join('\n')));
+    QVERIFY2(folder.startsWith(home.path() + '/') && !folder.contains(QStringLiteral("//")),
+             qPrintable(folder));
+    QFile copy(folder + QStringLiteral("after.txt"));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), QByteArray("%!\n"));
 }
 
 void TestPrintSender::repliesAreRated_data()
