@@ -16,6 +16,10 @@
 
 namespace {
 
+// The queues' own names: stored in the settings as they stand, read by the user translated.
+const char* const cmykQueue = QT_TRANSLATE_NOOP("PrintedChartSheets", "Simulated printer (CMYK PostScript)");
+const char* const rgbQueue = QT_TRANSLATE_NOOP("PrintedChartSheets", "Simulated printer (RGB)");
+
 QVector<CorvaneSim::PatchPlace> patchMap(TestChartWrapper& wrapper)
 {
     QVector<CorvaneSim::PatchPlace> map;
@@ -28,6 +32,7 @@ os::PrinterList::Printer heldQueue(const QString& name, bool cmyk)
 {
     os::PrinterList::Printer printer;
     printer.printerName = name;
+    printer.nameContext = QStringLiteral("PrintedChartSheets");
     printer.driverName = QStringLiteral("Tintorra simulated printer");
     printer.isCMYK = cmyk;
     printer.isPostScript = cmyk;
@@ -39,8 +44,8 @@ os::PrinterList::Printer heldQueue(const QString& name, bool cmyk)
 PrintedChartSheets::PrintedChartSheets(MainFrame& mainFrame, PanelActions& actions)
     : QObject(&actions), m_mainFrame(mainFrame), m_actions(actions)
 {
-    os::PrinterList::addHeldQueue(heldQueue(cmykQueueName(), true));
-    os::PrinterList::addHeldQueue(heldQueue(rgbQueueName(), false));
+    os::PrinterList::addHeldQueue(heldQueue(cmykQueueId(), true));
+    os::PrinterList::addHeldQueue(heldQueue(rgbQueueId(), false));
     PrinterListUtil::getInstance()->forget();
     // The window filled its device selection when it was made, before these queues existed.
     m_mainFrame.refillPrinters();
@@ -54,19 +59,29 @@ PrintedChartSheets::PrintedChartSheets(MainFrame& mainFrame, PanelActions& actio
 PrintedChartSheets::~PrintedChartSheets()
 {
     os::PrintWatch::setListener({});
-    os::PrinterList::removeHeldQueue(cmykQueueName());
-    os::PrinterList::removeHeldQueue(rgbQueueName());
+    os::PrinterList::removeHeldQueue(cmykQueueId());
+    os::PrinterList::removeHeldQueue(rgbQueueId());
     PrinterListUtil::getInstance()->forget();
+}
+
+QString PrintedChartSheets::cmykQueueId()
+{
+    return QString::fromLatin1(cmykQueue);
+}
+
+QString PrintedChartSheets::rgbQueueId()
+{
+    return QString::fromLatin1(rgbQueue);
 }
 
 QString PrintedChartSheets::cmykQueueName()
 {
-    return tr("Simulated printer (CMYK PostScript)");
+    return tr(cmykQueue);
 }
 
 QString PrintedChartSheets::rgbQueueName()
 {
-    return tr("Simulated printer (RGB)");
+    return tr(rgbQueue);
 }
 
 void PrintedChartSheets::layPrintedChart(const QString& title)

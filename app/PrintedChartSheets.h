@@ -22,7 +22,10 @@ public:
     PrintedChartSheets(MainFrame& mainFrame, PanelActions& actions);
     ~PrintedChartSheets() override;
 
-    // The queue that takes CMYK charts as PostScript, and the one that takes RGB charts.
+    // The queue that takes CMYK charts as PostScript, and the one that takes RGB charts: their own
+    // names, which never change with the language, and the names the user reads.
+    static QString cmykQueueId();
+    static QString rgbQueueId();
     static QString cmykQueueName();
     static QString rgbQueueName();
 

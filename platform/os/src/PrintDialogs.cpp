@@ -54,7 +54,7 @@ bool PrintDialogs::chooseQueue(QWidget* parent, bool cmyk, QString& queue)
     QStringList held;
     for (const PrinterList::Printer& printer : PrinterList::heldQueues())
         if (printer.isCMYK == cmyk)
-            held << printer.printerName;
+            held << PrinterList::shownName(printer.printerName);
     if (held.isEmpty() || currentAnswerer())
         return true;
     const QString system = QCoreApplication::translate("os::PrintDialogs", "A printer of the system...");
@@ -66,7 +66,7 @@ bool PrintDialogs::chooseQueue(QWidget* parent, bool cmyk, QString& queue)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (dialog.textValue() != system)
-        queue = dialog.textValue();
+        queue = PrinterList::queueOfShownName(dialog.textValue());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "DesktopPart.h"
 #include "OsLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
@@ -123,6 +124,14 @@ QVector<PrinterList::Printer>& held()
     return printers;
 }
 
+QString shownNameOf(const PrinterList::Printer& printer)
+{
+    if (printer.nameContext.isEmpty())
+        return printer.printerName;
+    return QCoreApplication::translate(printer.nameContext.toUtf8().constData(),
+                                       printer.printerName.toUtf8().constData());
+}
+
 int heldIndex(const QString& name)
 {
     for (int index = 0; index < held().size(); ++index)
@@ -174,6 +183,22 @@ bool PrinterList::isHeldQueue(const QString& name)
 {
     QMutexLocker locker(&injectedLock);
     return heldIndex(name) >= 0;
+}
+
+QString PrinterList::shownName(const QString& printerName)
+{
+    for (const Printer& printer : heldQueues())
+        if (printer.printerName == printerName)
+            return shownNameOf(printer);
+    return printerName;
+}
+
+QString PrinterList::queueOfShownName(const QString& shown)
+{
+    for (const Printer& printer : heldQueues())
+        if (shownNameOf(printer) == shown)
+            return printer.printerName;
+    return shown;
 }
 
 void PrinterList::injectPrinters(const QVector<Printer>& printers)

@@ -18,6 +18,10 @@ public:
     struct Printer
     {
         QString printerName;
+        // A held queue's translation context: its name is then an untranslated text, kept and stored as
+        // it stands, and read by the user in the program's language (shownName). Empty for the name as
+        // it stands.
+        QString nameContext;
         // The PPD's nickname of the driver; empty when there is no readable PPD.
         QString driverName;
         // Host name or address from the device address; empty for local devices.
@@ -59,6 +63,12 @@ public:
     static bool isHeldQueue(const QString& name);
     // The held queues alone, in the order they were added.
     static QVector<Printer> heldQueues();
+    // The name the user reads for a queue: a held queue's in the program's language at the time of
+    // asking, any other as it stands.
+    static QString shownName(const QString& printerName);
+    // The queue a name the user read stands for: a held queue's shown name gives that queue's own
+    // name, any other name stands for itself.
+    static QString queueOfShownName(const QString& shown);
 
 private:
     QHash<QString, QString> deviceAddresses() const;
