@@ -5,6 +5,7 @@
 #include "assets/LoadSaveSession.h"
 #include "base/CheckedConnect.h"
 #include "logging/Logger.h"
+#include "os/PrinterList.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
@@ -249,7 +250,7 @@ void TavikTestChartView::updatePrinterControls()
     m_form->lblPrinterName->setVisible(second || m_form->cbPrinter->isHidden());
     if (second) {
         m_form->lblPrinter->setText(tr("Selected printer:"));
-        m_form->lblPrinterName->setText(m_chartModel->printerName());
+        m_form->lblPrinterName->setText(os::PrinterList::shownName(m_chartModel->printerName()));
         const bool available = m_patchSetModel->secondChartState() == 1;
         m_form->_btnPrint->setEnabled(available);
         m_form->_btnSaveTestChart->setEnabled(available);
@@ -305,7 +306,7 @@ void TavikTestChartView::onModelChanged()
                         .arg(unit != 0 ? QStringLiteral("mm") : QStringLiteral("in")));
     mainLog()->info(QStringLiteral("Session Restored: Size:   %3")
                         .arg(PaperFormats::instance()->paperName(m_chartModel->paperFormat(), unit != 0)));
-    m_form->cbPrinter->setCurrentText(m_chartModel->printerName());
+    selectPrinter(m_chartModel->printerName());
     m_chartColorSpace = WorkflowModel::colorSpace();
     updateColorSpaceIcon();
     updateChartPreview();

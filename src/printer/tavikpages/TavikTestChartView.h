@@ -131,6 +131,14 @@ private:
     const QMap<int, QString>& chartSizeNames() const;
     int chartSizeKey(const QString& name) const;
     void selectPrinterIndex(int index);
+    // The printer list's items show a queue's name in the program's language and keep its own name,
+    // which the chart and the settings take. A name is found as a queue's own name first, then as the
+    // name shown (a remote entry, or what older settings kept of a simulated queue).
+    void addPrinterItems(const QStringList& printerNames);
+    int printerIndex(const QString& name) const;
+    QString printerNameAt(int index) const;
+    QString printerNameOf(const QString& name) const;
+    void selectPrinter(const QString& printerName);
     void showActiveSession();
 
     TavikPatchSetModel* m_patchSetModel;

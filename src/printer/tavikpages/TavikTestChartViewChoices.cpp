@@ -3,6 +3,7 @@
 
 #include "ui_TavikTestChartForm.h"
 
+#include "os/PrinterList.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
@@ -32,10 +33,41 @@ void TavikTestChartView::fillPrinterList()
         emit sgWorkflowStepSetGreen(eWorkflowStep::SecondChartPrint, false);
     } else {
         m_form->cbPrinter->clear();
-        m_form->cbPrinter->addItems(names);
+        addPrinterItems(names);
     }
     if (m_chartModel->printerName().isEmpty())
-        m_chartModel->setPrinterName(m_form->cbPrinter->currentText());
+        m_chartModel->setPrinterName(printerNameAt(m_form->cbPrinter->currentIndex()));
+}
+
+void TavikTestChartView::addPrinterItems(const QStringList& printerNames)
+{
+    for (const QString& name : printerNames)
+        m_form->cbPrinter->addItem(os::PrinterList::shownName(name), name);
+}
+
+int TavikTestChartView::printerIndex(const QString& name) const
+{
+    const int own = m_form->cbPrinter->findData(name);
+    return own >= 0 ? own : m_form->cbPrinter->findText(name);
+}
+
+QString TavikTestChartView::printerNameAt(int index) const
+{
+    const QString own = m_form->cbPrinter->itemData(index).toString();
+    return own.isEmpty() ? m_form->cbPrinter->itemText(index) : own;
+}
+
+QString TavikTestChartView::printerNameOf(const QString& name) const
+{
+    const int index = printerIndex(name);
+    return index < 0 ? name : printerNameAt(index);
+}
+
+void TavikTestChartView::selectPrinter(const QString& printerName)
+{
+    const int index = printerIndex(printerName);
+    if (index >= 0)
+        selectPrinterIndex(index);
 }
 
 void TavikTestChartView::markLaterStepsNotDone()
@@ -45,8 +77,9 @@ void TavikTestChartView::markLaterStepsNotDone()
         emit sgWorkflowStepSetGreen(step, false);
 }
 
-void TavikTestChartView::on_cbPrinter_activated(const QString& printerName)
+void TavikTestChartView::on_cbPrinter_activated(const QString& chosen)
 {
+    const QString printerName = printerNameOf(chosen);
     PalvixSettings* settings = PalvixSettings::instance();
     if (settings->remotePrintingEnabled())
         settings->setRemotePrinterName(printerName);
@@ -73,8 +106,8 @@ void TavikTestChartView::on_cbPrinter_activated(const QString& printerName)
         }
         updateColorSpaceIcon();
         WorkflowModel::setWorkflowType(type, TestChartColorSpace(m_chartColorSpace));
-        const bool printerChanged =
-            m_form->cbPrinter->currentText() != printerName || m_chartModel->printerName() != printerName;
+        const bool printerChanged = printerNameAt(m_form->cbPrinter->currentIndex()) != printerName ||
+                                    m_chartModel->printerName() != printerName;
         if (printerChanged) {
             m_chartModel->setPrinterName(printerName);
             emit sgPrinterNameChanged();
@@ -85,7 +118,7 @@ void TavikTestChartView::on_cbPrinter_activated(const QString& printerName)
     } else {
         layOutWithoutPrinter();
     }
-    m_form->cbPrinter->setCurrentText(printerName);
+    selectPrinter(printerName);
     markLaterStepsNotDone();
     emit sgPrinterNameChanged();
 }

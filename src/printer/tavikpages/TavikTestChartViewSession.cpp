@@ -27,7 +27,7 @@ void TavikTestChartView::on__chkRemotePrintingWorkflow_stateChanged(int checked)
         QString printer = settings->remotePrinterName();
         if (printer.isEmpty())
             printer = remoteRgb;
-        const int index = printers->findText(printer);
+        const int index = printerIndex(printer);
         for (const QString& entry : {remoteRgb, remoteCmyk}) {
             if (printers->findText(entry) < 0)
                 printers->addItem(entry);
@@ -44,9 +44,9 @@ void TavikTestChartView::on__chkRemotePrintingWorkflow_stateChanged(int checked)
             if (at >= 0)
                 printers->removeItem(at);
         }
-        const int index = printers->findText(printer);
+        const int index = printerIndex(printer);
         selectPrinterIndex(index);
-        on_cbPrinter_activated(printers->itemText(index));
+        on_cbPrinter_activated(printerNameAt(index));
     }
     m_form->btnLoadSavedSession->setVisible(checked);
     if (WorkflowModel::workflowStep() == eWorkflowStep::EasyModePrinterSelect) {

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -159,6 +160,8 @@ private slots:
     void choosingTheSamePrinterAgain();
     void paperAndUnitCombos();
     void previewPagesStepThrough();
+    void aSimulatedQueueIsKeptByItsOwnName_data();
+    void aSimulatedQueueIsKeptByItsOwnName();
     void showingDuringAWorkflowSwitchStartsAfresh();
     void secondChartFollowsTheModelState();
     void remoteEntriesComeAndGo();
@@ -397,6 +400,66 @@ void TestTavikChartPage::previewPagesStepThrough()
 
 // The main window shows the first-chart page while it switches workflows: the
 // page then empties the session and fills its lists once, leaving only Print.
+// The simulated queue is kept by its own name and read in the program's language: chosen while the
+// program speaks English, it is the queue selected once it speaks German, and its whole German name
+// is read in the list of a page as wide as a 1024-pixel screen. Settings of older versions kept the
+// English name the list showed; it selects the same queue.
+void TestTavikChartPage::aSimulatedQueueIsKeptByItsOwnName_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("chosen in English") << true;
+    QTest::newRow("kept by an older version") << false;
+}
+
+void TestTavikChartPage::aSimulatedQueueIsKeptByItsOwnName()
+{
+    QFETCH(bool, chosen);
+    const QString queue = QStringLiteral("Simulated printer (CMYK PostScript)");
+    os::PrinterList::Printer simulated;
+    simulated.printerName = queue;
+    simulated.nameContext = QStringLiteral("PrintedChartSheets");
+    simulated.isCMYK = true;
+    simulated.isPostScript = true;
+    os::PrinterList::addHeldQueue(simulated);
+    m_printers->forget();
+    const auto removeQueue = qScopeGuard([this, queue] {
+        os::PrinterList::removeHeldQueue(queue);
+        m_printers->forget();
+    });
+    if (chosen) {
+        const auto english = makePage(eWorkflowStep::EasyModePrinterSelect);
+        choosePrinter(english.get(), queue);
+    } else {
+        PalvixSettings::instance()->setLocalPrinterName(queue);
+    }
+    QCOMPARE(PalvixSettings::instance()->localPrinterName(), queue);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator =
+        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    m_chartModel->setPrinterName(QString());
+    TavikTestChartView page(m_patchSetModel.get(), m_chartModel.get(),
+                            toInt(eWorkflowStep::EasyModePrinterSelect), false);
+    page.setPrinterList(m_printers.get());
+    bool switching = true;
+    WorkflowEnvironment::instance().workflowTypeChanging = [&switching] { return switching; };
+    page.resize(1024, 700);
+    page.show();
+    switching = false;
+    WorkflowEnvironment::instance().workflowTypeChanging = nullptr;
+    QComboBox* printers = combo(&page, "cbPrinter");
+    QCOMPARE(printers->currentText(), QStringLiteral("Simulierter Drucker (CMYK-PostScript)"));
+    QCOMPARE(printers->currentData().toString(), queue);
+    QCOMPARE(m_chartModel->printerName(), queue);
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY2(
+        printers->width() >= printers->sizeHint().width(),
+        qPrintable(QStringLiteral("%1 < %2").arg(printers->width()).arg(printers->sizeHint().width())));
+    QVERIFY(printers->width() > printers->fontMetrics().horizontalAdvance(printers->currentText()));
+}
+
 void TestTavikChartPage::showingDuringAWorkflowSwitchStartsAfresh()
 {
     PalvixSettings::instance()->setLocalPrinterName(kCmykQueue);
