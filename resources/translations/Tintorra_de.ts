@@ -9030,6 +9030,13 @@ Leave this workflow?</source>
         <translation>Die Testform ist erst zum Teil gemessen; ihre Messwerte gehen verloren, wenn Sie den Arbeitsablauf verlassen.
 Diesen Arbeitsablauf verlassen?</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>The printed test chart has not been read yet; the print is of no use once you leave.
+Leave this workflow?</source>
+        <translation>Die gedruckte Testform ist noch nicht gemessen; der Druck ist nutzlos, wenn Sie den Arbeitsablauf verlassen.
+Diesen Arbeitsablauf verlassen?</translation>
+    </message>
 </context>
 <context>
     <name>MonitorCalibrationIndicatorWindow</name>
@@ -14496,6 +14503,16 @@ und kann nicht weiter bearbeitet oder optimiert werden.</translation>
         <location line="+32"/>
         <source>Blue u&apos;:</source>
         <translation>Blau u&apos;:</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceQASettingsModel</name>
+    <message>
+        <location filename="../../src/printer/qa/pages/ReferenceQASettingsModel.cpp" line="+417"/>
+        <source>The control wedge just printed has not been read whole; the print is of no use once you leave.
+Leave this workflow?</source>
+        <translation>Der eben gedruckte Kontrollkeil ist noch nicht vollständig gemessen; der Druck ist nutzlos, wenn Sie den Arbeitsablauf verlassen.
+Diesen Arbeitsablauf verlassen?</translation>
     </message>
 </context>
 <context>

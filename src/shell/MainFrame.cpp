@@ -193,9 +193,15 @@ void MainFrame::installWorkflowHooks()
         return hasUnsavedChanges(QStringLiteral("_SpotColorEditorMeasurementView"));
     };
     // A page that may hold Next back says why through a method "forwardRefusal" of its own, and a page
-    // whose work is lost on leaving the workflow asks through "leaveQuestion".
+    // whose work is lost on leaving the workflow asks through "leaveQuestion"; print QA's printed wedge
+    // waits to be read whichever of its pages is shown, so its model asks as well.
     environment.forwardRefusal = [this] { return pageAnswer("forwardRefusal"); };
-    environment.leaveQuestion = [this] { return pageAnswer("leaveQuestion"); };
+    environment.leaveQuestion = [this] {
+        const QString page = pageAnswer("leaveQuestion");
+        return page.isEmpty()
+                   ? objectAnswer(wiringObject(QStringLiteral("ReferenceQASettingsModel")), "leaveQuestion")
+                   : page;
+    };
     environment.copyToAssets = [](const QString& folder, TestChartColorSpace colorSpace,
                                   const QString& filePath) {
         return WorkspaceUtilities::copyFileToAssets(workflowAssetFolder(folder, colorSpace), filePath);

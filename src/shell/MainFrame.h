@@ -95,6 +95,8 @@ public:
     QWidget* currentPage() const;
     // The first non-empty answer of the shown page, or a widget on it, to its method of that name.
     QString pageAnswer(const char* method) const;
+    // What the object's method of that name (no arguments, a text) answers; empty without one.
+    static QString objectAnswer(QObject* object, const char* method);
     QString currentTitle() const;
     QString currentHelpTopic() const { return m_helpTopic; }
     LandingsView* landingsView() const { return m_landingsView; }

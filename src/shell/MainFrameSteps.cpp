@@ -76,15 +76,22 @@ QString MainFrame::pageAnswer(const char* method) const
     QList<QWidget*> candidates{page};
     if (page)
         candidates << page->findChildren<QWidget*>();
+    for (QWidget* candidate : candidates) {
+        const QString answer = objectAnswer(candidate, method);
+        if (!answer.isEmpty())
+            return answer;
+    }
+    return QString();
+}
+
+QString MainFrame::objectAnswer(QObject* object, const char* method)
+{
     const QByteArray signature = QByteArray(method) + "()";
     QString answer;
-    for (QWidget* candidate : candidates)
-        if (candidate && candidate->metaObject()->indexOfMethod(signature.constData()) >= 0 &&
-            QMetaObject::invokeMethod(candidate, method, Qt::DirectConnection,
-                                      Q_RETURN_ARG(QString, answer)) &&
-            !answer.isEmpty())
-            return answer;
-    return QString();
+    if (!object || object->metaObject()->indexOfMethod(signature.constData()) < 0 ||
+        !QMetaObject::invokeMethod(object, method, Qt::DirectConnection, Q_RETURN_ARG(QString, answer)))
+        return QString();
+    return answer;
 }
 
 QWidget* MainFrame::currentPage() const

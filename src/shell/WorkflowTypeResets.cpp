@@ -201,6 +201,7 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::releaseCalls()
         // The last chart page the shared generator rendered, a print-sized grey chart after OBC profiling.
         {"testChartWrapper", "releasePageBitmap", A::None, nullptr},
         {"ScannerLoadTargetView", "releaseScan", A::None, nullptr},
+        {"ReferenceQASettingsModel", "forgetWedgePrint", A::None, nullptr},
         // The base product's workflows: the uniformity grid's readings and the gamuts the printer
         // profile page drew of the profiles it made.
         {"DisplayUniformityMeasurementModel", "reset", A::None, nullptr},

@@ -20,6 +20,7 @@
 #include "printer/profilesettings/PrinterProfileSettingsView.h"
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/qa/pages/PrinterQAModels.h"
+#include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "records/charts/TestChartInfo.h"
 #include "records/profiles/ProfileSettingsInfo.h"
 #include "services/WorkflowSettings.h"
@@ -63,9 +64,12 @@ void measureChart(TestChartInfo& chart)
 
 // Advanced printer profiling entered in the window and its measuring page shown, with the first `read`
 // patches of its chart read (every patch for -1). False when the chart has too few patches.
-bool readOnTheMeasuringPage(PrinterMainWindow& parts, int read)
+// The chart counts as printed when its print step is done.
+bool readOnTheMeasuringPage(PrinterMainWindow& parts, int read,
+                            eWorkflowType type = eWorkflowType::PrinterProfilePro, bool printed = false)
 {
-    parts.window->selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    parts.window->selectWorkflowType(type, ColorSpaceCMYK);
+    parts.window->workflowView()->onWorkflowStepSetGreen(eWorkflowStep::EasyModePrinterSelect, printed);
     parts.window->onWorkflowButtonPressed(eWorkflowStep::Measurement);
     KcCT::PatchList_t& list = parts.chart->currentPatches();
     if (list.size() <= 3)
@@ -89,6 +93,8 @@ private slots:
     void everyAdvancedProfilingStartsFromTheDefaults();
     void homeAsksBeforeAPartlyReadChartIsLost_data();
     void homeAsksBeforeAPartlyReadChartIsLost();
+    void homeAsksWhileAPrintedWedgeIsUnread_data();
+    void homeAsksWhileAPrintedWedgeIsUnread();
     void theRunAfterALeftChartMeasuresAfresh();
 
 private:
@@ -185,9 +191,17 @@ void TestMainFramePrinterProfile::homeAsksBeforeAPartlyReadChartIsLost_data()
 {
     QTest::addColumn<int>("read");
     QTest::addColumn<bool>("asked");
-    QTest::newRow("nothing read") << 0 << false;
-    QTest::newRow("a few patches read") << 3 << true;
-    QTest::newRow("every patch read") << -1 << false;
+    QTest::addColumn<eWorkflowType>("type");
+    QTest::addColumn<bool>("printed");
+    const eWorkflowType pro = eWorkflowType::PrinterProfilePro;
+    const eWorkflowType colour = eWorkflowType::TavikPrinterProfile;
+    QTest::newRow("nothing read") << 0 << false << pro << false;
+    QTest::newRow("a few patches read") << 3 << true << pro << false;
+    QTest::newRow("every patch read") << -1 << false << pro << false;
+    // The colour print road's chart is printed for this run: from then on it is being read.
+    QTest::newRow("colour print, printed, nothing read") << 0 << true << colour << true;
+    QTest::newRow("colour print, printed, every patch read") << -1 << false << colour << true;
+    QTest::newRow("colour print, not printed") << 0 << false << colour << false;
 }
 
 // Home on the measuring page of a chart read in part asks first: the readings go with the workflow.
@@ -195,10 +209,12 @@ void TestMainFramePrinterProfile::homeAsksBeforeAPartlyReadChartIsLost()
 {
     QFETCH(int, read);
     QFETCH(bool, asked);
+    QFETCH(eWorkflowType, type);
+    QFETCH(bool, printed);
     PrinterMainWindow parts;
     parts.open();
     MainFrame& window = *parts.window;
-    QVERIFY(readOnTheMeasuringPage(parts, read));
+    QVERIFY(readOnTheMeasuringPage(parts, read, type, printed));
     os::RecordingMessageBoxAnswerer answers;
     answers.planAnswer(QMessageBox::No);
     window.onHomeRequested();
@@ -210,8 +226,54 @@ void TestMainFramePrinterProfile::homeAsksBeforeAPartlyReadChartIsLost()
     }();
     const bool stayed = WorkflowModel::workflowStep() == eWorkflowStep::Measurement;
     parts.close();
-    QCOMPARE(texts.filter(QStringLiteral("lost")).size(), asked ? 1 : 0);
+    QCOMPARE(texts.filter(QStringLiteral("leave"), Qt::CaseInsensitive).size(), asked ? 1 : 0);
     QCOMPARE(stayed, asked);
+}
+
+// Home in print QA after a new print of the wedge, before it is read: the question comes on each of
+// its pages, No keeps the page, and once left the next run has no print of its own to lose.
+void TestMainFramePrinterProfile::homeAsksWhileAPrintedWedgeIsUnread_data()
+{
+    QTest::addColumn<eWorkflowStep>("step");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("wedge layout, printed") << eWorkflowStep::TestChart << true;
+    QTest::newRow("measuring, printed") << eWorkflowStep::Measurement << true;
+    QTest::newRow("measuring, not printed") << eWorkflowStep::Measurement << false;
+}
+
+void TestMainFramePrinterProfile::homeAsksWhileAPrintedWedgeIsUnread()
+{
+    QFETCH(eWorkflowStep, step);
+    QFETCH(bool, printed);
+    PrinterQAModels::registerModels();
+    PrinterMainWindow parts;
+    parts.open();
+    MainFrame& window = *parts.window;
+    window.selectWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+    window.onWorkflowButtonPressed(step);
+    auto* qa = qobject_cast<ReferenceQASettingsModel*>(
+        window.wiringObject(QStringLiteral("ReferenceQASettingsModel")));
+    QVERIFY(qa);
+    // What the layout page's Print and Save do once the wedge is out.
+    if (printed)
+        qa->forgetWedgeReadings();
+    os::RecordingMessageBoxAnswerer answers;
+    answers.planAnswer(QMessageBox::No);
+    window.onHomeRequested();
+    const int askedFirst = answers.requests().size();
+    const eWorkflowStep stayedOn = WorkflowModel::workflowStep();
+    answers.planAnswer(QMessageBox::Yes);
+    window.onHomeRequested();
+    const bool left = WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage;
+    window.selectWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+    window.onWorkflowButtonPressed(step);
+    window.onHomeRequested();
+    const int askedInAll = answers.requests().size();
+    parts.close();
+    QCOMPARE(askedFirst, printed ? 1 : 0);
+    QCOMPARE(stayedOn == step, printed);
+    QVERIFY(left);
+    QCOMPARE(askedInAll, askedFirst * 2);
 }
 
 // Home answered with yes while a chart is read in part: the next profiling's measuring page starts

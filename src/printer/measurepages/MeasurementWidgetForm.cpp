@@ -69,9 +69,16 @@ QString MeasurementWidgetForm::leaveQuestion() const
 {
     MeasurementModel* model = workflowModel();
     TestChartInfo* chart = model ? model->chart() : nullptr;
-    if (!isVisible() || !chart || !chart->hasAnyMeasurement() || !chart->hasUnmeasuredPatches())
+    if (!isVisible() || !chart || !chart->hasUnmeasuredPatches())
         return QString();
-    return tr("The test chart is measured only in part; its readings are lost when you leave.\nLeave "
+    if (chart->hasAnyMeasurement())
+        return tr("The test chart is measured only in part; its readings are lost when you leave.\nLeave "
+                  "this workflow?");
+    // A chart of the two-chart kinds is made for this run alone: once printed, it is read from its
+    // first strip on, and its print is of no use to another run.
+    if (!m_twoCharts || !m_chartPrinted)
+        return QString();
+    return tr("The printed test chart has not been read yet; the print is of no use once you leave.\nLeave "
               "this workflow?");
 }
 

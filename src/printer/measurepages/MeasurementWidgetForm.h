@@ -36,8 +36,8 @@ public:
     // Why Next may not lead on yet: a control wedge is verified only once each of its patches of
     // this print was read; empty when it may.
     Q_INVOKABLE QString forwardRefusal() const;
-    // The question asked before leaving the workflow loses the readings of a chart read only in part;
-    // empty when nothing would be lost.
+    // The question asked before leaving the workflow loses the readings of a chart read only in part,
+    // or the print of a two-chart kind's chart not read yet; empty when nothing would be lost.
     Q_INVOKABLE QString leaveQuestion() const;
     virtual void connectModel();
     virtual void disconnectModel();

@@ -406,6 +406,21 @@ void ReferenceQASettingsModel::forgetWedgeReadings()
     KcCT::PatchVec(m_wedge.currentPatches()).clearMeasurements();
     emit sgWorkflowStepSetGreen(eWorkflowStep::Measurement, false);
     emit sgWedgeReadingsForgotten();
+    m_wedgePrinted = true;
+}
+
+QString ReferenceQASettingsModel::leaveQuestion() const
+{
+    if (!m_wedgePrinted || WorkflowModel::workflowType() != eWorkflowType::PrinterQA || !m_measurement ||
+        !m_measurement->hasUnmeasuredPatches())
+        return QString();
+    return tr("The control wedge just printed has not been read whole; the print is of no use once you "
+              "leave.\nLeave this workflow?");
+}
+
+void ReferenceQASettingsModel::forgetWedgePrint()
+{
+    m_wedgePrinted = false;
 }
 
 void ReferenceQASettingsModel::onPrinterQAInfoChanged()

@@ -63,6 +63,9 @@ public:
     // readings, so they are dropped from the measuring chart and the QA record, and the measuring step
     // is to be done again. The chosen reference stays.
     void forgetWedgeReadings();
+    // The question asked before leaving print QA while the wedge printed last is not yet read whole:
+    // its print is then of no use. Empty when nothing would be lost.
+    Q_INVOKABLE QString leaveQuestion() const;
 
     static int detectControlWedge(const KcCT::PatchList_t& list, int device);
     static bool matchReferenceToControlWedge(KcCT::PatchList_t& wedge, const KcCT::PatchList_t& reference,
@@ -81,6 +84,8 @@ signals:
 
 public slots:
     void onPrinterQAInfoChanged();
+    // The workflow is left: no print of it waits to be read any more.
+    void forgetWedgePrint();
     void onControlWedgeMeasurementDropped(int type, KcCT::PatchList_t& measurements);
 
 private:
@@ -102,4 +107,5 @@ private:
     TestChartWrapper* m_wrapper = nullptr;
     ScandorTestChartInfo m_largeLayout;
     ScandorTestChartInfo m_stripLayout;
+    bool m_wedgePrinted = false;
 };
