@@ -3,6 +3,7 @@
 #include "ui_TestChartForm.h"
 
 #include "devices/MeasurementDevice.h"
+#include "os/PrinterList.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/patchsets/PatchSetModel.h"
@@ -149,7 +150,9 @@ void EasyModePrinterSelectView::loadPrinters()
         return;
     }
     form()->_printerComboBox->clear();
-    form()->_printerComboBox->addItems(names);
+    // The list shows a queue's name in the program's language; the chart takes the queue's own name.
+    for (const QString& name : names)
+        form()->_printerComboBox->addItem(os::PrinterList::shownName(name), name);
     m_printersLoaded = true;
     on__printerComboBox_activated(names.first());
 }
@@ -165,12 +168,13 @@ void EasyModePrinterSelectView::applyChartColorSpace(int colorSpace)
 
 void EasyModePrinterSelectView::on__printerComboBox_activated(const QString& text)
 {
-    if (text.isEmpty() || text == m_printerName)
+    const QString printer = os::PrinterList::queueOfShownName(text);
+    if (printer.isEmpty() || printer == m_printerName)
         return;
-    m_printerName = text;
+    m_printerName = printer;
     const int paper = model()->paperFormat();
-    model()->setPrinterName(text);
-    const int colorSpace = m_printers->isCMYKPrinter(text) ? ColorSpaceCMYK : ColorSpaceRGB;
+    model()->setPrinterName(printer);
+    const int colorSpace = m_printers->isCMYKPrinter(printer) ? ColorSpaceCMYK : ColorSpaceRGB;
     if (m_chartColorSpace != colorSpace) {
         m_chartColorSpace = colorSpace;
         model()->onPaperFormatChanged(paper);

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTranslator>
 #include <QtTest>
 
 using T = eWorkflowType;
@@ -28,6 +29,7 @@ private slots:
     void cleanup();
     void printerDecidesTheColourSpace_data();
     void printerDecidesTheColourSpace();
+    void aSimulatedQueueIsTakenByItsOwnName();
     void chartSizeGivesThePatchCount_data();
     void chartSizeGivesThePatchCount();
     void chartKeepsTheShownSizeWhenShownAgain();
@@ -101,6 +103,32 @@ void TestEasyModePage::printerDecidesTheColourSpace()
     QCOMPARE(m_model->printerName(), none ? QString() : printer.printerName);
     QCOMPARE(find<QComboBox>("_printerComboBox")->currentText(),
              none ? QStringLiteral("No Printer connected") : printer.printerName);
+}
+
+// A simulated queue is listed in the program's language and taken by its own name, which does not
+// change with the language.
+void TestEasyModePage::aSimulatedQueueIsTakenByItsOwnName()
+{
+    const QString queue = QStringLiteral("Simulated printer (CMYK PostScript)");
+    os::PrinterList::Printer simulated;
+    simulated.printerName = queue;
+    simulated.nameContext = QStringLiteral("PrintedChartSheets");
+    simulated.isCMYK = true;
+    simulated.isPostScript = true;
+    os::PrinterList::addHeldQueue(simulated);
+    const auto removeQueue = qScopeGuard([queue] { os::PrinterList::removeHeldQueue(queue); });
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator =
+        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    makePage({});
+    auto* printers = find<QComboBox>("_printerComboBox");
+    const int german = printers->findText(QStringLiteral("Simulierter Drucker (CMYK-PostScript)"));
+    QVERIFY(german >= 0);
+    printers->setCurrentIndex(german);
+    emit printers->activated(printers->itemText(german));
+    QCOMPARE(m_model->printerName(), queue);
 }
 
 void TestEasyModePage::chartSizeGivesThePatchCount_data()
