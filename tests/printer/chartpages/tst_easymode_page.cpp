@@ -1,6 +1,7 @@
 // The basic-mode printer page: the printer decides the chart's colour space, the chart size gives 400,
 // 800 or 1600 patches, and only the standard papers are offered.
 #include "printer/chartpages/EasyModePrinterSelectView.h"
+#include "support/SimulatedCmykQueue.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/ReferenceProfiles.h"
@@ -109,14 +110,7 @@ void TestEasyModePage::printerDecidesTheColourSpace()
 // change with the language.
 void TestEasyModePage::aSimulatedQueueIsTakenByItsOwnName()
 {
-    const QString queue = QStringLiteral("Simulated printer (CMYK PostScript)");
-    os::PrinterList::Printer simulated;
-    simulated.printerName = queue;
-    simulated.nameContext = QStringLiteral("PrintedChartSheets");
-    simulated.isCMYK = true;
-    simulated.isPostScript = true;
-    os::PrinterList::addHeldQueue(simulated);
-    const auto removeQueue = qScopeGuard([queue] { os::PrinterList::removeHeldQueue(queue); });
+    const SimulatedCmykQueue simulated;
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
     QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -124,11 +118,11 @@ void TestEasyModePage::aSimulatedQueueIsTakenByItsOwnName()
         qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     makePage({});
     auto* printers = find<QComboBox>("_printerComboBox");
-    const int german = printers->findText(QStringLiteral("Simulierter Drucker (CMYK-PostScript)"));
+    const int german = printers->findText(simulated.germanName);
     QVERIFY(german >= 0);
     printers->setCurrentIndex(german);
     emit printers->activated(printers->itemText(german));
-    QCOMPARE(m_model->printerName(), queue);
+    QCOMPARE(m_model->printerName(), simulated.name);
 }
 
 void TestEasyModePage::chartSizeGivesThePatchCount_data()

@@ -1,5 +1,6 @@
 #include "printer/tavikpages/TavikTestChartView.h"
 #include "support/MeasuredFirstChart.h"
+#include "support/SimulatedCmykQueue.h"
 
 #include "assets/FileUtilities.h"
 #include "assets/ListSelectionDialog.h"
@@ -414,18 +415,10 @@ void TestTavikChartPage::aSimulatedQueueIsKeptByItsOwnName_data()
 void TestTavikChartPage::aSimulatedQueueIsKeptByItsOwnName()
 {
     QFETCH(bool, chosen);
-    const QString queue = QStringLiteral("Simulated printer (CMYK PostScript)");
-    os::PrinterList::Printer simulated;
-    simulated.printerName = queue;
-    simulated.nameContext = QStringLiteral("PrintedChartSheets");
-    simulated.isCMYK = true;
-    simulated.isPostScript = true;
-    os::PrinterList::addHeldQueue(simulated);
+    const SimulatedCmykQueue simulated;
+    const QString queue = simulated.name;
     m_printers->forget();
-    const auto removeQueue = qScopeGuard([this, queue] {
-        os::PrinterList::removeHeldQueue(queue);
-        m_printers->forget();
-    });
+    const auto forgetQueue = qScopeGuard([this] { m_printers->forget(); });
     if (chosen) {
         const auto english = makePage(eWorkflowStep::EasyModePrinterSelect);
         choosePrinter(english.get(), queue);
@@ -450,7 +443,7 @@ void TestTavikChartPage::aSimulatedQueueIsKeptByItsOwnName()
     switching = false;
     WorkflowEnvironment::instance().workflowTypeChanging = nullptr;
     QComboBox* printers = combo(&page, "cbPrinter");
-    QCOMPARE(printers->currentText(), QStringLiteral("Simulierter Drucker (CMYK-PostScript)"));
+    QCOMPARE(printers->currentText(), simulated.germanName);
     QCOMPARE(printers->currentData().toString(), queue);
     QCOMPARE(m_chartModel->printerName(), queue);
     QVERIFY(QTest::qWaitForWindowExposed(&page));
