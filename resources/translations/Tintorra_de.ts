@@ -15175,6 +15175,10 @@ Prüfen Sie, ob das geladene Bild wie das Bild unten aussieht, und bestimmen Sie
         <source>The gamma of the loaded scan may be too high or the scan may have been incorrectly cropped. Please check your scanner settings, rescan the image and make sure the crop marks are placed properly.</source>
         <translation>Das Gamma des geladenen Scans ist möglicherweise zu hoch, oder der Scan wurde falsch zugeschnitten. Bitte prüfen Sie Ihre Scannereinstellungen, scannen Sie das Bild erneut und achten Sie darauf, dass die Schnittmarken richtig sitzen.</translation>
     </message>
+    <message>
+        <source>Format of &quot;%1&quot; is not supported. Please save your scan as uncompressed TIFF and try again.</source>
+        <translation>Das Format von „%1“ wird nicht unterstützt. Bitte speichern Sie den Scan als unkomprimiertes TIFF und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ScannerProfileWorkflow</name>

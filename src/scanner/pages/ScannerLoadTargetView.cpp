@@ -225,8 +225,7 @@ void ScannerLoadTargetView::dropEvent(QDropEvent* event)
         return;
     if (!QFileInfo(path).suffix().contains(QLatin1String("tif"))) {
         showCritical(
-            QStringLiteral("Format of \"%1\" is not supported. Please save your scan as uncompressed TIFF "
-                           "and try again.")
+            tr("Format of \"%1\" is not supported. Please save your scan as uncompressed TIFF and try again.")
                 .arg(QFileInfo(path).fileName()));
         return;
     }
