@@ -33,6 +33,15 @@ bool isWorkflow(T type)
     return WorkflowModel::workflowType() == type;
 }
 
+// The full page, with the printer, paper and scanning options; the editions and the simple workflows
+// show a plain one.
+bool offersOptions()
+{
+    const Customization* edition = Customization::instance();
+    return !isWorkflow(T::PrinterProfileLinearization) && !isWorkflow(T::PrinterProfileEasy) &&
+           !edition->isClientPrinterEdition() && !edition->isTintorraEdition();
+}
+
 // The tools of an instrument's panel go into the page's empty content areas.
 void place(QWidget* area, QWidget* content)
 {
@@ -248,8 +257,7 @@ int MeasurementViewBase::qaWedgeType()
 void MeasurementViewBase::applyShowRules()
 {
     const Customization* edition = Customization::instance();
-    const bool options = !isWorkflow(T::PrinterProfileLinearization) && !isWorkflow(T::PrinterProfileEasy) &&
-                         !edition->isClientPrinterEdition() && !edition->isTintorraEdition();
+    const bool options = offersOptions();
     ui.spotMode->setVisible(options);
     ui.lblBarcode->setVisible(options);
     ui.barcodeCheckBox->setVisible(options);
@@ -402,8 +410,12 @@ void MeasurementViewBase::onUpdateView()
     }
     emit sgEnableWorkflowButton(1, true);
     emit sgEnableWorkflowButton(2, true);
-    const QString title = m_model->testChartTitle();
-    ui._measurementTitleLabel->setText(title.isEmpty() ? tr("Default Measurement") : title);
+    // Where the page keeps it simple its headline is the instruction it showed with, which a column read
+    // must not turn into the name of a measurement the user never gave.
+    if (offersOptions()) {
+        const QString title = m_model->testChartTitle();
+        ui._measurementTitleLabel->setText(title.isEmpty() ? tr("Default Measurement") : title);
+    }
     if (m_statusWidget)
         m_statusWidget->setPageInfo(m_currentPage, pageCount());
     if (m_currentPage > pageCount())

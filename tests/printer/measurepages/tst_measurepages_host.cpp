@@ -229,7 +229,12 @@ void TestMeasurePagesHost::onePageChart()
     QCOMPARE(form._pageLabel->text(), QStringLiteral("Page 1/1"));
     QVERIFY(!form._pageBackButton->isEnabled());
     QVERIFY(!form._pageForwardButton->isEnabled());
-    QCOMPARE(form._measurementTitleLabel->text(), QStringLiteral("Default Measurement"));
+    // The product's plain page keeps its instruction as its headline while the chart is read; it never
+    // names a measurement the user did not name.
+    QCOMPARE(form._measurementTitleLabel->text(), QStringLiteral("Measure test chart patches"));
+    m_chart->setTitle(QStringLiteral("Chart 400 Patches"));
+    view->onUpdateView();
+    QCOMPARE(form._measurementTitleLabel->text(), QStringLiteral("Measure test chart patches"));
     // The chart's 20 patches are on the grid, the markers beside them.
     int patches = 0;
     for (QGraphicsItem* item : view->scene()->items())
