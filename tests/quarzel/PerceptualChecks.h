@@ -13,8 +13,51 @@
 // onto the black of the other side, so a perceptual A2B table built for it
 // answers what the colorimetric one answers with black point compensation:
 // the paper at L* 100, the darkest the printer lays down at L* 0, a grey
-// ramp in between as the black point scaling puts it.
+// ramp in between as the black point scaling puts it. In version 2 that is
+// lcms2's own compensation, whose black point is the neutral of the
+// device's black; a version 4 table puts the device's black itself on the
+// medium's neutral black, so there each XYZ component is scaled from the
+// device's black (where the perceptual inverse sends the medium's black).
 namespace enginetest {
+
+// The device's black of a version 4 output profile: A2B1 of what B2A0
+// answers for the perceptual reference medium's black (ICC.1:2010), as
+// XYZ with Y of the white 1.
+inline cmsCIEXYZ deviceBlackOf(cmsHPROFILE profile)
+{
+    const auto* b2a0 = static_cast<const cmsPipeline*>(cmsReadTag(profile, cmsSigBToA0Tag));
+    const auto* a2b1 = static_cast<const cmsPipeline*>(cmsReadTag(profile, cmsSigAToB1Tag));
+    cmsCIEXYZ black{0.0, 0.0, 0.0};
+    if (!b2a0 || !a2b1)
+        return black;
+    const cmsCIEXYZ medium{0.00336, 0.0034731, 0.00287};
+    cmsCIELab mediumLab;
+    cmsXYZ2Lab(cmsD50_XYZ(), &mediumLab, &medium);
+    const float pcs[3] = {float(mediumLab.L / 100.0), float((mediumLab.a + 128.0) / 255.0),
+                          float((mediumLab.b + 128.0) / 255.0)};
+    float device[16] = {};
+    float out[3] = {};
+    cmsPipelineEvalFloat(pcs, device, b2a0);
+    cmsPipelineEvalFloat(device, out, a2b1);
+    const cmsCIELab lab{out[0] * 100.0, out[1] * 255.0 - 128.0, out[2] * 255.0 - 128.0};
+    cmsLab2XYZ(cmsD50_XYZ(), &black, &lab);
+    return black;
+}
+
+// Black point scaling of a media-relative colour onto the PCS zero, each XYZ
+// component from its own black.
+inline cmsCIELab scaledToZero(const cmsCIELab& lab, const cmsCIEXYZ& black)
+{
+    cmsCIEXYZ xyz;
+    cmsLab2XYZ(cmsD50_XYZ(), &xyz, &lab);
+    const cmsCIEXYZ* white = cmsD50_XYZ();
+    const auto scale = [](double v, double w, double b) { return std::max(0.0, w - (w - v) * w / (w - b)); };
+    const cmsCIEXYZ scaled{scale(xyz.X, white->X, black.X), scale(xyz.Y, white->Y, black.Y),
+                           scale(xyz.Z, white->Z, black.Z)};
+    cmsCIELab out;
+    cmsXYZ2Lab(cmsD50_XYZ(), &out, &scaled);
+    return out;
+}
 
 struct PerceptualMiss
 {
@@ -38,7 +81,8 @@ inline PerceptualMiss perceptualMiss(const QString& path, cmsUInt32Number intent
         cmsHTRANSFORM perceptual = cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, intent, 0);
         cmsHTRANSFORM compensated =
             cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC,
-                               cmsFLAGS_BLACKPOINTCOMPENSATION);
+                               v4 ? 0 : cmsFLAGS_BLACKPOINTCOMPENSATION);
+        const cmsCIEXYZ deviceBlack = deviceBlackOf(profile);
         std::vector<std::vector<double>> inks = {{0, 0, 0, 0}, {100, 100, 100, 100}, {0, 0, 0, 100}};
         for (double L = 0.0; L <= 100.0; L += 10.0) {
             const cmsCIELab grey = {L, 0.0, 0.0};
@@ -50,12 +94,14 @@ inline PerceptualMiss perceptualMiss(const QString& path, cmsUInt32Number intent
             cmsCIELab meant;
             cmsCIELab got;
             cmsDoTransform(compensated, device.data(), &meant, 1);
+            if (v4)
+                meant = scaledToZero(meant, deviceBlack);
             cmsDoTransform(perceptual, device.data(), &got, 1);
             // Inks beyond a printer's limit can read darker than its black,
-            // where no L* below 0 is a colour.
-            meant.L = std::max(meant.L, 0.0);
+            // where no L* below 0 is a colour: black has no hue, so there
+            // only lightness is compared.
             got.L = std::max(got.L, 0.0);
-            const double dE = cmsDeltaE(&meant, &got);
+            const double dE = meant.L <= 0.0 ? got.L : cmsDeltaE(&meant, &got);
             if (dE > worst.deltaE)
                 worst = {dE, QStringLiteral("%1/%2/%3/%4 % ink: L* %5 where the tables mean %6")
                                  .arg(device[0], 0, 'f', 0)

@@ -3,6 +3,7 @@
 #include "KcStatus.h"
 #include "core/Error.h"
 #include "icc/LcmsHandles.h"
+#include "icc/PerceptualBlack.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
 #include "maths/Bisection.h"
@@ -95,6 +96,32 @@ struct CurveSet
         }
     }
 };
+
+// lcms2's curves on the XYZ side of a table run over 0..1 for XYZ 0 to
+// 1 + 32767/32768.
+constexpr double kXyzCurveScale = 32768.0 / 65535.0;
+
+// Per XYZ component, the black point scaling that puts the display's black
+// (in the connection space, Y 100 for the white) on the perceptual reference
+// medium's (ICC.1:2010) and the white on the white, as the PCS-side curves
+// of the version 4 perceptual tables: linear, so the colorimetric tables'
+// nodes serve under them exactly. ICC function type 1, Y = aX + b from
+// X = -b/a up and 0 below, so the inverse sends what lies beyond the
+// medium's black to the display's black.
+void blackScalingCurves(const Vec3& black, bool inverse, CurveSet& set)
+{
+    const Vec3 medium = icc::perceptualBlack(4);
+    const Vec3& from = inverse ? medium : black;
+    const Vec3& to = inverse ? black : medium;
+    const Vec3 offset = icc::moveBlackXyz({0.0, 0.0, 0.0}, from, to);
+    const Vec3 white = icc::moveBlackXyz(maths::kIccD50White, from, to);
+    for (std::size_t c = 0; c < 3; ++c) {
+        const double slope = (white[c] - offset[c]) / maths::kIccD50White[c];
+        const double parameters[3] = {1.0, slope, offset[c] / 100.0 * kXyzCurveScale};
+        set.curves[c] = cmsBuildParametricToneCurve(nullptr, 2, parameters);
+        require(set.curves[c] != nullptr, "no black scaling curve");
+    }
+}
 
 } // namespace
 
@@ -302,7 +329,9 @@ void DisplayProfileBuild::sampleTables(core::ProgressControl* progress)
     }
 }
 
-void DisplayProfileBuild::writeTables(void* handle, cmsToneCurve* const curves[3]) const
+void DisplayProfileBuild::writeTables(void* handle, cmsToneCurve* const curves[3],
+                                      cmsToneCurve* const* pcsCurves, cmsToneCurve* const* inversePcsCurves,
+                                      cmsTagSignature forwardTag, cmsTagSignature backwardTag) const
 {
     cmsHPROFILE profile = handle;
     cmsContext context = cmsGetProfileContextID(profile);
@@ -325,19 +354,20 @@ void DisplayProfileBuild::writeTables(void* handle, cmsToneCurve* const curves[3
         }
         core::fail(PR_ICC_ERROR, "the colour tables could not be made");
     }
-    // Version 4 tables carry curves on both sides of the table; identity
-    // curves fill the side this profile does not use.
-    require(
-        cmsPipelineInsertStage(forward.get(), cmsAT_END, cmsStageAllocToneCurves(context, 3, curves)) &&
-            cmsPipelineInsertStage(forward.get(), cmsAT_END, forwardTable) &&
-            cmsPipelineInsertStage(forward.get(), cmsAT_END, cmsStageAllocToneCurves(context, 3, nullptr)) &&
-            cmsPipelineInsertStage(backward.get(), cmsAT_END, cmsStageAllocToneCurves(context, 3, nullptr)) &&
-            cmsPipelineInsertStage(backward.get(), cmsAT_END, backwardTable) &&
-            cmsPipelineInsertStage(backward.get(), cmsAT_END,
-                                   cmsStageAllocToneCurves(context, 3, reversed.curves)),
-        "the colour tables could not be assembled");
-    require(cmsWriteTag(profile, cmsSigAToB0Tag, forward.get()) &&
-                cmsWriteTag(profile, cmsSigBToA0Tag, backward.get()),
+    // Version 4 tables carry curves on both sides of the table; on the PCS
+    // side, null gives identity curves.
+    require(cmsPipelineInsertStage(forward.get(), cmsAT_END, cmsStageAllocToneCurves(context, 3, curves)) &&
+                cmsPipelineInsertStage(forward.get(), cmsAT_END, forwardTable) &&
+                cmsPipelineInsertStage(forward.get(), cmsAT_END,
+                                       cmsStageAllocToneCurves(context, 3, pcsCurves)) &&
+                cmsPipelineInsertStage(backward.get(), cmsAT_END,
+                                       cmsStageAllocToneCurves(context, 3, inversePcsCurves)) &&
+                cmsPipelineInsertStage(backward.get(), cmsAT_END, backwardTable) &&
+                cmsPipelineInsertStage(backward.get(), cmsAT_END,
+                                       cmsStageAllocToneCurves(context, 3, reversed.curves)),
+            "the colour tables could not be assembled");
+    require(cmsWriteTag(profile, forwardTag, forward.get()) &&
+                cmsWriteTag(profile, backwardTag, backward.get()),
             "the profile refused its colour tables");
 }
 
@@ -395,7 +425,21 @@ void DisplayProfileBuild::save(const QString& cxf, const QString& path, int prof
                 "no colorant or tone curve tag");
     }
     if (targets_->profileType() == DisplayParams::TableProfile) {
-        writeTables(profile, trc.curves);
+        // Version 4: the perceptual pair on the reference medium and the
+        // colorimetric pair beside it; version 2 keeps the display's black in
+        // the one pair it has.
+        if (v4) {
+            const Vec3 black = maths::scaled(connection(predicted({0.0, 0.0, 0.0})), 100.0);
+            CurveSet toMedium;
+            CurveSet fromMedium;
+            blackScalingCurves(black, false, toMedium);
+            blackScalingCurves(black, true, fromMedium);
+            writeTables(profile, trc.curves, toMedium.curves, fromMedium.curves, cmsSigAToB0Tag,
+                        cmsSigBToA0Tag);
+            writeTables(profile, trc.curves, nullptr, nullptr, cmsSigAToB1Tag, cmsSigBToA1Tag);
+        } else {
+            writeTables(profile, trc.curves, nullptr, nullptr, cmsSigAToB0Tag, cmsSigBToA0Tag);
+        }
     }
 
     CurveSet vcgt;

@@ -61,8 +61,11 @@ private:
     maths::Vec3 tableColour(const maths::Vec3& u) const;
     maths::Vec3 levelsFor(const maths::Vec3& connectionXyz) const;
     void sampleTables(core::ProgressControl* progress);
-    // A2B0 and B2A0 over the tone curves, for the table profile.
-    void writeTables(void* profile, cmsToneCurve* const curves[3]) const;
+    // The colour tables over the tone curves into the two tags, for the
+    // table profile; the PCS-side curves, when given, rescale the PCS.
+    void writeTables(void* profile, cmsToneCurve* const curves[3], cmsToneCurve* const* pcsCurves,
+                     cmsToneCurve* const* inversePcsCurves, cmsTagSignature forwardTag,
+                     cmsTagSignature backwardTag) const;
 
     core::Ref<params::DisplayParams> targets_;
     std::array<std::vector<double>, 3> calibration_;

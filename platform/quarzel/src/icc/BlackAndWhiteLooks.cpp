@@ -1,6 +1,7 @@
 #include "icc/BlackAndWhiteLooks.h"
 
 #include "icc/LcmsHandles.h"
+#include "icc/PerceptualBlack.h"
 #include "icc/ReferenceProfiles.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ namespace quarzel::icc {
 namespace {
 
 constexpr int kGridPoints = 33;
+constexpr int kProfileVersion = 4;
 
 // A grey of lightness L (0..100) toned by the look: its lightness after the
 // look's curve and the a*, b* of its tone.
@@ -82,13 +84,21 @@ cmsUInt16Number encoded(double value, double offset, double range)
     return cmsUInt16Number(std::lround(std::clamp((value + offset) / range, 0.0, 1.0) * 65535.0));
 }
 
+// The look's table is a perceptual one of version 4, whose PCS runs from
+// the perceptual reference medium's black to the white (ICC.1:2010): the
+// tone works on that range, so the medium's black and white stay where they
+// are.
 int sampleLook(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
 {
     const ToneOf tone = *static_cast<const ToneOf*>(cargo);
-    const Tone t = tone(in[0] / 65535.0 * 100.0);
-    out[0] = encoded(t.lightness, 0.0, 100.0);
-    out[1] = encoded(t.a, 128.0, 255.0);
-    out[2] = encoded(t.b, 128.0, 255.0);
+    const maths::Vec3 black = perceptualBlack(kProfileVersion);
+    const maths::Vec3 zero{};
+    const double lightness = moveBlack({in[0] / 65535.0 * 100.0, 0.0, 0.0}, black, zero)[0];
+    const Tone t = tone(std::clamp(lightness, 0.0, 100.0));
+    const maths::Vec3 lab = moveBlack({t.lightness, t.a, t.b}, zero, black);
+    out[0] = encoded(lab[0], 0.0, 100.0);
+    out[1] = encoded(lab[1], 128.0, 255.0);
+    out[2] = encoded(lab[2], 128.0, 255.0);
     return TRUE;
 }
 

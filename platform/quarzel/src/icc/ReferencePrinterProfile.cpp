@@ -34,8 +34,8 @@ Vec3 rescaled(const Vec3& lab, const Vec3& from, const Vec3& to)
 struct Printer
 {
     const ReferencePrinter& model;
-    Vec3 paper; // absolute D50 XYZ, Y of a perfect diffuser 100
-    double blackL = 0.0;
+    Vec3 paper;   // absolute D50 XYZ, Y of a perfect diffuser 100
+    Vec3 black{}; // media-relative L*a*b* of the darkest neutral
 
     Vec3 relative(const double* amounts) const
     {
@@ -64,7 +64,7 @@ int sampleForward(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo
         amounts[i] = in[i] / 65535.0;
     Vec3 lab = c->printer->relative(amounts);
     if (c->perceptual)
-        lab = toPerceptual(lab, c->printer->blackL, kProfileVersion);
+        lab = toPerceptual(lab, c->printer->black, kProfileVersion);
     const cmsCIELab pcs = {std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]};
     cmsFloat2LabEncoded(out, &pcs);
     return TRUE;
@@ -88,7 +88,7 @@ int sampleInverse(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo
     cmsLabEncoded2Float(&pcs, in);
     Vec3 aim = {pcs.L, pcs.a, pcs.b};
     if (c->perceptual)
-        aim = moveBlack(aim, perceptualBlack(kProfileVersion), neutralBlack(c->printer->blackL));
+        aim = fromPerceptual(aim, c->printer->black, kProfileVersion);
     c->seed = c->printer->separate(aim, c->seed);
     const int inks = c->printer->model.inkCount();
     for (int i = 0; i < inks; ++i)
@@ -122,12 +122,12 @@ std::vector<Colorant> colorants(const Printer& printer)
     return table;
 }
 
-// Media-relative L* of the darkest neutral the separation reaches: where
-// the perceptual tables put the perceptual reference medium's black.
-double darkestNeutral(const Printer& printer)
+// Media-relative L*a*b* of the darkest neutral the separation reaches:
+// what the perceptual tables put on the perceptual reference medium's black.
+Vec3 darkestNeutral(const Printer& printer)
 {
     const std::vector<double> inks = printer.separate({0.0, 0.0, 0.0}, {});
-    return std::max(0.0, printer.relative(inks.data())[0]);
+    return printer.relative(inks.data());
 }
 
 } // namespace
@@ -137,7 +137,7 @@ ProfilePtr referencePrinterProfile(const ReferencePrinter& model, int deviceGrid
 {
     const auto paper = model.paperXYZ();
     Printer printer{model, {paper[0] * 100.0, paper[1] * 100.0, paper[2] * 100.0}};
-    printer.blackL = darkestNeutral(printer);
+    printer.black = darkestNeutral(printer);
     const cmsCIEXYZ paperXYZ = {paper[0], paper[1], paper[2]};
 
     ProfilePtr profile(cmsCreateProfilePlaceholder(nullptr));

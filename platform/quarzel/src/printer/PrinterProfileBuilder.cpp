@@ -126,12 +126,13 @@ double contrastCurveInverse(double L, double contrast)
 // perceptual with the black of the version's perceptual tables moved onto
 // the printer's black and the contrast setting, saturation also with
 // chroma raised.
-maths::Vec3 aimOf(const maths::Vec3& lab, Intent intent, const params::PrinterParams& params, double blackL)
+maths::Vec3 aimOf(const maths::Vec3& lab, Intent intent, const params::PrinterParams& params,
+                  const maths::Vec3& black)
 {
     if (intent == Intent::Colorimetric)
         return lab;
     const double contrast = (params.contrast - 50.0) / 100.0;
-    const maths::Vec3 aim = icc::fromPerceptual(lab, blackL, params.profileVersion,
+    const maths::Vec3 aim = icc::fromPerceptual(lab, black, params.profileVersion,
                                                 [contrast](double L) { return contrastCurve(L, contrast); });
     double chromaScale = 1.0;
     if (intent == Intent::Saturation)
@@ -148,10 +149,11 @@ maths::Vec3 aimOf(const maths::Vec3& lab, Intent intent, const params::PrinterPa
 // colour: the inverse of aimOf's black and contrast, so the printer's black
 // reads as the black of the version's perceptual tables and the paper as
 // the PCS white.
-maths::Vec3 perceptualOf(const maths::Vec3& printed, const params::PrinterParams& params, double blackL)
+maths::Vec3 perceptualOf(const maths::Vec3& printed, const params::PrinterParams& params,
+                         const maths::Vec3& black)
 {
     const double contrast = (params.contrast - 50.0) / 100.0;
-    return icc::toPerceptual(printed, blackL, params.profileVersion,
+    return icc::toPerceptual(printed, black, params.profileVersion,
                              [contrast](double L) { return contrastCurveInverse(L, contrast); });
 }
 
@@ -269,7 +271,7 @@ InverseTables invert(const Separator& separator, const params::PrinterParams& pa
             else
                 cmsLabEncoded2FloatV2(&pcs, in);
             const std::size_t node = (std::size_t(iL) * n + std::size_t(ia)) * n + std::size_t(ib);
-            maths::Vec3 aim = aimOf({pcs.L, pcs.a, pcs.b}, intent, params, separator.blackL());
+            maths::Vec3 aim = aimOf({pcs.L, pcs.a, pcs.b}, intent, params, separator.blackLab());
             if (limits)
                 aim = compressChroma(aim, limits->at(aim[0], std::atan2(aim[2], aim[1])));
             const double error = separator.separate(aim, seed);
@@ -315,14 +317,14 @@ icc::PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int poin
 // The forward table of an intent: the lattice as it is for colorimetric,
 // through perceptualOf for the perceptual and saturation intents.
 std::vector<cmsUInt16Number> forwardTable(const ForwardModel& model, const params::PrinterParams& params,
-                                          bool colorimetric, double blackL)
+                                          bool colorimetric, const maths::Vec3& black)
 {
     const bool legacy = legacyLab(params);
     const Lattice& lattice = model.lattice();
     std::vector<cmsUInt16Number> values(lattice.nodeCount() * 3);
     for (std::size_t k = 0; k < lattice.nodeCount(); ++k) {
         const maths::Vec3 lab =
-            colorimetric ? lattice.nodes()[k] : perceptualOf(lattice.nodes()[k], params, blackL);
+            colorimetric ? lattice.nodes()[k] : perceptualOf(lattice.nodes()[k], params, black);
         cmsCIELab pcs = {std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]};
         if (legacy)
             cmsFloat2LabEncodedV2(&values[k * 3], &pcs);
@@ -435,7 +437,8 @@ struct InverseInputCurves
 
 void writeProfile(const MeasuredChart& chart, const params::PrinterParams& params, const ForwardModel& model,
                   const InverseTables (&inverse)[3], int inversePoints, const maths::Vec3& mediaBlack,
-                  double blackL, const core::NameValueMap* meta, const QString& cxfText, const QString& path)
+                  const maths::Vec3& black, const core::NameValueMap* meta, const QString& cxfText,
+                  const QString& path)
 {
     icc::ContextPtr context(cmsCreateContext(nullptr, nullptr));
     cmsContext ctx = static_cast<cmsContext>(context.get());
@@ -466,7 +469,7 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     try {
         for (int i = 0; i < 2; ++i)
             a2b[i] = tablePipeline(ctx, chart.channels, 3, model.lattice().points(),
-                                   forwardTable(model, params, i == 1, blackL), curves.data(), eightBit);
+                                   forwardTable(model, params, i == 1, black), curves.data(), eightBit);
     } catch (...) {
         freeCurves();
         throw;
@@ -563,7 +566,7 @@ void buildPrinterProfile(const MeasuredChart& chart, const params::PrinterParams
         invert(separator, params, chart.channels, points, Intent::Saturation, &limits, progress, 0.79, 0.95)};
     checkStop(progress);
     writeProfile(chart, params, model, inverse, points, mediaBlackPoint(model, separator, chart),
-                 separator.blackL(), meta, cxfText, path);
+                 separator.blackLab(), meta, cxfText, path);
     advance(progress, 1.0);
 }
 

@@ -290,7 +290,9 @@ Separator::Separator(const ForwardModel& model, const params::PrinterParams& par
         if (channels_ > 3)
             dark[3] = k;
     }
-    blackL_ = std::max(0.0, model.lab(dark.data())[0]);
+    const auto black = model.lab(dark.data());
+    blackLab_ = {black[0], black[1], black[2]};
+    blackL_ = std::max(0.0, blackLab_[0]);
     darkest_ = dark;
 }
 

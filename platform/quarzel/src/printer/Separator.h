@@ -114,9 +114,10 @@ public:
     void extendPast(const maths::Vec3& lab, std::vector<double>& device, const Located* located = nullptr,
                     const Walk* walk = nullptr) const;
 
-    // L* of the darkest neutral the printer lays down within the limit, and
-    // its device values.
+    // L* of the darkest neutral the printer lays down within the limit, its
+    // media-relative L*a*b* and its device values.
     double blackL() const { return blackL_; }
+    const maths::Vec3& blackLab() const { return blackLab_; }
     const std::vector<double>& darkest() const { return darkest_; }
     // Total ink allowed, in solid-ink units (4.0 = 400 %).
     double inkCap() const { return cap_; }
@@ -207,6 +208,7 @@ private:
     double oneStepFrom_;
     double extendTrust_;
     double blackL_ = 0.0;
+    maths::Vec3 blackLab_{};
     std::vector<double> darkest_;
     std::vector<double> inkHue_;
     std::vector<double> inkChroma_;

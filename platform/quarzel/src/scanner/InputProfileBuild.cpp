@@ -455,10 +455,10 @@ struct TableCargo
 {
     const Model* model;
     int version;
-    // For the perceptual table: L* of the scanner's black (RGB 0), which
+    // For the perceptual table: L*a*b* of the scanner's black (RGB 0), which
     // goes onto the version's perceptual black. Unset for the colorimetric
     // table.
-    std::optional<double> blackL;
+    std::optional<Vec3> black;
     // The chroma of the target's most saturated reference.
     double targetChroma;
 };
@@ -510,8 +510,8 @@ int sampleNode(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
     for (int c = 0; c < 3; ++c)
         index[c] = int(std::lround(in[c] * (kGrid - 1) / 65535.0));
     Vec3 lab = nodeLab(*table->model, index[0], index[1], index[2]);
-    if (table->blackL)
-        lab = icc::toPerceptual(lab, *table->blackL, table->version);
+    if (table->black)
+        lab = icc::toPerceptual(lab, *table->black, table->version);
     lab = withinEncoding(lab, table->targetChroma);
     const double L = std::clamp(lab[0], 0.0, 100.0);
     const double a = std::clamp(lab[1], -128.0, 127.0);
@@ -529,8 +529,7 @@ int sampleNode(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
     return 1;
 }
 
-icc::PipelinePtr a2bPipeline(const Model& model, int version, double targetChroma,
-                             std::optional<double> blackL)
+icc::PipelinePtr a2bPipeline(const Model& model, int version, double targetChroma, std::optional<Vec3> black)
 {
     cmsContext ctx = nullptr;
     icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, 3, 3));
@@ -546,7 +545,7 @@ icc::PipelinePtr a2bPipeline(const Model& model, int version, double targetChrom
     cmsStage* shaperStage =
         (curves[0] && curves[1] && curves[2]) ? cmsStageAllocToneCurves(ctx, 3, curves) : nullptr;
     cmsFreeToneCurveTriple(curves);
-    TableCargo cargo{&model, version, blackL, targetChroma};
+    TableCargo cargo{&model, version, black, targetChroma};
     cmsStage* clut = cmsStageAllocCLut16bit(ctx, kGrid, 3, 3, nullptr);
     const bool ok =
         pipeline && shaperStage && clut && cmsStageSampleCLut16bit(clut, sampleNode, &cargo, 0) &&
@@ -573,8 +572,7 @@ void writeProfile(const Model& model, int version, double targetChroma, const QS
     // black; version 2 ones the PCS zero, which the colorimetric table
     // already serves.
     icc::PipelinePtr a2b0 =
-        version >= 4 ? a2bPipeline(model, version, targetChroma, std::max(0.0, nodeLab(model, 0, 0, 0)[0]))
-                     : nullptr;
+        version >= 4 ? a2bPipeline(model, version, targetChroma, nodeLab(model, 0, 0, 0)) : nullptr;
     const QByteArray name = QFileInfo(path).completeBaseName().toUtf8();
     const bool ok = cmsWriteTag(p, cmsSigAToB0Tag, (a2b0 ? a2b0 : a2b1).get()) &&
                     cmsWriteTag(p, cmsSigAToB1Tag, a2b1.get()) &&
