@@ -120,6 +120,7 @@ private slots:
     void copiesColourDeeply();
     void userMapsByName();
     void reusedColoursStartAsNew();
+    void heldColoursLieLineByLine();
     void coloursMadeInTheCallsStartAsNew_data();
     void coloursMadeInTheCallsStartAsNew();
     void releaseChartFreesEveryColour();
@@ -589,7 +590,7 @@ void TestQuarzelCore::reusedColoursStartAsNew()
     const std::vector<double> spectrum(36, 0.5);
     quarzel::core::Ref<Color> fresh = Color::create(kKcColorSpaceSpectral, spectrum.data(), 36);
     QCOMPARE(fresh->space(), int(kKcColorSpaceSpectral));
-    QCOMPARE(fresh->coordinates(), spectrum);
+    QCOMPARE(std::vector<double>(fresh->coordinates()), spectrum);
     QCOMPARE(fresh->spectralStart(), 380.0);
     QCOMPARE(fresh->spectralInterval(), 10.0);
     QVERIFY(!fresh->isEmissive());
@@ -598,6 +599,40 @@ void TestQuarzelCore::reusedColoursStartAsNew()
     QCOMPARE(fresh->referenceCount(), 1);
     KcNameValueMapRelease(map);
     KcUniStringRelease(name);
+}
+
+// A caller holding many colours reads each one's handle check, space and
+// coordinates from one cache line, and colours made one after another lie
+// one line after another, so walking a large list costs what a small one
+// does per colour.
+void TestQuarzelCore::heldColoursLieLineByLine()
+{
+    constexpr std::uintptr_t kLine = 64;
+    constexpr int kHeld = 100000;
+    int st = -1;
+    std::vector<KcColorRef> held;
+    held.reserve(kHeld);
+    for (int i = 0; i < kHeld; ++i) {
+        const double xyz[3] = {double(i % 97), 50.0, 25.0};
+        held.push_back(KcColorCreate(xyz, 3, kKcColorSpaceXYZ, nullptr, &st));
+    }
+    int inOwnLine = 0;
+    int following = 0;
+    for (int i = 0; i < kHeld; ++i) {
+        const auto* colour = tryResolve<quarzel::core::Color>(held[std::size_t(i)]);
+        QVERIFY(colour);
+        const auto at = reinterpret_cast<std::uintptr_t>(colour);
+        const auto values = reinterpret_cast<std::uintptr_t>(colour->coordinates().data());
+        if (at % kLine == 0 && values >= at && values + 3 * sizeof(double) <= at + kLine)
+            ++inOwnLine;
+        if (i > 0 && at == reinterpret_cast<std::uintptr_t>(held[std::size_t(i - 1)]) + kLine)
+            ++following;
+    }
+    QCOMPARE(inOwnLine, kHeld);
+    // Colours released by earlier cases may be handed out first.
+    QVERIFY2(following > kHeld * 9 / 10, qPrintable(QString::number(following)));
+    for (KcColorRef c : held)
+        KcColorRelease(c);
 }
 
 void TestQuarzelCore::coloursMadeInTheCallsStartAsNew_data()
@@ -642,7 +677,7 @@ void TestQuarzelCore::coloursMadeInTheCallsStartAsNew()
     const auto* colour = tryResolve<quarzel::core::Color>(made);
     QVERIFY(colour);
     QCOMPARE(colour->space(), int(kKcColorSpaceXYZ));
-    QCOMPARE(colour->coordinates(), (std::vector<double>{20.0, 30.0, 40.0}));
+    QCOMPARE(std::vector<double>(colour->coordinates()), (std::vector<double>{20.0, 30.0, 40.0}));
     QVERIFY(!colour->isEmissive());
     QVERIFY(!colour->whitePoint());
     QCOMPARE(colour->referenceCount(), 1);

@@ -76,7 +76,7 @@ void KcColorGetCoordinates(KcColorRef c, double* out, int* status)
     guardedCall("KcColorGetCoordinates", status, [&] {
         const Color& col = colour(c);
         requirePointer(out, "out");
-        const std::vector<double>& values = col.coordinates();
+        const auto values = col.coordinates();
         if (values.size() == 3) {
             // Three values copied in place: a library call for them would cost more than the copy.
             out[0] = values[0];

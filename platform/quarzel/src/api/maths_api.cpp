@@ -35,7 +35,7 @@ Color& colour(KcColorRef c, const char* argument = "colour")
 
 Vec3 triple(const Color& c)
 {
-    const std::vector<double>& v = c.coordinates();
+    const auto v = c.coordinates();
     return {v[0], v[1], v[2]};
 }
 
@@ -92,7 +92,7 @@ KcColorRef fromXyz(const Vec3& xyz, int target)
 
 KcColorRef convertChromaticity(const Color& c, int target)
 {
-    const std::vector<double>& v = c.coordinates();
+    const auto v = c.coordinates();
     if (c.space() == kKcColorSpaceXy && target == kKcColorSpaceUvPrime) {
         const Vec2 uv = xyToUvPrime({v[0], v[1]});
         return newColour(target, std::vector<double>{uv[0], uv[1]});

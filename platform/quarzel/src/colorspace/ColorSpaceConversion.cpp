@@ -26,7 +26,7 @@ struct RelativeXyz
 
 Vec3 triple(const core::Color& c)
 {
-    const std::vector<double>& v = c.coordinates();
+    const auto v = c.coordinates();
     return {v[0], v[1], v[2]};
 }
 

@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/ColorSpaces.h"
+#include "core/ColourSlots.h"
 #include "core/Error.h"
 
 #include <algorithm>
@@ -52,24 +53,68 @@ KeptColours* keptList() noexcept
 
 } // namespace
 
-Color::Color(int space, std::vector<double> coordinates)
-    : Object(kKind), space_(space), coordinates_(std::move(coordinates))
+static_assert(sizeof(Color) <= ColourSlots::kSlotSize, "a colour fills one slot");
+
+void* Color::operator new(std::size_t)
 {
+    return ColourSlots::take();
+}
+
+void Color::operator delete(void* slot) noexcept
+{
+    ColourSlots::giveBack(slot);
+}
+
+Color::Color(int space, const double* values, int count) : Object(kKind), space_(space)
+{
+    assign(values, count);
     setDefaultSpectralRange();
+}
+
+Color::~Color()
+{
+    releaseFarValues();
+}
+
+void Color::assign(const double* values, int count)
+{
+    if (count != count_) {
+        double* far = count > kLocal ? new double[std::size_t(count)] : nullptr;
+        releaseFarValues();
+        if (far)
+            values_.far = far;
+        count_ = count;
+    }
+    std::copy(values, values + count, count > kLocal ? values_.far : values_.local);
+}
+
+void Color::releaseFarValues() noexcept
+{
+    if (count_ > kLocal)
+        delete[] values_.far;
+    count_ = 0;
+}
+
+Color::Extras& Color::extras()
+{
+    if (!extras_)
+        extras_ = std::make_unique<Extras>();
+    return *extras_;
 }
 
 void Color::setDefaultSpectralRange()
 {
     if (colorspaces::isSpectral(space_)) {
-        spectralStart_ = colorspaces::defaultSpectralStart(int(coordinates_.size()));
-        spectralInterval_ = colorspaces::kDefaultSpectralInterval;
+        Extras& e = extras();
+        e.spectralStart = colorspaces::defaultSpectralStart(count_);
+        e.spectralInterval = colorspaces::kDefaultSpectralInterval;
     }
 }
 
-Ref<Color> Color::create(int space, std::vector<double> coordinates)
+Ref<Color> Color::create(int space, const std::vector<double>& coordinates)
 {
     colorspaces::checkCoordinateCount(space, int(coordinates.size()));
-    return Ref<Color>::adopt(new Color(space, std::move(coordinates)));
+    return Ref<Color>::adopt(new Color(space, coordinates.data(), int(coordinates.size())));
 }
 
 Ref<Color> Color::createAny(int space, const double* values, int count)
@@ -77,10 +122,10 @@ Ref<Color> Color::createAny(int space, const double* values, int count)
     colorspaces::checkCoordinateCount(space, count);
     Color* reused = takeKept();
     if (!reused)
-        return Ref<Color>::adopt(new Color(space, std::vector<double>(values, values + count)));
+        return Ref<Color>::adopt(new Color(space, values, count));
     reused->revive();
     reused->space_ = space;
-    reused->coordinates_.assign(values, values + count);
+    reused->assign(values, count);
     reused->setDefaultSpectralRange();
     return Ref<Color>::adopt(reused);
 }
@@ -94,23 +139,13 @@ void Color::destroy() noexcept
         return;
     }
     markReleased();
-    spectralStart_ = 0.0;
-    spectralInterval_ = 0.0;
-    emissive_ = false;
-    whitePoint_.reset();
-    if (!userMaps_.empty())
-        clearUserMaps();
+    extras_.reset();
     kept->items[kept->count++] = this;
-}
-
-void Color::clearUserMaps() noexcept
-{
-    userMaps_.clear();
 }
 
 void Color::setCoordinates(const double* values)
 {
-    std::copy(values, values + coordinates_.size(), coordinates_.begin());
+    std::copy(values, values + count_, count_ > kLocal ? values_.far : values_.local);
 }
 
 void Color::requireSpectral() const
@@ -123,19 +158,19 @@ void Color::requireSpectral() const
 double Color::spectralStart() const
 {
     requireSpectral();
-    return spectralStart_;
+    return extras_->spectralStart;
 }
 
 double Color::spectralInterval() const
 {
     requireSpectral();
-    return spectralInterval_;
+    return extras_->spectralInterval;
 }
 
 double Color::spectralEnd() const
 {
     requireSpectral();
-    return spectralStart_ + double(coordinates_.size() - 1) * spectralInterval_;
+    return extras_->spectralStart + double(count_ - 1) * extras_->spectralInterval;
 }
 
 void Color::setSpectralRange(double start, double interval)
@@ -145,38 +180,60 @@ void Color::setSpectralRange(double start, double interval)
         fail(PR_SPECTRAL_PARAMS_MISMATCH,
              "a spectrum needs a start of at least 0 nm and a positive interval");
     }
-    spectralStart_ = start;
-    spectralInterval_ = interval;
+    Extras& e = extras();
+    e.spectralStart = start;
+    e.spectralInterval = interval;
+}
+
+void Color::setEmissive(bool emissive)
+{
+    if (emissive || extras_)
+        extras().emissive = emissive;
+}
+
+const std::optional<Color::Xyz>& Color::whitePoint() const noexcept
+{
+    static const std::optional<Xyz> none;
+    return extras_ ? extras_->whitePoint : none;
+}
+
+void Color::setWhitePoint(const Xyz& white)
+{
+    extras().whitePoint = white;
 }
 
 NameValueMap* Color::userMap(const std::u16string& name) const
 {
-    auto it =
-        std::find_if(userMaps_.begin(), userMaps_.end(), [&](const auto& e) { return e.first == name; });
-    return it != userMaps_.end() ? it->second.get() : nullptr;
+    if (!extras_)
+        return nullptr;
+    const auto& maps = extras_->userMaps;
+    auto it = std::find_if(maps.begin(), maps.end(), [&](const auto& e) { return e.first == name; });
+    return it != maps.end() ? it->second.get() : nullptr;
 }
 
 void Color::addUserMap(const std::u16string& name, const NameValueMap& map)
 {
     Ref<NameValueMap> attached = map.copy();
-    auto it =
-        std::find_if(userMaps_.begin(), userMaps_.end(), [&](const auto& e) { return e.first == name; });
-    if (it != userMaps_.end()) {
+    auto& maps = extras().userMaps;
+    auto it = std::find_if(maps.begin(), maps.end(), [&](const auto& e) { return e.first == name; });
+    if (it != maps.end()) {
         it->second = std::move(attached);
     } else {
-        userMaps_.emplace_back(name, std::move(attached));
+        maps.emplace_back(name, std::move(attached));
     }
 }
 
 Ref<Color> Color::copy() const
 {
-    Ref<Color> duplicate = Ref<Color>::adopt(new Color(space_, coordinates_));
-    duplicate->spectralStart_ = spectralStart_;
-    duplicate->spectralInterval_ = spectralInterval_;
-    duplicate->emissive_ = emissive_;
-    duplicate->whitePoint_ = whitePoint_;
-    for (const auto& [name, map] : userMaps_) {
-        duplicate->userMaps_.emplace_back(name, map->copy());
+    Ref<Color> duplicate = Ref<Color>::adopt(new Color(space_, values(), count_));
+    if (extras_) {
+        Extras& e = duplicate->extras();
+        e.spectralStart = extras_->spectralStart;
+        e.spectralInterval = extras_->spectralInterval;
+        e.emissive = extras_->emissive;
+        e.whitePoint = extras_->whitePoint;
+        for (const auto& [name, map] : extras_->userMaps)
+            e.userMaps.emplace_back(name, map->copy());
     }
     return duplicate;
 }

@@ -6,6 +6,8 @@
 #include "core/Ref.h"
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,18 +35,49 @@ struct KeptColours
 
 } // namespace detail
 
+// A colour's coordinates as the engine reads them: a view of the values the
+// colour holds, valid while the colour lives and keeps its count.
+class Coordinates
+{
+public:
+    Coordinates(const double* values, std::size_t count) noexcept : values_(values), count_(count) {}
+
+    const double* data() const noexcept { return values_; }
+    std::size_t size() const noexcept { return count_; }
+    bool empty() const noexcept { return count_ == 0; }
+    const double* begin() const noexcept { return values_; }
+    const double* end() const noexcept { return values_ + count_; }
+    double operator[](std::size_t i) const noexcept { return values_[i]; }
+    double front() const noexcept { return values_[0]; }
+    double back() const noexcept { return values_[count_ - 1]; }
+    operator std::vector<double>() const { return std::vector<double>(begin(), end()); }
+
+private:
+    const double* values_;
+    std::size_t count_;
+};
+
 // An engine colour: coordinates in one colour space (the count always fits
 // the space), the wavelength range of a spectrum, whether it was measured
 // emissively and against which white, and named user maps (the patch
 // "Location" of a chart, for one).
+//
+// A colour is one cache line from ColourSlots: what every small call reads
+// (handle check, space, count and up to three coordinates) lies in it, and
+// colours made one after another lie one after another. Longer coordinate
+// lists and everything else a caller may attach live out of line.
 class Color : public Object
 {
 public:
     static constexpr Kind kKind = makeKind("colr");
     using Xyz = std::array<double, 3>;
 
+    static void* operator new(std::size_t size);
+    static void operator delete(void* slot) noexcept;
+    ~Color() override;
+
     // Throws Error when the count does not fit the space.
-    static Ref<Color> create(int space, std::vector<double> coordinates);
+    static Ref<Color> create(int space, const std::vector<double>& coordinates);
     // The same from count values, without allocating when a released colour
     // of this thread can be reused: the small calls' results. Three
     // coordinates into a kept colour of three, their common case, is inline
@@ -52,15 +85,15 @@ public:
     static Ref<Color> create(int space, const double* values, int count)
     {
         detail::KeptColours* kept = detail::t_kept;
-        if (count != 3 || !takesThree(space) || !kept || kept->count == 0)
+        if (count != kLocal || !takesThree(space) || !kept || kept->count == 0)
             return createAny(space, values, count);
         Color* reused = kept->items[kept->count - 1];
-        if (reused->coordinates_.size() != 3)
+        if (reused->count_ != kLocal)
             return createAny(space, values, count);
         --kept->count;
         reused->revive();
         reused->space_ = space;
-        double* to = reused->coordinates_.data();
+        double* to = reused->values_.local;
         to[0] = values[0];
         to[1] = values[1];
         to[2] = values[2];
@@ -68,7 +101,7 @@ public:
     }
 
     int space() const noexcept { return space_; }
-    const std::vector<double>& coordinates() const noexcept { return coordinates_; }
+    Coordinates coordinates() const noexcept { return {values(), std::size_t(count_)}; }
     // Same count as before; the values only.
     void setCoordinates(const double* values);
 
@@ -78,10 +111,10 @@ public:
     double spectralEnd() const;
     void setSpectralRange(double start, double interval);
 
-    bool isEmissive() const noexcept { return emissive_; }
-    void setEmissive(bool emissive) noexcept { emissive_ = emissive; }
-    const std::optional<Xyz>& whitePoint() const noexcept { return whitePoint_; }
-    void setWhitePoint(const Xyz& white) noexcept { whitePoint_ = white; }
+    bool isEmissive() const noexcept { return extras_ && extras_->emissive; }
+    void setEmissive(bool emissive);
+    const std::optional<Xyz>& whitePoint() const noexcept;
+    void setWhitePoint(const Xyz& white);
 
     // The attached map of that name, or null; the colour keeps its reference.
     NameValueMap* userMap(const std::u16string& name) const;
@@ -92,7 +125,21 @@ public:
     Ref<Color> copy() const;
 
 private:
-    Color(int space, std::vector<double> coordinates);
+    // Coordinates held in the colour itself: the count of every space of
+    // the small calls.
+    static constexpr int kLocal = 3;
+
+    // What a colour carries beside its coordinates, made on first use.
+    struct Extras
+    {
+        double spectralStart = 0.0;
+        double spectralInterval = 0.0;
+        bool emissive = false;
+        std::optional<Xyz> whitePoint;
+        std::vector<std::pair<std::u16string, Ref<NameValueMap>>> userMaps;
+    };
+
+    Color(int space, const double* values, int count);
     // The spaces of three coordinates, checked without the general lookup.
     static constexpr bool takesThree(int space) noexcept
     {
@@ -101,19 +148,22 @@ private:
     }
     // create's way for every other case.
     static Ref<Color> createAny(int space, const double* values, int count);
+    const double* values() const noexcept { return count_ > kLocal ? values_.far : values_.local; }
+    // Takes count values in place of the ones held.
+    void assign(const double* values, int count);
+    void releaseFarValues() noexcept;
+    Extras& extras();
     void setDefaultSpectralRange();
     void requireSpectral() const;
     void destroy() noexcept override;
-    // Out of the way of destroy, which most colours leave without maps.
-    [[gnu::noinline]] void clearUserMaps() noexcept;
 
     int space_;
-    std::vector<double> coordinates_;
-    double spectralStart_ = 0.0;
-    double spectralInterval_ = 0.0;
-    bool emissive_ = false;
-    std::optional<Xyz> whitePoint_;
-    std::vector<std::pair<std::u16string, Ref<NameValueMap>>> userMaps_;
+    int count_ = 0;
+    std::unique_ptr<Extras> extras_;
+    union Values {
+        double local[kLocal];
+        double* far;
+    } values_;
 };
 
 } // namespace quarzel::core

@@ -82,7 +82,7 @@ std::vector<double> fit(const std::vector<std::vector<double>>& features,
     std::vector<double> rhs(std::size_t(p * bands), 0.0);
     for (std::size_t k = 0; k < features.size(); ++k) {
         const std::vector<double>& f = features[k];
-        const std::vector<double>& s = spectra[k]->coordinates();
+        const auto s = spectra[k]->coordinates();
         for (int i = 0; i < p; ++i) {
             for (int j = 0; j < p; ++j) {
                 normal[std::size_t(i * p + j)] += f[std::size_t(i)] * f[std::size_t(j)];

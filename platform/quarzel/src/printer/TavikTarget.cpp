@@ -88,7 +88,7 @@ std::vector<core::Ref<core::Color>> TavikTarget::create(int kind, const std::vec
     const Separator separator(model, params, chart.isRgb());
     std::vector<core::Ref<core::Color>> out;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const std::vector<double>& lab = aims[i]->coordinates();
+        const auto lab = aims[i]->coordinates();
         if (aims[i]->space() != kLab || lab.size() != 3)
             core::fail(PR_COLORSPACE_NOTSUPPORTED, "correction values must be L*a*b*");
         std::vector<double> device(std::size_t(chart.channels), chart.isRgb() ? 0.5 : 0.3);
