@@ -3,9 +3,10 @@
 // through the internal C++ functions the entry points call. First it prints
 // the small C calls beside lcms2's same calls in this process, kept to the
 // one core it starts on: XYZ to L*a*b* (the colour converted made before,
-// and made and released in the call as a C caller does), one double colour
-// through a transform (against lcms2's one-pixel and its buffer call) and
-// CIEDE2000.
+// and made and released in the call as a C caller does), the same over
+// 1,024 and over 1,000,000 colours held (a caller converting a large
+// measurement list), one double colour through a transform (against lcms2's
+// one-pixel and its buffer call) and CIEDE2000.
 #include "KcColor.h"
 #include "KcMaths.h"
 #include "KcTransform.h"
@@ -93,6 +94,58 @@ void deltaE2000InCpp(benchmark::State& state)
 }
 BENCHMARK(deltaE2000InCpp);
 
+// XYZ (Y = 100) of a list of `held` measurements, the samples over again.
+std::vector<quarzel::maths::Vec3> heldXyz(std::size_t held)
+{
+    const auto& labs = samples().labs;
+    std::vector<quarzel::maths::Vec3> xyz;
+    xyz.reserve(held);
+    for (std::size_t i = 0; i < held; ++i)
+        xyz.push_back(quarzel::maths::labToXyz(labs[i % labs.size()], quarzel::maths::kIccD50White));
+    return xyz;
+}
+
+// XYZ to L*a*b* over as many colours held as the argument, through the C
+// interface and through lcms2.
+void xyzToLabHeldThroughTheCInterface(benchmark::State& state)
+{
+    const std::size_t held = std::size_t(state.range(0));
+    std::vector<KcColorRef> colours;
+    int status = 0;
+    for (const auto& x : heldXyz(held))
+        colours.push_back(KcColorCreate(x.data(), 3, kKcColorSpaceXYZ, nullptr, &status));
+    double out[3] = {};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        KcColorRef c = KcConvertColor(colours[i], kKcColorSpaceLab, &status);
+        KcColorGetCoordinates(c, out, &status);
+        KcColorRelease(c);
+        benchmark::DoNotOptimize(out[0]);
+        i = i + 1 == held ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+    for (KcColorRef c : colours)
+        KcColorRelease(c);
+}
+BENCHMARK(xyzToLabHeldThroughTheCInterface)->Arg(1024)->Arg(1000000);
+
+void xyzToLabHeldInLcms(benchmark::State& state)
+{
+    const std::size_t held = std::size_t(state.range(0));
+    std::vector<cmsCIEXYZ> colours;
+    for (const auto& x : heldXyz(held))
+        colours.push_back({x[0] / 100.0, x[1] / 100.0, x[2] / 100.0});
+    std::size_t i = 0;
+    for (auto _ : state) {
+        cmsCIELab l;
+        cmsXYZ2Lab(cmsD50_XYZ(), &l, &colours[i]);
+        benchmark::DoNotOptimize(l.L);
+        i = i + 1 == held ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(xyzToLabHeldInLcms)->Arg(1024)->Arg(1000000);
+
 void spectrumToLabThroughTheCInterface(benchmark::State& state)
 {
     const auto& spectra = samples().spectra;
@@ -153,17 +206,55 @@ template <class Engine, class Peer> void printRatio(const char* what, Engine eng
                 engineNs / peerNs);
 }
 
-void smallCallRatios()
+// XYZ to L*a*b* through KcConvertColor over `held` colours made before,
+// taken in turn, beside cmsXYZ2Lab over as many plain values: the calls walk
+// the whole set, round after round, so a large one is read from memory.
+void heldColoursRatio(std::size_t held)
 {
-    const auto& labs = samples().labs;
     int status = 0;
     std::vector<KcColorRef> xyz;
+    std::vector<cmsCIEXYZ> xyzPlain;
+    for (const auto& x : heldXyz(held)) {
+        xyz.push_back(KcColorCreate(x.data(), 3, kKcColorSpaceXYZ, nullptr, &status));
+        xyzPlain.push_back({x[0] / 100.0, x[1] / 100.0, x[2] / 100.0});
+    }
+    double sink = 0.0;
+    double out[3] = {};
+    std::size_t engineAt = 0;
+    std::size_t peerAt = 0;
+    const std::string what = "XYZ to L*a*b*, " + std::to_string(held) + " colours held";
+    printRatio(
+        what.c_str(),
+        [&](int) {
+            KcColorRef c = KcConvertColor(xyz[engineAt], kKcColorSpaceLab, &status);
+            KcColorGetCoordinates(c, out, &status);
+            KcColorRelease(c);
+            sink += out[0];
+            engineAt = engineAt + 1 == held ? 0 : engineAt + 1;
+        },
+        [&](int) {
+            cmsCIELab l;
+            cmsXYZ2Lab(cmsD50_XYZ(), &l, &xyzPlain[peerAt]);
+            sink += l.L;
+            peerAt = peerAt + 1 == held ? 0 : peerAt + 1;
+        });
+    for (KcColorRef c : xyz)
+        KcColorRelease(c);
+    if (sink == 0.123)
+        std::printf(" ");
+}
+
+void smallCallRatios()
+{
+    heldColoursRatio(1024);
+    heldColoursRatio(1000000);
+    const auto& labs = samples().labs;
+    int status = 0;
     std::vector<KcColorRef> lab;
     std::vector<cmsCIEXYZ> xyzPlain;
     std::vector<cmsCIELab> labPlain;
     for (const auto& v : labs) {
         const quarzel::maths::Vec3 x = quarzel::maths::labToXyz(v, quarzel::maths::kIccD50White);
-        xyz.push_back(KcColorCreate(x.data(), 3, kKcColorSpaceXYZ, nullptr, &status));
         lab.push_back(KcColorCreate(v.data(), 3, kKcColorSpaceLab, nullptr, &status));
         xyzPlain.push_back({x[0] / 100.0, x[1] / 100.0, x[2] / 100.0});
         labPlain.push_back({v[0], v[1], v[2]});
@@ -176,15 +267,6 @@ void smallCallRatios()
         cmsXYZ2Lab(cmsD50_XYZ(), &l, &xyzPlain[std::size_t(i) % n]);
         sink += l.L;
     };
-    printRatio(
-        "XYZ to L*a*b* (KcConvertColor, cmsXYZ2Lab)",
-        [&](int i) {
-            KcColorRef c = KcConvertColor(xyz[std::size_t(i) % n], kKcColorSpaceLab, &status);
-            KcColorGetCoordinates(c, out, &status);
-            KcColorRelease(c);
-            sink += out[0];
-        },
-        lcmsXyzToLab);
     std::vector<double> xyzValues;
     for (const auto& x : xyzPlain)
         xyzValues.insert(xyzValues.end(), {x.X * 100.0, x.Y * 100.0, x.Z * 100.0});
@@ -263,7 +345,7 @@ void smallCallRatios()
     cmsCloseProfile(s);
     cmsCloseProfile(d);
     KcTransformRelease(transform);
-    for (auto* list : {&xyz, &lab, &rgb})
+    for (auto* list : {&lab, &rgb})
         for (KcColorRef c : *list)
             KcColorRelease(c);
     if (sink == 0.123)
