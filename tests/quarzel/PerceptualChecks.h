@@ -20,6 +20,10 @@
 // device's black (where the perceptual inverse sends the medium's black).
 namespace enginetest {
 
+// ICC.1:2010 (version 4): the perceptual reference medium's black, PCS XYZ
+// against the D50 white (L* 3.1373).
+constexpr cmsCIEXYZ kMediumBlack{0.00336, 0.0034731, 0.00287};
+
 // The device's black of a version 4 output profile: A2B1 of what B2A0
 // answers for the perceptual reference medium's black (ICC.1:2010), as
 // XYZ with Y of the white 1.
@@ -30,9 +34,8 @@ inline cmsCIEXYZ deviceBlackOf(cmsHPROFILE profile)
     cmsCIEXYZ black{0.0, 0.0, 0.0};
     if (!b2a0 || !a2b1)
         return black;
-    const cmsCIEXYZ medium{0.00336, 0.0034731, 0.00287};
     cmsCIELab mediumLab;
-    cmsXYZ2Lab(cmsD50_XYZ(), &mediumLab, &medium);
+    cmsXYZ2Lab(cmsD50_XYZ(), &mediumLab, &kMediumBlack);
     const float pcs[3] = {float(mediumLab.L / 100.0), float((mediumLab.a + 128.0) / 255.0),
                           float((mediumLab.b + 128.0) / 255.0)};
     float device[16] = {};

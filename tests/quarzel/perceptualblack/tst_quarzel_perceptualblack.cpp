@@ -20,6 +20,7 @@
 #include "os/GammaTables.h"
 #include "preview/PreviewProfiles.h"
 #include "quarzel/EngineText.h"
+#include "quarzel/PerceptualChecks.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,16 +50,10 @@ enum Black
 // noticeable difference, well above the 16-bit encodings' steps.
 constexpr double kTolerance = 0.1;
 
-// ICC.1:2010 (version 4), the perceptual reference medium's black.
-constexpr double kMediumBlackX = 0.00336;
-constexpr double kMediumBlackY = 0.0034731;
-constexpr double kMediumBlackZ = 0.00287;
-
 Lab mediumBlack()
 {
-    const cmsCIEXYZ xyz{kMediumBlackX, kMediumBlackY, kMediumBlackZ};
     cmsCIELab lab;
-    cmsXYZ2Lab(cmsD50_XYZ(), &lab, &xyz);
+    cmsXYZ2Lab(cmsD50_XYZ(), &lab, &enginetest::kMediumBlack);
     return {lab.L, lab.a, lab.b};
 }
 
@@ -197,11 +192,13 @@ void TestQuarzelPerceptualBlack::initTestCase()
 
 void TestQuarzelPerceptualBlack::mediumBlackIsTheStandardsFigure()
 {
-    // lcms2 takes the same black for every version 4 perceptual table.
-    cmsCIELab lab;
-    const cmsCIEXYZ xyz{kMediumBlackX, kMediumBlackY, kMediumBlackZ};
-    cmsXYZ2Lab(cmsD50_XYZ(), &lab, &xyz);
-    QVERIFY2(std::abs(lab.L - 3.1373) < 0.0005, qPrintable(QString::number(lab.L, 'f', 5)));
+    // The standard's figures, which lcms2 takes for every version 4
+    // perceptual table (cmsPERCEPTUAL_BLACK_X, _Y, _Z), are L* 3.1373.
+    QCOMPARE(enginetest::kMediumBlack.X, cmsPERCEPTUAL_BLACK_X);
+    QCOMPARE(enginetest::kMediumBlack.Y, cmsPERCEPTUAL_BLACK_Y);
+    QCOMPARE(enginetest::kMediumBlack.Z, cmsPERCEPTUAL_BLACK_Z);
+    QVERIFY2(std::abs(mediumBlack()[0] - 3.1373) < 0.0005,
+             qPrintable(QString::number(mediumBlack()[0], 'f', 5)));
 }
 
 QString TestQuarzelPerceptualBlack::printer(int version)

@@ -29,15 +29,14 @@ maths::Vec3 moveBlack(const maths::Vec3& lab, const maths::Vec3& from, const mat
 namespace {
 
 // From one black onto another through the scale whose black is the PCS
-// zero, with L* held to that scale and reshaped there.
+// zero, each XYZ component held to that scale (what lies beyond the black
+// in any of them lands on it) and L* reshaped there.
 maths::Vec3 throughZeroBlack(const maths::Vec3& lab, const maths::Vec3& from, const maths::Vec3& to,
                              const ToneCurve& tone)
 {
     const maths::Vec3& white = maths::kIccD50White;
     const maths::Vec3 zero{};
-    // Each component held to the scale's black, so what lies beyond the
-    // black in any of them lands on it.
-    maths::Vec3 xyz = maths::labToXyz(moveBlack(lab, from, zero), white);
+    maths::Vec3 xyz = moveBlackXyz(maths::labToXyz(lab, white), from, zero);
     for (double& v : xyz)
         v = std::max(v, 0.0);
     maths::Vec3 full = maths::xyzToLab(xyz, white);
