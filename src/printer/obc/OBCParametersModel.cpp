@@ -12,12 +12,15 @@
 #include "services/Utilities.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
 namespace {
 
 constexpr int kObcWorkflow = 8;
+// The page's parameters files are of CxF file version 1.1.
+constexpr int kObcFileVersion = 3;
 // The grey chart's page, Letter portrait less its 5 mm margins, for the
 // preview before the generator holds a grey chart.
 constexpr double kLetterPrintableWidthMm = 205.9;
@@ -98,6 +101,33 @@ bool OBCParametersModel::onOBCDataLoaded()
     m_grayChartState = 1;
     emit sgOBCGreyChartThreadFinished(true);
     emit sgUpdateView();
+    return true;
+}
+
+bool OBCParametersModel::saveOBCFile(const QString& fileName)
+{
+    const QString name = QDir::toNativeSeparators(fileName);
+    // The file's name is what the user called the paper; the record carries it into the file.
+    m_obcInfo->setTitle(QFileInfo(name).completeBaseName());
+    if (name.isEmpty()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Empty save file name"));
+        return false;
+    }
+    std::unique_ptr<Cxf3OBCParametersFile> file(createOBCParametersFile(name, kObcFileVersion));
+    if (!file || !file->saveOBCMeasurements(*m_testChartInfo, *m_obcInfo)) {
+        mainLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Could not save file, error serializing to cxf. filename: %1").arg(name));
+        return false;
+    }
+    mainLog()->info(QStringLiteral("Start writing the measurement + OBC file to disk: ") + name);
+    // Written whole through the checked writer, or the file on disk stays as it was.
+    if (!file->write()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Could not save file, error opening file. filename: %1").arg(name));
+        return false;
+    }
+    mainLog()->info(QStringLiteral("Done writing the measurement + OBC file to disk: ") + name);
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE bool loadFromProfilePath(const QString& profilePath);
     Q_INVOKABLE bool loadFromProfile(const QString& profilePath) { return loadFromProfilePath(profilePath); }
     bool onOBCDataLoaded();
+    // The chart, its brightener data and the page's choices as a parameters file at that path,
+    // the record titled after the file.
+    bool saveOBCFile(const QString& fileName);
     int saveChartImages(const QString& fileName, int imageFormat);
 
     bool generateGrayChart();

@@ -33,7 +33,6 @@
 namespace {
 
 constexpr int kObcWorkflow = 8;
-constexpr int kObcFileVersion = 3;
 
 Logger* mainLog()
 {
@@ -439,8 +438,7 @@ void OBCParametersView::onSaveButtonPressed(eWorkflowStep step)
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<Cxf3OBCParametersFile> file(createOBCParametersFile(path, kObcFileVersion));
-    const bool saved = file && file->saveOBCFile(*model->testChartInfo(), *model->obcInfo());
+    const bool saved = model->saveOBCFile(path);
     QApplication::restoreOverrideCursor();
     if (saved)
         emit sgRebuildAssetView(WorkflowModel::workflowType());

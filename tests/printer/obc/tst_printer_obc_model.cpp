@@ -15,9 +15,11 @@
 #include "cxf/CxfWrapper.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "engine/TestChartWrapper.h"
+#include "logging/Logger.h"
 #include "printer/obc/OBCParametersModel.h"
 #include "records/charts/TestChartInfo.h"
 #include "records/lighting/OBCInfo.h"
+#include "services/Customization.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -162,7 +164,8 @@ private slots:
         }
     }
 
-    // An OBC parameters file keeps the chart, the greys, the gloss and the letters.
+    // An OBC parameters file saved by the model keeps the chart, the greys, the gloss and the
+    // letters, and carries the file's name as the paper's title; the log tells of the writing.
     void parametersFileRoundTrips()
     {
         computeGreys();
@@ -172,8 +175,12 @@ private slots:
         m_model->setN5ComboIndex(0);
         m_model->setN35ComboIndex(19);
         const QString path = m_home.path() + QStringLiteral("/My paper.oxf");
-        std::unique_ptr<Cxf3OBCParametersFile> writer(createOBCParametersFile(path, 3));
-        QVERIFY(writer->saveOBCFile(*m_chart, *m_obc));
+        QVERIFY(m_model->saveOBCFile(path));
+        QCOMPARE(m_obc->title(), QStringLiteral("My paper"));
+        const QString log = mainLogTail();
+        QVERIFY2(log.contains(QStringLiteral("Start writing the measurement + OBC file to disk: ") + path) &&
+                     log.contains(QStringLiteral("Done writing the measurement + OBC file to disk: ") + path),
+                 qPrintable(log));
 
         TestChartInfo chart;
         OBCInfo obc;
@@ -191,6 +198,7 @@ private slots:
         QVERIFY(chart.hasM0Measurements());
         QCOMPARE(obc.getGrayPatches().size(), 76);
         QCOMPARE(obc.glossLevel(), 1);
+        QCOMPARE(obc.title(), QStringLiteral("My paper"));
         QCOMPARE(back.n8ComboIndex(), 4);
         QCOMPARE(back.n65ComboIndex(), 10);
         QCOMPARE(back.n5ComboIndex(), 0);
@@ -213,6 +221,30 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(compensated).arg(measured)));
     }
 
+    // A save that cannot be made says why in the log, and a file of that name stays as it was.
+    void refusedSavesSayWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("no name") << QString() << QStringLiteral("Empty save file name");
+        QTest::newRow("a folder of that name")
+            << QStringLiteral("Taken.oxf")
+            << QStringLiteral("Could not save file, error opening file. filename: ");
+    }
+
+    void refusedSavesSayWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, logged);
+        QTemporaryDir folder;
+        const QString path = name.isEmpty() ? name : folder.filePath(name);
+        if (!path.isEmpty())
+            QVERIFY(QDir().mkpath(path));
+        QVERIFY(!m_model->saveOBCFile(path));
+        QVERIFY2(mainLogTail().contains(logged + path), qPrintable(mainLogTail()));
+        QVERIFY(path.isEmpty() || QFileInfo(path).isDir());
+    }
+
     void refusedLoads()
     {
         QVERIFY(!m_model->loadMeasurementFileWithOBC(nullptr));
@@ -222,6 +254,13 @@ private slots:
     }
 
 private:
+    // The last lines of the main log.
+    static QString mainLogTail()
+    {
+        QFile file(loggerForFile(Customization::mainLogFileName())->filePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).right(2000) : QString();
+    }
+
     static double labB(const KcCT::Patch& patch)
     {
         KcCT::MeasuredColorValue* measured = nullptr;
