@@ -58,6 +58,12 @@ public:
     int targetColorSpace() const;
     bool hasTargetsInColorSpace(int colorSpace) const;
     bool measurementConditions(QList<int>& out) const;
+    // The conditions the chart was read in: those of the first patch that every measured patch holds,
+    // so that a stray reading of one patch in another condition is not taken for a condition of the
+    // chart. Patches without any measurement are not asked.
+    bool conditionsOfEveryMeasuredPatch(QList<int>& out) const;
+    // Every patch keeps the measurements of those conditions only.
+    void keepConditions(const QList<int>& conditions);
     bool hasMeasurementConditions(const QVector<int>& conditions) const;
     bool hasMeasurementCondition(int condition) const;
     bool hasMeasurementInColorSpaces(const QVector<int>& colorSpaces) const;

@@ -244,6 +244,36 @@ bool PatchVec::measurementConditions(QList<int>& out) const
     return !out.isEmpty();
 }
 
+bool PatchVec::conditionsOfEveryMeasuredPatch(QList<int>& out) const
+{
+    out.clear();
+    if (m_patches.isEmpty())
+        return false;
+    const auto measured = [](const Patch& patch) { return !patch.measurements().isEmpty(); };
+    for (int condition : m_patches.first().measurementConditions()) {
+        const bool everywhere =
+            std::all_of(m_patches.begin(), m_patches.end(), [&measured, condition](const Patch& patch) {
+                MeasuredColorValue* measurement = nullptr;
+                return !measured(patch) || patch.measuredColor(condition, measurement);
+            });
+        if (everywhere)
+            out.append(condition);
+    }
+    return !out.isEmpty();
+}
+
+void PatchVec::keepConditions(const QList<int>& conditions)
+{
+    for (Patch& patch : m_patches) {
+        MeasuredColor kept;
+        for (const MeasuredColorValue* measurement : patch.measurements()) {
+            if (conditions.contains(measurement->measurementCondition()))
+                kept.addCopy(*measurement);
+        }
+        patch.setMeasuredColors(kept);
+    }
+}
+
 bool PatchVec::hasMeasurementConditions(const QVector<int>& conditions) const
 {
     if (m_patches.isEmpty())

@@ -35,6 +35,16 @@ struct MapReleaser
 };
 using OwnedMap = std::unique_ptr<_KcNameValueMap, MapReleaser>;
 
+// The profile carries the chart as it was read: a patch read once more in a condition the rest of the
+// chart was not read in gives no set of that condition, which the other patches could not fill.
+void keepReadInConditions(TestChartInfo& chart)
+{
+    QList<int> conditions;
+    KcCT::PatchVec patches(chart.allPatches());
+    if (patches.conditionsOfEveryMeasuredPatch(conditions))
+        patches.keepConditions(conditions);
+}
+
 } // namespace
 
 bool createProfileWithDocument(KcStreamHandle document, const QVector<KcColorRef>& targets,
@@ -156,7 +166,10 @@ bool Cxf3ProfileFile1_1::attachMetaData(KcNameValueMapRef meta)
 bool Cxf3ProfileFile1_1::fillDocument(TestChartInfo& chart, const ProfileSettingsInfo& settings,
                                       const KcCT::ViewingIlluminant& lighting)
 {
-    if (!saveMeasurements(chart, {})) {
+    TestChartInfo read;
+    read = chart;
+    keepReadInConditions(read);
+    if (!saveMeasurements(read, {})) {
         logError(TINTORRA_LOG_LOCATION, QStringLiteral("Error saving measurement data"));
         return false;
     }
@@ -189,10 +202,13 @@ bool Cxf3ProfileFile1_1::saveProfile(TestChartInfo& chart, const ProfileSettings
     // A copy: the document is filled from the chart again below, which renews its merged list, and the
     // engine handles taken here must outlive that.
     KcCT::PatchList_t patches = chart.currentPatches();
-    const int condition = chart.selectedMeasurementCondition();
+    // Without a chosen condition the profile is built from the one the chart was read in.
+    QList<int> readIn;
+    KcCT::PatchVec(patches).conditionsOfEveryMeasuredPatch(readIn);
+    const int selected = chart.selectedMeasurementCondition();
+    const int condition = selected < 0 ? readIn.value(0, kConditionM2) : selected;
     QVector<KcColorRef> measured;
-    if (!conditionColorHandles(patches, condition < 0 ? kConditionM2 : condition,
-                               KcCT::ColorValue::reflectiveColorSpaces(), measured)) {
+    if (!conditionColorHandles(patches, condition, KcCT::ColorValue::reflectiveColorSpaces(), measured)) {
         logError(TINTORRA_LOG_LOCATION,
                  QStringLiteral("%1 -> Failed to create measurement KcColor Array from list of patches in "
                                 "createPrinterProfile()")

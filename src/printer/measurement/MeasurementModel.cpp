@@ -619,8 +619,10 @@ void MeasurementModel::settleConditionsOfDataSet0(bool forget)
     WorkFlow* workflow = WorkFlow::getInstance();
     if (forget)
         workflow->removeMeasurementCondition(0);
+    QList<int> measured;
+    KcCT::PatchVec(list).conditionsOfEveryMeasuredPatch(measured);
     QList<KcCT::eIlluminationMode> conditions;
-    for (int condition : list.first().measurementConditions())
+    for (int condition : measured)
         conditions.append(KcCT::eIlluminationMode(condition));
     workflow->setAvailableConditions(0, conditions);
     workflow->setMeasurementCondition(0, KcCT::eIlluminationMode(m_chart->selectedMeasurementCondition()));

@@ -415,12 +415,7 @@ void TestChartInfo::clearMeasurements()
 
 void TestChartInfo::measurementConditionsOfPatches(QList<int>& out)
 {
-    const PatchList_t& patches = currentPatches();
-    if (patches.isEmpty())
-        return;
-    const KcCT::MeasuredColor& measurements = patches.first().measurements();
-    for (const MeasuredColorValue* measurement : measurements)
-        out.append(measurement->measurementCondition());
+    KcCT::PatchVec(currentPatches()).conditionsOfEveryMeasuredPatch(out);
 }
 
 void TestChartInfo::refreshSelectedCondition()

@@ -17,9 +17,11 @@
 
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
+#include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
 #include "colour/ViewingIlluminant.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/EngineBlackCurvePresets.h"
 #include "engine/QuarzelSDKWrapper.h"
@@ -151,6 +153,33 @@ private slots:
                                 .arg(underD50.b)
                                 .arg(underD65.a)
                                 .arg(underD65.b)));
+    }
+
+    // The chart read in one condition, its first patch read once more in the dual condition set: the
+    // profile builds from the condition the chart was read in, and its CxF data hold that set alone.
+    void aPatchReadAgainInOtherConditionsStillBuilds()
+    {
+        KcCT::PatchList_t patches = spectralPatches(fograPatches());
+        KcCT::MeasuredColorValue* read = nullptr;
+        QVERIFY(patches.first().measuredColor(kM2, read));
+        KcCT::ColorValue* spectrum = nullptr;
+        QVERIFY(read->getColorValue(kKcColorSpaceSpectral, spectrum));
+        for (int condition : {0, 1})
+            patches.first().addMeasurement(condition,
+                                           new KcCT::SpectralColorValue(spectrum->coordinates(), 1));
+        m_chart.setCorePatches(patches);
+        const QString path = build("read-again.icc");
+        m_chart.setCorePatches(fograPatches());
+        QVERIFY(!path.isEmpty());
+        const QString cxf = CxfWrapper::instance()->getCxfDataFromProfile(path);
+        QVERIFY(!cxf.isEmpty());
+        Cxf3MeasurementFile1_1 file(nullptr);
+        QVERIFY(file.readString(cxf));
+        TestChartInfo back;
+        QVERIFY(file.load(back, int(eWorkflowType::PrinterProfilePro)));
+        QCOMPARE(back.allPatches().size(), patches.size());
+        for (const KcCT::Patch& patch : back.allPatches())
+            QCOMPARE(patch.measurementConditions(), QList<int>{kM2});
     }
 
     void coloursInTheGamutComeBack_data()
