@@ -11625,6 +11625,16 @@ Please go back and select a valid profile on the Patch Set page.</source>
         <translation>Das gewählte Profil „%1“ wurde auf Ihrem Computer nicht gefunden.
 Bitte gehen Sie zurück und wählen Sie auf der Seite „Farbfelder“ ein gültiges Profil.</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/profilepage/PrinterIccProfileModel.cpp" line="+0"/>
+        <source>Not every patch of the chart holds a measurement of one condition, which the profile is built from. Measure the chart again on the Measurement step.</source>
+        <translation>Nicht jedes Farbfeld der Testform enthält eine Messung derselben Messbedingung, aus der das Profil erstellt wird. Messen Sie die Testform im Schritt „Messung“ erneut.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile is to be built from %1 measurements, but the chart was read in %2. Choose %2 as the measurement condition on the Profile Settings step, or measure the chart again in %1.</source>
+        <translation>Das Profil soll aus Messungen in %1 erstellt werden, die Testform wurde aber in %2 gemessen. Wählen Sie im Schritt „Profileinstellungen“ %2 als Messbedingung, oder messen Sie die Testform erneut in %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterIccProfileView</name>

@@ -14,6 +14,7 @@
 #include "services/Customization.h"
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
+#include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QDate>
@@ -141,6 +142,8 @@ bool PrinterIccProfileModel::isDataComplete() const
 
 bool PrinterIccProfileModel::validateProfileSettings(QString& message)
 {
+    if (!buildConditionIsRead(message))
+        return false;
     if (currentType() != int(eWorkflowType::PrinterProfileOptimization))
         return true;
     const QString path = m_chart->optimizeProfile();
@@ -156,6 +159,33 @@ bool PrinterIccProfileModel::validateProfileSettings(QString& message)
         tr("The selected profile \"%1\" could not be found on your computer.\nPlease go back and select a "
            "valid profile on the Patch Set page.")
             .arg(QFileInfo(path).fileName());
+    return false;
+}
+
+// The build reads the chosen condition on every patch, or without a choice the one the chart was read
+// in; a condition the chart lacks is named, with what to do, before anything is built.
+bool PrinterIccProfileModel::buildConditionIsRead(QString& message) const
+{
+    if (currentType() == int(eWorkflowType::PrinterProfileOBC))
+        return true;
+    const int condition = m_chart->selectedMeasurementCondition();
+    QList<int> readIn;
+    m_chart->measurementConditionsOfPatches(readIn);
+    if (condition < 0 ? !readIn.isEmpty() : m_chart->hasMeasurementsOfCondition(condition))
+        return true;
+    if (condition < 0 || readIn.isEmpty()) {
+        message = tr("Not every patch of the chart holds a measurement of one condition, which the profile "
+                     "is built from. Measure the chart again on the Measurement step.");
+        return false;
+    }
+    QStringList names;
+    for (int read : readIn)
+        names << WorkFlow::longConditionName(KcCT::eIlluminationMode(read));
+    message = tr("The profile is to be built from %1 measurements, but the chart was read in %2. Choose %2 "
+                 "as the measurement condition on the Profile Settings step, or measure the chart again in "
+                 "%1.")
+                  .arg(WorkFlow::longConditionName(KcCT::eIlluminationMode(condition)),
+                       names.join(QStringLiteral(", ")));
     return false;
 }
 

@@ -75,6 +75,7 @@ protected:
     ProfileBuild* makeProfileBuild(int workflowType, int workflowStep) override;
 
 private:
+    bool buildConditionIsRead(QString& message) const;
     QString defaultProfileName() const;
     static QString stampedName(const QString& base);
     void copyProgramLooks() const;

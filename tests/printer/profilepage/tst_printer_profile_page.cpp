@@ -188,6 +188,8 @@ private slots:
     void hotFolderAddition();
     void followUpWorkflows();
     void readiness();
+    void aConditionTheChartLacksIsNamedFirst_data();
+    void aConditionTheChartLacksIsNamedFirst();
     void mainWindowShowsThePage();
     void aNewWorkflowsPageShowsItsDevice_data();
     void aNewWorkflowsPageShowsItsDevice();
@@ -715,6 +717,37 @@ void TestPrinterProfilePage::readiness()
     // An optical-brightener build needs both conditions and the grey chart.
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, TestChartColorSpace(1));
     QVERIFY(!model.isDataComplete());
+}
+
+void TestPrinterProfilePage::aConditionTheChartLacksIsNamedFirst_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("builds");
+    QTest::newRow("the condition read") << kM2 << true;
+    QTest::newRow("none chosen: the one read") << -1 << true;
+    QTest::newRow("a condition not read") << 0 << false;
+}
+
+// Before anything is built, a chosen condition the chart was not read in is named, with the one it was
+// read in and what to do.
+void TestPrinterProfilePage::aConditionTheChartLacksIsNamedFirst()
+{
+    QFETCH(int, chosen);
+    QFETCH(bool, builds);
+    Fixture f;
+    f.chart.setCorePatches(coreChart());
+    f.chart.setSelectedMeasurementCondition(chosen);
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    QString message;
+    QCOMPARE(model.validateProfileSettings(message), builds);
+    if (builds) {
+        QVERIFY(message.isEmpty());
+        return;
+    }
+    QCOMPARE(message, QStringLiteral("The profile is to be built from M0 (UV Included) measurements, but the "
+                                     "chart was read in M2 (UV Excluded). Choose M2 (UV Excluded) as the "
+                                     "measurement condition on the Profile Settings step, or measure the "
+                                     "chart again in M0 (UV Included)."));
 }
 
 void TestPrinterProfilePage::mainWindowShowsThePage()
