@@ -9721,6 +9721,11 @@ Einzelheiten finden Sie in der Protokolldatei.</translation>
         <source>The reading of row %1 was not taken: the instrument was not ready to measure. Please measure the row again.</source>
         <translation>Die Messung von Zeile %1 wurde nicht übernommen: Das Messgerät war nicht messbereit. Bitte messen Sie die Zeile erneut.</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/measurepages/oculan/OculanBaseMeasurementView.cpp" line="+0"/>
+        <source>The chart&apos;s device setup chose %1. To measure with another instrument, choose it under Device setup on the Test Chart step and print the chart again.</source>
+        <translation>Die Geräteeinrichtung der Testform hat %1 gewählt. Um mit einem anderen Messgerät zu messen, wählen Sie es unter „Geräteeinrichtung“ im Schritt „Testform“ und drucken Sie die Testform erneut.</translation>
+    </message>
 </context>
 <context>
     <name>OculanCalibrationWidget</name>

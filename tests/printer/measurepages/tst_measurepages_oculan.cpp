@@ -87,6 +87,8 @@ private slots:
     void columnLabels_data();
     void columnLabels();
     void panelsBeforeAnyInstrument();
+    void aMissingInstrumentIsTracedToTheChart_data();
+    void aMissingInstrumentIsTracedToTheChart();
     void modeButtonsSayWhyTheyWaitDuringCalibration();
     void readingInterruptedReleasesTheWindow_data();
     void readingInterruptedReleasesTheWindow();
@@ -505,6 +507,44 @@ void TestMeasurePagesOculan::panelsBeforeAnyInstrument()
     const QSize shown = instructions.shownPicture().size();
     QVERIFY(shown.width() == 350 || shown.height() == 200);
     QVERIFY(shown.width() <= 350 && shown.height() <= 200);
+}
+
+void TestMeasurePagesOculan::aMissingInstrumentIsTracedToTheChart_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("second generation") << kOculan2 << QStringLiteral("Oculan 2");
+    QTest::newRow("first generation") << kOculan << QStringLiteral("Oculan");
+}
+
+// Only the dial is attached: the page keeps its not-found panel and says that the chart's device setup
+// chose the spectrophotometer and where to choose another; once the spectrophotometer comes, it says no
+// more of it.
+void TestMeasurePagesOculan::aMissingInstrumentIsTracedToTheChart()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, chosen);
+    auto* dial = World::instance().plug(QStringLiteral("Tintorra"));
+    settle();
+    printChart(kind, 60);
+    if (QTest::currentTestFailed())
+        return;
+    const QString traced = QStringLiteral("The chart's device setup chose %1. To measure with another "
+                                          "instrument, choose it under Device setup on the Test Chart step "
+                                          "and print the chart again.")
+                               .arg(chosen);
+    QCOMPARE(message(), traced);
+    QStringList panel;
+    for (const QLabel* label : view()->findChildren<QLabel*>())
+        panel << label->text();
+    QVERIFY2(panel.join(QLatin1Char('\n')).contains(chosen + QStringLiteral(" not found")) ||
+                 panel.join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("please connect your measurement instrument")),
+             qPrintable(panel.join(QLatin1Char('\n'))));
+    m_unit = plugAndCalibrate(kind == kOculan2 ? QStringLiteral("E") : QStringLiteral("B"));
+    QVERIFY(!message().contains(QStringLiteral("device setup chose")));
+    dial->unplug();
+    settle();
 }
 
 // While the instrument calibrates the mode buttons cannot be used; the page says why, and says no more

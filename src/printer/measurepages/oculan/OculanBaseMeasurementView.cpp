@@ -12,6 +12,7 @@
 #include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/oculan/OculanCalibration.h"
 #include "printer/measurepages/oculan/OculanInstructions.h"
+#include "records/charts/ChartNameTables.h"
 #include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
@@ -148,6 +149,7 @@ void OculanBaseMeasurementView::showEvent(QShowEvent* event)
         updateModeLabels(controller);
     else
         m_statusWidget->showNoDevice();
+    explainMissingInstrument();
 }
 
 void OculanBaseMeasurementView::hideEvent(QHideEvent* event)
@@ -260,8 +262,22 @@ void OculanBaseMeasurementView::deviceBecameOffline()
     m_hardwareErrorReported = false;
     m_scene->clearSelection();
     ui._messageLabel->clear();
+    explainMissingInstrument();
     ui.calibrateButton->setEnabled(false);
     QApplication::restoreOverrideCursor();
+}
+
+void OculanBaseMeasurementView::explainMissingInstrument()
+{
+    OculanDeviceController* controller = oculan();
+    if (!m_model || (controller && controller->state() != OculanDeviceController::Offline))
+        return;
+    // A chart made for no instrument is measured with the second generation.
+    const int chosen = m_model->measurementDevice() < 0 ? 1 : m_model->measurementDevice();
+    ui._messageLabel->setText(
+        tr("The chart's device setup chose %1. To measure with another instrument, choose it under "
+           "Device setup on the Test Chart step and print the chart again.")
+            .arg(ChartNameTables::measurementDeviceNames().value(chosen)));
 }
 
 void OculanBaseMeasurementView::deviceBecameOnline(DeviceController* controller)

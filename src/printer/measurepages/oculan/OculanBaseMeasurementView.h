@@ -124,6 +124,9 @@ protected:
     bool advanceAfterReading(CorvaneDevice::DeviceController* controller);
     void refuseRow(const QString& message, int led);
     void refuseMissingPatch(int page, int row, int column);
+    // With the spectrophotometer not found, the message says that the chart's device setup chose it
+    // and where another instrument is chosen instead.
+    void explainMissingInstrument();
     // The patches the current row of the current page holds: the count a scanned row must bring.
     int patchesInCurrentRow() const;
     bool inWorkflow(eWorkflowType type) const;

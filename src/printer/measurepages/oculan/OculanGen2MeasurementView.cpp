@@ -197,6 +197,7 @@ void OculanGen2MeasurementView::showEvent(QShowEvent* event)
     OculanDeviceController* controller = oculan();
     if (!isSecondGeneration(controller) || !m_model) {
         ui.spotMode->setText(tr("Spot (M0)"));
+        explainMissingInstrument();
         return;
     }
     ui.dualSpotMode->hide();
