@@ -137,15 +137,21 @@ PassEnd passEnd()
 }
 
 // The data a later pass grew by, and within it what the heap still holds in use (the rest is freed
-// memory the heap keeps); the simulated instruments' panel and log count in both.
-void printPassAim(int pass, const PassEnd& first)
+// memory the heap keeps); the simulated instruments' panel and log count in both. An aim that does not
+// hold fails the bench, so that a run by hand or by a script cannot take it for a pass.
+void checkPassAim(int pass, const PassEnd& first)
 {
     const PassEnd now = passEnd();
     const double grown = now.dataMB - first.dataMB;
+    const bool holds = grown <= laterPassMarginMB;
     std::printf("memory aim: pass %d ends with %+.1f MB of data (heap in use %+.1f MB) against pass 1 "
                 "(at most %+.1f MB): %s\n",
                 pass, grown, now.heapInUseMB - first.heapInUseMB, laterPassMarginMB,
-                grown <= laterPassMarginMB ? "holds" : "does not hold");
+                holds ? "holds" : "does not hold");
+    if (!holds) {
+        std::printf("FAIL: the memory aim of pass %d does not hold\n", pass);
+        ++failures;
+    }
     std::fflush(stdout);
 }
 
@@ -170,7 +176,7 @@ bool walkSession(MainFrame& window)
         if (pass == 1)
             first = passEnd();
         else
-            printPassAim(pass, first);
+            checkPassAim(pass, first);
     }
     return true;
 }
