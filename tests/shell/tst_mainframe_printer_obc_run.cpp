@@ -11,6 +11,7 @@
 #include "support/PrintButtonClick.h"
 #include "support/PrintedDialChart.h"
 #include "support/PrinterMainWindow.h"
+#include "support/PrinterRoadSteps.h"
 #include "support/TemporaryHome.h"
 
 #include "KcColor.h"
@@ -19,7 +20,6 @@
 #include "colour/MeasuredColorValue.h"
 #include "cxf/Cxf3OBCParametersFile.h"
 #include "cxf/CxfWrapper.h"
-#include "devices/DeviceCenter.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "os/PrinterList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -27,7 +27,6 @@
 #include "printer/chartpages/TestChartView.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
-#include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/oculan/OculanBaseMeasurementView.h"
 #include "printer/obc/OBCPageSet.h"
 #include "printer/obc/OBCParametersModel.h"
@@ -187,19 +186,10 @@ void TestMainFramePrinterObcRun::initTestCase()
     QVERIFY(m_home.isValid());
     Customization::setInstance(&m_edition);
     prepareMainWindowTest(&m_keepStandard);
-    World::instance().setTimeScale(0);
-    World::instance().reset(8);
-    PatchGridScene::setMarkerGlideMilliseconds(0);
-    CorvaneDevice::DeviceCenter::distributedCenter();
     ModalAnswerer::install(&m_files);
     OBCPageSet::registerModels();
     m_hotFolder = m_home.filePath(QStringLiteral("hot"));
-    QVERIFY(QDir().mkpath(m_hotFolder));
-    useOnlyHotFolder(m_hotFolder);
-    os::PrinterList::injectPrinters(cmykPostScriptQueue(kCmykQueue));
-    m_parts.open();
-    QVERIFY(m_parts.chart);
-    QVERIFY2(window()->failedWirings().isEmpty(), qPrintable(window()->failedWirings().join('\n')));
+    PrinterRoadSteps::openOnTheSimulatedWorld(m_parts, 8, m_hotFolder, kCmykQueue);
 }
 
 void TestMainFramePrinterObcRun::cleanupTestCase()
@@ -214,30 +204,22 @@ void TestMainFramePrinterObcRun::cleanupTestCase()
 
 void TestMainFramePrinterObcRun::next()
 {
-    auto* button = window()->findChild<QPushButton*>(QStringLiteral("_nextButton"));
-    QVERIFY(button && button->isEnabled());
-    button->click();
+    PrinterRoadSteps::next(*window());
 }
 
 OculanBaseMeasurementView* TestMainFramePrinterObcRun::measuringView() const
 {
-    auto* host = qobject_cast<MeasurementWidgetForm*>(window()->currentPage());
-    return host ? qobject_cast<OculanBaseMeasurementView*>(host->currentView()) : nullptr;
+    return PrinterRoadSteps::measuringView<OculanBaseMeasurementView>(*window());
 }
 
 // The chart page lays the chart out for the spectrophotometer and the CMYK queue; its saved pages are
 // printed on a paper whose brightener glows under UV.
 std::optional<CorvaneSim::PrintedSheet> TestMainFramePrinterObcRun::printOnBrightenedPaper()
 {
-    auto* chartPage = qobject_cast<TestChartView*>(window()->currentPage());
-    if (!chartPage)
-        return std::nullopt;
-    chartPage->model()->setMeasurementDevice(kOculan2);
-    chartPage->model()->setPrinterName(kCmykQueue);
     CorvaneSim::PrinterModel printer;
     printer.brightener = kBrightener;
-    return PrintedDialChart::savedSheet(*m_parts.wrapper, m_home.path(), QStringLiteral("obc-chart"),
-                                        printer);
+    return PrinterRoadSteps::printedChart(*window(), *m_parts.wrapper, kOculan2, kCmykQueue, m_home.path(),
+                                          QStringLiteral("obc-chart"), printer);
 }
 
 void TestMainFramePrinterObcRun::measureInDualScans(const CorvaneSim::PrintedSheet& sheet)

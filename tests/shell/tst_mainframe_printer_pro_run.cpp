@@ -13,6 +13,7 @@
 #include "support/PrintedDialChart.h"
 #include "support/PrinterMainWindow.h"
 #include "support/PrinterProfileJudge.h"
+#include "support/PrinterRoadSteps.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowPicture.h"
 
@@ -27,7 +28,6 @@
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/chartpages/TestChartView.h"
 #include "printer/measurement/MeasurementModel.h"
-#include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/TavikMeasurementView.h"
 #include "printer/patchsets/PatchSetModel.h"
@@ -149,15 +149,12 @@ void TestMainFramePrinterProRun::cleanupTestCase()
 
 void TestMainFramePrinterProRun::next()
 {
-    auto* button = window()->findChild<QPushButton*>(QStringLiteral("_nextButton"));
-    QVERIFY(button && button->isEnabled());
-    button->click();
+    PrinterRoadSteps::next(*window());
 }
 
 TavikMeasurementView* TestMainFramePrinterProRun::measuringView() const
 {
-    auto* host = qobject_cast<MeasurementWidgetForm*>(window()->currentPage());
-    return host ? qobject_cast<TavikMeasurementView*>(host->currentView()) : nullptr;
+    return PrinterRoadSteps::measuringView<TavikMeasurementView>(*window());
 }
 
 // The user's moves on the patch-set page: the ink limit, then the number of patches.

@@ -5,21 +5,16 @@
 #include "CorvaneSim.h"
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
-#include "support/PrintedDialChart.h"
 #include "support/PrinterMainWindow.h"
+#include "support/PrinterRoadSteps.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/MeasuredColorValue.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
-#include "devices/DeviceCenter.h"
 #include "os/PrinterList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "printer/chartpages/TestChartModel.h"
-#include "printer/chartpages/TestChartView.h"
 #include "printer/measurement/MeasurementModel.h"
-#include "printer/measurepages/MeasurementWidgetForm.h"
-#include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/oculan/OculanBaseMeasurementView.h"
 #include "printer/patchsets/page/PatchSetView.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
@@ -65,11 +60,8 @@ private slots:
     void singleScanChartBuildsItsProfile();
 
 private:
-    void next();
-    std::optional<CorvaneSim::PrintedSheet> printTheChart();
     void readInSingleScan(const CorvaneSim::PrintedSheet& sheet);
     void buildTheProfile();
-    OculanBaseMeasurementView* measuringView() const;
     MainFrame* window() const { return m_parts.window.get(); }
 
     TemporaryHome m_home;
@@ -84,17 +76,8 @@ void TestMainFramePrinterSingleScan::initTestCase()
     QVERIFY(m_home.isValid());
     QVERIFY(Customization::chooseProduct(Customization::Product::Base));
     prepareMainWindowTest(&m_keepStandard);
-    World::instance().setTimeScale(0);
-    World::instance().reset(11);
-    PatchGridScene::setMarkerGlideMilliseconds(0);
-    CorvaneDevice::DeviceCenter::distributedCenter();
     m_hotFolder = m_home.filePath(QStringLiteral("hot"));
-    QVERIFY(QDir().mkpath(m_hotFolder));
-    useOnlyHotFolder(m_hotFolder);
-    os::PrinterList::injectPrinters(cmykPostScriptQueue(kCmykQueue));
-    m_parts.open();
-    QVERIFY(m_parts.chart);
-    QVERIFY2(window()->failedWirings().isEmpty(), qPrintable(window()->failedWirings().join('\n')));
+    PrinterRoadSteps::openOnTheSimulatedWorld(m_parts, 11, m_hotFolder, kCmykQueue);
 }
 
 void TestMainFramePrinterSingleScan::cleanupTestCase()
@@ -106,34 +89,10 @@ void TestMainFramePrinterSingleScan::cleanupTestCase()
     os::PrinterList::injectPrinters({});
 }
 
-void TestMainFramePrinterSingleScan::next()
-{
-    auto* button = window()->findChild<QPushButton*>(QStringLiteral("_nextButton"));
-    QVERIFY(button && button->isEnabled());
-    button->click();
-}
-
-OculanBaseMeasurementView* TestMainFramePrinterSingleScan::measuringView() const
-{
-    auto* host = qobject_cast<MeasurementWidgetForm*>(window()->currentPage());
-    return host ? qobject_cast<OculanBaseMeasurementView*>(host->currentView()) : nullptr;
-}
-
-// The chart page lays the chart out for the spectrophotometer; its saved pages are the printed sheet.
-std::optional<CorvaneSim::PrintedSheet> TestMainFramePrinterSingleScan::printTheChart()
-{
-    auto* chartPage = qobject_cast<TestChartView*>(window()->currentPage());
-    if (!chartPage)
-        return std::nullopt;
-    chartPage->model()->setMeasurementDevice(kOculan2);
-    chartPage->model()->setPrinterName(kCmykQueue);
-    return PrintedDialChart::savedSheet(*m_parts.wrapper, m_home.path(), QStringLiteral("single-scan"));
-}
-
 // The instrument calibrated on its tile, "Single scan" chosen, each row slid over forward once.
 void TestMainFramePrinterSingleScan::readInSingleScan(const CorvaneSim::PrintedSheet& sheet)
 {
-    OculanBaseMeasurementView* view = measuringView();
+    auto* view = PrinterRoadSteps::measuringView<OculanBaseMeasurementView>(*window());
     QVERIFY(view);
     // The second generation as the instruments' panel plugs it in.
     m_unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
@@ -220,18 +179,20 @@ void TestMainFramePrinterSingleScan::singleScanChartBuildsItsProfile()
     emit patches->dataChanged(patches->value());
     QCOMPARE(m_parts.chart->coreCount(), kPatches);
 
-    next();
+    PrinterRoadSteps::next(*window());
     QCOMPARE(window()->currentPageStep(), eWorkflowStep::TestChart);
-    const std::optional<CorvaneSim::PrintedSheet> sheet = printTheChart();
+    // The chart page lays the chart out for the spectrophotometer; its saved pages are the printed sheet.
+    const std::optional<CorvaneSim::PrintedSheet> sheet = PrinterRoadSteps::printedChart(
+        *window(), *m_parts.wrapper, kOculan2, kCmykQueue, m_home.path(), QStringLiteral("single-scan"));
     QVERIFY(sheet);
-    next();
+    PrinterRoadSteps::next(*window());
     QCOMPARE(window()->currentPageStep(), eWorkflowStep::Measurement);
     readInSingleScan(*sheet);
     if (QTest::currentTestFailed())
         return;
 
     for (int step = 0; step < 4 && window()->currentPageStep() != eWorkflowStep::IccProfile; ++step) {
-        next();
+        PrinterRoadSteps::next(*window());
         if (QTest::currentTestFailed())
             return;
     }
