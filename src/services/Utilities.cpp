@@ -44,13 +44,26 @@ void logMainError(const QString& location, const QString& message)
     loggerForFile(Customization::mainLogFileName())->error(location, message);
 }
 
-QGraphicsDropShadowEffect* highlightShadow(QWidget* widget)
+const QString kHighlightShadowName = QStringLiteral("highlightShadow");
+
+bool hasHighlightShadow(const QWidget* widget)
 {
+    const QGraphicsEffect* effect = widget->graphicsEffect();
+    return effect && effect->objectName() == kHighlightShadowName;
+}
+
+// A widget highlighted again keeps the shadow it has: replacing an effect frees the old one, which a
+// repaint already under way may still be drawing.
+void giveHighlightShadow(QWidget* widget)
+{
+    if (hasHighlightShadow(widget))
+        return;
     auto* shadow = new QGraphicsDropShadowEffect(widget);
+    shadow->setObjectName(kHighlightShadowName);
     shadow->setOffset(0, 0);
     shadow->setBlurRadius(20);
     shadow->setColor(QColor(255, 165, 50));
-    return shadow;
+    widget->setGraphicsEffect(shadow);
 }
 
 QString className(const QWidget* widget)
@@ -444,7 +457,7 @@ QRect Utilities::screenGeometry()
 
 void Utilities::highlightWidget(QWidget* widget)
 {
-    widget->setGraphicsEffect(highlightShadow(widget));
+    giveHighlightShadow(widget);
     const QString name = className(widget);
     if (name == QLatin1String("QPushButton") || name == QLatin1String("QComboBox")) {
         widget->setStyleSheet(kBlueSheet.arg(name));
@@ -453,7 +466,7 @@ void Utilities::highlightWidget(QWidget* widget)
 
 void Utilities::highlightWidgetOrange(QWidget* widget)
 {
-    widget->setGraphicsEffect(highlightShadow(widget));
+    giveHighlightShadow(widget);
     if (className(widget) == QLatin1String("QPushButton")) {
         widget->setStyleSheet(
             QStringLiteral("QPushButton{background-color: rgb(255, 165, "
@@ -462,8 +475,11 @@ void Utilities::highlightWidgetOrange(QWidget* widget)
     }
 }
 
+// Only the highlight's own shadow goes; an effect the widget was given for another reason stays.
 void Utilities::resetWidgetHighlight(QWidget* widget)
 {
+    if (hasHighlightShadow(widget))
+        widget->setGraphicsEffect(nullptr);
     const QString name = className(widget);
     if (name == QLatin1String("QPushButton") || name == QLatin1String("QComboBox")) {
         widget->setStyleSheet(kNormalSheet.arg(name));

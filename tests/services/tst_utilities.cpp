@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -324,12 +326,23 @@ void tst_Utilities::highlightLooks()
     QVERIFY(combo.styleSheet().startsWith("QComboBox{background-color: rgb(30, 144, 255);}"));
     QVERIFY(flat.styleSheet().isEmpty());
 
+    // A highlight given again, as a page does on each show, keeps the shadow the widget has.
+    QPointer<QGraphicsEffect> first = combo.graphicsEffect();
+    Utilities::highlightWidget(&combo);
     Utilities::highlightWidgetOrange(&combo);
+    QCOMPARE(combo.graphicsEffect(), first.data());
     QVERIFY(combo.styleSheet().startsWith("QComboBox{background-color: rgb(30"));
     Utilities::resetWidgetHighlight(&button);
     QVERIFY(button.styleSheet().startsWith("QPushButton{background-color: QLinearGradient("));
     QVERIFY(button.styleSheet().contains("QPushButton:pressed{"));
-    QVERIFY(button.graphicsEffect());
+    QCOMPARE(button.graphicsEffect(), static_cast<QGraphicsEffect*>(nullptr));
+    Utilities::resetWidgetHighlight(&combo);
+    QVERIFY(first.isNull());
+    // An effect of the widget's own is no highlight: a reset leaves it.
+    auto* own = new QGraphicsOpacityEffect(&flat);
+    flat.setGraphicsEffect(own);
+    Utilities::resetWidgetHighlight(&flat);
+    QCOMPARE(flat.graphicsEffect(), static_cast<QGraphicsEffect*>(own));
 }
 
 QTEST_MAIN(tst_Utilities)
