@@ -116,11 +116,15 @@ void SpotColorEditorMeasurementView::resizeEvent(QResizeEvent* event)
     m_form->chromaticityWidget->refresh();
 }
 
+// The panel left behind is hidden with the page: shown again with it, its show (which paints its
+// pictures at once) would run the event loop inside the page's show, and the next show replaces it.
 void SpotColorEditorMeasurementView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (m_panel)
-        m_panel->detachDevice();
+    if (!m_panel)
+        return;
+    m_panel->detachDevice();
+    m_panel->hide();
 }
 
 void SpotColorEditorMeasurementView::showEvent(QShowEvent* event)
@@ -136,7 +140,9 @@ void SpotColorEditorMeasurementView::showEvent(QShowEvent* event)
     QGuiApplication::restoreOverrideCursor();
     m_measuredState = 0;
     m_unsavedWork = false;
+    m_inShow = true;
     onUpdateView();
+    m_inShow = false;
 }
 
 void SpotColorEditorMeasurementView::initializePrinterComboBox()
@@ -220,11 +226,35 @@ void SpotColorEditorMeasurementView::onUpdateView()
     if (m_measuredState == 0) {
         m_form->deviceStatusForLuminance->setVisible(m_form->instrumentButton->isChecked());
         m_form->deviceStackedWidget->setCurrentWidget(m_form->devicePage);
-        on_cbLumMeasureModes_activated(DisplayProfileOptionsInfo::measurementSourceNames().first());
+        beginMeasurement();
         return;
     }
     updateSpotColorData();
     updateSpotFlower();
+}
+
+// The panel's show runs the event loop so that its pictures are painted at once. Inside this
+// page's own show that loop would paint the window while the page is still being laid out and styled,
+// so a measurement asked during the show starts once the show has returned; a page hidden or measured
+// by then starts none.
+void SpotColorEditorMeasurementView::beginMeasurement()
+{
+    const QString mode = DisplayProfileOptionsInfo::measurementSourceNames().first();
+    if (!m_inShow) {
+        on_cbLumMeasureModes_activated(mode);
+        return;
+    }
+    if (m_startPending)
+        return;
+    m_startPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, mode] {
+            m_startPending = false;
+            if (isVisible() && m_measuredState == 0)
+                on_cbLumMeasureModes_activated(mode);
+        },
+        Qt::QueuedConnection);
 }
 
 // The display options' white point is stored once more in the form the diagram draws.

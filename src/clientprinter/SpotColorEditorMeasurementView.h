@@ -82,6 +82,7 @@ private:
     void on_cbLumMeasureModes_activated(const QString& modeSelected);
     void onUploadFinished(bool uploaded, bool declined);
     void applyWhitePoint();
+    void beginMeasurement();
     void startSpotMeasurement();
     void dropPanel();
     void connectPanelCancel();
@@ -97,6 +98,9 @@ private:
     SpotColorUpload* m_upload;
     int m_measuredState = 0;
     bool m_unsavedWork = false;
+    // Set while the page handles its own show event; a measurement asked then starts after the show.
+    bool m_inShow = false;
+    bool m_startPending = false;
     int m_sourceProfileIndex = 0;
     QString m_sourceProfilePath;
     QList<KcCT::LabColorValue> m_flower;

@@ -27,9 +27,11 @@
 #include "support/TemporaryHome.h"
 
 #include <QComboBox>
+#include <QGraphicsEffect>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -93,6 +95,7 @@ private slots:
     void whiteAndLuminanceAreTheSharedOptions();
     void measuredSpotBecomesCmyk();
     void captionsFollowWhatTheyAskFor();
+    void showRunsNoEventLoopAndStartsTheMeasurementAfter();
     void unsavedWorkIsKnown_data();
     void unsavedWorkIsKnown();
     void embeddedInstrumentMeasuresTheSpot();
@@ -272,6 +275,50 @@ void TestSpotEditor::captionsFollowWhatTheyAskFor()
     QVERIFY(request->isVisibleTo(&page));
     auto* printers = page.findChild<QComboBox*>("cbPrinter");
     QCOMPARE(page.findChild<QLabel*>("lblPrinter")->isVisibleTo(&page), printers->isVisibleTo(&page));
+}
+
+// The page's show, which the main window makes while it lays out and styles the page, runs no event
+// loop of its own: the instrument panel, whose show paints its pictures at once, is shown once the
+// page's show has returned, and a resize runs none either. Shown again, the profile list keeps its
+// highlight's shadow.
+void TestSpotEditor::showRunsNoEventLoopAndStartsTheMeasurementAfter()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    SpotColorEditorModel model(DisplayProfileOptionsInfo::getInstance(),
+                               std::make_unique<DisplayMeasurementInfo>());
+    SpotColorEditorMeasurementView page(&model);
+    auto* profilesBox = page.findChild<QComboBox*>("cbSourceProfiles");
+    QPointer<QGraphicsEffect> shadow;
+    for (int show = 0; show < 3; ++show) {
+        const QPointer<DeviceDisplayMeasurementBase> earlier = page.panel();
+        bool loopRan = false;
+        QObject probe;
+        QMetaObject::invokeMethod(
+            &probe, [&loopRan] { loopRan = true; }, Qt::QueuedConnection);
+        page.show();
+        QVERIFY2(!loopRan, qPrintable(QStringLiteral("an event loop ran inside show %1").arg(show)));
+        QCOMPARE(page.panel(), earlier.data());
+        QCOMPARE(page.findChild<QStackedWidget*>("deviceStackedWidget")->currentWidget()->objectName(),
+                 QStringLiteral("devicePage"));
+        QTRY_VERIFY(page.panel() && page.panel() != earlier && page.panel()->isVisible());
+        // Nor does a resize of the panel, which a window's paint may deliver.
+        loopRan = false;
+        QMetaObject::invokeMethod(
+            &probe, [&loopRan] { loopRan = true; }, Qt::QueuedConnection);
+        page.panel()->resize(page.panel()->size() + QSize(40 + 10 * show, 30));
+        QVERIFY2(!loopRan, qPrintable(QStringLiteral("an event loop ran inside resize %1").arg(show)));
+        QVERIFY(profilesBox->graphicsEffect());
+        if (show == 0)
+            shadow = profilesBox->graphicsEffect();
+        QCOMPARE(profilesBox->graphicsEffect(), shadow.data());
+        page.hide();
+    }
+    // A page hidden before its measurement started starts none.
+    page.show();
+    page.hide();
+    DeviceDisplayMeasurementBase* before = page.panel();
+    QCoreApplication::processEvents();
+    QCOMPARE(page.panel(), before);
 }
 
 // Home asks before a colour or a name that never reached the printer is left behind.
