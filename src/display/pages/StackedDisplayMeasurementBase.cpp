@@ -128,15 +128,13 @@ void StackedDisplayMeasurementBase::refreshImages()
     }
 }
 
+// A resize runs no event loop here: resizes are also delivered while the window is being painted (a
+// drop shadow renders its widget, which first resizes what is pending), and an event loop run from
+// there paints the window again inside that paint. The base fits the pictures; they are painted with
+// the window.
 void StackedDisplayMeasurementBase::showEvent(QShowEvent* event)
 {
     DeviceDisplayMeasurementBase::showEvent(event);
-    Utilities::processEvents();
-}
-
-void StackedDisplayMeasurementBase::resizeEvent(QResizeEvent* event)
-{
-    DeviceDisplayMeasurementBase::resizeEvent(event);
     Utilities::processEvents();
 }
 

@@ -46,7 +46,6 @@ protected:
     // reflective reading has none.
     virtual bool readsLuminance() const { return true; }
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     // Refills the held reading from the first device measurement; false when that fails.
     bool holdFirst(const std::vector<CorvaneDevice::Measurement>& list);
     // Shows the reading's Yxy and lets the delegate judge it: accepted, copies of the values join the
