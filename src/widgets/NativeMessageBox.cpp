@@ -1,6 +1,7 @@
 #include "widgets/NativeMessageBox.h"
 
 #include "os/NativeMessageBox.h"
+#include "services/Utilities.h"
 
 #include <QApplication>
 
@@ -82,5 +83,9 @@ int NativeMessageBox::showNativeMessage(QWidget* parent, const QString& title, c
 
 QWidget* NativeMessageBox::parentFor(const QWidget* page)
 {
-    return page && page->isVisible() ? page->window() : QApplication::activeWindow();
+    if (page && page->isVisible())
+        return page->window();
+    if (QWidget* mainWindow = Utilities::screenWidget())
+        return mainWindow;
+    return QApplication::activeWindow();
 }

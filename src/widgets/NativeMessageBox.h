@@ -43,7 +43,9 @@ public:
     static int showNativeMessage(QWidget* parent, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons);
     // The parent of a page's boxes: the window that shows the page, whichever window the user touched
-    // last (the instruments' panel beside it, say); a page not shown leaves them to the active window.
+    // last (the instruments' panel beside it, say). The boxes of a page not shown, or of no page (a
+    // model, a run whose full-screen page has gone), lie over the main window; without one, over the
+    // active window.
     static QWidget* parentFor(const QWidget* page);
 
 private:

@@ -14,6 +14,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QMap>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -94,6 +96,40 @@ private slots:
         os::RecordingMessageBoxAnswerer answerer;
         NativeMessageBox::showNativeCritical(nullptr, "T", "X", QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(answerer.requests().first().buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+
+    void boxParentIsTheWindowShowingThePageElseTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("a page shown in a window") << "shown"
+                                                  << "dialog";
+        QTest::newRow("a page not shown") << "hidden"
+                                          << "main";
+        QTest::newRow("no page") << ""
+                                 << "main";
+    }
+
+    // The other window, touched last, never takes a box: a shown page's box lies over the window that
+    // shows it, any other box over the main window (the window with the menu bar).
+    void boxParentIsTheWindowShowingThePageElseTheMainWindow()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, parent);
+        QWidget main;
+        new QMenuBar(&main);
+        QWidget dialog;
+        QWidget shown(&dialog);
+        QWidget hidden(&main);
+        hidden.hide();
+        QWidget instruments;
+        for (QWidget* window : {&main, &dialog, &instruments})
+            window->show();
+        QApplication::setActiveWindow(&instruments);
+        QTRY_COMPARE(QApplication::activeWindow(), &instruments);
+        const QMap<QString, QWidget*> widgets{
+            {"shown", &shown}, {"hidden", &hidden}, {"", nullptr}, {"dialog", &dialog}, {"main", &main}};
+        QCOMPARE(NativeMessageBox::parentFor(widgets.value(page)), widgets.value(parent));
     }
 
     void confirmationRemembersByRole_data()
