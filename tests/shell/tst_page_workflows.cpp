@@ -5,12 +5,15 @@
 #include "PageWalkTestSupport.h"
 #include "ProgramTestRun.h"
 #include "assets/ListSelectionDialog.h"
+#include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "devices/DisplaySelector.h"
 #include "display/optionspages/DisplayProfileOptionsView.h"
+#include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "records/display/qa/DisplayUniformityInfo.h"
+#include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowButton.h"
@@ -24,9 +27,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -99,6 +105,7 @@ private slots:
     void chosenDisplayReachesTheProfileAndUniformity();
     void sessionSavesThePagesAndLoadsBack();
     void remoteCmykPrinterLogsNoRefusal();
+    void manyEntriesWithAResizeBeforeEach();
 
 private:
     // The step bar's mark on the printer step of the two-chart workflows.
@@ -374,6 +381,44 @@ void TestPageWorkflows::remoteCmykPrinterLogsNoRefusal()
     }
     dataSave->setChecked(false);
     QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
+}
+
+// A user moves between the spot colour editor and the display QA many times, the window resized
+// before each entry: every entry of the editor shows its page and then its instrument panel, and the
+// profile list keeps the one highlight it was given.
+void TestPageWorkflows::manyEntriesWithAResizeBeforeEach()
+{
+    // A printer profile in a hot folder, so that the editor's profile list is highlighted.
+    QTemporaryDir hotFolder;
+    QVERIFY(QFile::copy(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"),
+                        hotFolder.filePath(QStringLiteral("Press.icc"))));
+    const QStringList hotFolders = WorkflowSettings::instance()->hotFolders();
+    WorkflowSettings::instance()->setHotFolders({hotFolder.path()});
+    const QSize sizes[] = {{1024, 640}, {1280, 800}, {1600, 900}, kDefaultWindow};
+    QPointer<QGraphicsEffect> shadow;
+    for (int entry = 0; entry < 40; ++entry) {
+        m_window->resize(sizes[entry % 4]);
+        m_workflow.clear();
+        if (entry % 2) {
+            openWorkflowType(eWorkflowType::DisplayQA, ColorSpaceNone);
+            QVERIFY(m_window->currentPage());
+            continue;
+        }
+        openWorkflowType(eWorkflowType::SpotColorEditor, ColorSpaceCMYK);
+        auto* page = qobject_cast<SpotColorEditorMeasurementView*>(m_window->currentPage());
+        if (!page)
+            QSKIP("this product does not offer the spot colour editor");
+        QTRY_VERIFY2(page->panel() && page->panel()->isVisible(), qPrintable(QString::number(entry)));
+        auto* profiles = page->findChild<QComboBox*>(QStringLiteral("cbSourceProfiles"));
+        QVERIFY(profiles);
+        QVERIFY(profiles->graphicsEffect());
+        if (!shadow)
+            shadow = profiles->graphicsEffect();
+        QCOMPARE(profiles->graphicsEffect(), shadow.data());
+    }
+    WorkflowSettings::instance()->setHotFolders(hotFolders);
+    m_window->resize(kDefaultWindow);
+    m_workflow.clear();
 }
 
 int main(int argc, char** argv)
