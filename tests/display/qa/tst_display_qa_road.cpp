@@ -28,9 +28,12 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "os/DisplayProfiles.h"
 #include "os/GammaTables.h"
+#include "os/NativeMessageBox.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <qwt_plot_curve.h>
@@ -81,6 +84,29 @@ bool cardReadsReady(const QWidget& page)
     });
 }
 
+// Answers through the answerer installed before it, noting whether the page's instrument card said
+// the instrument was ready as each box was asked.
+class CardWitness : public os::MessageBoxAnswerer
+{
+public:
+    explicit CardWitness(const QWidget& page)
+        : m_page(page), m_previous(os::NativeMessageBox::setAnswerer(this))
+    {
+    }
+    ~CardWitness() override { os::NativeMessageBox::setAnswerer(m_previous); }
+    QMessageBox::StandardButton answer(const os::MessageBoxRequest& request) override
+    {
+        readyAtEachBox << cardReadsReady(m_page);
+        return m_previous->answer(request);
+    }
+
+    QList<bool> readyAtEachBox;
+
+private:
+    const QWidget& m_page;
+    os::MessageBoxAnswerer* m_previous;
+};
+
 } // namespace
 
 class TestDisplayQARoad : public QObject
@@ -120,6 +146,8 @@ void TestDisplayQARoad::initTestCase()
     os::GammaTables::reset();
     QVERIFY(DisplayProfileUtil::setLinearLuts(0));
     m_setup.build();
+    // The page's window stands for the program's main window, which its menu bar marks.
+    new QMenuBar(m_setup.window.get());
     m_dial = DisplayRunSetup::plugCalibratedDial();
     // The patch set the display profile measures.
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
@@ -205,12 +233,18 @@ void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
     QSignalSpy green(step, &DisplayQAMeasurementView::sgWorkflowStepSetGreen);
     QSignalSpy ended(loop, &DisplayMeasureQAPatchesModel::sgMeasurementsDone);
     DisplayMeasureQAPatchesView* patchPage = nullptr;
+    // The user ends the run from the simulated instruments' window beside the main window.
+    QWidget instruments;
+    instruments.setWindowTitle(QStringLiteral("Simulated instruments"));
+    instruments.show();
+    CardWitness witness(*step);
     // The run is ended after its first stored reading.
     QObject ending;
     connect(loop, &DisplayMeasureQAPatchesModel::sgStatusMessage, &ending, [&] {
         if (patchPage)
             return;
         patchPage = qobject_cast<DisplayMeasureQAPatchesView*>(m_setup.pages->deviceFactory()->currentPage());
+        QApplication::setActiveWindow(&instruments);
         if (readingRefused && patchPage)
             patchPage->deviceControllerDidFail(CorvaneDevice::DeviceController::controllerForName("Tintorra"),
                                                1);
@@ -226,6 +260,11 @@ void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
     QVERIFY(patchPage);
     QCOMPARE(m_answers.requests().size(), asked + 1);
     QTEST(m_answers.requests().last().text, "reason");
+    // The box lies over the main window, not over the window that had the focus.
+    QCOMPARE(m_answers.requests().last().parent, static_cast<const QWidget*>(m_setup.window.get()));
+    // The card already shows the instrument gone as the box says so.
+    if (unplug)
+        QCOMPARE(witness.readyAtEachBox, QList<bool>{false});
     QCOMPARE(step->startButton()->text(), QStringLiteral("Start Measurement Process..."));
     DisplayRunSetup::settle();
     QCOMPARE(green.first().value(1).toBool(), false);
@@ -234,9 +273,6 @@ void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
     QCOMPARE(handed.count(), 0);
     QVERIFY(!patchPage->isVisible());
     QVERIFY(m_setup.qaReference.measuredPatches.isEmpty());
-    // Behind the box the step's instrument card shows what is attached now.
-    if (unplug)
-        QTRY_VERIFY(!cardReadsReady(*step));
 }
 
 // The step's instrument card shows what is attached when the user comes back to the page, also when

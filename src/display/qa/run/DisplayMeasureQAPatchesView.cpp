@@ -9,7 +9,7 @@
 #include "devices/DeviceStatusControlBase.h"
 #include "widgets/NativeMessageBox.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -184,12 +184,14 @@ void DisplayMeasureQAPatchesView::finish(bool result, const QString& reason)
     m_cursorTimer->stop();
     setCursor(Qt::ArrowCursor);
     hidePage();
-    if (!reason.isEmpty())
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(),
-                                                QCoreApplication::applicationName(), reason, QMessageBox::Ok,
-                                                QMessageBox::Ok);
+    // The end goes out before the box: the measuring page takes its instrument back, so that its card
+    // shows what is attached now (an instrument unplugged as gone) while the box says why.
     emit m_model->sgMeasurementsDone(result);
     emit sgMeasurementsDone(result);
+    if (!reason.isEmpty())
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this),
+                                                QCoreApplication::applicationName(), reason, QMessageBox::Ok,
+                                                QMessageBox::Ok);
 }
 
 void DisplayMeasureQAPatchesView::hidePage()
