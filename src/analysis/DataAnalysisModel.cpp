@@ -17,7 +17,6 @@
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -200,7 +199,7 @@ bool DataAnalysisModel::acceptsCgatsColorSetup(const QString& path, int chartCol
     if (int(WorkflowModel::colorSpace()) == chartColorSpace)
         return true;
     NativeMessageBox::showNativeInformation(
-        QApplication::activeWindow(),
+        NativeMessageBox::parentFor(nullptr),
         tr("The document %1 cannot be loaded into this workflow. The data uses a different color setup.")
             .arg(QFileInfo(path).completeBaseName()),
         tr("Please load a %1 CGATS document instead.").arg(int(WorkflowModel::colorSpace())), QMessageBox::Ok,

@@ -156,13 +156,13 @@ std::unique_ptr<IndexMaskProxyModel> DataAnalysisView::japanColorMask(QAbstractI
 void DataAnalysisView::on_btnAddToTrending_clicked()
 {
     if (!DisplayQATrendingFile::addMeasurement(m_trendDisplay, m_statistics.overallMeanDeltaE())) {
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this), tr("Error"),
                                             tr("Unable to add measurement to the trend file."),
                                             QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     NativeMessageBox::showNativeInformation(
-        QApplication::activeWindow(), Customization::instance()->applicationName(),
+        NativeMessageBox::parentFor(this), Customization::instance()->applicationName(),
         tr("This measurement was successfully added to the trend file."), QMessageBox::Ok, QMessageBox::Ok);
 }
 

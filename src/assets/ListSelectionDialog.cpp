@@ -3,7 +3,7 @@
 #include "assets/FileUtilities.h"
 #include "widgets/NativeMessageBox.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHBoxLayout>
@@ -28,7 +28,7 @@ QString ListSelectionDialog::sessionFolderPath()
     }
     const QString application = QCoreApplication::applicationName();
     NativeMessageBox::showNativeWarning(
-        QApplication::activeWindow(), application,
+        NativeMessageBox::parentFor(nullptr), application,
         tr("%1 Failed to create session file at %2, please check your permissions.").arg(application, folder),
         QMessageBox::Ok, QMessageBox::Ok);
     return QString();

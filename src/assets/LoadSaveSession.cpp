@@ -10,7 +10,7 @@
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -199,7 +199,7 @@ QString LoadSaveSession::saveSession(QWidget* parent, const QString& sessionPath
         imageFolder = ListSelectionDialog::sessionFolderPath();
     if (!FileUtilities::instance()->ensureFolderExists(imageFolder)) {
         NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), application,
+            NativeMessageBox::parentFor(nullptr), application,
             tr("%1 Failed to create Tiff file at %2, please check your permissions. Saving the file on your "
                "Desktop.")
                 .arg(application, imageFolder),
@@ -217,10 +217,10 @@ QString LoadSaveSession::saveSession(QWidget* parent, const QString& sessionPath
         return QString();
     }
     const QString images = chartImagePath(chosen);
-    if (imagesExist(images) &&
-        NativeMessageBox::showNativeQuestion(
-            QApplication::activeWindow(), application, tr("%1 already exists; over-write?").arg(images),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+    if (imagesExist(images) && NativeMessageBox::showNativeQuestion(
+                                   NativeMessageBox::parentFor(nullptr), application,
+                                   tr("%1 already exists; over-write?").arg(images),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         return saveSession(parent, QFileInfo(chosen).fileName(), prefix, true);
     }
     // Without the session folder nothing is written, rather than a session
@@ -233,7 +233,7 @@ QString LoadSaveSession::saveSession(QWidget* parent, const QString& sessionPath
     // only when the whole session is on disk; a session whose pages failed writes no workflow file.
     const int written = m_chart.saveImages ? m_chart.saveImages(images, imageFormatOf(chosen)) : 0;
     if (written <= 0) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(nullptr), tr("Error"),
                                                 tr("Unable to save images to %1.").arg(images),
                                                 QMessageBox::Ok, QMessageBox::Ok);
         return QString();

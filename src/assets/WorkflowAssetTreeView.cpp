@@ -7,7 +7,6 @@
 #include "widgets/NativeMessageBox.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -108,7 +107,7 @@ void WorkflowAssetTreeView::onLoadWorkflow()
     }
     if (folder.isEmpty()) {
         NativeMessageBox::showNativeInformation(
-            QApplication::activeWindow(), Customization::instance()->applicationName(),
+            NativeMessageBox::parentFor(this), Customization::instance()->applicationName(),
             tr("Cannot load the selected workflow file: %1").arg(m_selectedFiles.first()), QMessageBox::Ok,
             QMessageBox::Ok);
         return;

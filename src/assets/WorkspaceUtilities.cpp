@@ -14,7 +14,7 @@
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -62,7 +62,7 @@ QString printerWorkflowFolderName(eWorkflowType type)
 bool askYesNo(const QString& text)
 {
     return NativeMessageBox(NativeMessageBox::Question, QCoreApplication::applicationName(), text,
-                            QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow())
+                            QMessageBox::Yes | QMessageBox::No, NativeMessageBox::parentFor(nullptr))
                .exec() == QMessageBox::Yes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "clientprinter/PrintSender.h"
 #include "clientprinter/VCDUtil.h"
+#include "widgets/NativeMessageBox.h"
 
 #include "os/NativeMessageBox.h"
 
@@ -62,9 +63,9 @@ void SpotColorUpload::onSent(bool confirmed)
         finish(confirmed, false);
         return;
     }
-    if (confirmed &&
-        os::NativeMessageBox::question(nullptr, QCoreApplication::applicationName(),
-                                       tr("%1 already exists.\nOverwite?").arg(m_name)) != QMessageBox::Yes) {
+    if (confirmed && os::NativeMessageBox::question(
+                         NativeMessageBox::parentFor(nullptr), QCoreApplication::applicationName(),
+                         tr("%1 already exists.\nOverwite?").arg(m_name)) != QMessageBox::Yes) {
         finish(false, true);
         return;
     }

@@ -12,7 +12,7 @@
 #include "widgets/NativeMessageBox.h"
 #include "workflow/ModelFactory.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 TavikMeasurementModel::TavikMeasurementModel(TestChartWrapper* generator, TestChartInfo* chart,
@@ -52,7 +52,7 @@ bool TavikMeasurementModel::sendPrinterCalibration()
     QString data;
     if (!VCDUtil::getInstance()->makeCalibrationData(chart()->currentPatches(), data)) {
         NativeMessageBox::showNativeCritical(
-            QApplication::activeWindow(), QCoreApplication::applicationName(),
+            NativeMessageBox::parentFor(nullptr), QCoreApplication::applicationName(),
             tr("Failed to get Calibration data to send to the printer."), QMessageBox::Ok);
         return false;
     }
@@ -68,17 +68,17 @@ void TavikMeasurementModel::onDoneSendingCalibration(bool sentStatus)
     PrintSender* sender = PrintSender::getInstance();
     disconnect(sender, &PrintSender::sgDone, this, &TavikMeasurementModel::onDoneSendingCalibration);
     if (!sentStatus) {
-        NativeMessageBox::showNativeInformation(nullptr, QCoreApplication::applicationName(),
-                                                tr("Unable to send calibration page to printer") +
-                                                    QStringLiteral("\n") +
-                                                    PrintSender::outcomeText(sender->lastOutcome()),
-                                                QMessageBox::Ok, QMessageBox::Ok);
+        NativeMessageBox::showNativeInformation(
+            NativeMessageBox::parentFor(nullptr), QCoreApplication::applicationName(),
+            tr("Unable to send calibration page to printer") + QStringLiteral("\n") +
+                PrintSender::outcomeText(sender->lastOutcome()),
+            QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     QString page;
     if (!VCDUtil::getInstance()->getPrintRefPage(page)) {
         NativeMessageBox::showNativeCritical(
-            QApplication::activeWindow(), QCoreApplication::applicationName(),
+            NativeMessageBox::parentFor(nullptr), QCoreApplication::applicationName(),
             tr("Failed to get after reference page PS to send to the printer."), QMessageBox::Ok);
         return;
     }

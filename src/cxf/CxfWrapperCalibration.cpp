@@ -4,6 +4,7 @@
 #include "cxf/CxfFile.h"
 #include "cxf/CxfText.h"
 #include "cxf/ImportDeclareAndConvertDialog.h"
+#include "widgets/NativeMessageBox.h"
 
 #include "KcColor.h"
 #include "KcUniString.h"
@@ -26,8 +27,8 @@ Logger* mainLog()
 
 void showCritical(const QString& text)
 {
-    os::NativeMessageBox::critical(QApplication::activeWindow(), Customization::instance()->applicationName(),
-                                   text, QMessageBox::Ok);
+    os::NativeMessageBox::critical(NativeMessageBox::parentFor(nullptr),
+                                   Customization::instance()->applicationName(), text, QMessageBox::Ok);
 }
 
 // The question as the program asks it: the declare-and-convert dialog.

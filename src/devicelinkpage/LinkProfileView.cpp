@@ -11,7 +11,6 @@
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -74,7 +73,7 @@ bool LinkProfileView::checkProfileName()
     if (Utilities::isValidProfileFileName(name))
         return true;
     NativeMessageBox::showNativeCritical(
-        QApplication::activeWindow(), applicationName(),
+        NativeMessageBox::parentFor(this), applicationName(),
         tr("The profile name can only be 60 characters long and can only contain the following characters: "
            "\n [a-z][A-Z][0-9]. _-+,\n Please remove all other characters from the name and try again."),
         QMessageBox::Ok);
@@ -119,7 +118,7 @@ void LinkProfileView::onProfileCreationFinish(bool result, const QString& reason
         showResult();
     else if (!result)
         NativeMessageBox::showNativeCritical(
-            QApplication::activeWindow(), tr("Profile creation error"),
+            NativeMessageBox::parentFor(this), tr("Profile creation error"),
             reason.isEmpty() ? tr("Error creating profile") : tr("Error creating profile:\n\n%1").arg(reason),
             QMessageBox::Ok);
     sendColorCorrection();
@@ -177,7 +176,7 @@ void LinkProfileView::onIterativeProfileClicked()
 {
     const QString path = m_model->profilePath();
     if (path.isEmpty()) {
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), applicationName(),
+        NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this), applicationName(),
                                             tr("No profile to load."), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }

@@ -4,7 +4,6 @@
 #include "devices/OculanDeviceControllerListener.h"
 #include "widgets/NativeMessageBox.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 namespace CorvaneDevice {
@@ -178,7 +177,7 @@ bool OculanGen2DeviceController::handleResponse(const CommandResponse& response)
     if (response.errorCode() != 0 || response.command().name() != "LampRestore")
         return false;
     NativeMessageBox::showNativeInformation(
-        QApplication::activeWindow(),
+        NativeMessageBox::parentFor(nullptr),
         QCoreApplication::translate("OculanGen2DeviceController", "Precision Calibration"),
         QCoreApplication::translate(
             "OculanGen2DeviceController",

@@ -4,6 +4,7 @@
 #include "devices/DeviceNames.h"
 #include "services/Customization.h"
 #include "widgets/ConfirmationMessage.h"
+#include "widgets/NativeMessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -399,7 +400,7 @@ void TablixDeviceController::showFirmwareMessage(int version)
     ConfirmationMessage message(QMessageBox::Warning, Customization::instance()->applicationName(),
                                 firmwareMessageText(version),
                                 QCoreApplication::translate("TablixDeviceController", "Do not show again."),
-                                QMessageBox::Ok, QApplication::activeWindow());
+                                QMessageBox::Ok, NativeMessageBox::parentFor(nullptr));
     message.setInformativeText(QCoreApplication::translate(
         "TablixDeviceController",
         "To enable M1 measurements using an Oculan2 device, please visit the internet website "

@@ -3,6 +3,7 @@
 #include "engine/EngineString.h"
 #include "engine/EngineText.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "widgets/NativeMessageBox.h"
 
 #include "KcColor.h"
 #include "KcMap.h"
@@ -16,7 +17,6 @@
 #include "os/NativeMessageBox.h"
 #include "services/Customization.h"
 
-#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -196,8 +196,8 @@ void QuarzelSDKWrapper::refuseProfile(const QString& text, bool suppress)
     if (!profileErrorDialogsEnabled_) {
         return;
     }
-    os::NativeMessageBox::warning(QApplication::activeWindow(), Customization::instance()->applicationName(),
-                                  text);
+    os::NativeMessageBox::warning(NativeMessageBox::parentFor(nullptr),
+                                  Customization::instance()->applicationName(), text);
     if (suppress) {
         suppressProfileErrorDialogs();
     }

@@ -56,7 +56,7 @@ void critical(const QString& text)
     if (WorkFlow::hasInstance()) {
         WorkFlow::getInstance()->showCritical(text);
     } else {
-        NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(nullptr),
                                              Customization::instance()->applicationName(), text,
                                              QMessageBox::Ok);
     }
@@ -176,7 +176,7 @@ bool IccProfileView::onCreateAndSaveProfile()
     }
     QString message;
     if (!m_model->validateProfileSettings(message)) {
-        NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this),
                                              Customization::instance()->applicationName(), message,
                                              QMessageBox::Ok);
         return false;
@@ -201,7 +201,7 @@ void IccProfileView::onStartProfileCreation(bool overwite)
 {
     const QString name = m_model->profileName();
     if (name.isEmpty()) {
-        NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this),
                                              Customization::instance()->applicationName(),
                                              tr("Profile file name is missing."), QMessageBox::Ok);
         m_creationConfirmed = false;
@@ -210,7 +210,7 @@ void IccProfileView::onStartProfileCreation(bool overwite)
     m_creationConfirmed = true;
     if (m_model->profileExists(name) && !overwite) {
         const int answer = NativeMessageBox::showNativeQuestion(
-            QApplication::activeWindow(), Customization::instance()->applicationName(),
+            NativeMessageBox::parentFor(this), Customization::instance()->applicationName(),
             tr("<%1> already exists.\nOverwite?").arg(name), QMessageBox::Yes | QMessageBox::No,
             QMessageBox::No);
         if (answer != QMessageBox::Yes) {
@@ -279,7 +279,7 @@ void IccProfileView::onProfileLoaded()
         updateGamutButtons();
     } else {
         NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), tr("Add profile error"),
+            NativeMessageBox::parentFor(this), tr("Add profile error"),
             tr("At most 4 profiles are allowed to load: delete profiles before "
                "loading."),
             QMessageBox::Ok, QMessageBox::Ok);
@@ -576,7 +576,7 @@ QString IccProfileView::chooseWritableHotFolder()
     if (folder.isEmpty() || FileUtilities::instance()->isFolderWritable(folder))
         return folder;
     NativeMessageBox::showNativeWarning(
-        QApplication::activeWindow(), Customization::instance()->applicationName(),
+        NativeMessageBox::parentFor(this), Customization::instance()->applicationName(),
         tr("The selected folder is not writable. Profile can not be saved to this folder."), QMessageBox::Ok,
         QMessageBox::Ok);
     return QString();

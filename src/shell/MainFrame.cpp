@@ -834,7 +834,7 @@ void MainFrame::loadOpenedProfile(const QString& profilePath, eWorkflowType type
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to load measurements from Profile."));
         // Without a word the user would take the page for loaded.
         NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), QCoreApplication::applicationName(),
+            NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
             tr("The profile %1 holds no measured colours this page can load: it was not made from "
                "measurements, or it was made by another program.")
                 .arg(QFileInfo(profilePath).fileName()),

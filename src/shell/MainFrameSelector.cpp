@@ -312,7 +312,7 @@ void MainFrame::onWorkFlowTypeChanged(eWorkflowType type, TestChartColorSpace de
     s_typeSwitching = true;
     QStringList displays;
     if (!findDisplays(displays)) {
-        NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this),
                                              QCoreApplication::applicationName(),
                                              Customization::instance()->noDisplaysMessage(), QMessageBox::Ok);
         s_typeSwitching = false;

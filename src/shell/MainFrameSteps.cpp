@@ -342,7 +342,7 @@ void MainFrame::onLockButtonToggled(bool checked)
                               Q_RETURN_ARG(bool, writeProtected));
     if (writeProtected) {
         NativeMessageBox::showNativeInformation(
-            QApplication::activeWindow(), tr("Cannot unlock write protection"),
+            NativeMessageBox::parentFor(this), tr("Cannot unlock write protection"),
             tr("This file is locked against editing"), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }

@@ -171,8 +171,9 @@ void tellWhatCannotBeKept(const QString& program, bool guarded)
                           "work on the same files.")
                           .arg(program);
     if (!paragraphs.isEmpty())
-        NativeMessageBox::showNativeWarning(nullptr, program, paragraphs.join(QStringLiteral("\n\n")),
-                                            QMessageBox::Ok, QMessageBox::Ok);
+        NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(nullptr), program,
+                                            paragraphs.join(QStringLiteral("\n\n")), QMessageBox::Ok,
+                                            QMessageBox::Ok);
 }
 
 void showSplashMessage(QSplashScreen& splash, const QString& text, Qt::Alignment alignment, QColor colour)
@@ -300,7 +301,7 @@ int Program::run(int& argc, char** argv, const Options& options)
         return 0;
     if (!processorSupported()) {
         NativeMessageBox::showNativeCritical(
-            QApplication::activeWindow(), QString(),
+            NativeMessageBox::parentFor(nullptr), QString(),
             QObject::tr(
                 "The current processor does not meet the software requirements for this application."),
             QMessageBox::Ok);

@@ -5,8 +5,6 @@
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
-
 int ProgramChartEnvironment::workflowType() const
 {
     return toInt(WorkflowModel::workflowType());
@@ -25,6 +23,6 @@ bool ProgramChartEnvironment::createSpotClusters(const QString& profilePath, int
 
 void ProgramChartEnvironment::showImportProblem(const QString& text)
 {
-    NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+    NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(nullptr),
                                          Customization::instance()->applicationName(), text, QMessageBox::Ok);
 }

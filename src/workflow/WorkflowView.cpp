@@ -657,7 +657,7 @@ void WorkflowView::nextStep()
     const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     const QString refusal = environment.forwardRefusal ? environment.forwardRefusal() : QString();
     if (!refusal.isEmpty()) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this),
                                                 QCoreApplication::applicationName(), refusal, QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;
@@ -705,7 +705,7 @@ bool WorkflowView::confirmLeavingEditedWork(const std::function<bool()>& edited,
     if (!edited || !edited())
         return true;
     const int answer = NativeMessageBox::showNativeQuestion(
-        QApplication::activeWindow(), QCoreApplication::applicationName(), question,
+        NativeMessageBox::parentFor(this), QCoreApplication::applicationName(), question,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
@@ -716,7 +716,7 @@ bool WorkflowView::confirmLeaveWorkflow()
     const QString loss = environment.leaveQuestion ? environment.leaveQuestion() : QString();
     if (!loss.isEmpty())
         return NativeMessageBox::showNativeQuestion(
-                   QApplication::activeWindow(), QCoreApplication::applicationName(), loss,
+                   NativeMessageBox::parentFor(this), QCoreApplication::applicationName(), loss,
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     const eWorkflowType type = WorkflowModel::workflowType();
     // On the OBC patch-set page the rows are still only on the page; from the next steps on, the
@@ -740,7 +740,7 @@ bool WorkflowView::confirmLeaveWorkflow()
     if (!page || !page->isDataComplete() || page->isProfileSaved())
         return true;
     const int answer = NativeMessageBox::showNativeQuestion(
-        QApplication::activeWindow(), QCoreApplication::applicationName(),
+        NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
         tr("A profile file has not yet been created from your measurement data.\nDo you want to create a "
            "profile "
            "before leaving this workflow?"),
@@ -818,7 +818,7 @@ void WorkflowView::onWorkflowLoaded(bool success)
     if (success)
         rebuildStepList();
     else
-        NativeMessageBox::showNativeCritical(QApplication::activeWindow(), tr("Workflow"),
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this), tr("Workflow"),
                                              tr("Error loading workflow"), QMessageBox::Ok);
 }
 

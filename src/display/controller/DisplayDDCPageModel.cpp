@@ -6,6 +6,7 @@
 #include "os/NativeMessageBox.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
+#include "widgets/NativeMessageBox.h"
 
 #include <QApplication>
 
@@ -125,7 +126,7 @@ void DisplayDDCPageModel::onMeasurementError(int errorCode)
     // The run ends with failure and the program stays open: closing it here would throw away the
     // user's unsaved work elsewhere in the program, and the next run works once the instrument is back.
     os::NativeMessageBox::warning(
-        QApplication::activeWindow(), QApplication::applicationName(),
+        NativeMessageBox::parentFor(nullptr), QApplication::applicationName(),
         tr("The device was disconnected while taking measurements. Please re-connect "
            "the device and start the measurement again."));
 }

@@ -15,6 +15,7 @@
 #include "records/display/options/DisplayColorSpace.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
+#include "widgets/NativeMessageBox.h"
 
 #include <QApplication>
 #include <QMap>
@@ -385,7 +386,8 @@ int LibraryDisplayController::handleCalibrationFailure(int, int statusCode)
     }
     const QString caption = QApplication::applicationName();
     if (statusCode != kLuminanceMissed) {
-        os::NativeMessageBox::critical(QApplication::activeWindow(), caption, statusMessage(statusCode));
+        os::NativeMessageBox::critical(NativeMessageBox::parentFor(nullptr), caption,
+                                       statusMessage(statusCode));
         return 1;
     }
     QString text = tr("Could not achieve the desired luminance.\n\n");
@@ -399,7 +401,8 @@ int LibraryDisplayController::handleCalibrationFailure(int, int statusCode)
     text +=
         tr("\n\nClick OK to accept the luminance achieved and continue with measurements.\n\nClick Cancel to "
            "cancel the calibration process \n(Use the Display Settings page to set a new target luminance).");
-    const QMessageBox::StandardButton answer = os::NativeMessageBox::warning(
-        QApplication::activeWindow(), caption, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    const QMessageBox::StandardButton answer =
+        os::NativeMessageBox::warning(NativeMessageBox::parentFor(nullptr), caption, text,
+                                      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     return answer == QMessageBox::Ok ? 0 : 1;
 }

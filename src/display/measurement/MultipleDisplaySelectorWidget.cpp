@@ -194,7 +194,7 @@ void MultipleDisplaySelectorWidget::buildDisplayPanels()
         panel.matrix->setEnabled(false);
     }
     if (displays.size() > kPanelCount) {
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+        NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this),
                                             Customization::instance()->applicationName(),
                                             QStringLiteral("%1 displays not supported").arg(displays.size()),
                                             QMessageBox::Ok, QMessageBox::Ok);

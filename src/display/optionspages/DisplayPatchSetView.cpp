@@ -266,7 +266,7 @@ void DisplayPatchSetView::onDisplayPatchSetDropped(QString filePath)
 
 void DisplayPatchSetView::warn(const QString& text)
 {
-    NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+    NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this),
                                         Customization::instance()->applicationName(), text, QMessageBox::Ok,
                                         QMessageBox::Ok);
 }
@@ -338,7 +338,7 @@ void DisplayPatchSetView::onSaveButtonPressed(eWorkflowStep workflowStep)
     }
     const OverrideCursor wait(Qt::WaitCursor);
     if (!m_model->savePatchSet(path)) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                                 tr("Unable to save the patch set data."), QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;

@@ -22,7 +22,6 @@
 
 #include "KcTypes.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -185,7 +184,7 @@ bool DisplayProfileOptionsModel::keepLuminanceMeasurement(const KcCT::MeasuredCo
 
 void DisplayProfileOptionsModel::warnInvalidLuminance(const QString& caption)
 {
-    NativeMessageBox::showNativeWarning(QApplication::activeWindow(), caption,
+    NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(nullptr), caption,
                                         tr("Invalid luminance measurement."), QMessageBox::Ok,
                                         QMessageBox::Ok);
 }

@@ -19,7 +19,6 @@
 
 #include "KcTypes.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -436,14 +435,14 @@ void DisplayProfileOptionsView::targetsChanged()
 
 void DisplayProfileOptionsView::warn(const QString& text)
 {
-    NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+    NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this),
                                         Customization::instance()->applicationName(), text, QMessageBox::Ok,
                                         QMessageBox::Ok);
 }
 
 void DisplayProfileOptionsView::critical(const QString& text)
 {
-    NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+    NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this),
                                          Customization::instance()->applicationName(), text, QMessageBox::Ok);
 }
 

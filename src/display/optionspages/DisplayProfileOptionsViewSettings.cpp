@@ -21,7 +21,6 @@
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -330,7 +329,7 @@ void DisplayProfileOptionsView::onSaveButtonPressed(eWorkflowStep step)
     }
     const OverrideCursor wait(Qt::WaitCursor);
     if (!m_model->save(path)) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                                 tr("Unable to save display settings."), QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;

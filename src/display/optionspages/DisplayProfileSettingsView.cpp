@@ -199,7 +199,7 @@ void DisplayProfileSettingsView::onIccProfileDropped(QString path)
 void DisplayProfileSettingsView::warnNotLoaded(const QString& failure)
 {
     const QString& refusal = m_model->loadRefusal();
-    NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+    NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this),
                                         Customization::instance()->applicationName(),
                                         refusal.isEmpty() ? failure : failure + QLatin1Char('\n') + refusal,
                                         QMessageBox::Ok, QMessageBox::Ok);
@@ -246,7 +246,7 @@ void DisplayProfileSettingsView::onSaveButtonPressed(eWorkflowStep step)
         saved = m_model->saveProfileSettings(path);
     }
     if (!saved) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                                 tr("Unable to save profile settings."), QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;

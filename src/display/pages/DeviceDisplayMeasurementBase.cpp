@@ -367,14 +367,14 @@ bool DeviceDisplayMeasurementBase::askSavePath(QString& path)
     }
     QString message;
     if (!WorkspaceUtilities::checkFileName(name, message)) {
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), caption, message, QMessageBox::Ok,
-                                            QMessageBox::Ok);
+        NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this), caption, message,
+                                            QMessageBox::Ok, QMessageBox::Ok);
         return false;
     }
     path = measurementFolder() + name + QStringLiteral(".cxf");
     return !QFileInfo::exists(path) ||
            NativeMessageBox::showNativeQuestion(
-               QApplication::activeWindow(), caption,
+               NativeMessageBox::parentFor(this), caption,
                tr("%1 already exists.\nDo you want to replace it?").arg(path),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
@@ -389,7 +389,7 @@ void DeviceDisplayMeasurementBase::onSave()
     if (!saveAmbientMeasurementToCxfFile(m_measurement, path)) {
         m_savedFileName.clear();
         NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), Customization::instance()->applicationName(),
+            NativeMessageBox::parentFor(this), Customization::instance()->applicationName(),
             tr("Error saving %1").arg(path), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }

@@ -16,7 +16,7 @@
 #include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -205,8 +205,9 @@ void DisplayMeasureTestPatchesView::tellWhyTheRunStopped(const QString& reason)
 {
     if (!m_running || reason.isEmpty())
         return;
-    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                                            reason, QMessageBox::Ok, QMessageBox::Ok);
+    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this),
+                                            QCoreApplication::applicationName(), reason, QMessageBox::Ok,
+                                            QMessageBox::Ok);
 }
 
 void DisplayMeasureTestPatchesView::endRun(bool success)
@@ -333,8 +334,8 @@ void DisplayMeasureTestPatchesView::finishMeasuring(bool success, const QString&
                              ? QObject::tr("%1 detected an error in measurements. Start Over...")
                                    .arg(Customization::instance()->applicationName())
                              : message;
-    NativeMessageBox::showNativeCritical(QApplication::activeWindow(), QObject::tr("Application Error"), text,
-                                         QMessageBox::Ok);
+    NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this), QObject::tr("Application Error"),
+                                         text, QMessageBox::Ok);
 }
 
 void DisplayMeasureTestPatchesView::onShowDummyPatches()

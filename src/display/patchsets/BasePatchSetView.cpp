@@ -85,7 +85,7 @@ void BasePatchSetView::drawPatches(QGraphicsView* view)
 void BasePatchSetView::showError(const QString& text)
 {
     QApplication::restoreOverrideCursor();
-    NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+    NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(nullptr),
                                         Customization::instance()->applicationName(), text, QMessageBox::Ok,
                                         QMessageBox::Ok);
 }

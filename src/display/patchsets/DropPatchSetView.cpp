@@ -4,7 +4,6 @@
 #include "widgets/NativeMessageBox.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -80,8 +79,8 @@ QString DropPatchSetView::folderOf(const QString& path)
 
 void DropPatchSetView::showFailure(const QString& text)
 {
-    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"), text, QMessageBox::Ok,
-                                            QMessageBox::NoButton);
+    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(nullptr), tr("Error"), text,
+                                            QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void DropPatchSetView::releaseColors(KcColorVec_t& colors)

@@ -50,7 +50,7 @@ void ImagePatchSetView::loadImage(const QString& path)
     const QString extension = QFileInfo(path).suffix().toLower();
     if (!supportedExtensions().contains(extension)) {
         NativeMessageBox::showNativeCritical(
-            QApplication::activeWindow(), Customization::instance()->applicationName(),
+            NativeMessageBox::parentFor(this), Customization::instance()->applicationName(),
             tr("Image file format '%1' not supported. Supported extensions are (%2).")
                 .arg(extension, supportedExtensions().join(QStringLiteral(", "))),
             QMessageBox::Ok);

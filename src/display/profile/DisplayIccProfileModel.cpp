@@ -125,7 +125,7 @@ void DisplayIccProfileModel::createProfile(const QString& name)
     if (!build || !displayMeasurementCxf(*m_measurements, *m_options, workflowType(), cxf)) {
         displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to serialize DisplayInfo"));
         NativeMessageBox::showNativeCritical(
-            QApplication::activeWindow(), Customization::instance()->applicationName(),
+            NativeMessageBox::parentFor(nullptr), Customization::instance()->applicationName(),
             tr("Failed to create profile. Please try again."), QMessageBox::Ok);
         onProfilingThreadFinished(false, kSerialiseFailed);
         return;
@@ -249,8 +249,8 @@ bool DisplayIccProfileModel::writeMonitorSettings(const QString& path)
 void DisplayIccProfileModel::showInstallError(const QString& text)
 {
     displayLog()->error(TINTORRA_LOG_LOCATION, text);
-    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"), text, QMessageBox::Ok,
-                                            QMessageBox::Ok);
+    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(nullptr), tr("Error"), text,
+                                            QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void DisplayIccProfileModel::recordInstalledProfile()
@@ -476,8 +476,8 @@ bool DisplayIccProfileModel::applyAfterProfile()
     if (restoreOriginalDisplayProfile(path, m_options->displayIndex(), false, error)) {
         return true;
     }
-    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"), error, QMessageBox::Ok,
-                                            QMessageBox::Ok);
+    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(nullptr), tr("Error"), error,
+                                            QMessageBox::Ok, QMessageBox::Ok);
     return false;
 }
 

@@ -772,7 +772,7 @@ void DisplayMeasurementView::onSaveButtonPressed(eWorkflowStep workflowStep)
     const bool saved = m_model->saveMeasurements(path);
     QApplication::restoreOverrideCursor();
     if (!saved) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                                 tr("Unable to save the measurements."), QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;
@@ -804,7 +804,7 @@ void DisplayMeasurementView::onDisplayMeasurementsDropped(QString displayMeasure
     if (!m_model->loadMeasurements(displayMeasurementsPath)) {
         QApplication::restoreOverrideCursor();
         NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), Customization::instance()->applicationName(),
+            NativeMessageBox::parentFor(this), Customization::instance()->applicationName(),
             tr("Cannot load display settings file."), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
@@ -820,7 +820,7 @@ void DisplayMeasurementView::onIccProfileDropped(QString profilePath)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!m_model->loadMeasurementsFromProfile(profilePath)) {
         QApplication::restoreOverrideCursor();
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+        NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this),
                                             Customization::instance()->applicationName(),
                                             tr("Cannot load profile"), QMessageBox::Ok, QMessageBox::Ok);
         return;

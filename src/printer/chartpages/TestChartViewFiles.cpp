@@ -121,7 +121,7 @@ void TestChartView::onProfileDropped(const QString& profileName)
         result = m_model->loadChartFromProfile(profileName);
     }
     if (result != 0) {
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), applicationName(),
+        NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this), applicationName(),
                                             tr("Cannot load test chart file"), QMessageBox::Ok,
                                             QMessageBox::Ok);
     } else {
@@ -164,7 +164,7 @@ void TestChartView::onSaveButtonPressed(eWorkflowStep step)
         saved = m_model->saveTestChart(path, selectedFilter);
     }
     if (!saved) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                                 tr("Unable to save test chart"), QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;
@@ -187,7 +187,7 @@ void TestChartView::onPrintButton_clicked()
 {
     PrintPageFiles pages;
     if (!pages.write(*m_model)) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                                 tr("Unable to save images to %1.").arg(pages.folder()),
                                                 QMessageBox::Ok, QMessageBox::Ok);
         return;

@@ -17,7 +17,7 @@
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -90,9 +90,9 @@ void LinearizationView::onLinearizationMeasurementDropped(QString fileName)
 {
     QFile probe(fileName);
     if (!probe.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                                            tr("Unable to load linearization Results"), QMessageBox::Ok,
-                                            QMessageBox::Ok);
+        NativeMessageBox::showNativeWarning(
+            NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
+            tr("Unable to load linearization Results"), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     probe.close();
@@ -180,7 +180,7 @@ void LinearizationView::onSaveButtonPressed(eWorkflowStep step)
                    tr("Linearization results files (*%1)").arg(QStringLiteral(".rxf")), true);
     if (path.isEmpty() || saveResults(path))
         return;
-    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                             tr("Unable to save linearization Results"), QMessageBox::Ok,
                                             QMessageBox::Ok);
 }
@@ -190,7 +190,7 @@ void LinearizationView::onCreateButtonClicked()
     const QString path =
         resultsFolder() + m_form->_linearizationNameLineEdit->text() + QStringLiteral(".rxf");
     if (!saveResults(path)) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                                 tr("Unable to save linearization results"), QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;

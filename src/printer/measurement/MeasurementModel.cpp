@@ -396,7 +396,7 @@ bool MeasurementModel::askToSwitchColorSetup(const QString& documentName)
         tr("The document %1 could not be loaded into this workflow. The data uses a different "
            "color setup.")
             .arg(documentName),
-        QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+        QMessageBox::Ok | QMessageBox::Cancel, NativeMessageBox::parentFor(nullptr));
     box.appendText(tr(" Press 'OK' to change to the appropriate workflow for loading the document."));
     return box.exec() == QMessageBox::Ok;
 }

@@ -27,7 +27,7 @@
 #include "workflow/WorkflowChart.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <memory>
@@ -58,7 +58,7 @@ void showCritical(const QString& text)
     if (WorkFlow::hasInstance())
         WorkFlow::getInstance()->showCritical(text);
     else
-        NativeMessageBox::showNativeCritical(QApplication::activeWindow(), applicationName(), text,
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(nullptr), applicationName(), text,
                                              QMessageBox::Ok);
 }
 
@@ -205,7 +205,7 @@ int MeasurementModel::loadCgatsFile(const QString& path)
         if (withUpgradedCgatsLineEndings(path, [&](const QString& copy) { repaired = loadCgatsFile(copy); }))
             return repaired;
         NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), applicationName(),
+            NativeMessageBox::parentFor(nullptr), applicationName(),
             tr("Cannot load CGATS file %1").arg(QFileInfo(path).completeBaseName() + QStringLiteral(".txt")),
             QMessageBox::Ok, QMessageBox::Ok);
         return 2;

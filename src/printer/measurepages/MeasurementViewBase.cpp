@@ -608,7 +608,7 @@ bool MeasurementViewBase::verifyMeasurements(eIlluminationMode condition)
                          tr("Some readings on your test chart are questionable and might prevent %1 from "
                             "successfully creating a profile.")
                              .arg(application),
-                         QMessageBox::Ok, QApplication::activeWindow());
+                         QMessageBox::Ok, NativeMessageBox::parentFor(this));
     box.appendText(tr("Check if your test chart is damaged, dusty, or shows printing defects. Inspect the "
                       "measurements for faulty readings caused by bad alignment between instrument and test "
                       "chart. Re-measure questionable patches."));

@@ -327,11 +327,11 @@ void OBCParametersView::onOBCGreyChartThreadFinished(bool result)
     }
     // The worker could not show its reason itself; it is shown here, on the GUI thread.
     if (!model->failureReason().isEmpty())
-        NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this),
                                              QCoreApplication::applicationName(), model->failureReason(),
                                              QMessageBox::Ok);
     NativeMessageBox::showNativeCritical(
-        QApplication::activeWindow(), QCoreApplication::applicationName(),
+        NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
         tr("An error occurred while generating the gray values.\nThere may be a "
            "problem with the measurement data.\nPlease check the logfile for "
            "details."),
@@ -350,7 +350,7 @@ bool OBCParametersView::loadParametersFile(const QString& path)
 
 void OBCParametersView::inform(const QString& caption, const QString& text)
 {
-    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), caption, text, QMessageBox::Ok,
+    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), caption, text, QMessageBox::Ok,
                                             QMessageBox::NoButton);
 }
 
@@ -413,9 +413,9 @@ void OBCParametersView::onProfileDropped(QString profilePath)
     if (!engine->checkProfileForWorkflow(profilePath, colorSpace() != 0, kObcWorkflow))
         return;
     if (!guardedLoad([&] { return model->loadFromProfilePath(profilePath); })) {
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                                            tr("Cannot load OBC measurement data from profile."),
-                                            QMessageBox::Ok, QMessageBox::NoButton);
+        NativeMessageBox::showNativeWarning(
+            NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
+            tr("Cannot load OBC measurement data from profile."), QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
     refreshChart();

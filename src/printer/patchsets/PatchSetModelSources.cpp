@@ -19,10 +19,10 @@
 #include "records/charts/PlusNColorInfo.h"
 #include "records/charts/TestChartEnums.h"
 #include "records/charts/TestChartInfo.h"
+#include "widgets/NativeMessageBox.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -272,10 +272,11 @@ QString PatchSetModel::linearizationName() const
 bool PatchSetModel::applyLinearization(const QString& name)
 {
     if (name != StringsFactory::instance()->none && !isValidLinearization(name)) {
-        QMessageBox::information(QApplication::activeWindow(), tr("Invalid linearization file"),
-                                 tr("The linearization file selected is invalid. Please recreate the "
-                                    "linearization file for your printer and try again."),
-                                 QMessageBox::Ok);
+        NativeMessageBox::showNativeInformation(
+            NativeMessageBox::parentFor(nullptr), tr("Invalid linearization file"),
+            tr("The linearization file selected is invalid. Please recreate the "
+               "linearization file for your printer and try again."),
+            QMessageBox::Ok, QMessageBox::Ok);
         return false;
     }
     m_chartInfo->setLinearMeasurements(name);

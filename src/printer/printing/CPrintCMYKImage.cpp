@@ -8,7 +8,6 @@
 #include "services/Customization.h"
 #include "widgets/NativeMessageBox.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>
@@ -200,7 +199,7 @@ bool queryPostScriptSupport(const os::RawPrintJob* device, int* escape)
 void showPrintErrorMessage(const QString& text)
 {
     NativeMessageBox box(NativeMessageBox::Information, QString(), text, QMessageBox::Ok,
-                         QApplication::activeWindow());
+                         NativeMessageBox::parentFor(nullptr));
     box.exec();
 }
 

@@ -11,7 +11,6 @@
 #include "services/PalvixSettings.h"
 #include "widgets/NativeMessageBox.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -59,7 +58,7 @@ bool SaveTestChart::saveWithDialog(const QString& proposedName)
         return false;
     if (m_model->pageCount() > 1 && anyPageFileExists(chosen)) {
         const int answer = NativeMessageBox::showNativeQuestion(
-            QApplication::activeWindow(), Customization::instance()->applicationName(),
+            NativeMessageBox::parentFor(nullptr), Customization::instance()->applicationName(),
             tr("%1 already exists; over-write?").arg(chosen), QMessageBox::Yes | QMessageBox::No,
             QMessageBox::No);
         if (answer != QMessageBox::Yes)
@@ -70,7 +69,7 @@ bool SaveTestChart::saveWithDialog(const QString& proposedName)
         os::PrintWatch::tellSavedPages(pageFileNames(chosen));
         return true;
     }
-    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(nullptr), tr("Error"),
                                             tr("Unable to save images to %1.").arg(chosen), QMessageBox::Ok,
                                             QMessageBox::Ok);
     return false;

@@ -10,7 +10,7 @@
 #include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -186,7 +186,7 @@ bool TestChartPrint::printRGB(const QStringList& imageFiles, bool landscape, con
 bool TestChartPrint::printCMYK(const QStringList& imageFiles, bool landscape, const QString& printerName)
 {
     NativeMessageBox box(NativeMessageBox::Information, QString(), QString(), QMessageBox::Ok,
-                         QApplication::activeWindow());
+                         NativeMessageBox::parentFor(nullptr));
     CPrintCMYKImage& job = *m_cmyk;
     job.setDocumentName(chartDocumentName());
     job.setPageCount(imageFiles.size());

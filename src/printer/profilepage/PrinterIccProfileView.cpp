@@ -11,7 +11,6 @@
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -245,7 +244,7 @@ void PrinterIccProfileView::startFollowUp(eWorkflowType type)
 {
     const QString path = m_model->profilePath();
     if (path.isEmpty()) {
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), applicationName(),
+        NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this), applicationName(),
                                             tr("No profile to load."), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
@@ -278,7 +277,7 @@ void PrinterIccProfileView::onResetView()
 
 bool PrinterIccProfileView::profileLoadingError(const QString& text)
 {
-    NativeMessageBox::showNativeCritical(QApplication::activeWindow(), tr("Profile loading error"), text,
+    NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this), tr("Profile loading error"), text,
                                          QMessageBox::Ok);
     return false;
 }

@@ -14,7 +14,6 @@
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -235,7 +234,7 @@ void ReferixProofView::onPrintReferixProofButtonPressed()
 {
     const TestChartColorSpace space = m_model->chartColorSpace();
     if (space != ColorSpaceRGB && space != ColorSpaceCMYK) {
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+        NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this),
                                             Customization::instance()->applicationName(),
                                             tr("Only CMYK and RGB are supported for direct printing.\nFor "
                                                "other colorspaces, save a TIFF image "

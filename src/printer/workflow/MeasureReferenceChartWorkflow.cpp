@@ -269,7 +269,7 @@ int MeasureReferenceChartWorkflow::importCgats(const QString& filePath)
                                          [&](const QString& copy) { repaired = importCgats(copy); }))
             return repaired;
         NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), applicationName(),
+            NativeMessageBox::parentFor(nullptr), applicationName(),
             tr("Cannot load CGATS file %1")
                 .arg(QFileInfo(filePath).completeBaseName() + QStringLiteral(".txt")),
             QMessageBox::Ok, QMessageBox::Ok);

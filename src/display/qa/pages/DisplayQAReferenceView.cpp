@@ -284,7 +284,7 @@ void DisplayQAReferenceView::loadReferenceFile()
         emit sgReferenceFileSelected(m_selectedReference);
         return;
     }
-    NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+    NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this),
                                         Customization::instance()->applicationName(),
                                         tr("Cannot accept data set."), QMessageBox::Ok, QMessageBox::Ok);
 }

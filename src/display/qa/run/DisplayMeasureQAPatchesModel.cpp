@@ -14,8 +14,6 @@
 #include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"
 
-#include <QApplication>
-
 using namespace KcCT;
 
 namespace {
@@ -33,7 +31,7 @@ Logger* displayLog()
 
 void critical(const QString& text)
 {
-    NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+    NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(nullptr),
                                          Customization::instance()->applicationName(), text, QMessageBox::Ok);
 }
 

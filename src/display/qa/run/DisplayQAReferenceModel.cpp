@@ -48,7 +48,7 @@ bool DisplayQAReferenceModel::selectDisplay(const DisplayInfo& display)
     QString message;
     const bool canQA = checkActiveProfile(message);
     if (!canQA) {
-        NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(nullptr),
                                              Customization::instance()->applicationName(), message,
                                              QMessageBox::Ok);
         QApplication::restoreOverrideCursor();

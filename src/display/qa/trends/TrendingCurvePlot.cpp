@@ -7,7 +7,6 @@
 #include "widgets/NativeMessageBox.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -191,7 +190,7 @@ void TrendingCurvePlot::onRemoveDate()
         return;
     m_pendingDate = m_labels[m_selected].left(10);
     const int answer = NativeMessageBox::showNativeQuestion(
-        QApplication::activeWindow(), Customization::instance()->applicationName(),
+        NativeMessageBox::parentFor(this), Customization::instance()->applicationName(),
         tr("Do you want to remove %1?").arg(m_toolTip.section(QStringLiteral(" : "), 0, 0)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)

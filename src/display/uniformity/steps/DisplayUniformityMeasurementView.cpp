@@ -19,7 +19,6 @@
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -244,7 +243,7 @@ void DisplayUniformityMeasurementView::saveMeasurements()
             refreshGrid();
             return;
         }
-        NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this),
                                              Customization::instance()->applicationName(),
                                              tr("Unable to save the measurements."), QMessageBox::Ok);
     }
@@ -271,7 +270,7 @@ void DisplayUniformityMeasurementView::onImportButtonPressed(eWorkflowStep workf
         emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayUniformityMeasurement, true);
         return;
     }
-    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                             tr("Unable to load the measurements."), QMessageBox::Ok,
                                             QMessageBox::Ok);
     emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayUniformityMeasurement, false);

@@ -11,7 +11,6 @@
 #include "services/Customization.h"
 #include "widgets/NativeMessageBox.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
@@ -176,7 +175,7 @@ void DisplayUniformityResultsView::onLoadFileDataChanged(int lastIndex)
         return;
     const bool loaded = UniformityFileList::load(path, *m_model->record());
     if (!loaded)
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                                 tr("Unable to load the measurements."), QMessageBox::Ok,
                                                 QMessageBox::Ok);
     emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayUniformityMeasurement, loaded);

@@ -371,9 +371,9 @@ void OptPatchSetView::on__numberPatchesGss_dataChanged(float data)
 void OptPatchSetView::on_btnCreateSession_clicked()
 {
     if (model()->chart()->patchCount() < kMinimumSessionPatches) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Unable to save session"),
-                                                tr("At least 8 patches are required to save a session."),
-                                                QMessageBox::Ok, QMessageBox::Ok);
+        NativeMessageBox::showNativeInformation(
+            NativeMessageBox::parentFor(this), tr("Unable to save session"),
+            tr("At least 8 patches are required to save a session."), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     // The session records the step its chart is measured in.

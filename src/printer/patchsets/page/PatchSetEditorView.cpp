@@ -23,7 +23,7 @@
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 
@@ -323,7 +323,7 @@ void PatchSetEditorView::refuseValue(int column, const QString& typed, double ke
 {
     const QTableWidgetItem* header = m_form->tableWidget->horizontalHeaderItem(column);
     NativeMessageBox::showNativeWarning(
-        QApplication::activeWindow(), QCoreApplication::applicationName(),
+        NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
         tr("%1 takes a number from 0 to %2; \"%3\" was not taken and %4 is kept.")
             .arg(header ? header->text() : QString())
             .arg(channelMaximum(editedColorSpace()))
@@ -437,7 +437,7 @@ void PatchSetEditorView::on__btnClearPatches_clicked()
         // A wait cursor left by an earlier step must not hang over the question.
         OverrideCursor arrow(Qt::ArrowCursor);
         answer = NativeMessageBox::showNativeInformation(
-            QApplication::activeWindow(), QCoreApplication::applicationName(),
+            NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
             tr("This action will remove all patches from the editor.\nAre you sure you want to proceed?"),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     }
@@ -605,7 +605,7 @@ void PatchSetEditorView::onPatchSetDropped(const QString& path, const QString& s
         emit sgEnableSaveButton(true);
     } else {
         NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), QCoreApplication::applicationName(),
+            NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
             tr("Cannot load patch set file") + QStringLiteral("\n\n") +
                 PatchSetFiles::loadFailureReason(path, {QStringLiteral("txt"), QStringLiteral("cxf"),
                                                         QStringLiteral("xml"), QStringLiteral("pxf")}),
@@ -626,9 +626,9 @@ void PatchSetEditorView::onProfileDropped(const QString& profilePath)
         loaded = m_model->loadPatchSetFromProfile(profilePath);
     }
     if (!loaded)
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                                            tr("Cannot load patch set from profile."), QMessageBox::Ok,
-                                            QMessageBox::Ok);
+        NativeMessageBox::showNativeWarning(
+            NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
+            tr("Cannot load patch set from profile."), QMessageBox::Ok, QMessageBox::Ok);
     emitPatchCount();
     emit sgEnableSaveButton(loaded);
 }
@@ -678,7 +678,7 @@ void PatchSetEditorView::onSaveButtonPressed(eWorkflowStep step)
         saved = m_model->savePatchSetFile(path, selected);
     }
     if (!saved) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                                 tr("Unable to save patch set file."), QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;

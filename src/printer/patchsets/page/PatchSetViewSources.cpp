@@ -29,7 +29,7 @@
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
 
@@ -130,7 +130,7 @@ void PatchSetView::onSaveButtonPressed(eWorkflowStep step)
         saved = m_model->savePatchSet(path, selectedFilter);
     }
     if (!saved) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this), tr("Error"),
                                                 tr("Unable to save patch set file."), QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;
@@ -154,7 +154,7 @@ void PatchSetView::onPatchSetDropped(const QString& path)
     if (!loaded) {
         // A file that is no patch set is refused with its reason and copied nowhere.
         NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), applicationName(),
+            NativeMessageBox::parentFor(this), applicationName(),
             tr("Cannot load patch set file") + QStringLiteral("\n\n") +
                 PatchSetFiles::loadFailureReason(
                     path, {QStringLiteral("txt"), QStringLiteral("cxf"), QStringLiteral("pxf")}),
@@ -212,7 +212,7 @@ void PatchSetView::onProfileDropped(const QString& profileName)
     if (loaded)
         emit sgWorkflowStepSetGreen(eWorkflowStep::PatchSet, true);
     else
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), applicationName(),
+        NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this), applicationName(),
                                             tr("Cannot load patch set from profile."), QMessageBox::Ok,
                                             QMessageBox::Ok);
 }
@@ -320,7 +320,7 @@ bool PatchSetView::checkSourceProfileSelected()
         return false;
     s_profileQuestionOpen = true;
     NativeMessageBox::showNativeInformation(
-        QApplication::activeWindow(), tr("Profile not selected"),
+        NativeMessageBox::parentFor(this), tr("Profile not selected"),
         tr("A profile needs to be selected before patches can be created."), QMessageBox::Ok,
         QMessageBox::Ok);
     s_profileQuestionOpen = false;
@@ -361,7 +361,7 @@ void PatchSetView::loadImage(const QString& path)
     const QStringList accepted = {"jpg", "jpeg", "tif", "tiff", "png"};
     if (!accepted.contains(suffix)) {
         NativeMessageBox::showNativeCritical(
-            QApplication::activeWindow(), applicationName(),
+            NativeMessageBox::parentFor(this), applicationName(),
             tr("Image file format '%1' not supported. Supported extensions are (%2).")
                 .arg(suffix, accepted.join(QStringLiteral(", "))),
             QMessageBox::Ok);
@@ -379,7 +379,7 @@ void PatchSetView::loadImage(const QString& path)
             Utilities::resetWidgetHighlight(f.btnLoadSavedSession);
         } else {
             NativeMessageBox::showNativeInformation(
-                QApplication::activeWindow(), tr("Error"),
+                NativeMessageBox::parentFor(this), tr("Error"),
                 tr("Unable to extract color from image %1").arg(QFileInfo(path).fileName()), QMessageBox::Ok,
                 QMessageBox::Ok);
         }
@@ -448,7 +448,7 @@ void PatchSetView::loadSpotColorFile(const QString& path)
         showSpotColors();
     else
         NativeMessageBox::showNativeInformation(
-            QApplication::activeWindow(), tr("Error"),
+            NativeMessageBox::parentFor(this), tr("Error"),
             tr("Unable to extract color(s) from file %1").arg(QFileInfo(path).fileName()), QMessageBox::Ok,
             QMessageBox::Ok);
 }
@@ -506,7 +506,7 @@ void PatchSetView::addOptimizationSpotColors(const KcColorVec_t& colours)
         QStringLiteral("Failed to convert spectral color to lab or lab to profile color space "
                        "with profile : [%1]")
             .arg(m_model->optimizeProfile()));
-    NativeMessageBox::showNativeCritical(QApplication::activeWindow(), applicationName(),
+    NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this), applicationName(),
                                          tr("Error converting spot colors to RGB using the current profile."),
                                          QMessageBox::Ok);
 }
