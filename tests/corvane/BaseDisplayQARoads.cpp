@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <cstdio>
@@ -171,14 +172,33 @@ bool walkDisplayQAUnplugRoad(MainFrame& window)
     if (!waitFor(readingPatches, stepTimeoutMs))
         return fail(QStringLiteral("the QA patches were not shown (%1)").arg(panelText("unitTable")));
     const int boxes = boxesAsked.size();
+    // The dial is unplugged in the instruments' window, which has the focus from then on.
+    QWidget* instruments = topLevel("InstrumentPanel");
+    if (!instruments)
+        return fail(QStringLiteral("no simulated instruments' window"));
+    instruments->activateWindow();
+    QApplication::setActiveWindow(instruments);
+    bool readyBehindTheBox = true;
+    whileBoxIsUp = [&window, &readyBehindTheBox](QMessageBox*) {
+        readyBehindTheBox = pageSaysDeviceReady(window.currentPage());
+    };
     if (!unplug(QStringLiteral("Tintorra")))
         return false;
-    if (!waitFor([boxes] { return boxesAsked.size() > boxes; }, measuringTimeoutMs))
+    const bool asked = waitFor([boxes] { return boxesAsked.size() > boxes; }, measuringTimeoutMs);
+    whileBoxIsUp = nullptr;
+    if (!asked)
         return fail(QStringLiteral("the run that lost its instrument ended without a word"));
     const QString box = boxesAsked.at(boxes);
     std::printf("displayqa road: the run ended with \"%s\"\n", qPrintable(box));
     if (!box.contains(QStringLiteral("disconnected")) || box.contains(QStringLiteral("cancelled")))
         return fail(QStringLiteral("the run that lost its instrument says: %1").arg(box));
+    if (boxParents.at(boxes) != &window || !window.frameGeometry().contains(boxPlaces.at(boxes).center()))
+        return fail(
+            QStringLiteral("the box lies over %1 at %2, not over the main window")
+                .arg(boxParents.at(boxes) ? boxParents.at(boxes)->objectName() : QStringLiteral("no window"))
+                .arg(boxPlaces.at(boxes).center().x()));
+    if (readyBehindTheBox)
+        return fail(QStringLiteral("the measuring page said \"Device Ready\" while the box was up"));
     if (!waitFor([&window] { return !pageSaysDeviceReady(window.currentPage()); }, stepTimeoutMs))
         return fail(
             QStringLiteral("with nothing attached the measuring page still says \"Device Ready\" (%1)")

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -213,6 +214,11 @@ inline bool overwriteConfirmed = false;
 inline QString confirmedQuestion;
 // Every box the program asked, as its title and text, in order.
 inline QStringList boxesAsked;
+// The window each of those boxes lay over and where it stood on the screen, in the same order.
+inline QList<QPointer<QWidget>> boxParents;
+inline QList<QRect> boxPlaces;
+// Called with each box while it is up, before it is answered; empty when nothing looks at it.
+inline std::function<void(QMessageBox*)> whileBoxIsUp;
 
 // Next pressed on a measuring page before its chart is read: the page holds the user there with a word.
 inline bool earlyNextRefused(MainFrame& window, eWorkflowStep step)
@@ -246,6 +252,10 @@ public:
                 return;
             m_captions << box->windowTitle() + QStringLiteral(": ") + box->text();
             boxesAsked << m_captions.last();
+            boxParents << box->parentWidget();
+            boxPlaces << box->frameGeometry();
+            if (whileBoxIsUp)
+                whileBoxIsUp(box);
             const bool yes = (overwriteConfirmed && asksToOverwrite(box->text())) ||
                              (!confirmedQuestion.isEmpty() && box->text().contains(confirmedQuestion));
             QAbstractButton* answer = yes ? box->button(QMessageBox::Yes) : nullptr;
