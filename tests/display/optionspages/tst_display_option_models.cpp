@@ -190,17 +190,44 @@ private slots:
         QCOMPARE(m_options.profileType(), 0);
     }
 
+    // The reset is stored under the key of the display or projector kind, easy or not, so that the
+    // next profile of that kind starts from the defaults.
+    void profileSettingsResetWritesKindKeys_data()
+    {
+        QTest::addColumn<int>("workflow");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("display") << int(eWorkflowType::DisplayProfile) << QStringLiteral("Display")
+                                 << QStringLiteral("Projector");
+        QTest::newRow("easy display") << int(eWorkflowType::DisplayProfileEasy) << QStringLiteral("Display")
+                                      << QStringLiteral("Projector");
+        QTest::newRow("projector") << int(eWorkflowType::ProjectorProfile) << QStringLiteral("Projector")
+                                   << QStringLiteral("Display");
+        QTest::newRow("easy projector") << int(eWorkflowType::ProjectorProfileEasy)
+                                        << QStringLiteral("Projector") << QStringLiteral("Display");
+    }
+
     void profileSettingsResetWritesKindKeys()
     {
-        WorkflowModel::setWorkflowType(eWorkflowType::ProjectorProfileEasy, TestChartColorSpace(0));
+        QFETCH(int, workflow);
+        QFETCH(QString, prefix);
+        QFETCH(QString, other);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(0));
         DisplayProfileSettingsModel model(&m_options);
+        m_options.setChromaticAdaptation(AdaptationSharp);
+        m_options.setProfileVersion(0);
         m_options.setProfileType(0);
         QSignalSpy update(&model, &DisplayProfileSettingsModel::sgUpdateView);
         model.resetToDefaults();
         QCOMPARE(update.count(), 1);
+        QCOMPARE(m_options.chromaticAdaptation(), int(AdaptationBradford));
         QCOMPARE(m_options.profileType(), 1);
-        QCOMPARE(productStore().value(QStringLiteral("ProjectorProfileType")).toInt(), 1);
-        QVERIFY(!productStore().contains(QStringLiteral("DisplayProfileType")));
+        const QSettings store = productStore();
+        QCOMPARE(store.value(prefix + QStringLiteral("ChromaticAdaptation")).toInt(),
+                 int(AdaptationBradford));
+        QCOMPARE(store.value(prefix + QStringLiteral("ProfileVersion")).toInt(), 1);
+        QCOMPARE(store.value(prefix + QStringLiteral("ProfileType")).toInt(), 1);
+        QVERIFY(!store.contains(other + QStringLiteral("ProfileType")));
     }
 
     void profileSettingsFileRoundTrip()
