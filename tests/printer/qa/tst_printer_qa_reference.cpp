@@ -199,8 +199,9 @@ void TestPrinterQAReference::twoPageWedgesKeepTheirMillimetres_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
     QTest::addColumn<double>("patchWidth");
-    QTest::newRow("1674, Tablix") << 13 << 290.0 << 215.0 << 7.8;
-    QTest::newRow("1680, strip reader") << 14 << 188.0 << 326.0 << 6.0;
+    QTest::addColumn<double>("patchHeight");
+    QTest::newRow("1674, Tablix") << 13 << 290.0 << 215.0 << 7.8 << 7.0;
+    QTest::newRow("1680, strip reader") << 14 << 188.0 << 326.0 << 6.0 << 6.0;
 }
 
 void TestPrinterQAReference::twoPageWedgesKeepTheirMillimetres()
@@ -209,6 +210,7 @@ void TestPrinterQAReference::twoPageWedgesKeepTheirMillimetres()
     QFETCH(double, width);
     QFETCH(double, height);
     QFETCH(double, patchWidth);
+    QFETCH(double, patchHeight);
     // An inch locale must not scale the wedge's page: its sizes are millimetres.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_model->setControlWedgeType(type, false);
@@ -217,6 +219,7 @@ void TestPrinterQAReference::twoPageWedgesKeepTheirMillimetres()
         QCOMPARE(chart->pageWidth(), width);
         QCOMPARE(chart->pageHeight(), height);
         QCOMPARE(chart->patchSizeWidthValue(), patchWidth);
+        QCOMPARE(chart->patchSizeHeightValue(), patchHeight);
         QCOMPARE(chart->numberPatchPages(), 2);
     }
 }
