@@ -186,6 +186,8 @@ private slots:
     void integerAttributesRefused();
     void outOfRangeNumbersRefused_data();
     void outOfRangeNumbersRefused();
+    void measuredColourWithHalfARangeRead_data();
+    void measuredColourWithHalfARangeRead();
     void mixedForeignObjectsSplit();
     void everyWrittenColourKindIsSchemaValid_data();
     void everyWrittenColourKindIsSchemaValid();

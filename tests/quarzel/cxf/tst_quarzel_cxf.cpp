@@ -602,6 +602,49 @@ void TestQuarzelCxf::outOfRangeNumbersRefused()
     KcCxf3CloseStream(doc, &status);
 }
 
+void TestQuarzelCxf::measuredColourWithHalfARangeRead_data()
+{
+    QTest::addColumn<QByteArray>("range");
+    QTest::newRow("start alone") << QByteArray("StartWL=\"380\"");
+    QTest::newRow("increment alone") << QByteArray("Increment=\"10\"");
+}
+
+// Another writer's display settings may give a measured colour only one end of its spectral range: the
+// colour is read without a range of its own rather than the whole document refused.
+void TestQuarzelCxf::measuredColourWithHalfARangeRead()
+{
+    QFETCH(QByteArray, range);
+    const std::vector<double> booth = spectrum(36, 0.4);
+    QByteArrayList values;
+    for (double value : booth) {
+        values << QByteArray::number(value, 'g', 17);
+    }
+    const QByteArray resources = "<cc:CustomResources><tt:DisplayParams Kind=\"display\" WhiteType=\"6\">"
+                                 "<tt:WhiteYxy Y=\"100\" x=\"0.3127\" y=\"0.329\"/>"
+                                 "<tt:WhiteYupvp Y=\"100\" u=\"0.1978\" v=\"0.4683\"/>"
+                                 "<tt:MeasuredWhite Name=\"Booth\"><tt:Color Space=\"12\" " +
+                                 range + ">" + values.join(' ') +
+                                 "</tt:Color></tt:MeasuredWhite></tt:DisplayParams></cc:CustomResources>";
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY2(KcCxf3ReadStream(doc, coreDocument(resources).constData(), &status), qPrintable(lastError()));
+    KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
+    KcCxf3GetDisplayProfileParams(doc, params, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(KcProfileDisplayParamsGetWhitePointType(params, &status), 6);
+    KcUniStringRef name = nullptr;
+    KcColorRef white = nullptr;
+    KcProfileDisplayParamsGetMeasuredWhitePoint(params, &name, &white, &status);
+    QCOMPARE(status, 0);
+    QVERIFY(name && white);
+    QCOMPARE(qstr(name), QStringLiteral("Booth"));
+    QCOMPARE(coordinates(white), booth);
+    KcUniStringRelease(name);
+    KcColorRelease(white);
+    KcProfileDisplayParamsRelease(params);
+    KcCxf3CloseStream(doc, &status);
+}
+
 void TestQuarzelCxf::mixedForeignObjectsSplit()
 {
     // Other tools keep a patch's device value and its measurement in one
