@@ -47,8 +47,9 @@ function(tintorra_test)
     set(ARG_TIMEOUT 300)
   endif()
   tintorra_test_timeout(ARG_TIMEOUT ${ARG_TIMEOUT})
-  # Every test program runs in a home and temporary folder of its own (tests/support/TestProcessHome.cpp).
-  add_executable(${ARG_NAME} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestProcessHome.cpp)
+  # Every test program runs in a home and temporary folder of its own, under the tests' own organisation
+  # (tests/support/TestProcessEnvironment.cpp).
+  add_executable(${ARG_NAME} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestProcessEnvironment.cpp)
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${ARG_NAME} PRIVATE Qt5::Test ${ARG_LINKS})

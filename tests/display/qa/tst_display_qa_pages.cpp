@@ -332,7 +332,10 @@ private slots:
         WorkFlow::switchTo(eWorkflowType::DisplayQA);
         KeepStandard question;
         CxfWrapper::setCalibrationQuestion(&question);
-        const QString dropped = m_home.filePath(copy ? "copied.mxf" : "declined.mxf");
+        // A folder named after the program alone is no workspace: only the organisation's folder is.
+        const QDir outside(m_home.filePath(QCoreApplication::applicationName()));
+        QVERIFY(outside.mkpath(QStringLiteral(".")));
+        const QString dropped = outside.filePath(copy ? "copied.mxf" : "declined.mxf");
         const KcCT::PatchList_t measured = writeWedgeMeasurements(dropped, 80, 3, 4);
         QVERIFY(!measured.isEmpty());
 

@@ -3,6 +3,13 @@
 // ends. A test that names folders of its own still does so; one that names none (its logs, a settings
 // store, a library's cache) writes there instead of into the user's home or the build folder, and so
 // do the programs it starts.
+//
+// Its organisation is the tests' own: the workspace is known by "<organisation>/<application>/" in a
+// path, and with no organisation that mark is just the program's name, which any folder named after
+// the program would carry.
+#include <QCoreApplication>
+#include <QString>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -49,6 +56,13 @@ private:
     std::string m_folder;
 };
 
+// A test that needs the product's names, or names of its own, still sets them.
+struct TestProcessNames
+{
+    TestProcessNames() { QCoreApplication::setOrganizationName(QStringLiteral("TintorraTests")); }
+};
+
 const TestProcessHome home;
+const TestProcessNames names;
 
 } // namespace
