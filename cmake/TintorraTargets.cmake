@@ -47,8 +47,8 @@ function(tintorra_test)
     set(ARG_TIMEOUT 300)
   endif()
   tintorra_test_timeout(ARG_TIMEOUT ${ARG_TIMEOUT})
-  # Every test program runs in a home and temporary folder of its own, under the tests' own organisation
-  # (tests/support/TestProcessEnvironment.cpp).
+  # Every test program runs in a home and temporary folder of its own, in English with C numbers unless
+  # it runs in German too, and under the tests' own organisation (tests/support/TestProcessEnvironment.cpp).
   add_executable(${ARG_NAME} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestProcessEnvironment.cpp)
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
@@ -68,13 +68,20 @@ function(tintorra_test)
     ENVIRONMENT "${environment}")
 endfunction()
 
-# tintorra_test_german(<test>)
-# The test program once more on a German system (<test>_german), with the same limits and folders.
+# tintorra_test_german(<test> [NAME <name>] [ARGS ...])
+# The test program once more on a German system (<name>, by default <test>_german), with the same limits
+# and folders, and ARGS on its command line. Such a program keeps the locale it is started in, whichever
+# that is, where every other test program sets the C locale for itself.
 function(tintorra_test_german test)
-  add_test(NAME ${test}_german COMMAND ${test})
+  cmake_parse_arguments(ARG "" "NAME" "ARGS" ${ARGN})
+  if(NOT ARG_NAME)
+    set(ARG_NAME ${test}_german)
+  endif()
+  target_compile_definitions(${test} PRIVATE TINTORRA_TEST_KEEPS_LOCALE)
+  add_test(NAME ${ARG_NAME} COMMAND ${test} ${ARG_ARGS})
   get_test_property(${test} ENVIRONMENT environment)
   get_test_property(${test} TIMEOUT timeout)
   get_test_property(${test} LABELS labels)
-  set_tests_properties(${test}_german PROPERTIES TIMEOUT ${timeout} LABELS "${labels}"
+  set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${timeout} LABELS "${labels}"
                        ENVIRONMENT "${environment};LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8")
 endfunction()

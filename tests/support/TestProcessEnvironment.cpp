@@ -4,6 +4,11 @@
 // store, a library's cache) writes there instead of into the user's home or the build folder, and so
 // do the programs it starts.
 //
+// The program also speaks English and writes its numbers and dates as the C locale does, however and
+// wherever it is started, since those are the texts and numbers its tests compare; the programs it
+// starts inherit the same. A program built with TINTORRA_TEST_KEEPS_LOCALE (tintorra_test_german) runs
+// on a German system on purpose as well, and keeps the locale it is started in.
+//
 // Its organisation is the tests' own: the workspace is known by "<organisation>/<application>/" in a
 // path, and with no organisation that mark is just the program's name, which any folder named after
 // the program would carry.
@@ -56,6 +61,19 @@ private:
     std::string m_folder;
 };
 
+// Qt and the C library read the locale from these when the application starts.
+struct TestProcessLocale
+{
+    TestProcessLocale()
+    {
+#ifndef TINTORRA_TEST_KEEPS_LOCALE
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        ::setenv("LANG", "C.UTF-8", 1);
+        ::unsetenv("LANGUAGE");
+#endif
+    }
+};
+
 // A test that needs the product's names, or names of its own, still sets them.
 struct TestProcessNames
 {
@@ -63,6 +81,7 @@ struct TestProcessNames
 };
 
 const TestProcessHome home;
+const TestProcessLocale locale;
 const TestProcessNames names;
 
 } // namespace
