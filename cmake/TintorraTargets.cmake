@@ -68,16 +68,19 @@ function(tintorra_test)
     ENVIRONMENT "${environment}")
 endfunction()
 
-# tintorra_test_german(<test> [NAME <name>] [ARGS ...])
+# tintorra_test_german(<test> [NAME <name>] [ARGS ...] [ENGLISH])
 # The test program once more on a German system (<name>, by default <test>_german), with the same limits
 # and folders, and ARGS on its command line. Such a program keeps the locale it is started in, whichever
-# that is, where every other test program sets the C locale for itself.
+# that is, where every other test program sets the C locale for itself. With ENGLISH it is only started
+# there, and still runs in the C locale as it does anywhere.
 function(tintorra_test_german test)
-  cmake_parse_arguments(ARG "" "NAME" "ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "ENGLISH" "NAME" "ARGS" ${ARGN})
   if(NOT ARG_NAME)
     set(ARG_NAME ${test}_german)
   endif()
-  target_compile_definitions(${test} PRIVATE TINTORRA_TEST_KEEPS_LOCALE)
+  if(NOT ARG_ENGLISH)
+    target_compile_definitions(${test} PRIVATE TINTORRA_TEST_KEEPS_LOCALE)
+  endif()
   add_test(NAME ${ARG_NAME} COMMAND ${test} ${ARG_ARGS})
   get_test_property(${test} ENVIRONMENT environment)
   get_test_property(${test} TIMEOUT timeout)
