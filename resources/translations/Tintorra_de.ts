@@ -10699,7 +10699,7 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <location line="+34"/>
         <source>Patch weighting (dark/light):</source>
-        <translation>Gewichtung der Farbfelder (dunkel/hell):</translation>
+        <translation>Gewichtung dunkel/hell:</translation>
     </message>
     <message>
         <location line="+47"/>
