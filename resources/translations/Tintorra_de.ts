@@ -10689,7 +10689,7 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <location line="+43"/>
         <source>Number of generated patches:</source>
-        <translation>Anzahl erzeugter Farbfelder:</translation>
+        <translation>Erzeugte Farbfelder:</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -10938,7 +10938,7 @@ oder unten laden.</translation>
     <message>
         <location line="+14"/>
         <source>Number of generated patches:</source>
-        <translation>Anzahl erzeugter Farbfelder:</translation>
+        <translation>Erzeugte Farbfelder:</translation>
     </message>
     <message>
         <location line="+97"/>
