@@ -8,6 +8,7 @@
 #include "devices/OculanDeviceController.h"
 #include "devices/ScandorDeviceController.h"
 #include "devices/TablixDeviceController.h"
+#include "os/PrinterList.h"
 #include "printer/chartpages/PrinterPageResources.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/chartpages/TestChartViewRules.h"
@@ -155,7 +156,7 @@ void TestChartView::showReadonlyInfo()
 void TestChartView::fillReadonlyInfo()
 {
     Ui::TestChartForm& f = *m_form;
-    f._selectedPrinterLabel->setText(m_model->printerName());
+    f._selectedPrinterLabel->setText(os::PrinterList::shownName(m_model->printerName()));
     f._selectedPaperSizeLabel->setText(
         PaperFormats::instance()->paperName(m_model->paperFormat(), m_model->dimensionUnit() == 2));
     // The chart is made on the step before: with too few patches the page says where they come from.

@@ -2,6 +2,7 @@
 // strip-reader gating of print and barcode, the unit and paper controls, and printing.
 #include "printer/chartpages/TestChartView.h"
 #include "support/CmykPatches.h"
+#include "support/SimulatedCmykQueue.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace KcCT;
@@ -85,6 +87,7 @@ private slots:
     void combosFollowTheFillTable_data();
     void combosFollowTheFillTable();
     void renderedPageOnlyWhileShown();
+    void theChosenPrinterIsReadInTheProgramsLanguage();
 
 private:
     void makePage(T type, int patches);
@@ -433,6 +436,26 @@ void TestTestChartPage::renderedPageOnlyWhileShown()
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page));
     QTRY_VERIFY(shown());
+}
+
+// The printer chosen on the step before is kept by the queue's own name; the page's summary names it in
+// the program's language.
+void TestTestChartPage::theChosenPrinterIsReadInTheProgramsLanguage()
+{
+    const SimulatedCmykQueue simulated;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator =
+        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    TintorraCustomization edition;
+    Customization* product = Customization::instance();
+    Customization::setInstance(&edition);
+    const auto restoreProduct = qScopeGuard([product] { Customization::setInstance(product); });
+    m_chart->setPrinterName(simulated.name);
+    makePage(T::PrinterProfileOptimization, 200);
+    QCOMPARE(find<QLabel>("_selectedPrinterLabel")->text(), simulated.germanName);
+    QCOMPARE(m_model->printerName(), simulated.name);
 }
 
 QTEST_MAIN(TestTestChartPage)
