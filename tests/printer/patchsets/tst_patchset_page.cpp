@@ -4,6 +4,7 @@
 #include "printer/patchsets/page/PatchSetScene.h"
 #include "printer/patchsets/page/PatchSetView.h"
 #include "support/CmykPatches.h"
+#include "support/SimulatedCmykQueue.h"
 #include "support/TemporaryHome.h"
 
 #include "assets/WorkspaceUtilities.h"
@@ -39,6 +40,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace KcCT;
@@ -120,6 +122,7 @@ private slots:
     void typedPatchCountOutsideTheRangeIsSaid_data();
     void typedPatchCountOutsideTheRangeIsSaid();
     void longSourceProfileNamesAreShownWhole();
+    void theSourcePrinterIsReadInTheProgramsLanguage();
     void choosingTheProfileKeepsThePatchCountInPlace();
     void cancelledImageDialogKeepsTheImageColours();
     void emptyColourDropKeepsTheSpotColours();
@@ -578,6 +581,23 @@ void TestPatchSetPage::longSourceProfileNamesAreShownWhole()
                      name);
         QVERIFY2(label->mapTo(m_page, label->rect().topRight()).x() < m_page->width(), name);
     }
+}
+
+// The source profile's printer is kept by the queue's own name and read in the program's language.
+void TestPatchSetPage::theSourcePrinterIsReadInTheProgramsLanguage()
+{
+    const SimulatedCmykQueue simulated;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator =
+        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    makePage(T::PrinterProfileOptimization, 1);
+    m_chart->setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
+    m_chart->setPrinterName(simulated.name);
+    m_page->onUpdateView();
+    QTRY_COMPARE(find<QLabel>("lblPrinter")->text(), simulated.germanName);
+    QCOMPARE(m_chart->printerName(), simulated.name);
 }
 
 // The names of the chosen profile may take two lines; the patch-count field stays where it was, under

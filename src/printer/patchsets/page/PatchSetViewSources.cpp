@@ -12,6 +12,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/PrinterList.h"
 #include "printer/patchsets/PatchSetFiles.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
@@ -306,7 +307,7 @@ void PatchSetView::updateSourceProfileInfo()
         return;
     }
     TestChartInfo* chart = m_model->chart();
-    m_form->lblPrinter->setText(chart->printerName());
+    m_form->lblPrinter->setText(os::PrinterList::shownName(chart->printerName()));
     m_form->lblPaperType->setText(
         PaperFormats::instance()->paperName(chart->paperFormat(), chart->dimensionUnit() == 2));
 }
