@@ -1,6 +1,7 @@
 // The basic-mode printer page: the printer decides the chart's colour space, the chart size gives 400,
 // 800 or 1600 patches, and only the standard papers are offered.
 #include "printer/chartpages/EasyModePrinterSelectView.h"
+#include "support/GermanProgram.h"
 #include "support/SimulatedCmykQueue.h"
 #include "support/TemporaryHome.h"
 
@@ -16,7 +17,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QTranslator>
 #include <QtTest>
 
 using T = eWorkflowType;
@@ -111,11 +111,8 @@ void TestEasyModePage::printerDecidesTheColourSpace()
 void TestEasyModePage::aSimulatedQueueIsTakenByItsOwnName()
 {
     const SimulatedCmykQueue simulated;
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto removeTranslator =
-        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    GermanProgram inGerman;
+    QVERIFY(inGerman.install());
     makePage({});
     auto* printers = find<QComboBox>("_printerComboBox");
     const int german = printers->findText(simulated.germanName);

@@ -2,6 +2,7 @@
 // strip-reader gating of print and barcode, the unit and paper controls, and printing.
 #include "printer/chartpages/TestChartView.h"
 #include "support/CmykPatches.h"
+#include "support/GermanProgram.h"
 #include "support/SimulatedCmykQueue.h"
 #include "support/TemporaryHome.h"
 
@@ -29,7 +30,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace KcCT;
@@ -443,11 +443,8 @@ void TestTestChartPage::renderedPageOnlyWhileShown()
 void TestTestChartPage::theChosenPrinterIsReadInTheProgramsLanguage()
 {
     const SimulatedCmykQueue simulated;
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto removeTranslator =
-        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    GermanProgram inGerman;
+    QVERIFY(inGerman.install());
     TintorraCustomization edition;
     Customization* product = Customization::instance();
     Customization::setInstance(&edition);

@@ -4,6 +4,7 @@
 #include "printer/patchsets/page/PatchSetScene.h"
 #include "printer/patchsets/page/PatchSetView.h"
 #include "support/CmykPatches.h"
+#include "support/GermanProgram.h"
 #include "support/SimulatedCmykQueue.h"
 #include "support/TemporaryHome.h"
 
@@ -40,7 +41,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace KcCT;
@@ -587,11 +587,8 @@ void TestPatchSetPage::longSourceProfileNamesAreShownWhole()
 void TestPatchSetPage::theSourcePrinterIsReadInTheProgramsLanguage()
 {
     const SimulatedCmykQueue simulated;
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("Tintorra_de"), QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto removeTranslator =
-        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    GermanProgram inGerman;
+    QVERIFY(inGerman.install());
     makePage(T::PrinterProfileOptimization, 1);
     m_chart->setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
     m_chart->setPrinterName(simulated.name);
