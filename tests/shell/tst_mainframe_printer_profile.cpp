@@ -25,6 +25,7 @@
 #include "records/profiles/ProfileSettingsInfo.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
+#include "widgets/KcGlossyButton.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
@@ -96,6 +97,8 @@ private slots:
     void homeAsksWhileAPrintedWedgeIsUnread_data();
     void homeAsksWhileAPrintedWedgeIsUnread();
     void theRunAfterALeftChartMeasuresAfresh();
+    void aProfilingAfterOtherPrinterRoadsLaysOutTheSameChart_data();
+    void aProfilingAfterOtherPrinterRoadsLaysOutTheSameChart();
 
 private:
     TemporaryHome m_home;
@@ -304,6 +307,49 @@ void TestMainFramePrinterProfile::theRunAfterALeftChartMeasuresAfresh()
     QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
     QVERIFY(!read);
     QVERIFY(!done);
+}
+
+void TestMainFramePrinterProfile::aProfilingAfterOtherPrinterRoadsLaysOutTheSameChart_data()
+{
+    using W = eWorkflowType;
+    QTest::addColumn<QList<W>>("roads");
+    QTest::newRow("OBC") << QList<W>{W::PrinterProfileOBC};
+    QTest::newRow("OBC and print QA") << QList<W>{W::PrinterProfileOBC, W::PrinterQA};
+    QTest::newRow("OBC, print QA and linearization")
+        << QList<W>{W::PrinterProfileOBC, W::PrinterQA, W::PrinterProfileLinearization};
+}
+
+// Advanced printer profiling entered again after other printer roads of a session, each shown its chart
+// and left at Home: its chart is laid out for the same instrument on as many pages, and its step says so.
+void TestMainFramePrinterProfile::aProfilingAfterOtherPrinterRoadsLaysOutTheSameChart()
+{
+    QFETCH(QList<eWorkflowType>, roads);
+    PrinterMainWindow parts;
+    parts.open();
+    MainFrame& window = *parts.window;
+    auto* badge = window.findChild<KcGlossyButton*>(QStringLiteral("_testChartButton"));
+    QVERIFY(badge);
+    const auto enterProfiling = [&] {
+        window.selectWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+        window.onWorkflowButtonPressed(eWorkflowStep::TestChart);
+    };
+    enterProfiling();
+    const int device = parts.chart->measurementDevice();
+    const int pages = parts.chart->numberPatchPages();
+    QVERIFY(pages > 0);
+    QTRY_COMPARE(badge->metaInfo(), QString::number(pages));
+    window.onHomeRequested();
+    for (eWorkflowType road : roads) {
+        window.selectWorkflowType(road, ColorSpaceCMYK);
+        window.onWorkflowButtonPressed(eWorkflowStep::TestChart);
+        window.onHomeRequested();
+    }
+    enterProfiling();
+    QCOMPARE(parts.chart->measurementDevice(), device);
+    QCOMPARE(parts.chart->numberPatchPages(), pages);
+    QTRY_COMPARE(badge->metaInfo(), QString::number(pages));
+    window.onHomeRequested();
+    parts.close();
 }
 
 QTEST_MAIN(TestMainFramePrinterProfile)

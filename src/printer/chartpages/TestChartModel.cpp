@@ -386,10 +386,15 @@ int TestChartModel::defaultDimensionUnit()
 
 void TestChartModel::prepareForWorkflow()
 {
+    const eWorkflowType type = WorkflowModel::workflowType();
+    if (type == eWorkflowType::PrinterProfileOBC || type == eWorkflowType::PrinterQA)
+        holdInstrument();
+    else
+        giveBackHeldInstrument();
     m_chart->setColorSpace(WorkflowModel::colorSpace());
     m_wrapper->layoutChart(*m_chart);
     setUseDefaultPatchLayout(m_chart->usePatchSettingDefaults(), false);
-    switch (WorkflowModel::workflowType()) {
+    switch (type) {
     case eWorkflowType::PrinterProfileEasy: {
         m_chart->setUsePatchSettingDefaults(true);
         m_chart->setUsePaperFormat(true);
@@ -412,6 +417,26 @@ void TestChartModel::prepareForWorkflow()
         break;
     }
     m_chartSaved = false;
+}
+
+// The chart record is shared by every printer workflow. The brightener workflow reads with the strip
+// reader and print QA with the instrument of its wedge; what the chart held before is kept for the
+// workflow entered after them, which then lays its chart out as when it was entered the first time.
+void TestChartModel::holdInstrument()
+{
+    if (m_heldDevice >= 0)
+        return;
+    m_heldDevice = m_chart->measurementDevice();
+    m_heldLegacyChart = m_chart->useLegacyTestChart();
+}
+
+void TestChartModel::giveBackHeldInstrument()
+{
+    if (m_heldDevice < 0)
+        return;
+    m_chart->setMeasurementDevice(m_heldDevice);
+    m_chart->setUseLegacyTestChart(m_heldLegacyChart);
+    m_heldDevice = -1;
 }
 
 void TestChartModel::setTavikChart(int chart)

@@ -178,6 +178,8 @@ private:
     double storedPercent(double value, double min, double max, double current) const;
     void updatePatchesView();
     bool writeCxf(const QString& path);
+    void holdInstrument();
+    void giveBackHeldInstrument();
 
     TestChartInfo* m_chart;
     TestChartWrapper* m_wrapper;
@@ -186,5 +188,9 @@ private:
     int m_currentPage = 1;
     bool m_chartSaved = false;
     int m_tavikChart = 0;
+    // The instrument and legacy-chart choice the chart had before a workflow that sets its own
+    // instrument was entered; the next other workflow gets them back. A device of -1 while none is held.
+    int m_heldDevice = -1;
+    bool m_heldLegacyChart = false;
     WedgeDetector m_detectWedge;
 };

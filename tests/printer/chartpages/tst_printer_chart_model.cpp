@@ -55,6 +55,8 @@ private slots:
     void fitKeepsThePageProportions();
     void prepareForWorkflow_data();
     void prepareForWorkflow();
+    void aWorkflowAfterOBCOrPrintQAGetsItsInstrumentBack_data();
+    void aWorkflowAfterOBCOrPrintQAGetsItsInstrumentBack();
     void chartTitle_data();
     void chartTitle();
 
@@ -415,6 +417,47 @@ void TestPrinterChartModel::prepareForWorkflow()
     } else {
         QCOMPARE(model.paperFormat(), 17);
     }
+}
+
+void TestPrinterChartModel::aWorkflowAfterOBCOrPrintQAGetsItsInstrumentBack_data()
+{
+    QTest::addColumn<QList<eWorkflowType>>("between");
+    QTest::addColumn<eWorkflowType>("next");
+    using W = eWorkflowType;
+    QTest::newRow("advanced profile after OBC") << QList<W>{W::PrinterProfileOBC} << W::PrinterProfilePro;
+    QTest::newRow("OBC twice") << QList<W>{W::PrinterProfileOBC, W::PrinterProfileOBC}
+                               << W::PrinterProfilePro;
+    QTest::newRow("advanced profile after print QA") << QList<W>{W::PrinterQA} << W::PrinterProfilePro;
+    QTest::newRow("print QA, then OBC")
+        << QList<W>{W::PrinterQA, W::PrinterProfileOBC} << W::PrinterProfilePro;
+    QTest::newRow("linearization after OBC")
+        << QList<W>{W::PrinterProfileOBC} << W::PrinterProfileLinearization;
+}
+
+// OBC reads its chart with the strip reader and print QA with its wedge's instrument; the workflow
+// entered after them lays the shared chart out for the instrument and legacy choice it had before.
+void TestPrinterChartModel::aWorkflowAfterOBCOrPrintQAGetsItsInstrumentBack()
+{
+    QFETCH(QList<eWorkflowType>, between);
+    QFETCH(eWorkflowType, next);
+    TestChartInfo chart(m_chart);
+    chart.setMeasurementDevice(10);
+    chart.setUseLegacyTestChart(true);
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &chart);
+    WorkflowModel::setWorkflowType(next, ColorSpaceCMYK);
+    model.prepareForWorkflow();
+    for (eWorkflowType type : between) {
+        WorkflowModel::setWorkflowType(type, ColorSpaceCMYK);
+        model.prepareForWorkflow();
+        // The wedge page sets the instrument its wedge was made for.
+        if (type == eWorkflowType::PrinterQA)
+            chart.setMeasurementDevice(2);
+        QVERIFY(chart.measurementDevice() != 10);
+    }
+    WorkflowModel::setWorkflowType(next, ColorSpaceCMYK);
+    model.prepareForWorkflow();
+    QCOMPARE(chart.measurementDevice(), 10);
+    QVERIFY(chart.useLegacyTestChart());
 }
 
 void TestPrinterChartModel::chartTitle_data()
