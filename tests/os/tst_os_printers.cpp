@@ -194,17 +194,22 @@ void TestOsPrinters::networkDevicesHaveHosts()
 void TestOsPrinters::submitFailureKeepsOnlyTheOutputTail_data()
 {
     QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("limitMs");
     QTest::addColumn<QString>("says");
     QTest::addColumn<QString>("lastLine");
-    // 64 MiB of error output before the last line: only its end reaches the message.
-    QTest::newRow("endless complaint") << QByteArray("head -c 67108864 /dev/zero | tr '\\0' x >&2\n"
-                                                     "echo 'queue refused the job' >&2\nexit 3\n")
-                                       << "did not take the job (exit code 3)"
-                                       << "queue refused the job";
-    QTest::newRow("never ends") << QByteArray("echo 'waiting for the queue' >&2\nexec sleep 1000\n")
+    // A program that ends is given a minute, so that a busy machine cannot turn its failure into a
+    // time-out; only the program that never ends meets the short limit.
+    const int ample = 60000;
+    // A megabyte of error output, many times the pipe and the kept tail, before the last line: only its
+    // end reaches the message.
+    QTest::newRow("long complaint") << QByteArray("head -c 1048576 /dev/zero | tr '\\0' x >&2\n"
+                                                  "echo 'queue refused the job' >&2\nexit 3\n")
+                                    << ample << "did not take the job (exit code 3)"
+                                    << "queue refused the job";
+    QTest::newRow("never ends") << QByteArray("echo 'waiting for the queue' >&2\nexec sleep 1000\n") << 1500
                                 << "did not finish within 1.5 s"
                                 << "waiting for the queue";
-    QTest::newRow("killed") << QByteArray("echo 'about to die' >&2\nkill -9 $$\n") << "crashed"
+    QTest::newRow("killed") << QByteArray("echo 'about to die' >&2\nkill -9 $$\n") << ample << "crashed"
                             << "about to die";
 }
 
@@ -213,6 +218,7 @@ void TestOsPrinters::submitFailureKeepsOnlyTheOutputTail_data()
 void TestOsPrinters::submitFailureKeepsOnlyTheOutputTail()
 {
     QFETCH(QByteArray, script);
+    QFETCH(int, limitMs);
     QFETCH(QString, says);
     QFETCH(QString, lastLine);
     QTemporaryDir folder;
@@ -227,7 +233,7 @@ void TestOsPrinters::submitFailureKeepsOnlyTheOutputTail()
     os::RawPrintJob job(QStringLiteral("Proof"),
                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     job.setSubmitProgram(program);
-    job.setSubmitTimeout(1500);
+    job.setSubmitTimeout(limitMs);
     QVERIFY(job.startDocument(QStringLiteral("Chart")));
     QVERIFY(job.startPage());
     QVERIFY(!job.endDocument());
