@@ -21,6 +21,7 @@
 #include "records/charts/StraleCalTestChartTypes.h"
 #include "records/charts/TestChartInfo.h"
 #include "support/FixedChartEnvironment.h"
+#include "support/PatientWait.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowModel.h"
 
@@ -202,7 +203,7 @@ void TestClientPrinterEdition::chartModelSendsTheReferencePage()
     model.printerSelectedHook("Hall");
     QSignalSpy done(PrintSender::getInstance(), &PrintSender::sgDone);
     QVERIFY(model.sendReferencePage());
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(kPatientWaitMs));
     QTRY_COMPARE(printer.jobs, QList<QByteArray>{job("%!PS\n(embeddedPages/colorReference.ps) run")});
     QSignalSpy reference(&model, &StraleCalTestChartModel::sgPrintReferencePage);
     model.setPrintReferencePage(true);

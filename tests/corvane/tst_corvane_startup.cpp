@@ -1,6 +1,7 @@
 // The program's first device centre attaches one simulated instrument of the product's own, unless
 // the user switched the simulation off.
 #include "CorvaneDevice.h"
+#include "support/PatientWait.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -36,7 +37,7 @@ void TestCorvaneStartup::startupInstrument()
     // The unit arrives through the event loop; a loaded machine may need longer.
     QTRY_VERIFY_WITH_TIMEOUT(
         (device = KcDeviceCenterGetDeviceByName(center, kKcDeviceIdentifierTintorra)) != nullptr, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(KcDeviceGetAvailable(device) && KcDeviceGetEnabled(device), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(KcDeviceGetAvailable(device) && KcDeviceGetEnabled(device), kPatientWaitMs);
     QCOMPARE(KcDeviceGetCalibrationStatus(device), 0);
     QCOMPARE(KcStringGetCString(static_cast<KcStringRef>(
                  KcDeviceGetAttributeForKey(device, KcConstStringCreateWithCString("SensorPosition")))),

@@ -7,6 +7,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "quarzel/EngineText.h"
 #include "quarzel/ProfileFixtures.h"
+#include "support/PatientWait.h"
 
 #include "KcColor.h"
 #include "KcMap.h"
@@ -274,7 +275,7 @@ void TestEngineProfiles::foreignProfileStaysRefusedWhileMuted()
     QCOMPARE(answerer.requests().first().text,
              QStringLiteral(
                  "This profile was not created by Corvane\nand cannot be modified or optimized further."));
-    QTRY_VERIFY_WITH_TIMEOUT(wrapper->profileErrorDialogsEnabled(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(wrapper->profileErrorDialogsEnabled(), kPatientWaitMs);
     QVERIFY(!wrapper->checkProfileForWorkflow(path("srgb.icc"), true, 5));
     QCOMPARE(answerer.requests().size(), 2);
 }

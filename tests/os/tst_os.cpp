@@ -17,6 +17,7 @@
 #include "os/SystemLocale.h"
 #include "os/TrayAutostart.h"
 #include "os/UserLockFile.h"
+#include "support/PatientWait.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -376,7 +377,7 @@ void TestOs::beepsAreSpacedWithoutBlocking()
     const int before = os::Beeper::beepsRequested();
     os::Beeper::beepThreeTimes();
     QCOMPARE(os::Beeper::beepsRequested(), before);
-    QTRY_COMPARE_WITH_TIMEOUT(os::Beeper::beepsRequested(), before + 3, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(os::Beeper::beepsRequested(), before + 3, kPatientWaitMs);
 }
 
 void TestOs::screensAnswerWithThePrimaryAsFallback()
@@ -511,7 +512,7 @@ void TestOs::userLockExcludesOtherHolders()
         QThread::msleep(50);
         first.unlock();
     });
-    QVERIFY(second.lock(2000));
+    QVERIFY(second.lock(kPatientWaitMs));
     releaser.join();
     QVERIFY(!first.tryLock());
     QVERIFY(!first.lock(30));

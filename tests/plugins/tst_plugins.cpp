@@ -3,6 +3,7 @@
 #include "Doravo.h"
 #include "GlobalLock.h"
 #include "ResponseRecorder.h"
+#include "support/PatientWait.h"
 
 #include <QtTest>
 
@@ -254,7 +255,7 @@ void PluginTest::lockEndsAfterItsTimeout()
     World::instance().settle();
     send(QStringLiteral("Lock"), {}, kForeignClient);
     QCOMPARE(plugin->lockHolder(), std::to_string(kForeignClient));
-    QTRY_VERIFY_WITH_TIMEOUT(plugin->lockHolder().empty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(plugin->lockHolder().empty(), kPatientWaitMs);
     ResponseRecorder client;
     send(QStringLiteral("Measure"));
     QCOMPARE(client.answers.size(), 1);

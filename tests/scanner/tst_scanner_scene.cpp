@@ -7,6 +7,7 @@
 #include "scanner/crop/ScanTargetGraphicsView.h"
 #include "scanner/crop/ScanTargetPaths.h"
 #include "services/PalvixSettings.h"
+#include "support/PatientWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,8 +111,8 @@ void TstScannerScene::fourPressesPlaceFourMarksAndSignal()
     }
     QCOMPARE(scene.cropMarkCount(), 4);
     QVERIFY(scene.hasAllCropMarks());
-    QCOMPARE(added.count(), 1); // at the fourth release
-    QVERIFY(added.wait(1000));  // and once more from the press's timer
+    QCOMPARE(added.count(), 1);          // at the fourth release
+    QVERIFY(added.wait(kPatientWaitMs)); // and once more from the press's timer
     QCOMPARE(added.count(), 2);
     QList<QPoint> points;
     QVERIFY(scene.getCropPoints(points));

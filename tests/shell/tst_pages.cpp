@@ -48,6 +48,7 @@
 #include "services/HelpView.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrame.h"
+#include "support/PatientWait.h"
 #include "widgets/MiddleElidedComboBox.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
@@ -824,7 +825,7 @@ void TestPages::pageFitsAndReads()
     }
     // Layouts settle through posted events; the sliding panels and the folding sections end their
     // animations, which take longer on a busy machine.
-    QTRY_VERIFY_WITH_TIMEOUT(!animating(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!animating(), kPatientWaitMs);
     QTest::qWait(30);
     QCOMPARE(m_window->currentPageStep(), step);
     QStringList faults;

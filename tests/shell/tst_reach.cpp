@@ -8,6 +8,7 @@
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
+#include "support/PatientWait.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
@@ -313,7 +314,7 @@ void TestReach::settle()
                            [](QAbstractAnimation* a) { return a->state() == QAbstractAnimation::Running; });
     };
     QCoreApplication::processEvents();
-    QTRY_VERIFY_WITH_TIMEOUT(!animating(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!animating(), kPatientWaitMs);
 }
 
 void TestReach::goHome()

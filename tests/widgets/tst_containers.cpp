@@ -1,3 +1,4 @@
+#include "support/PatientWait.h"
 #include "widgets/KcShrinkWidget.h"
 #include "widgets/KcSplitter.h"
 #include "widgets/ReflectionContainerWidget.h"
@@ -216,11 +217,11 @@ private slots:
         auto* mask = new WidgetMask(&parent);
         parent.show();
         mask->fadeIn(QRect(0, 0, 300, 200));
-        QTRY_COMPARE_WITH_TIMEOUT(mask->opacity(), 150, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(mask->opacity(), 150, kPatientWaitMs);
         QVERIFY(mask->isSpinnerRunning());
         QCOMPARE(mask->geometry(), QRect(0, 0, 300, 200));
         mask->fadeOut();
-        QTRY_COMPARE_WITH_TIMEOUT(mask->geometry(), QRect(0, 0, 0, 0), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(mask->geometry(), QRect(0, 0, 0, 0), kPatientWaitMs);
         QCOMPARE(mask->opacity(), 0);
         QVERIFY(!mask->isSpinnerRunning());
     }
@@ -274,7 +275,7 @@ private slots:
         splitter.show();
         splitter.setRatio(100);
         splitter.animateToSizes({350, 150});
-        QTRY_COMPARE_WITH_TIMEOUT(splitter.sizes().value(0), 350, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(splitter.sizes().value(0), 350, kPatientWaitMs);
         QCOMPARE(splitter.sizes().value(1), 150);
     }
 

@@ -1,4 +1,5 @@
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "support/PatientWait.h"
 #include "widgets/ModalAnswerer.h"
 
 #include "base/Exception.h"
@@ -406,7 +407,7 @@ void TestWorkFlow::dialogRearmsAfterBlock()
     QCOMPARE(answerer.shown, 1);
     QCOMPARE(workflow->textB(), QString("M0"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!workflow->isMismatchDialogBlocked(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!workflow->isMismatchDialogBlocked(), kPatientWaitMs);
     workflow->removeMeasurementCondition(1);
     workflow->setMeasurementCondition(1, KcCT::kIlluminationM2);
     QCOMPARE(answerer.shown, 2);

@@ -13,6 +13,7 @@
 #include "display/controller/PrecalMessageObserver.h"
 #include "display/pages/LuminanceCalibrationListener.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "support/PatientWait.h"
 
 #include "Calibrane.h"
 
@@ -675,8 +676,8 @@ void TestLibraryController::connectionThreadReportsTheStatus()
     }
     QSignalSpy finished(&thread, &DisplayControllerThread::sgConnectFinished);
     thread.start();
-    QVERIFY(finished.wait(5000) || finished.count() == 1);
-    QVERIFY(thread.wait(5000));
+    QVERIFY(finished.wait(kPatientWaitMs) || finished.count() == 1);
+    QVERIFY(thread.wait(kPatientWaitMs));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toBool(), connected);
     QCOMPARE(thread.connectStatus(), status);

@@ -1,4 +1,5 @@
 #include "OptionPagesSupport.h"
+#include "support/PatientWait.h"
 
 #include "widgets/ModalAnswerer.h"
 
@@ -849,7 +850,7 @@ private slots:
         for (int showing = 0; showing < 2; ++showing) {
             page.show();
             QVERIFY(boxes.requests().size() == showing);
-            QTRY_VERIFY_WITH_TIMEOUT(boxes.requests().size() == showing + 1, 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(boxes.requests().size() == showing + 1, kPatientWaitMs);
             page.hide();
         }
         QCOMPARE(boxes.requests().last().text, QStringLiteral("You currently have measured data."));

@@ -4,6 +4,7 @@
 #include "BrightenedPrint.h"
 #include "PictureStyle.h"
 #include "TemporaryHome.h"
+#include "support/PatientWait.h"
 
 #include "colour/CmykColorValue.h"
 #include "colour/ReferenceProfiles.h"
@@ -186,7 +187,7 @@ private slots:
         PatchWithLabel* second = patchAt(scene, 2, QStringLiteral("K"));
         click(scene, second->scenePos() + QPointF(5, 5));
         QCOMPARE(scene.selector(2)->pos(), first->scenePos()); // slides there
-        QTRY_COMPARE_WITH_TIMEOUT(scene.selector(2)->pos(), second->scenePos(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(scene.selector(2)->pos(), second->scenePos(), kPatientWaitMs);
         click(scene, QPointF(1, 1)); // the background
         QCOMPARE(clicked.size(), 2);
 
