@@ -7,6 +7,7 @@
 #include "colour/Patch.h"
 #include "os/PrinterList.h"
 #include "services/TintorraCustomization.h"
+#include "support/PatientWait.h"
 
 #include <QPair>
 #include <QVector>
@@ -46,13 +47,14 @@ inline os::PrinterList::Printer clientPrinterQueue(const QString& name, const QS
     return queue;
 }
 
-// The sender talks to the local printer port with short time-outs, and keeps its copies in the
-// user-data folder.
-inline bool sendToLocalPrinter(quint16 port)
+// The sender talks to the local printer port and keeps its copies in the user-data folder. A printer that
+// answers is waited for as long as a busy machine needs; only a test that keeps its printer silent gives
+// up on the answer sooner, since then nothing comes to race the short wait.
+inline bool sendToLocalPrinter(quint16 port, int replyTimeoutMs = kPatientWaitMs)
 {
     PrintSender* sender = PrintSender::getInstance();
     sender->setPort(port);
-    sender->setReplyTimeout(300);
-    sender->setConnectTimeout(300);
+    sender->setReplyTimeout(replyTimeoutMs);
+    sender->setConnectTimeout(kPatientWaitMs);
     return FileUtilities::instance()->ensureFolderExists(FileUtilities::instance()->userDataPath());
 }

@@ -116,6 +116,7 @@ class TestPrintSender : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void jobGoesOnTheWireWithTheExitSequence();
     void theCopyOfAJobMakesItsFolder();
     void repliesAreRated_data();
@@ -141,8 +142,15 @@ void TestPrintSender::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(FileUtilities::instance()->ensureFolderExists(FileUtilities::instance()->userDataPath()));
     sender = PrintSender::getInstance();
-    sender->setReplyTimeout(300);
-    sender->setConnectTimeout(300);
+}
+
+// The sender's waits outlast the test's own, so that a busy machine cannot turn a printer's late answer
+// into silence; a test whose printer stays silent or stops reading shortens that wait itself.
+void TestPrintSender::init()
+{
+    sender->setReplyTimeout(2 * kSignalLimit);
+    sender->setConnectTimeout(2 * kSignalLimit);
+    sender->setStallTimeout(2 * kSignalLimit);
 }
 
 void TestPrintSender::jobGoesOnTheWireWithTheExitSequence()
@@ -241,6 +249,8 @@ void TestPrintSender::failuresEndTheJobOnce()
     }
     LocalPrinter printer;
     sender->setPort(listening ? printer.port() : port);
+    // The silent peer never answers, so the short wait for its answer races nothing.
+    sender->setReplyTimeout(300);
     QSignalSpy done(sender, &PrintSender::sgDone);
     QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QStringLiteral("%!\r\n"),
                                   QStringLiteral("ResetCal.txt"), true));
@@ -290,12 +300,10 @@ void TestPrintSender::printerClosingUnreadConfirmsNothing()
     QFETCH(QList<Outcome>, outcomes);
     ClosingPrinter printer;
     sender->setPort(printer.port());
-    sender->setStallTimeout(60000);
     QSignalSpy done(sender, &PrintSender::sgDone);
     QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QString(size, QLatin1Char('%')),
                                   QStringLiteral("PrintReferenceAfter.txt"), replyExpected));
     QVERIFY(done.wait(kSignalLimit));
-    sender->setStallTimeout(15000);
     QCOMPARE(done.count(), 1);
     QVERIFY2(outcomes.contains(sender->lastOutcome()),
              qPrintable(PrintSender::outcomeText(sender->lastOutcome())));
@@ -317,14 +325,13 @@ void TestPrintSender::stalledPrinterEndsTheJobAndTheNextStarts()
     LocalPrinter next;
     next.replyPieces = {"true\n"};
     sender->setPort(stopped.port());
-    sender->setReplyTimeout(60000);
+    // The stopped printer reads nothing more, so the short wait for it to read races nothing.
     sender->setStallTimeout(300);
     QSignalSpy done(sender, &PrintSender::sgDone);
     const QString job(32 << 20, QLatin1Char('%'));
     QVERIFY(
         sender->sendToPrinter(QStringLiteral("127.0.0.1"), job, QStringLiteral("Manage.txt"), replyExpected));
     QVERIFY(done.wait(kSignalLimit));
-    sender->setReplyTimeout(300);
     QCOMPARE(done.first().first().toBool(), false);
     QCOMPARE(sender->lastOutcome(), Outcome::Stalled);
     QVERIFY(!PrintSender::outcomeText(Outcome::Stalled).isEmpty());
@@ -341,7 +348,6 @@ void TestPrintSender::endlessReplyIsReadUpToItsLimit()
 {
     StreamingPrinter printer;
     sender->setPort(printer.port());
-    sender->setReplyTimeout(60000);
     QSignalSpy done(sender, &PrintSender::sgDone);
     gMessages.clear();
     const QtMessageHandler before = qInstallMessageHandler(keepMessage);
@@ -349,7 +355,6 @@ void TestPrintSender::endlessReplyIsReadUpToItsLimit()
                                   QStringLiteral("CSCE.txt"), true));
     const bool ended = done.wait(kSignalLimit);
     qInstallMessageHandler(before);
-    sender->setReplyTimeout(300);
     QVERIFY(ended);
     QCOMPARE(sender->lastOutcome(), Outcome::Refused);
     const QStringList replies = gMessages.filter(QStringLiteral("Printer reply:"));

@@ -16,6 +16,7 @@
 #include "quarzel/EngineText.h"
 #include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "support/PatientWait.h"
 
 #include "CorvaneSim.h"
 #include "KcMap.h"
@@ -472,7 +473,7 @@ void TestSpotEditor::uploadToPrinter()
     LocalPrinter printer;
     if (!reply.isEmpty())
         printer.replyPieces = {reply};
-    QVERIFY(sendToLocalPrinter(printer.port()));
+    QVERIFY(sendToLocalPrinter(printer.port(), reply.isEmpty() ? 300 : kPatientWaitMs));
     os::PrinterList::injectPrinters({clientPrinterQueue("Hall", "127.0.0.1")});
     os::RecordingMessageBoxAnswerer boxes;
     boxes.planAnswer(QMessageBox::StandardButton(overwrite));
@@ -487,7 +488,7 @@ void TestSpotEditor::uploadToPrinter()
     QSignalSpy busy(&editor, &SpotColorEditorMeasurementView::sgMeasurementInProgress);
     editor.findChild<QPushButton*>("btnSetToPrinter")->click();
     if (jobs > 0)
-        QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, kPatientWaitMs);
     QCOMPARE(printer.jobs.size(), jobs);
     QVERIFY(!boxes.requests().isEmpty());
     QCOMPARE(boxes.requests().last().text, lastBox);

@@ -325,7 +325,9 @@ void tst_Network::printerPageRequests()
         server.answer(kAttributePath, status, body);
     }
     HTTPHandler handler;
-    handler.setTimeout(300);
+    // A server that answers is waited for longer than the test waits, so that a busy machine cannot
+    // turn its late answer into a time-out; only the silent one meets the short limit.
+    handler.setTimeout(answers ? 10 * kSignalLimit : 300);
     QSignalSpy done(&handler, &HTTPHandler::sgDoneParsing);
     handler.requestPage(QString::fromLatin1(kAttributePath), server.address());
     QVERIFY(done.wait(kSignalLimit));
