@@ -16,6 +16,7 @@
 #include "shell/LandingsView.h"
 #include "shell/MainFrame.h"
 #include "shell/pages/UnavailablePage.h"
+#include "support/PatientWait.h"
 #include "widgets/SlidingStackedWidget.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkFlow.h"
@@ -25,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGraphicsEffect>
 #include <QLabel>
@@ -361,10 +363,14 @@ void TestMainFrame::restingOnWhatsThisShowsItsTopic()
     title->setWhatsThis("applicationinfo");
     QEvent enter(QEvent::Enter);
     QEvent leave(QEvent::Leave);
+    // The topic comes no sooner than the half second of rest (a coarse timer may fire a little early);
+    // a busy machine only makes it later.
+    QElapsedTimer rest;
+    rest.start();
     QCoreApplication::sendEvent(title, &enter);
-    QTest::qWait(200);
     QVERIFY(m_window->currentHelpTopic().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->currentHelpTopic(), QString("applicationinfo"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->currentHelpTopic(), QString("applicationinfo"), kPatientWaitMs);
+    QVERIFY2(rest.elapsed() >= 450, qPrintable(QString::number(rest.elapsed())));
 
     // Leaving before the half second has passed shows nothing new.
     title->setWhatsThis("other");
