@@ -1,5 +1,6 @@
 #include "printer/tavikpages/TavikTestChartView.h"
 #include "support/MeasuredFirstChart.h"
+#include "support/PatientWait.h"
 #include "support/SimulatedCmykQueue.h"
 
 #include "assets/FileUtilities.h"
@@ -485,6 +486,7 @@ void TestTavikChartPage::secondChartFollowsTheModelState()
     WorkflowModel::setWorkflowStep(eWorkflowStep::SecondChartPrint);
     m_chart->setColorSpace(1);
     const auto page = makePage(eWorkflowStep::SecondChartPrint);
+    QSignalSpy asked(m_patchSetModel.get(), &TavikPatchSetModel::sgWorkflowStepSetGreen);
     page->show();
     auto* label = page->findChild<QLabel*>("_pageLabel");
     auto* stack = page->findChild<QStackedWidget*>("stackedWidget");
@@ -496,8 +498,10 @@ void TestTavikChartPage::secondChartFollowsTheModelState()
     QCOMPARE(page->findChild<QLabel*>("lblTestChart")->text(),
              QStringLiteral("Print second profiling test chart"));
 
-    // One second after showing, the page asks for the second chart; the first chart is not measured yet.
-    QTest::qWait(1100);
+    // A moment after showing, the page asks for the second chart; the first chart is not measured yet.
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kPatientWaitMs);
+    QCOMPARE(asked.first().at(0).value<eWorkflowStep>(), eWorkflowStep::SecondChartPrint);
+    QCOMPARE(asked.first().at(1).toBool(), false);
     QCOMPARE(m_patchSetModel->secondChartState(), -1);
 
     m_chart->setCorePatches(measuredFirstChart());
