@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <QWidget>
 
 // Resources are initialised outside any namespace.
@@ -28,6 +29,14 @@ public:
 inline void settle()
 {
     CorvaneSim::World::instance().settle();
+}
+
+// Lets every timer the page set for at most the given time fire. QTest::qWait may return once its time is
+// up without a last turn of the event loop, which on a busy machine leaves a timer due at its end unfired.
+inline void letTimersFire(int milliseconds)
+{
+    QTest::qWait(milliseconds);
+    QCoreApplication::processEvents();
 }
 
 inline void keepPicture(QWidget* widget, const char* name)

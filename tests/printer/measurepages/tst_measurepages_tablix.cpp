@@ -153,7 +153,7 @@ void TestMeasurePagesTablix::cleanup()
     m_wrapper.reset();
     m_unit = nullptr;
     // Boxes still due from timers are answered before the recorder goes.
-    QTest::qWait(60);
+    MeasuringPageRun::letTimersFire(60);
     m_answerer.reset();
 }
 
@@ -193,8 +193,9 @@ void TestMeasurePagesTablix::plug(const QString& revision)
     m_unit = static_cast<TablixUnit*>(World::instance().plug(QStringLiteral("Tablix")));
     m_unit->setRevision(revision);
     settle();
-    // A box the arrival may have left on a timer opens before the run's answers are planned.
-    QTest::qWait(50);
+    // A box the arrival may have left on a timer (due within 30 ms) opens before the run's answers are
+    // planned.
+    MeasuringPageRun::letTimersFire(60);
 }
 
 // The page lies on the table at the chart's patch pitch: the patch and the gap between patches.
