@@ -738,7 +738,7 @@ void TestMainFrame::patchOutsideTheChartReturnsTheLeftColumn()
             QCOMPARE(column->currentIndex(), 6);
             return;
         }
-        QVERIFY(slid.wait());
+        QVERIFY(slid.wait(kPatientWaitMs));
         QCOMPARE(column->currentIndex(), 0);
     });
 }

@@ -12,6 +12,7 @@
 #include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "records/display/qa/DisplayUniformityInfo.h"
+#include "support/PatientWait.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneDevice.h"
@@ -80,7 +81,7 @@ struct DisplayRunSetup
         settle();
         auto* controller = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
             CorvaneDevice::DeviceController::controllerForName("Oculan"));
-        if (!controller || !QTest::qWaitFor([controller] { return controller->isOnline(); }))
+        if (!controller || !QTest::qWaitFor([controller] { return controller->isOnline(); }, kPatientWaitMs))
             return nullptr;
         return controller->isSecondGeneration() ? controller : nullptr;
     }
