@@ -3,6 +3,7 @@
 #include "CoderBytes.h"
 #include "CorvaneDevice.h"
 #include "src/PluginChannel.h"
+#include "support/PatientWait.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -53,6 +54,15 @@ void writeAll(int fd, const QByteArray& bytes)
             return;
         written += n;
     }
+}
+
+// A helper thread's wait before its last resort: until the flag is set or a patient while has passed,
+// which is spent in full only when the code under test blocks.
+void sleepUntilSet(const std::atomic<bool>& flag)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatientWaitMs);
+    while (!flag && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 // The two ends of a socket pair: the channel's and the test's, which plays the peer.
@@ -119,12 +129,11 @@ void TestCorvaneChannel::partialFrameLeavesTheLoopRunning()
             writeAll(peer, rest);
     });
     std::thread watchdog([peer, rest, restSent] {
-        for (int i = 0; i < 300 && !*restSent; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        sleepUntilSet(*restSent);
         if (!restSent->exchange(true))
             writeAll(peer, rest);
     });
-    QTRY_COMPARE(messages, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(messages, 1, 2 * kPatientWaitMs);
     watchdog.join();
     QVERIFY(timerRanFirst);
     QVERIFY(pair.channel->isOpen());
@@ -140,8 +149,7 @@ void TestCorvaneChannel::stalledPeerNeverBlocksTheSender()
     auto drained = std::make_shared<std::atomic<bool>>(false);
     const int peer = pair.peer;
     std::thread watchdog([peer, finished, drained] {
-        for (int i = 0; i < 300 && !*finished; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        sleepUntilSet(*finished);
         if (*finished)
             return;
         *drained = true;
