@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsEffect>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageWriter>
 #include <QLabel>
@@ -370,7 +371,8 @@ void TestScannerPages::helpCoversTheDropArea_data()
 }
 
 // The help that opens over the drop page at its first showing stands above the drop area, whose
-// picture and text give way to it while it is shown and come back when the user closes it.
+// picture and text give way to it while it is shown and come back when the user closes it; so does
+// the load button's glow where the help covers the button.
 void TestScannerPages::helpCoversTheDropArea()
 {
     QFETCH(QSize, size);
@@ -398,13 +400,18 @@ void TestScannerPages::helpCoversTheDropArea()
         QVERIFY2(!part->isVisible() || !help->geometry().intersects(part->geometry().translated(
                                            part->parentWidget()->mapTo(stack, QPoint(0, 0)))),
                  qPrintable(part->objectName()));
-    const QPoint button =
-        page.findChild<QWidget*>(QStringLiteral("btnLoadImage1"))->mapTo(&page, QPoint(0, 0));
+    auto* load = page.findChild<QWidget*>(QStringLiteral("btnLoadImage1"));
+    const QPoint button = load->mapTo(&page, QPoint(0, 0));
+    // The load button's glow would show through the help where the help covers the button.
+    QVERIFY(load->graphicsEffect());
+    const bool covered = help->geometry().intersects(QRect(load->mapTo(stack, QPoint(0, 0)), load->size()));
+    QCOMPARE(load->graphicsEffect()->isEnabled(), !covered);
 
     help->findChild<QPushButton*>(QStringLiteral("_closeButton"))->click();
     QTRY_VERIFY(!help->isVisible());
     for (QWidget* part : dropArea)
         QVERIFY2(part->isVisible(), qPrintable(part->objectName()));
+    QVERIFY(load->graphicsEffect()->isEnabled());
     QCOMPARE(page.findChild<QWidget*>(QStringLiteral("btnLoadImage1"))->mapTo(&page, QPoint(0, 0)), button);
 }
 

@@ -24,6 +24,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsEffect>
 #include <QTimer>
 
 #include <cmath>
@@ -556,7 +557,23 @@ bool ScannerLoadTargetView::eventFilter(QObject* watched, QEvent* event)
         m_hint->setGeometry(hintArea());
     if (watched == m_hint && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         showDropArea(!m_hint->isVisibleTo(m_form->stackedWidget));
+    if (watched == m_hint &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize))
+        dimCoveredGlow();
     return TargetView::eventFilter(watched, event);
+}
+
+// The load button's glow is painted beyond the button and would shine through the translucent
+// overlay; it goes out while the overlay covers the button.
+void ScannerLoadTargetView::dimCoveredGlow()
+{
+    const QWidget* button = m_form->btnLoadImage1;
+    QGraphicsEffect* glow = button->graphicsEffect();
+    if (!glow)
+        return;
+    const QRect buttonArea(button->mapTo(m_form->stackedWidget, QPoint(0, 0)), button->size());
+    glow->setEnabled(!m_hint->isVisibleTo(m_form->stackedWidget) ||
+                     !m_hint->geometry().intersects(buttonArea));
 }
 
 void ScannerLoadTargetView::showDropArea(bool shown)

@@ -67,6 +67,7 @@ private slots:
 private:
     void setUpHint();
     void showDropArea(bool shown);
+    void dimCoveredGlow();
     void fillTargetTypes();
     void selectTargetType(int typeId);
     void showTargetPicture(int typeId);
