@@ -106,7 +106,9 @@ void ChromaticityWidget::buildForm()
 
     auto* diagram = named(new QWidget(this), "widget");
     QHBoxLayout* diagramRow = row(diagram);
-    diagramRow->addItem(new QSpacerItem(17, 318, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    // The indents beside the diagram set its usual height, not its least: a low frame scales the diagram
+    // down rather than cut it.
+    diagramRow->addItem(new QSpacerItem(17, 318, QSizePolicy::Fixed, QSizePolicy::Preferred));
     m_stackedWidget = new QStackedWidget(diagram);
     m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     m_pageXy = named(new QWidget, "page_xy");
@@ -152,7 +154,7 @@ void ChromaticityWidget::buildForm()
     selectorColumn->addWidget(m_btnUPrimeVPrime);
     selectorColumn->addItem(new QSpacerItem(20, 235, QSizePolicy::Minimum, QSizePolicy::Expanding));
     top->addWidget(selector);
-    top->addItem(new QSpacerItem(18, 298, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    top->addItem(new QSpacerItem(18, 298, QSizePolicy::Fixed, QSizePolicy::Preferred));
 
     // The two lines stay empty until an owner gives them their texts: a page that shows the diagram
     // before its first reading shows no placeholder.

@@ -5,6 +5,7 @@
 
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 class TestChromaticity : public QObject
@@ -21,6 +22,8 @@ private slots:
     void markersAndLegend();
     void viewSwitch();
     void picturesOnlyWhileShown();
+    void diagramFitsALowFrame_data();
+    void diagramFitsALowFrame();
 };
 
 void TestChromaticity::xyMapping_data()
@@ -155,6 +158,46 @@ void TestChromaticity::picturesOnlyWhileShown()
     QVERIFY(!shown.isNull());
     const QPoint at = ChromaticityWidget::xyToPixel(0.34, 0.35, shown.size());
     QCOMPARE(shown.pixelColor(at + QPoint(2, 0)), QColor(255, 0, 0));
+}
+
+void TestChromaticity::diagramFitsALowFrame_data()
+{
+    QTest::addColumn<QSize>("frame");
+    // The display profile page's results at the smallest window, in German, and a roomy one.
+    QTest::newRow("low frame") << QSize(420, 180);
+    QTest::newRow("roomy frame") << QSize(570, 451);
+}
+
+// The diagram and the display's gamut drawn on it lie within the frame the page gives it, however
+// low: the diagram is scaled to the frame, not the frame's content cut.
+void TestChromaticity::diagramFitsALowFrame()
+{
+    QFETCH(QSize, frame);
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* widget = new ChromaticityWidget(&page);
+    layout->addWidget(widget);
+    page.resize(frame);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    widget->setPrimaries(0.64, 0.33, 0.30, 0.60, 0.15, 0.06);
+    QTRY_VERIFY(!widget->xyPicture().isNull());
+    // A diagram that asked more than the frame has would be cut by the page that holds it.
+    QCOMPARE(page.size(), frame);
+    QVERIFY2(page.rect().contains(widget->geometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(widget->width()).arg(widget->height())));
+    auto* picture = widget->findChild<QWidget*>(QStringLiteral("reflectionContainerWidgetImage"));
+    QVERIFY(picture);
+    const QRect shown(picture->mapTo(&page, QPoint(0, 0)), picture->size());
+    QVERIFY(page.rect().contains(shown));
+    const QSize drawn = widget->xyPicture().size();
+    QVERIFY2(drawn.width() <= shown.width() && drawn.height() <= shown.height(),
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(shown.width())
+                            .arg(shown.height())));
 }
 
 QTEST_MAIN(TestChromaticity)
