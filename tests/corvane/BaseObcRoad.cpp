@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QInputDialog>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include <lcms2.h>
 
@@ -94,6 +95,31 @@ bool printTheChart(MainFrame& window)
     return printOntoTheSheet(window, QStringLiteral("the chart"));
 }
 
+// The page's message asks for Measure, and the button stands in the part of the page the window shows,
+// without scrolling.
+bool measureInViewOfItsHint(MainFrame& window)
+{
+    auto* hint = window.currentPage()->findChild<QLabel*>(QStringLiteral("_messageLabel"));
+    QPushButton* measure = button(window.currentPage(), QStringLiteral("measureButton"));
+    if (!waitFor(
+            [hint] {
+                return hint && hint->isVisible() && hint->text().contains(QStringLiteral("\"Measure\""));
+            },
+            stepTimeoutMs))
+        return fail(QStringLiteral("the page does not ask for Measure (%1)").arg(pageTexts(window)));
+    auto* area = window.findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
+    const QWidget* view = area ? area->viewport() : nullptr;
+    const bool inView = measure && view && measure->isVisibleTo(&window) &&
+                        view->rect().contains(QRect(measure->mapTo(view, QPoint(0, 0)), measure->size()));
+    if (!inView)
+        return fail(QStringLiteral("\"%1\" shows, its Measure button does not (at %2 in a view of %3 x %4)")
+                        .arg(hint->text())
+                        .arg(measure && view ? measure->mapTo(view, QPoint(0, 0)).y() : -1)
+                        .arg(view ? view->width() : 0)
+                        .arg(view ? view->height() : 0));
+    return true;
+}
+
 // The measuring page in dual scan: Measure, and the reader reads the sheet the operator fed it.
 bool measureTheChart(MainFrame& window)
 {
@@ -105,6 +131,8 @@ bool measureTheChart(MainFrame& window)
             dual = mode;
     if (!dual || (!dual->isChecked() && !click(dual, QStringLiteral("Dual scan"))))
         return fail(QStringLiteral("no dual scan to choose (%1)").arg(pageSeen(window)));
+    if (!measureInViewOfItsHint(window))
+        return false;
     if (!click(button(window.currentPage(), QStringLiteral("measureButton")), QStringLiteral("Measure")))
         return false;
     if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
