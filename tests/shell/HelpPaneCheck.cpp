@@ -19,7 +19,7 @@
 namespace {
 
 // The fewest characters of the help text's font one of its lines holds.
-constexpr int kReadableChars = 24;
+constexpr int kReadableChars = 30;
 
 QRect rectIn(const QWidget* widget, const QWidget* ancestor)
 {
