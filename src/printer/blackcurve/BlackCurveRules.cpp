@@ -84,6 +84,14 @@ int insertionIndex(const QVector<QPointF>& points, double tone)
     return index;
 }
 
+QVector<QPointF> withPointAdded(QVector<QPointF> points, int index, const QPointF& point)
+{
+    const double lowest = points[index - 1].y();
+    const double highest = std::max(lowest, points[index].y());
+    points.insert(index, QPointF(point.x(), std::clamp(point.y(), lowest, highest)));
+    return points;
+}
+
 bool removable(int pointCount, int index)
 {
     return index >= 2 && index <= pointCount - 2 && pointCount > kMinimumPoints;

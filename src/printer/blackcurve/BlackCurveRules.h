@@ -12,7 +12,8 @@
 // L = 100, and every point stays between its neighbours in tone, so the
 // curve drawn through them is K as a function of the tone. Black never
 // falls as the tone darkens: a dragged point lowers the earlier points
-// above it and raises the later ones below it.
+// above it and raises the later ones below it, while a new point keeps to
+// its neighbours' black.
 namespace BlackCurveRules {
 
 // A press selects a point this close to it, in pixels, or asks for a new one.
@@ -74,6 +75,10 @@ QVector<QPointF> risingAround(QVector<QPointF> points, int index);
 // Where a point at this tone goes in the curve: -1 when none may go there
 // (at or before the black start, at 100, or on a tone a point already has).
 int insertionIndex(const QVector<QPointF>& points, double tone);
+
+// The points with a new one at `index` (an insertion index of its tone), its
+// black held between its neighbours' so that every other point stays.
+QVector<QPointF> withPointAdded(QVector<QPointF> points, int index, const QPointF& point);
 
 // Whether the point may be taken out: inner points only, while enough stay.
 bool removable(int pointCount, int index);

@@ -290,15 +290,9 @@ void PrinterProfileSettingsModel::addCurvePoint(int k, int l)
     if (index < 0 || shown.size() >= kMaximumCurvePoints)
         return;
     makeBlackCurveCustom();
-    QVector<QPointF> points = shown;
-    points.insert(index, QPointF(l, std::clamp(k, 0, 100)));
-    points = BlackCurveRules::risingAround(points, index);
     m_customCurvePoints.clear();
-    for (const QPointF& point : points)
+    for (const QPointF& point : BlackCurveRules::withPointAdded(shown, index, QPointF(l, k)))
         m_customCurvePoints.append({point.y(), point.x()});
-    // A new point above the maximum black raises it.
-    if (points.last().y() > shown.last().y())
-        m_profileSettings->setMaxBlack(points.last().y());
     afterBlackCurveChange();
     emit sgSelectKLPoint(index);
     emit sgProfileSettingsUpdated(*m_profileSettings);

@@ -84,11 +84,12 @@ private slots:
         m_settings.reset();
     }
 
-    // A press away from every point puts one where the mouse is, on a curve that still rises with
-    // the tone and is drawn as the engine interpolates it; the preset field then says "Custom".
+    // A press away from every point, between its neighbours' black, puts one where the mouse is, on a
+    // curve that still rises with the tone and is drawn as the engine interpolates it; the preset
+    // field then says "Custom".
     void pressAddsThePointWhereTheMouseIs()
     {
-        const QPoint press = m_mouse->canvasPoint(50, 60);
+        const QPoint press = m_mouse->canvasPoint(50, 20);
         QTest::mousePress(m_mouse->canvas(), Qt::LeftButton, {}, press);
         QTest::mouseRelease(m_mouse->canvas(), Qt::LeftButton, {}, press);
         const BlackCoordinates after = m_settings->getBlackCoordinates();
@@ -111,6 +112,46 @@ private slots:
         QCOMPARE(after.indexOf(BlackCoordinate{double(wanted.y()), double(wanted.x())}),
                  m_page->curvePicker()->selectedPoint());
         QVERIFY(m_page->curvePicker()->selectedPoint() >= 0);
+    }
+
+    void anAddedPointKeepsToItsNeighbours_data()
+    {
+        QTest::addColumn<QPointF>("press");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("heldBy");
+        QTest::newRow("double click below the curve") << QPointF(72, 5) << true << -1;
+        QTest::newRow("single click below the curve") << QPointF(72, 5) << false << -1;
+        QTest::newRow("double click above the curve, just after the black start")
+            << QPointF(33, 90) << true << 1;
+        QTest::newRow("double click below the curve, near the maximum black")
+            << QPointF(97, 10) << true << -1;
+        QTest::newRow("double click between its neighbours") << QPointF(55, 25) << true << 0;
+    }
+
+    // A click away from every point adds one at its tone with its black held between the
+    // neighbours' (heldBy: the neighbour whose black it takes, 0 for its own), and every other
+    // point stays where it was; only a drag pushes points along.
+    void anAddedPointKeepsToItsNeighbours()
+    {
+        QFETCH(QPointF, press);
+        QFETCH(bool, doubleClick);
+        QFETCH(int, heldBy);
+        const QPoint at = m_mouse->canvasPoint(press.x(), press.y());
+        if (doubleClick)
+            QTest::mouseDClick(m_mouse->canvas(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(m_mouse->canvas(), Qt::LeftButton, {}, at);
+        BlackCoordinates after = m_settings->getBlackCoordinates();
+        QCOMPARE(after.size(), m_preset.size() + 1);
+        const int index = m_page->curvePicker()->selectedPoint();
+        QVERIFY(index >= 2 && index < after.size() - 1);
+        const QPoint wanted = m_mouse->plotPoint(at);
+        const BlackCoordinate added = after.takeAt(index);
+        QCOMPARE(after, m_preset);
+        QCOMPARE(added.L, double(wanted.x()));
+        QCOMPARE(added.K, heldBy == 0 ? double(wanted.y()) : m_preset[heldBy < 0 ? index - 1 : index].K);
+        QVERIFY(heldBy == 0 || added.K != double(wanted.y()));
+        verifyDrawnCurveRisesAsTheEngineHasIt();
     }
 
     void dragsFollowThePointer_data()

@@ -153,10 +153,16 @@ private slots:
         QTest::addColumn<int>("c");
         QTest::addColumn<BlackCoordinates>("expected");
         const BlackCoordinates four = points({{0, 0}, {0, 30}, {60, 70}, {100, 100}});
+        const BlackCoordinates five = points({{0, 0}, {0, 30}, {30, 50}, {60, 70}, {100, 100}});
         QTest::newRow("add between") << four << "add" << 30 << 50 << 0
                                      << points({{0, 0}, {0, 30}, {30, 50}, {60, 70}, {100, 100}});
         QTest::newRow("add with a taken K")
             << four << "add" << 60 << 50 << 0 << points({{0, 0}, {0, 30}, {60, 50}, {60, 70}, {100, 100}});
+        QTest::newRow("add above the next point's black")
+            << four << "add" << 80 << 50 << 0 << points({{0, 0}, {0, 30}, {60, 50}, {60, 70}, {100, 100}});
+        QTest::newRow("add below the previous point's black")
+            << five << "add" << 10 << 60 << 0
+            << points({{0, 0}, {0, 30}, {30, 50}, {30, 60}, {60, 70}, {100, 100}});
         QTest::newRow("add with a taken L") << four << "add" << 20 << 70 << 0 << four;
         QTest::newRow("add before the black start") << four << "add" << 5 << 10 << 0 << four;
         BlackCoordinates twelve = points({{0, 0}, {0, 30}});
@@ -165,7 +171,6 @@ private slots:
         twelve.append({100, 100});
         QTest::newRow("add to twelve points") << twelve << "add" << 99 << 97 << 0 << twelve;
         QTest::newRow("remove from four") << four << "remove" << 2 << 0 << 0 << four;
-        const BlackCoordinates five = points({{0, 0}, {0, 30}, {30, 50}, {60, 70}, {100, 100}});
         QTest::newRow("remove from five") << five << "remove" << 2 << 0 << 0 << four;
         QTest::newRow("remove out of range") << five << "remove" << 5 << 0 << 0 << five;
         QTest::newRow("move a point")

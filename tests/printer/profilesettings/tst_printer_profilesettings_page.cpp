@@ -558,8 +558,9 @@ private slots:
         QTest::newRow("twelve points") << 8 << 12 << false;
     }
 
-    // A press away from every point adds one there to the custom curve, switching to it, and
-    // selects the new point, so that the mouse moving on drags it; twelve points take no more.
+    // A press away from every point, between its neighbours' black, adds one there to the custom
+    // curve, switching to it, and selects the new point, so that the mouse moving on drags it;
+    // twelve points take no more.
     void pressAddsAPointWhileThereIsRoom()
     {
         QFETCH(int, curveType);
@@ -571,7 +572,7 @@ private slots:
         QVERIFY(canvas);
         QCOMPARE(int(m_page->curvePlot()->pointCurve()->dataSize()),
                  m_settings->getBlackCoordinates().size());
-        const QPoint press = canvasPoint(92, 30);
+        const QPoint press = canvasPoint(92, 80);
         const QPoint wanted = plotPoint(press);
         QTest::mousePress(canvas, Qt::LeftButton, {}, press);
         const BlackCoordinates after = m_settings->getBlackCoordinates();
