@@ -3,6 +3,8 @@
 // calibration cycle.
 #include "CorvaneSim.h"
 #include "EventRecorder.h"
+#include "KcColor.h"
+#include "KcMaths.h"
 #include "QuarzelCieTables.h"
 #include "os/GammaTables.h"
 
@@ -113,6 +115,8 @@ private slots:
     void columnScans_data();
     void columnScans();
     void spotOnAPatch();
+    void pressPrintsProcessColours_data();
+    void pressPrintsProcessColours();
 
 private:
     QTemporaryDir m_home;
@@ -462,6 +466,66 @@ void TestCorvaneWorld::spotOnAPatch()
     dial->scanColumn(0, QStringLiteral("down"));
     World::instance().settle();
     QCOMPARE(recorder.lines, QStringList({"response Measure(hardware) code 16"}));
+}
+
+namespace {
+
+// D50 Lab (2° observer) of the spectrum a spot reading answers.
+QVector<double> spotLab(KcDeviceCommandResponseRef response)
+{
+    KcMeasurementSetRef set = KcDeviceCommandResponseCopyMeasurementSet(response);
+    double spectrum[36] = {};
+    KcMeasurementColorGetDoubleValues(
+        KcMeasurementGetColorAtIndex(KcMeasurementSetGetMeasurementAtIndex(set, 0), 0), spectrum, 36);
+    KcRelease(set);
+    int status = 0;
+    KcColorRef lab = KcConvertSpectralToLabWithIlluminant(spectrum, "D50", 2, 380, 730, 10, &status);
+    QVector<double> values(3);
+    KcColorGetCoordinates(lab, values.data(), &status);
+    KcColorRelease(lab);
+    return values;
+}
+
+} // namespace
+
+// The press prints as a process press on coated paper does (FOGRA39 a fair aim): paper white, the
+// solids at their hues and chromas, a near-neutral three-colour overprint of L* 20 to 30 and black
+// alone darker still. Each row: device values in percent, then the lowest and highest L*, a*, b*.
+void TestCorvaneWorld::pressPrintsProcessColours_data()
+{
+    QTest::addColumn<QVector<double>>("cmyk");
+    QTest::addColumn<QVector<double>>("lowest");
+    QTest::addColumn<QVector<double>>("highest");
+    using V = QVector<double>;
+    QTest::newRow("paper") << V{0, 0, 0, 0} << V{93, -3, -6} << V{97, 3, 2};
+    QTest::newRow("cyan") << V{100, 0, 0, 0} << V{50, -45, -58} << V{62, -28, -40};
+    QTest::newRow("magenta") << V{0, 100, 0, 0} << V{43, 62, -12} << V{55, 82, 4};
+    QTest::newRow("yellow") << V{0, 0, 100, 0} << V{85, -12, 80} << V{93, 0, 100};
+    QTest::newRow("cyan, magenta and yellow, 300 %") << V{100, 100, 100, 0} << V{20, -4, -4} << V{30, 4, 4};
+    QTest::newRow("black") << V{0, 0, 0, 100} << V{15, -2, -3} << V{20, 2, 3};
+}
+
+void TestCorvaneWorld::pressPrintsProcessColours()
+{
+    QFETCH(QVector<double>, cmyk);
+    QFETCH(QVector<double>, lowest);
+    QFETCH(QVector<double>, highest);
+    const CorvaneSim::PrinterModel press;
+    const CorvaneSim::PrintedSheet sheet = CorvaneSim::PrintedSheet::fromSpectra(
+        {{{press.cmyk(cmyk[0] / 100, cmyk[1] / 100, cmyk[2] / 100, cmyk[3] / 100)}}});
+    DialUnit* dial = calibratedDial();
+    KcRelease(KcDeviceSendSetModeCommand(dial->device(), kKcDeviceModeSpotReflectance));
+    dial->placeOnSheet(sheet, 0);
+    dial->spot(0, 0);
+    EventRecorder recorder("Tintorra");
+    KcRelease(KcDeviceSendMeasureCommand(dial->device()));
+    World::instance().settle();
+    QVERIFY(recorder.lastResponse() && KcDeviceCommandResponseGetCode(recorder.lastResponse()) == 0);
+    const QVector<double> lab = spotLab(recorder.lastResponse());
+    qInfo("L* %.1f a* %.1f b* %.1f", lab[0], lab[1], lab[2]);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(lab[i] >= lowest[i] && lab[i] <= highest[i],
+                 qPrintable(QStringLiteral("L* %1 a* %2 b* %3").arg(lab[0]).arg(lab[1]).arg(lab[2])));
 }
 
 QTEST_MAIN(TestCorvaneWorld)

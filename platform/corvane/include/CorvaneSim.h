@@ -239,9 +239,11 @@ struct CORVANE_SIM_EXPORT PatchMapFile
     static std::optional<QVector<PatchPlace>> parse(const QByteArray& text, QString& error);
 };
 
-// The printer of a sheet: device values (0-1) into reflectance spectra, 36 values 380-730 nm. Paper
-// with a blue brightener lift, cyan, magenta, yellow and black transmittances, 15 % dot gain at mid
-// tone, a Yule-Nielsen factor of 1.8; an RGB printer prints the complement as CMY.
+// The printer of a sheet: device values (0-1) into reflectance spectra, 36 values 380-730 nm. An
+// offset press on coated paper: paper with a blue brightener lift and a little surface reflection,
+// process inks that each absorb a broad third of the spectrum (their overprint a near-neutral of
+// about L* 23, black alone about L* 17), inks trapping thinner on earlier ink, 15 % dot gain at mid
+// tone, a Yule-Nielsen factor of 1.8; an RGB printer separates into these inks with full black.
 class CORVANE_SIM_EXPORT PrinterModel
 {
 public:
