@@ -3,7 +3,7 @@
 // saves its pages as TIFF, the saved pages are measured column by column with the dial view, the
 // lighting step passes, on the settings step the user edits the black curve with the mouse, and the
 // profile built from the measurements is judged with lcms2 against the printer model and its neutral
-// black against the curve shown.
+// black against the curve shown, beside a profile of the preset curve built from the same measurements.
 #include "CorvaneSim.h"
 #include "support/BlackCurveMouse.h"
 #include "support/ColorimetricTables.h"
@@ -12,6 +12,7 @@
 #include "support/MainWindowTestSetup.h"
 #include "support/PrintedDialChart.h"
 #include "support/PrinterMainWindow.h"
+#include "support/PrinterProfileBuilds.h"
 #include "support/PrinterProfileJudge.h"
 #include "support/PrinterRoadSteps.h"
 #include "support/TemporaryHome.h"
@@ -37,10 +38,12 @@
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "printer/profilepage/PrinterIccProfileView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/profilepage/RecordHolder.h"
 #include "printer/profilesettings/PrinterProfileSettingsView.h"
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "records/charts/TestChartInfo.h"
+#include "records/lighting/LightingInfo.h"
 #include "records/profiles/ProfileSettingsInfo.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
@@ -105,7 +108,8 @@ private:
     void checkDialLayout(int patches);
     void editBlackCurve();
     void buildAndJudgeProfile();
-    void checkNeutralBlack(const QString& path);
+    QString buildUneditedProfile();
+    void checkNeutralBlack(const QString& edited, const QString& unedited);
     void next();
     TavikMeasurementView* measuringView() const;
     MainFrame* window() const { return m_parts.window.get(); }
@@ -115,6 +119,8 @@ private:
     QString m_hotFolder;
     PrinterMainWindow m_parts;
     DialUnit* m_dial = nullptr;
+    BlackCoordinates m_presetCurve;
+    int m_presetType = -1;
     BlackCoordinates m_editedCurve;
 };
 
@@ -297,9 +303,9 @@ void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
     keepWindowPicture(window(), "patch-set-editor-page.png");
 }
 
-// On the curve tab the user brings black in early and heavy, dragging two of the preset's points up.
-// The simulated printer's C, M and Y alone reach no neutral darker than about L* 61, so black held
-// back below what it needs there comes back through intelligent black; black above it is followed.
+// On the curve tab the user holds black back in the shadows, dragging two of the preset's points down.
+// The simulated press's C, M and Y reach a neutral of about L* 23 on their own, so intelligent black
+// leaves the black of the greys above that to the curve, the preset's as the user's.
 void TestMainFramePrinterProRun::editBlackCurve()
 {
     auto* page = window()->findChild<PrinterProfileSettingsView*>();
@@ -314,35 +320,77 @@ void TestMainFramePrinterProRun::editBlackCurve()
     QVERIFY(settings);
     const BlackCoordinates preset = settings->getBlackCoordinates();
     QCOMPARE(preset.size(), 6);
+    m_presetCurve = preset;
+    m_presetType = settings->getBlackCurveType();
     const BlackCurveMouse mouse(page->curvePlot());
-    mouse.drag(mouse.canvasPoint(preset[2].L, preset[2].K), mouse.canvasPoint(47, 35));
-    mouse.drag(mouse.canvasPoint(preset[3].L, preset[3].K), mouse.canvasPoint(65, 60));
+    mouse.drag(mouse.canvasPoint(preset[3].L, preset[3].K), mouse.canvasPoint(65, 20));
+    mouse.drag(mouse.canvasPoint(preset[4].L, preset[4].K), mouse.canvasPoint(82, 36));
     m_editedCurve = settings->getBlackCoordinates();
-    const QPoint early = mouse.plotPoint(mouse.canvasPoint(47, 35));
-    const QPoint middle = mouse.plotPoint(mouse.canvasPoint(65, 60));
+    const QPoint middle = mouse.plotPoint(mouse.canvasPoint(65, 20));
+    const QPoint shadow = mouse.plotPoint(mouse.canvasPoint(82, 36));
     QCOMPARE(m_editedCurve.size(), 6);
-    QCOMPARE(m_editedCurve[2], (BlackCoordinate{double(early.y()), double(early.x())}));
+    QCOMPARE(m_editedCurve[2], preset[2]);
     QCOMPARE(m_editedCurve[3], (BlackCoordinate{double(middle.y()), double(middle.x())}));
+    QCOMPARE(m_editedCurve[4], (BlackCoordinate{double(shadow.y()), double(shadow.x())}));
     QCOMPARE(settings->getBlackCurveType(), 8);
 }
 
-// The neutral greys' black is the curve's at their tones, the tone axis running from the paper to full
-// black with the rest of the ink limit spread over C, M and Y.
-void TestMainFramePrinterProRun::checkNeutralBlack(const QString& path)
+// The profile the preset curve makes of the same measurements, built as the program builds profiles;
+// the record is left with the user's curve. Empty when the build failed.
+QString TestMainFramePrinterProRun::buildUneditedProfile()
 {
-    const ColorimetricTables tables(path);
-    QVERIFY(tables.isValid());
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
+    auto* lighting =
+        dynamic_cast<RecordHolder<LightingInfo>*>(m_parts.factory->record(ModelFactory::Record::Lighting));
+    if (!settings || !lighting)
+        return {};
+    const int editedType = settings->getBlackCurveType();
+    settings->setBlackCurveType(m_presetType);
+    settings->setBlackCoordinates(m_presetCurve);
+    const QString path = buildPrinterProfile(m_parts.chart, settings, &lighting->record,
+                                             m_home.filePath(QStringLiteral("unedited.icc")));
+    settings->setBlackCurveType(editedType);
+    settings->setBlackCoordinates(m_editedCurve);
+    return path;
+}
+
+// The neutral greys' black is the curve's at their tones, the tone axis running from the paper to full
+// black with the rest of the ink limit spread over C, M and Y: the user's curve in the profile built on
+// the road, the preset's in the one built without the edit, and the edit moves the greys' black by what
+// it moves the curve.
+void TestMainFramePrinterProRun::checkNeutralBlack(const QString& edited, const QString& unedited)
+{
+    const ColorimetricTables withEdit(edited);
+    const ColorimetricTables withPreset(unedited);
+    QVERIFY(withEdit.isValid() && withPreset.isValid());
     auto* settings =
         qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
     const double cmy = std::clamp((settings->getInkLimit() - 100.0) / 3.0, 0.0, 100.0);
-    const double span = 100.0 - tables.lab({cmy, cmy, cmy, 100.0}).L;
+    const auto tone = [cmy](const ColorimetricTables& tables, double L) {
+        const double span = 100.0 - tables.lab({cmy, cmy, cmy, 100.0}).L;
+        return std::clamp((100.0 - L) / span * 100.0, 0.0, 100.0);
+    };
     for (double L : {70.0, 60.0, 50.0, 40.0, 30.0}) {
-        const double tone = std::clamp((100.0 - L) / span * 100.0, 0.0, 100.0);
-        const double shown = engineBlackCurve(m_editedCurve, {tone}).front();
-        const double built = tables(L, 0, 0)[3];
-        qInfo("Neutral grey L* %.0f: K %.2f, the curve shows %.2f at tone %.1f", L, built, shown, tone);
+        const double shown = engineBlackCurve(m_editedCurve, {tone(withEdit, L)}).front();
+        const double shownPreset = engineBlackCurve(m_presetCurve, {tone(withPreset, L)}).front();
+        const double built = withEdit(L, 0, 0)[3];
+        const double builtPreset = withPreset(L, 0, 0)[3];
+        qInfo("Neutral grey L* %.0f: K %.2f (unedited %.2f), the curve shows %.2f (preset %.2f)", L, built,
+              builtPreset, shown, shownPreset);
+        // The shadows are where the user held black back.
+        QVERIFY(L > 50.0 || shownPreset - shown > 5.0);
         QVERIFY2(std::abs(built - shown) < 2.0,
                  qPrintable(QStringLiteral("L* %1: K %2, curve %3").arg(L).arg(built).arg(shown)));
+        QVERIFY2(
+            std::abs(builtPreset - shownPreset) < 2.0,
+            qPrintable(
+                QStringLiteral("L* %1: unedited K %2, preset %3").arg(L).arg(builtPreset).arg(shownPreset)));
+        QVERIFY2(std::abs((built - builtPreset) - (shown - shownPreset)) < 3.0,
+                 qPrintable(QStringLiteral("L* %1: the edit moves K by %2, the curve by %3")
+                                .arg(L)
+                                .arg(built - builtPreset)
+                                .arg(shown - shownPreset)));
     }
 }
 
@@ -385,7 +433,9 @@ void TestMainFramePrinterProRun::buildAndJudgeProfile()
     cmsCloseProfile(profile);
     QVERIFY2(errors.mean < 2.0 && errors.p95 < 4.0,
              qPrintable(QStringLiteral("mean %1 p95 %2").arg(errors.mean).arg(errors.p95)));
-    checkNeutralBlack(path);
+    const QString unedited = buildUneditedProfile();
+    QVERIFY(!unedited.isEmpty());
+    checkNeutralBlack(path, unedited);
 }
 
 // A 400-patch chart read in part with the instrument, Home answered with yes: the next profiling's
