@@ -2,6 +2,7 @@
 // correction on synthetic spectra whose right UV amount is known, and the
 // optimisation targets and forward-table samples of the reference profiles,
 // judged through lcms2's own evaluation of those profiles.
+#include "CorvaneSim.h"
 #include "KcColor.h"
 #include "KcMap.h"
 #include "KcMaths.h"
@@ -181,21 +182,37 @@ Spectrum printed(const std::vector<double>& cmyk, bool uv)
     return r;
 }
 
+// The simulated offset press's print of CMYK in percent on a brightened
+// paper, read with UV (M0) or without (M2): process inks, whose three-colour
+// overprint is a dark near-neutral.
+Spectrum pressPrinted(const std::vector<double>& cmyk, bool uv)
+{
+    CorvaneSim::PrinterModel press;
+    press.brightener = 0.08;
+    const QVector<double> reflectance =
+        press.cmyk(cmyk[0] / 100.0, cmyk[1] / 100.0, cmyk[2] / 100.0, cmyk[3] / 100.0);
+    const QVector<double> read = CorvaneSim::ReflectiveReading::underCondition(
+        reflectance, uv ? QStringLiteral("M0") : QStringLiteral("M2"));
+    return Spectrum(read.begin(), read.end());
+}
+
+using Printer = Spectrum (*)(const std::vector<double>& cmyk, bool uv);
+
 // The 5-level CMYK grid measured with and without UV, and the four grey
 // standards as flat spectra of N8, N6.5, N5 and N3.5's reflectance.
 struct PrintedChart
 {
     std::vector<KcColorRef> targets, m0, m2, references;
 
-    PrintedChart()
+    explicit PrintedChart(Printer print = &printed)
     {
         for (int i = 0; i < 625; ++i) {
             const std::vector<double> cmyk{25.0 * (i / 125), 25.0 * (i / 25 % 5), 25.0 * (i / 5 % 5),
                                            25.0 * (i % 5)};
             int status = 0;
             targets.push_back(KcColorCreate(cmyk.data(), 4, kKcColorSpaceCMYK, nullptr, &status));
-            m0.push_back(spectral(printed(cmyk, true)));
-            m2.push_back(spectral(printed(cmyk, false)));
+            m0.push_back(spectral(print(cmyk, true)));
+            m2.push_back(spectral(print(cmyk, false)));
         }
         for (double level : {0.57, 0.34, 0.19, 0.09}) {
             references.push_back(spectral(Spectrum(kBands, level)));
@@ -331,6 +348,8 @@ private slots:
     void obcRefusals_data();
     void obcRefusals();
     void greyChartColumns();
+    void greyChartOnProcessInks_data();
+    void greyChartOnProcessInks();
     void greyChartRefusals_data();
     void greyChartRefusals();
 
@@ -560,6 +579,60 @@ void TestQuarzelPrinter::greyChartColumns()
                                         .arg(lab[1])
                                         .arg(lab[2])));
             }
+        }
+    }
+    KcReleaseChart(greys, count);
+    KcReleaseChart(measurements, count);
+}
+
+void TestQuarzelPrinter::greyChartOnProcessInks_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("reflectance");
+    QTest::newRow("N8") << 0 << 0.57;
+    QTest::newRow("N6.5") << 1 << 0.34;
+    QTest::newRow("N5") << 2 << 0.19;
+    QTest::newRow("N3.5") << 3 << 0.09;
+}
+
+// On a press whose inks absorb as process inks do, the greys the chart asks
+// for are the greys the press prints: each column's middle patch, printed and
+// read, is a neutral of the standard's lightness, and every patch lands near
+// its row's b* one unit from the next.
+void TestQuarzelPrinter::greyChartOnProcessInks()
+{
+    QFETCH(int, column);
+    QFETCH(double, reflectance);
+    PrintedChart chart(&pressPrinted);
+    int count = 0;
+    KcColorRef* measurements = nullptr;
+    int status = -1;
+    KcColorRef* greys = KcOpticalBrightenerValuesCreate(
+        chart.m0.data(), chart.m2.data(), int(chart.targets.size()), chart.targets.data(),
+        int(chart.references.size()), chart.references.data(), &count, &measurements, &status);
+    QCOMPARE(status, int(PR_SUCCESS));
+    QCOMPARE(count, kGreyColumns * kGreyColumnLength);
+    auto viewed = [](const std::vector<double>& cmyk) {
+        return combine(0.5, pressPrinted(cmyk, true), 0.5, pressPrinted(cmyk, false));
+    };
+    const Spectrum paper = viewed({0, 0, 0, 0});
+    const double lightness = labOf(Spectrum(kBands, reflectance), paper)[0];
+    for (int row = 0; row < kGreyColumnLength; ++row) {
+        const std::vector<double> device = values(greys[column * kGreyColumnLength + row]);
+        const std::vector<double> lab = labOf(viewed(device), paper);
+        const QString where = QStringLiteral("row %1 (%2 %3 %4 %5): L* %6 a* %7 b* %8")
+                                  .arg(row)
+                                  .arg(device[0])
+                                  .arg(device[1])
+                                  .arg(device[2])
+                                  .arg(device[3])
+                                  .arg(lab[0])
+                                  .arg(lab[1])
+                                  .arg(lab[2]);
+        QVERIFY2(std::abs(lab[0] - lightness) < 1.0, qPrintable(where));
+        QVERIFY2(std::abs(lab[2] - (-9.0 + row)) < 0.5, qPrintable(where));
+        if (row == 9) {
+            QVERIFY2(std::hypot(lab[1], lab[2]) < 1.0, qPrintable(where));
         }
     }
     KcReleaseChart(greys, count);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace quarzel::printer {
@@ -22,6 +23,9 @@ constexpr int kStartScanSteps = 40;
 constexpr double kJacobianStep = 1e-4;
 constexpr int kBlackSteps = 10;
 constexpr double kReachedDeltaE = 0.3;
+// Yule-Nielsen factors tried: 1 is a regression on the reflectance itself,
+// halftone prints mostly lie between 1.5 and 2.5.
+constexpr double kYuleNielsenFactors[] = {1.0, 1.5, 2.0, 2.5, 3.0};
 
 maths::SpectralGrid gridOf(const core::Color& colour)
 {
@@ -74,15 +78,17 @@ void solveInPlace(std::vector<double>& a, std::vector<double>& b, int rows, int 
     }
 }
 
+// Least-squares coefficients (features × bands, row-major per feature) of
+// the values (one row of bands per patch) on the patches' features.
 std::vector<double> fit(const std::vector<std::vector<double>>& features,
-                        const std::vector<const core::Color*>& spectra, int bands)
+                        const std::vector<std::vector<double>>& values, int bands)
 {
     const int p = int(features.front().size());
     std::vector<double> normal(std::size_t(p * p), 0.0);
     std::vector<double> rhs(std::size_t(p * bands), 0.0);
     for (std::size_t k = 0; k < features.size(); ++k) {
         const std::vector<double>& f = features[k];
-        const auto s = spectra[k]->coordinates();
+        const std::vector<double>& s = values[k];
         for (int i = 0; i < p; ++i) {
             for (int j = 0; j < p; ++j) {
                 normal[std::size_t(i * p + j)] += f[std::size_t(i)] * f[std::size_t(j)];
@@ -97,6 +103,20 @@ std::vector<double> fit(const std::vector<std::vector<double>>& features,
     }
     solveInPlace(normal, rhs, p, bands);
     return rhs;
+}
+
+// Each patch's spectrum to the power 1/n.
+std::vector<std::vector<double>> toYuleNielsen(const std::vector<const core::Color*>& spectra, double n)
+{
+    std::vector<std::vector<double>> out;
+    for (const core::Color* spectrum : spectra) {
+        std::vector<double> v(spectrum->coordinates());
+        for (double& r : v) {
+            r = std::pow(std::max(0.0, r), 1.0 / n);
+        }
+        out.push_back(std::move(v));
+    }
+    return out;
 }
 
 } // namespace
@@ -143,8 +163,7 @@ BrightenerGreyChart::BrightenerGreyChart(const std::vector<const core::Color*>& 
     if (rows.size() < rows.front().size()) {
         core::fail(PR_BAD_PARAMETER, "too few chart patches for the spectral model");
     }
-    m0Model_ = fit(rows, m0, bands_);
-    m2Model_ = fit(rows, m2, bands_);
+    fitModels(rows, m0, m2);
     // The greys are judged beside the paper, so against its white as the light shows it: the
     // lightest patch, halfway between its two measurements.
     for (std::size_t i = 0; i < m0.size(); ++i) {
@@ -157,15 +176,21 @@ BrightenerGreyChart::BrightenerGreyChart(const std::vector<const core::Color*>& 
     }
 }
 
+// Every product of one of 1, d and d² per channel: with each ink's
+// coverage a quadratic of its amount, the Demichel weights of the Neugebauer
+// primaries are such products, and so is the whole Yule-Nielsen modified
+// spectral Neugebauer model, whatever the primaries.
 std::vector<double> BrightenerGreyChart::features(const std::vector<double>& device) const
 {
     std::vector<double> f{1.0};
     for (int i = 0; i < channels_; ++i) {
-        f.push_back(device[std::size_t(i)]);
-    }
-    for (int i = 0; i < channels_; ++i) {
-        for (int j = i; j < channels_; ++j) {
-            f.push_back(device[std::size_t(i)] * device[std::size_t(j)]);
+        const double d = device[std::size_t(i)];
+        const std::size_t lower = f.size();
+        for (std::size_t k = 0; k < lower; ++k) {
+            f.push_back(f[k] * d);
+        }
+        for (std::size_t k = 0; k < lower; ++k) {
+            f.push_back(f[k] * d * d);
         }
     }
     return f;
@@ -181,9 +206,42 @@ std::vector<double> BrightenerGreyChart::predict(const std::vector<double>& coef
         }
     }
     for (double& v : spectrum) {
-        v = std::max(0.0, v);
+        v = std::pow(std::max(0.0, v), yuleNielsen_);
     }
     return spectrum;
+}
+
+// The Yule-Nielsen factor is the print's own: of the usual range, the one
+// whose models leave the least error over the chart's M0 and M2 readings.
+void BrightenerGreyChart::fitModels(const std::vector<std::vector<double>>& rows,
+                                    const std::vector<const core::Color*>& m0,
+                                    const std::vector<const core::Color*>& m2)
+{
+    const std::vector<std::vector<double>> measured0 = toYuleNielsen(m0, 1.0);
+    const std::vector<std::vector<double>> measured2 = toYuleNielsen(m2, 1.0);
+    double bestError = std::numeric_limits<double>::infinity();
+    double chosen = kYuleNielsenFactors[0];
+    for (double n : kYuleNielsenFactors) {
+        yuleNielsen_ = n;
+        std::vector<double> m0Model = fit(rows, toYuleNielsen(m0, n), bands_);
+        std::vector<double> m2Model = fit(rows, toYuleNielsen(m2, n), bands_);
+        double error = 0.0;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::vector<double> p0 = predict(m0Model, rows[k]);
+            const std::vector<double> p2 = predict(m2Model, rows[k]);
+            for (int w = 0; w < bands_; ++w) {
+                error += std::pow(p0[std::size_t(w)] - measured0[k][std::size_t(w)], 2.0) +
+                         std::pow(p2[std::size_t(w)] - measured2[k][std::size_t(w)], 2.0);
+            }
+        }
+        if (error < bestError) {
+            bestError = error;
+            m0Model_ = std::move(m0Model);
+            m2Model_ = std::move(m2Model);
+            chosen = n;
+        }
+    }
+    yuleNielsen_ = chosen;
 }
 
 // The mean of the two predictions stands for a viewing light with some UV.

@@ -13,8 +13,8 @@ namespace quarzel::printer {
 // steps from clearly blue to clearly yellow, so that the user can pick the
 // patch that matches the standard under the real viewing light. The chart is
 // predicted from a spectral model of the measured chart: per wavelength, a
-// quadratic regression of the M0 and of the M2 reflectance on the device
-// values.
+// regression of the M0 and of the M2 reflectance, Yule-Nielsen corrected, on
+// products of the channels' amounts and their squares.
 class BrightenerGreyChart
 {
 public:
@@ -44,6 +44,8 @@ public:
 private:
     std::vector<double> features(const std::vector<double>& device) const;
     std::vector<double> predict(const std::vector<double>& coefficients, const std::vector<double>& f) const;
+    void fitModels(const std::vector<std::vector<double>>& rows, const std::vector<const core::Color*>& m0,
+                   const std::vector<const core::Color*>& m2);
     maths::Vec3 viewedLab(const std::vector<double>& device) const;
     std::vector<double> deviceOf(const double free[3], double black) const;
     // The distance (ΔE*ab) left from the aim.
@@ -58,6 +60,8 @@ private:
     int bands_ = 0;
     double start_ = 0.0;
     double interval_ = 0.0;
+    // The Yule-Nielsen factor n: the models fit the reflectance to the power 1/n.
+    double yuleNielsen_ = 1.0;
     // Regression coefficients: features × bands, row-major per feature.
     std::vector<double> m0Model_;
     std::vector<double> m2Model_;
