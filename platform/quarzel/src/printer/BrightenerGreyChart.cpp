@@ -348,24 +348,32 @@ BrightenerGreyChart::Grey BrightenerGreyChart::greyAt(const double free[3], doub
 
 // The neutral of that lightness starts a column's search: on the device's
 // grey axis, over the least black (in steps of a tenth) that reaches it.
+// Where no black reaches it, the nearest of the attempts starts the column.
 void BrightenerGreyChart::neutralStart(double lightness, double& black, double free[3]) const
 {
     const int blackSteps = channels_ == 4 ? kBlackSteps : 0;
+    double bestDistance = std::numeric_limits<double>::infinity();
     for (int step = 0; step <= blackSteps; ++step) {
-        black = double(step) / kBlackSteps;
+        const double trial = double(step) / kBlackSteps;
         double start = 0.0;
         double bestError = 1e300;
         for (int scan = 0; scan <= kStartScanSteps; ++scan) {
             const double t = double(scan) / kStartScanSteps;
             const double x[3] = {t, t, t};
-            const double error = std::abs(viewedLab(deviceOf(x, black))[0] - lightness);
+            const double error = std::abs(viewedLab(deviceOf(x, trial))[0] - lightness);
             if (error < bestError) {
                 bestError = error;
                 start = t;
             }
         }
-        std::fill(free, free + 3, start);
-        if (solve({lightness, 0.0, 0.0}, black, free) < kReachedDeltaE) {
+        double attempt[3] = {start, start, start};
+        const double distance = solve({lightness, 0.0, 0.0}, trial, attempt);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            black = trial;
+            std::copy(attempt, attempt + 3, free);
+        }
+        if (distance < kReachedDeltaE) {
             return;
         }
     }
