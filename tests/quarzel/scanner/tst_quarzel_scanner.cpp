@@ -120,6 +120,21 @@ std::array<double, 3> d50Lab(const CorvaneSim::Xyz& xyz)
     return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
 }
 
+// The world's reflective target as its flatbed scanner reads it.
+std::vector<scanmodel::Patch> flatbedScan(const CorvaneSim::ScannerModel& scanner)
+{
+    const CorvaneSim::ScannedTarget target;
+    std::vector<scanmodel::Patch> patches;
+    for (const CorvaneSim::Xyz& xyz : target.colours()) {
+        scanmodel::Patch patch{{}, d50Lab(xyz)};
+        const std::array<double, 3> channels = scanner.encode(xyz);
+        for (std::size_t c = 0; c < 3; ++c)
+            patch.rgb[c] = std::round(std::clamp(channels[c], 0.0, 1.0) * 255.0);
+        patches.push_back(patch);
+    }
+    return patches;
+}
+
 } // namespace
 
 class TestQuarzelScanner : public QObject
@@ -132,6 +147,8 @@ private slots:
     void noisyScannerIsFitInTheDarksToo();
     void primariesBeyondTheTargetFollowTheScanner_data();
     void primariesBeyondTheTargetFollowTheScanner();
+    void chromaBeyondTheTargetNeverFoldsBack_data();
+    void chromaBeyondTheTargetNeverFoldsBack();
     void overexposedScanIsWrittenWithStatus79();
     void refusesBadInput_data();
     void refusesBadInput();
@@ -280,19 +297,10 @@ void TestQuarzelScanner::primariesBeyondTheTargetFollowTheScanner()
 {
     QFETCH(int, version);
     QFETCH(int, channel);
-    const CorvaneSim::ScannedTarget target;
     const CorvaneSim::ScannerModel scanner;
-    std::vector<scanmodel::Patch> patches;
-    for (const CorvaneSim::Xyz& xyz : target.colours()) {
-        scanmodel::Patch patch{{}, d50Lab(xyz)};
-        const std::array<double, 3> channels = scanner.encode(xyz);
-        for (std::size_t c = 0; c < 3; ++c)
-            patch.rgb[c] = std::round(std::clamp(channels[c], 0.0, 1.0) * 255.0);
-        patches.push_back(patch);
-    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("flatbed.icc"));
-    QCOMPARE(buildTargetProfile(patches, path, version), 0);
+    QCOMPARE(buildTargetProfile(flatbedScan(scanner), path, version), 0);
 
     cmsHPROFILE input = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
@@ -321,6 +329,63 @@ void TestQuarzelScanner::primariesBeyondTheTargetFollowTheScanner()
     const double hueTurn =
         std::remainder(std::atan2(out.b, out.a) - std::atan2(truth[2], truth[1]), 2.0 * M_PI);
     QVERIFY2(std::fabs(hueTurn) < qDegreesToRadians(10.0), qPrintable(corner));
+}
+
+void TestQuarzelScanner::chromaBeyondTheTargetNeverFoldsBack_data()
+{
+    QTest::addColumn<QVector<double>>("direction");
+    using V = QVector<double>;
+    QTest::newRow("red") << V{1, 0, 0};
+    QTest::newRow("yellow") << V{1, 1, 0};
+    QTest::newRow("green") << V{0, 1, 0};
+    QTest::newRow("cyan") << V{0, 1, 1};
+    QTest::newRow("azure") << V{0, 0.4, 1};
+    QTest::newRow("blue") << V{0, 0, 1};
+    QTest::newRow("violet") << V{0.4, 0, 1};
+    QTest::newRow("magenta") << V{1, 0, 1};
+}
+
+// From half the way out to the edge of the device, along a line of saturated
+// readings: wherever the scanner sees more chroma at the next step, the
+// profile does not give less, however the hue turns near the encoding's edge.
+void TestQuarzelScanner::chromaBeyondTheTargetNeverFoldsBack()
+{
+    QFETCH(QVector<double>, direction);
+    const CorvaneSim::ScannerModel scanner;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("flatbed.icc"));
+    QCOMPARE(buildTargetProfile(flatbedScan(scanner), path), 0);
+    cmsHPROFILE input = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM transform = cmsCreateTransform(input, TYPE_RGB_DBL, lab, TYPE_Lab_DBL,
+                                                 INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(input);
+    QVERIFY(transform);
+    const std::unique_ptr<void, decltype(&cmsDeleteTransform)> release(transform, &cmsDeleteTransform);
+    double chroma = 0.0;
+    double seen = 0.0;
+    for (int step = 0; step <= 20; ++step) {
+        const double level = 0.5 + 0.025 * step;
+        double rgb[3];
+        std::array<double, 3> channels{};
+        for (std::size_t c = 0; c < 3; ++c) {
+            rgb[c] = level * direction[int(c)];
+            channels[c] = rgb[c];
+        }
+        cmsCIELab out{};
+        cmsDoTransform(transform, rgb, &out, 1);
+        const std::array<double, 3> truth = d50Lab(scanner.decode(channels));
+        const double next = std::hypot(out.a, out.b);
+        const double nextSeen = std::hypot(truth[1], truth[2]);
+        if (step > 0 && nextSeen > seen) {
+            QVERIFY2(
+                next >= chroma - 0.01,
+                qPrintable(QStringLiteral("level %1: chroma %2 after %3").arg(level).arg(next).arg(chroma)));
+        }
+        chroma = next;
+        seen = nextSeen;
+    }
 }
 
 void TestQuarzelScanner::overexposedScanIsWrittenWithStatus79()

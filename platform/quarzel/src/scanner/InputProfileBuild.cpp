@@ -40,10 +40,12 @@ constexpr double kOverexposedPercent = 2.0;
 // L*a*b* errors; the fit stops once a step gains less than this share.
 constexpr int kRefineIterations = 40;
 constexpr double kRefineGain = 1e-6;
-// Chroma beyond the target's bends toward the encoding's edge from no lower
-// than this share of the edge, and from no higher, so the bend stays gentle.
+// a* and b* beyond the target's chroma bend toward the encoding's edge from
+// no lower than this share of the edge, and from no higher, so the bend stays
+// gentle; they stay this far inside the edge.
 constexpr double kCompressionKnee = 0.6;
 constexpr double kCompressionCeiling = 0.9;
+constexpr double kEncodingMargin = 2.0;
 
 double relativeY(const Vec3& lab)
 {
@@ -463,35 +465,32 @@ struct TableCargo
     double targetChroma;
 };
 
-// The largest chroma the tables' L*a*b* encoding holds at a hue: a* and b*
-// each run from -128 to 127.
-double encodableChroma(double cosHue, double sinHue)
+// The device's corners lie far beyond any target, where a scanner's response
+// often leaves what the encoding can hold (a* and b* each from -128 to 127).
+// Cutting a* and b* there gives whole regions one colour; instead each of
+// them, beyond the target's chroma, bends toward its own edge of the
+// encoding. The edge is a square in the a*b* plane: bending the chroma at a
+// fixed hue toward it made readings whose hue turned toward an axis lose
+// chroma as they went further out, where bending each coordinate keeps the
+// order of the readings along it, so chroma that grows in the scanner grows
+// in the profile too, and only hues beyond the encoding turn, toward its
+// corners. The bend approaches the edge as 1 / (1 + x), not exponentially,
+// so that the far corners keep colours of their own.
+double withinEdge(double value, double targetChroma)
 {
-    const auto reach = [](double share) {
-        return std::fabs(share) < 1e-9 ? 1e9 : (share > 0.0 ? 127.0 : 128.0) / std::fabs(share);
-    };
-    return std::min(reach(cosHue), reach(sinHue));
+    const double edge = (value > 0.0 ? 127.0 : 128.0) - kEncodingMargin;
+    const double knee = std::clamp(targetChroma, kCompressionKnee * edge, kCompressionCeiling * edge);
+    const double magnitude = std::fabs(value);
+    if (magnitude <= knee)
+        return value;
+    const double room = edge - knee;
+    const double beyond = (magnitude - knee) / room;
+    return std::copysign(knee + room * beyond / (1.0 + beyond), value);
 }
 
-// The device's corners lie far beyond any target, where a scanner's response
-// often leaves what the encoding can hold. Cutting a* and b* there one by one
-// turns the hue and gives whole regions one colour; instead the chroma beyond
-// the target's own bends smoothly toward the encoding's edge at the same hue
-// and lightness, so every reading keeps a colour of its own and its hue.
 Vec3 withinEncoding(const Vec3& lab, double targetChroma)
 {
-    const double chroma = std::hypot(lab[1], lab[2]);
-    if (chroma < 1e-9)
-        return lab;
-    const double cosHue = lab[1] / chroma;
-    const double sinHue = lab[2] / chroma;
-    const double edge = encodableChroma(cosHue, sinHue) - 2.0;
-    const double knee = std::clamp(targetChroma, kCompressionKnee * edge, kCompressionCeiling * edge);
-    if (chroma <= knee)
-        return lab;
-    const double room = edge - knee;
-    const double compressed = knee + room * std::tanh((chroma - knee) / room);
-    return {lab[0], compressed * cosHue, compressed * sinHue};
+    return {lab[0], withinEdge(lab[1], targetChroma), withinEdge(lab[2], targetChroma)};
 }
 
 Vec3 nodeLab(const Model& model, int r, int g, int b)
