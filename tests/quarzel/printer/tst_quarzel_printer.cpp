@@ -218,6 +218,13 @@ struct PrintedChart
             references.push_back(spectral(Spectrum(kBands, level)));
         }
     }
+    // The engine's grey chart of the whole chart and all four standards.
+    KcColorRef* greyValues(int* count, KcColorRef** measurements, int* status)
+    {
+        return KcOpticalBrightenerValuesCreate(m0.data(), m2.data(), int(targets.size()), targets.data(),
+                                               int(references.size()), references.data(), count, measurements,
+                                               status);
+    }
     ~PrintedChart()
     {
         release(targets);
@@ -540,9 +547,7 @@ void TestQuarzelPrinter::greyChartColumns()
     int count = 0;
     KcColorRef* measurements = nullptr;
     int status = -1;
-    KcColorRef* greys = KcOpticalBrightenerValuesCreate(
-        chart.m0.data(), chart.m2.data(), int(chart.targets.size()), chart.targets.data(),
-        int(chart.references.size()), chart.references.data(), &count, &measurements, &status);
+    KcColorRef* greys = chart.greyValues(&count, &measurements, &status);
     QCOMPARE(status, int(PR_SUCCESS));
     QCOMPARE(count, 76);
     QVERIFY(greys && measurements);
@@ -607,9 +612,7 @@ void TestQuarzelPrinter::greyChartOnProcessInks()
     int count = 0;
     KcColorRef* measurements = nullptr;
     int status = -1;
-    KcColorRef* greys = KcOpticalBrightenerValuesCreate(
-        chart.m0.data(), chart.m2.data(), int(chart.targets.size()), chart.targets.data(),
-        int(chart.references.size()), chart.references.data(), &count, &measurements, &status);
+    KcColorRef* greys = chart.greyValues(&count, &measurements, &status);
     QCOMPARE(status, int(PR_SUCCESS));
     QCOMPARE(count, kGreyColumns * kGreyColumnLength);
     auto viewed = [](const std::vector<double>& cmyk) {
