@@ -194,12 +194,8 @@ void TestMainFramePrinterObcRun::initTestCase()
 
 void TestMainFramePrinterObcRun::cleanupTestCase()
 {
-    if (m_unit)
-        m_unit->unplug();
-    settle();
-    m_parts.close();
+    PrinterRoadSteps::closeOnTheSimulatedWorld(m_parts, m_unit);
     ModalAnswerer::install(nullptr);
-    os::PrinterList::injectPrinters({});
 }
 
 void TestMainFramePrinterObcRun::next()

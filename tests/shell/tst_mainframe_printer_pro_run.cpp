@@ -146,11 +146,7 @@ void TestMainFramePrinterProRun::initTestCase()
 
 void TestMainFramePrinterProRun::cleanupTestCase()
 {
-    if (m_dial)
-        m_dial->unplug();
-    settle();
-    m_parts.close();
-    os::PrinterList::injectPrinters({});
+    PrinterRoadSteps::closeOnTheSimulatedWorld(m_parts, m_dial);
 }
 
 void TestMainFramePrinterProRun::next()

@@ -12,6 +12,7 @@
 #include "support/PrintedDialChart.h"
 #include "support/PrinterMainWindow.h"
 #include "support/PrinterProfileJudge.h"
+#include "support/PrinterRoadSteps.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowPicture.h"
 
@@ -120,11 +121,7 @@ void TestMainFramePrinterRun::initTestCase()
 
 void TestMainFramePrinterRun::cleanupTestCase()
 {
-    if (m_dial)
-        m_dial->unplug();
-    settle();
-    m_parts.close();
-    os::PrinterList::injectPrinters({});
+    PrinterRoadSteps::closeOnTheSimulatedWorld(m_parts, m_dial);
 }
 
 TavikMeasurementView* TestMainFramePrinterRun::measuringView() const

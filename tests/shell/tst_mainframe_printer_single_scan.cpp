@@ -82,11 +82,7 @@ void TestMainFramePrinterSingleScan::initTestCase()
 
 void TestMainFramePrinterSingleScan::cleanupTestCase()
 {
-    if (m_unit)
-        m_unit->unplug();
-    settle();
-    m_parts.close();
-    os::PrinterList::injectPrinters({});
+    PrinterRoadSteps::closeOnTheSimulatedWorld(m_parts, m_unit);
 }
 
 // The instrument calibrated on its tile, "Single scan" chosen, each row slid over forward once.

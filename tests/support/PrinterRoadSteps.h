@@ -37,6 +37,17 @@ inline void openOnTheSimulatedWorld(PrinterMainWindow& parts, int seed, const QS
     QVERIFY2(parts.window->failedWirings().isEmpty(), qPrintable(parts.window->failedWirings().join('\n')));
 }
 
+// The other side of openOnTheSimulatedWorld: the test's instrument unplugged and settled, the window
+// closed and the queue taken away again.
+inline void closeOnTheSimulatedWorld(PrinterMainWindow& parts, CorvaneSim::Unit* unit)
+{
+    if (unit)
+        unit->unplug();
+    CorvaneSim::World::instance().settle();
+    parts.close();
+    os::PrinterList::injectPrinters({});
+}
+
 // The window's Next, which must be there and enabled.
 inline void next(MainFrame& window)
 {
