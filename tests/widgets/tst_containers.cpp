@@ -6,12 +6,14 @@
 #include "widgets/SlidingStackedWidget.h"
 #include "widgets/StackPage.h"
 #include "widgets/WidgetMask.h"
+#include "widgets/WidthKeepingScrollArea.h"
 
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -370,6 +372,53 @@ private slots:
         QVERIFY(area->isHidden());
         row->show();
         QVERIFY(area->isVisible() && row->isVisible());
+    }
+
+    void widthKeepingAreaHoldsItsColumn_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("the column fits") << 400 << false;
+        QTest::newRow("the column is taller") << 150 << true;
+    }
+
+    // A column of controls beside a stretching neighbour keeps its width, with the scroll bar's beside it
+    // while it is taller than the window, and scrolls up and down by itself; a column that widens
+    // later takes its new width from the neighbour.
+    void widthKeepingAreaHoldsItsColumn()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, scrolls);
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto* column = new QWidget(&window);
+        column->setObjectName(QStringLiteral("column"));
+        auto* controls = new QVBoxLayout(column);
+        auto* tall = new QWidget(column);
+        tall->setMinimumSize(300, 250);
+        controls->addWidget(tall);
+        auto* neighbour = new QWidget(&window);
+        neighbour->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        row->addWidget(column);
+        row->addWidget(neighbour);
+        auto* area = new WidthKeepingScrollArea(&window);
+        area->takePlaceOf(column);
+        QCOMPARE(row->indexOf(area), 0);
+        window.resize(700, height);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int bar = scrolls ? area->verticalScrollBar()->sizeHint().width() : 0;
+        const int needed = column->minimumSizeHint().width();
+        QTRY_COMPARE(area->width(), needed + bar);
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+        QTRY_COMPARE(column->width(), needed);
+        QCOMPARE(neighbour->width(), 700 - needed - bar);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        tall->setMinimumWidth(360);
+        QTRY_COMPARE(area->width(), column->minimumSizeHint().width() + bar);
+        QCOMPARE(column->width(), column->minimumSizeHint().width());
     }
 };
 

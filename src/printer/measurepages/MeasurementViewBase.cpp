@@ -14,6 +14,7 @@
 #include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
+#include "widgets/WidthKeepingScrollArea.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -63,6 +64,9 @@ MeasurementViewBase::MeasurementViewBase(MeasurementModel* model,
     initMeasurePagesResources();
     ui.setupUi(this);
     setObjectName(QStringLiteral("_measurementViewBase"));
+    // The instrument's column grows as its sections open; it scrolls by itself, so that the chart and
+    // the Measure button beside it stay in view in a short window.
+    (new WidthKeepingScrollArea(this))->takePlaceOf(ui._controlWidget);
     setAcceptDrops(true);
     initControls();
     ui._colorChartView->setInteractive(true);

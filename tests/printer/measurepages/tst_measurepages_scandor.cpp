@@ -25,6 +25,8 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +79,8 @@ private slots:
     void barcodeTexts_data();
     void barcodeTexts();
     void barcodeBoxSetsTheModel();
+    void measureInViewOfThePageArea_data();
+    void measureInViewOfThePageArea();
 
 private:
     void generate(TestChartWrapper& wrapper, TestChartInfo& chart, int patches);
@@ -308,6 +312,60 @@ void TestMeasurePagesScandor::barcodeBoxSetsTheModel()
     box->click();
     QVERIFY(!m_model->useBarcode());
     QVERIFY(!box->isChecked());
+}
+
+void TestMeasurePagesScandor::measureInViewOfThePageArea_data()
+{
+    QTest::addColumn<int>("workflow");
+    QTest::addColumn<QSize>("pageArea");
+    // The page areas of the base product's first window and of its smallest.
+    for (const QSize& pageArea : {QSize(921, 461), QSize(795, 346)}) {
+        const QString size = QStringLiteral(" %1x%2").arg(pageArea.width()).arg(pageArea.height());
+        QTest::newRow(qPrintable(QStringLiteral("OBC") + size)) << int(eWorkflowType::PrinterProfileOBC) << pageArea;
+        QTest::newRow(qPrintable(QStringLiteral("advanced") + size))
+            << int(eWorkflowType::PrinterProfilePro) << pageArea;
+    }
+}
+
+// With the reader online and its status panel whole, the page's message asks for Measure: the
+// button stands in what the main window's page area shows without scrolling, however tall the
+// instrument's column has grown.
+void TestMeasurePagesScandor::measureInViewOfThePageArea()
+{
+    QFETCH(int, workflow);
+    QFETCH(QSize, pageArea);
+    WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(1));
+    generate(*m_wrapper, *m_chart, 60);
+    m_chart->setScanningMode(2);
+    showHost();
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+    if (QTest::currentTestFailed())
+        return;
+    QScrollArea area;
+    area.setFrameShape(QFrame::NoFrame);
+    area.setWidgetResizable(true);
+    area.setWidget(m_host.get());
+    // The page goes back to the test's keeping however the test ends.
+    const std::unique_ptr<QScrollArea, void (*)(QScrollArea*)> handBack(&area, [](QScrollArea* held) {
+        held->takeWidget()->setParent(nullptr);
+    });
+    area.resize(pageArea);
+    area.show();
+    settle();
+    QCOMPARE(message(), QStringLiteral("Please press \"Measure\" to begin measuring"));
+    const QPushButton* measure = view()->form().measureButton;
+    const QRect shown(measure->mapTo(area.viewport(), QPoint(0, 0)), measure->size());
+    QVERIFY2(measure->isVisible(), "Measure is hidden");
+    QVERIFY2(area.viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("Measure at %1,%2 in a view of %3x%4; the page needs %5 high")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(area.viewport()->width())
+                            .arg(area.viewport()->height())
+                            .arg(m_host->minimumSizeHint().height())));
+    // The column scrolls up and down by itself and is never narrowed below its controls.
+    const QWidget* column = view()->form()._controlWidget;
+    QVERIFY2(column->width() >= column->minimumSizeHint().width(), qPrintable(QString::number(column->width())));
 }
 
 QTEST_MAIN(TestMeasurePagesScandor)
