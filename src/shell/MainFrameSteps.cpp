@@ -67,6 +67,8 @@ void MainFrame::showPage(QWidget* page)
     if (page) {
         m_scrollArea->setWidget(page);
         page->show();
+        // The page area claims this page's width from the panes beside it.
+        m_scrollArea->updateGeometry();
     }
 }
 

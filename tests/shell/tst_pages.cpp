@@ -584,6 +584,8 @@ private slots:
     void pageFitsAndReads();
     void everyStepHasItsPage_data();
     void everyStepHasItsPage();
+    void stepBarShowsWhole_data();
+    void stepBarShowsWhole();
     void windowsBesideThePagesRead_data();
     void windowsBesideThePagesRead();
     void everyTopicHasItsPageInTheLanguage();
@@ -1042,6 +1044,45 @@ void TestPages::everyStepHasItsPage()
         QVERIFY2(!label->text().contains(QLatin1String("not available in this build")),
                  qPrintable(label->text()));
     }
+}
+
+void TestPages::stepBarShowsWhole_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("device");
+    const bool base = Customization::chosenProduct() == Customization::Product::Base;
+    for (const HelpWalk& walk : base ? kBaseHelpWalks : kEditionHelpWalks)
+        QTest::newRow(qPrintable(WorkflowModel::typeName(walk.type))) << int(walk.type) << int(walk.device);
+}
+
+// At the program's first window every workflow's step bar shows whole: its steps, arrows and links
+// stand in view, none behind the bar's sideways scrolling.
+void TestPages::stepBarShowsWhole()
+{
+    QFETCH(int, type);
+    QFETCH(int, device);
+    m_workflow.clear();
+    m_window->resize(kDefaultWindow);
+    openWorkflowType(eWorkflowType(type), TestChartColorSpace(device));
+    m_window->resize(kDefaultWindow);
+    QTRY_VERIFY_WITH_TIMEOUT(!animating(), kPatientWaitMs);
+    QCoreApplication::processEvents();
+    auto* scroller = m_window->findChild<QScrollArea*>(QStringLiteral("_workflowFrameScroller"));
+    QVERIFY(scroller);
+    const QWidget* bar = m_window->workflowView();
+    QStringList hidden;
+    for (const QWidget* part : bar->findChildren<QWidget*>()) {
+        if (!part->isVisible() || !(qobject_cast<const QAbstractButton*>(part) || qobject_cast<const QLabel*>(part)))
+            continue;
+        const int left = part->mapTo(scroller->viewport(), QPoint(0, 0)).x();
+        if (left < 0 || left + part->width() > scroller->viewport()->width())
+            hidden << QStringLiteral("%1 at %2..%3").arg(part->objectName()).arg(left).arg(left + part->width());
+    }
+    QVERIFY2(hidden.isEmpty() && !scroller->horizontalScrollBar()->isVisible(),
+             qPrintable(QStringLiteral("the step bar needs %1 of the %2 shown: %3")
+                            .arg(bar->minimumSizeHint().width())
+                            .arg(scroller->viewport()->width())
+                            .arg(hidden.join(QStringLiteral(", ")))));
 }
 
 void TestPages::windowsBesideThePagesRead_data()

@@ -19,6 +19,7 @@
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/ConfirmationMessage.h"
+#include "widgets/ListBoxLeastWidth.h"
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
 
@@ -81,6 +82,11 @@ TestChartView::TestChartView(TestChartModel* model, QWidget* parent)
     m_form->_easyModePrinterSelectWidget->hide();
     m_form->_deviceLabel->hide();
     m_form->deviceSetupButton->setEnabled(true);
+    // The buttons keep their widths in a row and still widen for a longer language's text.
+    m_form->deviceSetupButton->setLeastWidth(140);
+    m_form->_btnPrint->setLeastWidth(100);
+    m_form->_btnSaveAs->setLeastWidth(100);
+    ListBoxLeastWidth::keep(m_form->deviceTypeComboBox);
     initializeControls();
     m_chartImageLabel = new QLabel(this);
     m_chartImageLabel->setAlignment(Qt::AlignCenter);
