@@ -15,12 +15,12 @@
 #include "records/qa/PrinterQAInfo.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
+#include "services/Utilities.h"
 #include "ui_DataAnalysisForm.h"
 #include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkFlow.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -178,7 +178,7 @@ void DataAnalysisView::on_btnIDEAlliance_clicked()
     }
     IDEAllianceOptionsInfo options;
     {
-        IDEAllianceOptionsDialog dialog(options, QApplication::activeWindow());
+        IDEAllianceOptionsDialog dialog(options, Utilities::boxParent());
         if (dialog.exec() != QDialog::Accepted)
             return;
         options = dialog.options();

@@ -7,6 +7,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "os/ShellOpener.h"
+#include "services/Utilities.h"
 #include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
@@ -465,7 +466,7 @@ void BaseAssetTreeView::contextMenuEvent(QContextMenuEvent*) {}
 
 QWidget* BaseAssetTreeView::messageParent()
 {
-    return QApplication::activeWindow();
+    return Utilities::boxParent();
 }
 
 void BaseAssetTreeView::showWarning(const QString& text)

@@ -6,6 +6,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "services/Utilities.h"
 #include "widgets/ModalAnswerer.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ bool CGATSWrapper::saveWithFilter(const QString& path, TestChartInfo& chart, con
     } else if (filter.contains(QLatin1String("Custom"), Qt::CaseInsensitive)) {
         options.SelectedCGATSVersion = kCGATSVersionPalvixCustom;
         QApplication::restoreOverrideCursor();
-        CGATSOptionsDialog dialog(chart, options, QApplication::activeWindow());
+        CGATSOptionsDialog dialog(chart, options, Utilities::boxParent());
         if (ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); }) !=
             QDialog::Accepted)
             return true;

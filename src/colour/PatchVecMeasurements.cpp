@@ -5,8 +5,8 @@
 #include "colour/SpectralColorValue.h"
 
 #include "os/NativeMessageBox.h"
+#include "services/Utilities.h"
 
-#include <QApplication>
 
 namespace KcCT {
 
@@ -130,7 +130,7 @@ bool PatchVec::averageWhiteMeasurement(Patch& white, int colorSpace)
     }
     // Told through the message-box layer, so an automated run gets an answer
     // instead of a blocking box, and without a wait cursor left behind.
-    os::NativeMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
+    os::NativeMessageBox::critical(Utilities::boxParent(), QCoreApplication::applicationName(),
                                    tr("No white patches found."), QMessageBox::Ok);
     return false;
 }

@@ -13,6 +13,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "services/Utilities.h"
 #include "widgets/ComboPickerDialog.h"
 
 #include <QApplication>
@@ -209,7 +210,7 @@ bool CxfWrapper::readMeasurementsFromCxfFile(const QString& profilePath, const Q
 
 bool CxfWrapper::selectMeasurementDataType(const QStringList& groups, QString& selected)
 {
-    ComboPickerDialog dialog(QApplication::activeWindow());
+    ComboPickerDialog dialog(Utilities::boxParent());
     dialog.setModal(true);
     dialog.setWindowTitle(tr(" Select measurement data"));
     dialog.setPromptText(

@@ -1,5 +1,6 @@
 #include "cxf/ImportDeclareAndConvertDialog.h"
 
+#include "services/Utilities.h"
 #include "ui_ImportDeclareAndConvertDialog.h"
 
 #include "devices/CalibrationStandardNames.h"
@@ -7,10 +8,9 @@
 #include "logging/Logger.h"
 #include "services/Customization.h"
 
-#include <QApplication>
 
 ImportDeclareAndConvertDialog::ImportDeclareAndConvertDialog(QWidget*)
-    : QDialog(QApplication::activeWindow(), Qt::WindowTitleHint | Qt::WindowSystemMenuHint),
+    : QDialog(Utilities::boxParent(), Qt::WindowTitleHint | Qt::WindowSystemMenuHint),
       m_form(std::make_unique<Ui::ImportDeclareAndConvertDialog>()),
       m_declareLabel(tr("Declare as calibration:")), m_inputLabelPattern(tr("%1:"))
 {

@@ -3,6 +3,7 @@
 #include "logging/Logger.h"
 #include "os/NativeMessageBox.h"
 #include "services/Customization.h"
+#include "services/Utilities.h"
 
 #include <QDebug>
 #include <QNetworkReply>
@@ -79,7 +80,7 @@ void HTTPHandler::setTimeout(int milliseconds)
 void HTTPHandler::requestPage(const QString& path, const QString& printerAddress)
 {
     if (printerAddress.isEmpty()) {
-        os::NativeMessageBox::information(nullptr, QString(), tr("No IP address found for the printer!"));
+        os::NativeMessageBox::information(Utilities::boxParent(), QString(), tr("No IP address found for the printer!"));
         return;
     }
     abandonReply();

@@ -174,7 +174,7 @@ void Utilities::startTrayProgram()
         return;
     }
     if (!QProcess::startDetached(path, QStringList())) {
-        os::NativeMessageBox::warning(activeTopLevelWindow(), path,
+        os::NativeMessageBox::warning(boxParent(), path,
                                       tr("Unable to launch %1. Please reinstall %2.")
                                           .arg(path, Customization::instance()->applicationName()));
     }
@@ -274,13 +274,12 @@ int Utilities::screenNumber()
     return screens.indexOf(screen);
 }
 
-QWidget* Utilities::activeTopLevelWindow()
+QWidget* Utilities::boxParent()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isWindow() && !widget->isHidden()) {
-            return widget;
-        }
-    }
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* mainWindow = screenWidget())
+        return mainWindow;
     return QApplication::activeWindow();
 }
 

@@ -52,7 +52,10 @@ public:
     static QString userNameFromEnvironment(const QStringList& environment);
     static QString userNameFromEnvironment();
     static int screenNumber();
-    static QWidget* activeTopLevelWindow();
+    // The window a box or dialog of work in progress lies over: a modal dialog that is up, which
+    // blocks every other window, else the main window, else the active window. Another window the user
+    // touched last (the instruments window, say) would take it out of the main window's sight.
+    static QWidget* boxParent();
 
     static bool isTraditionalChineseLocale(const QLocale& systemLocale);
     static bool isTraditionalChineseLocale();

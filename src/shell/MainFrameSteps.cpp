@@ -281,13 +281,14 @@ void MainFrame::updateWizardButtons()
     const bool forward = m_workflowView->canGoForward();
     const QString word = forward ? QStringLiteral("wizard_btn_next") : QStringLiteral("wizard_btn_home");
     m_nextButton->setStyleSheet(m_glow ? word + QStringLiteral("_active") : word);
-    if (m_glow) {
+    // The glow that is shown stays: a new one on every update would repaint the button for nothing.
+    if (m_glow && !qobject_cast<QGraphicsDropShadowEffect*>(m_nextButton->graphicsEffect())) {
         auto* shadow = new QGraphicsDropShadowEffect(m_nextButton);
         shadow->setOffset(0);
         shadow->setBlurRadius(20);
         shadow->setColor(QColor(255, 165, 50, 255));
         m_nextButton->setGraphicsEffect(shadow);
-    } else {
+    } else if (!m_glow) {
         m_nextButton->setGraphicsEffect(nullptr);
     }
     m_nextLabel->setText(forward ? tr("Next") : tr("Home"));

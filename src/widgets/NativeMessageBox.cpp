@@ -85,7 +85,5 @@ QWidget* NativeMessageBox::parentFor(const QWidget* page)
 {
     if (page && page->isVisible())
         return page->window();
-    if (QWidget* mainWindow = Utilities::screenWidget())
-        return mainWindow;
-    return QApplication::activeWindow();
+    return Utilities::boxParent();
 }

@@ -1,5 +1,6 @@
 #include "workflow/WorkFlow.h"
 
+#include "services/Utilities.h"
 #include "workflow/ResolveMismatchDialog.h"
 #include "workflow/WorkflowChart.h"
 #include "workflow/WorkflowEnvironment.h"
@@ -13,7 +14,6 @@
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 
@@ -240,7 +240,7 @@ int showBox(NativeMessageBox::eKind kind, const QString& text, QMessageBox::Stan
 {
     OverrideCursor arrow(Qt::ArrowCursor);
     return NativeMessageBox(kind, QCoreApplication::applicationName(), text, buttons,
-                            QApplication::activeWindow())
+                            Utilities::boxParent())
         .exec();
 }
 } // namespace
@@ -396,7 +396,7 @@ void WorkFlow::resolveMismatch()
         return;
     const QList<KcCT::eIlluminationMode> offeredA = m_availableConditions.value(0);
     const QList<KcCT::eIlluminationMode> offeredB = m_availableConditions.value(1);
-    ResolveMismatchDialog dialog(QApplication::activeWindow());
+    ResolveMismatchDialog dialog(Utilities::boxParent());
     dialog.setProblemDescription(m_problemDescription);
     auto loadSide = [&dialog](int which, const QString& label, const QList<KcCT::eIlluminationMode>& offered,
                               KcCT::eIlluminationMode recorded) {

@@ -1,5 +1,6 @@
 #include "workflow/WorkflowView.h"
 
+#include "services/Utilities.h"
 #include "workflow/WorkflowEnvironment.h"
 
 #include "base/CheckedConnect.h"
@@ -13,7 +14,6 @@
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowProfilePage.h"
 
-#include <QApplication>
 #include <QDragEnterEvent>
 #include <QLayout>
 #include <QParallelAnimationGroup>
@@ -798,7 +798,7 @@ void WorkflowView::onProjectorButtonClicked()
 
 void WorkflowView::onWorkflowSaved(bool success)
 {
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = Utilities::boxParent();
     if (!success)
         NativeMessageBox::showNativeCritical(parent, tr("Workflow"), tr("Error saving workflow"),
                                              QMessageBox::Ok);

@@ -31,6 +31,7 @@
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -158,7 +159,11 @@ void TestMainFrame::wizardButtonsFollowTheStepBarAndGlow()
     auto* backLabel = m_window->findChild<QLabel*>("_backLabel");
     m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
     QCOMPARE(next->styleSheet(), QString("wizard_btn_next_active"));
-    QVERIFY(next->graphicsEffect());
+    const QPointer<QGraphicsEffect> glow = next->graphicsEffect();
+    QVERIFY(glow);
+    // Another update keeps the glow it shows.
+    m_window->onGlowNext(true);
+    QCOMPARE(next->graphicsEffect(), glow.data());
     QCOMPARE(nextLabel->text(), QString("Next"));
     QCOMPARE(back->styleSheet(), QString("wizard_btn_home"));
     QCOMPARE(backLabel->text(), QString("Home"));

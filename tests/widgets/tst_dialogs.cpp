@@ -1,5 +1,6 @@
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
+#include "services/Utilities.h"
 #include "widgets/ComboPickerDialog.h"
 #include "widgets/ConfirmationMessage.h"
 #include "widgets/FileChoice.h"
@@ -101,35 +102,48 @@ private slots:
     void boxParentIsTheWindowShowingThePageElseTheMainWindow_data()
     {
         QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("withMain");
+        QTest::addColumn<bool>("modalUp");
         QTest::addColumn<QString>("parent");
-        QTest::newRow("a page shown in a window") << "shown"
-                                                  << "dialog";
-        QTest::newRow("a page not shown") << "hidden"
-                                          << "main";
-        QTest::newRow("no page") << ""
-                                 << "main";
+        QTest::newRow("a page shown in a window") << "shown" << true << false << "dialog";
+        QTest::newRow("a page not shown") << "hidden" << true << false << "main";
+        QTest::newRow("no page") << "" << true << false << "main";
+        QTest::newRow("no page, a modal dialog up") << "" << true << true << "modal";
+        QTest::newRow("no page, no main window") << "" << false << false << "instruments";
     }
 
     // The other window, touched last, never takes a box: a shown page's box lies over the window that
-    // shows it, any other box over the main window (the window with the menu bar).
+    // shows it, any other box over a modal dialog that blocks the rest, else over the main window (the
+    // window with the menu bar), and only without one over the active window.
     void boxParentIsTheWindowShowingThePageElseTheMainWindow()
     {
         QFETCH(QString, page);
+        QFETCH(bool, withMain);
+        QFETCH(bool, modalUp);
         QFETCH(QString, parent);
         QWidget main;
-        new QMenuBar(&main);
+        if (withMain)
+            new QMenuBar(&main);
         QWidget dialog;
         QWidget shown(&dialog);
         QWidget hidden(&main);
         hidden.hide();
         QWidget instruments;
+        QWidget modal;
+        modal.setWindowModality(Qt::ApplicationModal);
         for (QWidget* window : {&main, &dialog, &instruments})
             window->show();
+        if (modalUp)
+            modal.show();
         QApplication::setActiveWindow(&instruments);
         QTRY_COMPARE(QApplication::activeWindow(), &instruments);
-        const QMap<QString, QWidget*> widgets{
-            {"shown", &shown}, {"hidden", &hidden}, {"", nullptr}, {"dialog", &dialog}, {"main", &main}};
+        const QMap<QString, QWidget*> widgets{{"shown", &shown},   {"hidden", &hidden},
+                                              {"", nullptr},       {"dialog", &dialog},
+                                              {"main", &main},     {"modal", &modal},
+                                              {"instruments", &instruments}};
         QCOMPARE(NativeMessageBox::parentFor(widgets.value(page)), widgets.value(parent));
+        QCOMPARE(Utilities::boxParent(), page == QLatin1String("shown") ? (withMain ? &main : &instruments)
+                                                                          : widgets.value(parent));
     }
 
     void confirmationRemembersByRole_data()

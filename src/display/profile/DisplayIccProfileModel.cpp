@@ -27,7 +27,6 @@
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -203,7 +202,7 @@ bool DisplayIccProfileModel::installAndActivateProfile()
     if (!path.isEmpty()) {
         if (!DisplayProfileUtil::installDisplayProfile(path, m_options->displayIndex(), m_installError)) {
             displayLog()->error(TINTORRA_LOG_LOCATION, m_installError);
-            LutsErrorView dialog(QApplication::activeWindow(), m_installError);
+            LutsErrorView dialog(Utilities::boxParent(), m_installError);
             dialog.exec();
             return false;
         }

@@ -15,7 +15,6 @@
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -72,7 +71,7 @@ void TestChartView::onTestChartDropped(const QString& fileName)
         OverrideCursor wait(Qt::WaitCursor);
         result = m_model->loadTestChart(fileName);
     }
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = Utilities::boxParent();
     switch (result) {
     case TestChartModel::Loaded:
         break;

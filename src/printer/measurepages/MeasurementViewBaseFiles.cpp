@@ -107,7 +107,7 @@ void showCritical(const QString& text)
     if (WorkFlow::hasInstance())
         WorkFlow::getInstance()->showCritical(text);
     else
-        NativeMessageBox::showNativeCritical(Utilities::activeTopLevelWindow(),
+        NativeMessageBox::showNativeCritical(Utilities::boxParent(),
                                              Customization::instance()->applicationName(), text,
                                              QMessageBox::Ok);
 }
@@ -130,7 +130,7 @@ MeasurementViewBase::FileChooser MeasurementViewBase::setSaveFileChooser(FileCho
 
 void MeasurementViewBase::warn(const QString& text)
 {
-    NativeMessageBox::showNativeWarning(Utilities::activeTopLevelWindow(),
+    NativeMessageBox::showNativeWarning(Utilities::boxParent(),
                                         Customization::instance()->applicationName(), text, QMessageBox::Ok,
                                         QMessageBox::Ok);
 }
@@ -215,7 +215,7 @@ bool MeasurementViewBase::loadMeasurementFile(const QString& fileName, QString& 
         TestChartInfo copy(*m_model->chart());
         TabDelimitedInfo info;
         info.inkColorSpace = copy.colorSpace();
-        auto dialog = std::make_unique<TabDelimitedFileDialog>(copy, info, Utilities::activeTopLevelWindow());
+        auto dialog = std::make_unique<TabDelimitedFileDialog>(copy, info, Utilities::boxParent());
         if (dialog->loadFile(fileName, copy, true) != 0)
             return false;
         m_model->assignTestChartInfo(copy);
@@ -282,14 +282,14 @@ void MeasurementViewBase::measurementFileLoaded(const QString& fileName)
         emit sgEnableIterativeWorkflow(true);
     } else if (type == eWorkflowType::PrinterProfileOBC) {
         if (!m_model->chart()->hasM0Measurements())
-            NativeMessageBox::showNativeInformation(Utilities::activeTopLevelWindow(),
+            NativeMessageBox::showNativeInformation(Utilities::boxParent(),
                                                     tr("No M0 (UV-included) measurements detected"),
                                                     tr("Please load a measurement file containing M0 and M2 "
                                                        "measurements."),
                                                     QMessageBox::Ok, QMessageBox::Ok);
         else if (!m_model->isOpticalBrightenerPresent())
             NativeMessageBox::showNativeInformation(
-                Utilities::activeTopLevelWindow(), tr("No optical brighteners detected"),
+                Utilities::boxParent(), tr("No optical brighteners detected"),
                 tr("OBC is not necessary for this paper."), QMessageBox::Ok, QMessageBox::Ok);
     }
     ui._measurementTitleLabel->setText(QFileInfo(QDir::toNativeSeparators(fileName)).completeBaseName());
@@ -383,7 +383,7 @@ MeasurementViewBase::SaveOutcome MeasurementViewBase::saveMeasurements(const QSt
     if (filter.contains(QLatin1String("(TDT)"))) {
         TabDelimitedInfo info;
         info.inkColorSpace = m_model->chart()->colorSpace();
-        TabDelimitedFileDialog dialog(*m_model->chart(), info, Utilities::activeTopLevelWindow());
+        TabDelimitedFileDialog dialog(*m_model->chart(), info, Utilities::boxParent());
         return outcome(dialog.saveFile(path));
     }
     const int dialect = dialectFilters(m_model->patchesInMeasuringOrder().first()).key(filter, 0);
@@ -403,7 +403,7 @@ bool MeasurementViewBase::askCustomCgatsOptions(CGATSOptionsInfo& options)
     options.WriteInkColorValues = m_model->hasDeviceTargets();
     options.WriteDensity = PalvixSettings::instance()->includeDensity();
     options.WriteMinusPaper = PalvixSettings::instance()->minusPaper();
-    CGATSOptionsDialog dialog(*m_model->chart(), options, Utilities::activeTopLevelWindow());
+    CGATSOptionsDialog dialog(*m_model->chart(), options, Utilities::boxParent());
     if (ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
         return false;
     options = dialog.options();

@@ -1,10 +1,10 @@
 #include "printer/measurepages/SelectMeasurementConditionDialog.h"
+#include "services/Utilities.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 SelectMeasurementConditionDialog::SelectMeasurementConditionDialog(QWidget*)
-    : QDialog(QApplication::activeWindow(), Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
+    : QDialog(Utilities::boxParent(), Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
 {
     setupUi(this);
     connect(_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);

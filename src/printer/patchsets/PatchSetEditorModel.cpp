@@ -13,9 +13,9 @@
 #include "printer/patchsets/PatchSetSupport.h"
 #include "records/charts/PatchCollection.h"
 #include "records/charts/PlusNColorInfo.h"
+#include "services/Utilities.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -126,7 +126,7 @@ bool PatchSetEditorModel::loadCgats(const QString& path, const QString& selected
 bool PatchSetEditorModel::loadTabDelimited(const QString& path)
 {
     TestChartInfo chart = m_chart;
-    TabDelimitedFileDialog dialog(chart, TabDelimitedInfo(), QApplication::activeWindow());
+    TabDelimitedFileDialog dialog(chart, TabDelimitedInfo(), Utilities::boxParent());
     if (dialog.loadFile(path, chart, false) != 0)
         return false;
     // The reader leaves its patches in the chart's flat list only; they are stored as the one group.
@@ -205,7 +205,7 @@ bool PatchSetEditorModel::savePatchSetFile(const QString& path, const QString& s
     } else if (names("(TDT)") && names("*.txt")) {
         TabDelimitedInfo options;
         options.inkColorSpace = m_chart.colorSpace();
-        saved = TabDelimitedFileDialog(m_chart, options, QApplication::activeWindow()).saveFile(path);
+        saved = TabDelimitedFileDialog(m_chart, options, Utilities::boxParent()).saveFile(path);
     }
     if (!saved) {
         patchSetLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Could not save Patch Set: %1").arg(path));

@@ -3,8 +3,8 @@
 #include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
 #include "os/RawPrintJob.h"
+#include "services/Utilities.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -170,7 +170,7 @@ bool CPrintImage::handOver()
 {
     QProgressDialog note(QCoreApplication::translate("CPrintImage", "Handing the job over to the printer…"),
                          QCoreApplication::translate("CPrintImage", "Stop waiting"), 0, 0,
-                         QApplication::activeWindow());
+                         Utilities::boxParent());
     note.setWindowModality(Qt::ApplicationModal);
     note.setAutoReset(false);
     note.setAutoClose(false);

@@ -14,13 +14,13 @@
 #include "printer/measurement/ChartCheckView.h"
 #include "printer/measurement/NoTestChartMeasurementModel.h"
 #include "services/Customization.h"
+#include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/ColorSample.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -329,7 +329,7 @@ int MeasureReferenceChartWorkflow::importTabDelimited(const QString& filePath)
             OverrideCursor wait(Qt::WaitCursor);
             TestChartInfo loaded(chart());
             loaded.setColorSpace(WorkflowModel::colorSpace());
-            TabDelimitedFileDialog dialog(loaded, TabDelimitedInfo(), QApplication::activeWindow());
+            TabDelimitedFileDialog dialog(loaded, TabDelimitedInfo(), Utilities::boxParent());
             result = dialog.loadFile(filePath, loaded, true);
             if (result == 0) {
                 // The reader fills the chart's current list in place; the chart keeps it as its core

@@ -305,7 +305,7 @@ void TablixMeasurementView::on_cancelButton_clicked()
 
 void TablixMeasurementView::onShowErrorDialog()
 {
-    NativeMessageBox::showNativeInformation(Utilities::activeTopLevelWindow(),
+    NativeMessageBox::showNativeInformation(Utilities::boxParent(),
                                             Customization::instance()->applicationName(),
                                             ui._messageLabel->text(), QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -431,7 +431,7 @@ void TablixMeasurementView::checkCorners(TablixDeviceController* controller)
     else if (failure == TablixDeviceController::WrongSize)
         reason = tr("Test chart appears to have incorrect dimensions. It may be in the wrong orientation.");
     const int answer = NativeMessageBox::showNativeWarning(
-        Utilities::activeTopLevelWindow(), tr("Warning"),
+        Utilities::boxParent(), tr("Warning"),
         tr("Incorrect corner point selection. Press 'Retry' to try again or 'Cancel' to continue anyway.") +
             reason,
         QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
@@ -450,7 +450,7 @@ void TablixMeasurementView::checkCorners(TablixDeviceController* controller)
 void TablixMeasurementView::confirmCornerPatches(TablixDeviceController* controller)
 {
     const int answer = NativeMessageBox::showNativeInformation(
-        Utilities::activeTopLevelWindow(), tr("Tablix info"),
+        Utilities::boxParent(), tr("Tablix info"),
         tr("The corner patches have been located.") + tr("If the corner patch locations are correct, "
                                                          "click 'OK' to read all patches, or 'Cancel' to "
                                                          "start over."),
@@ -635,7 +635,7 @@ bool TablixMeasurementView::confirmColorDifference()
         return true;
     m_colorWarningShown = true;
     const int answer = NativeMessageBox::showNativeInformation(
-        Utilities::activeTopLevelWindow(), Customization::instance()->applicationName(),
+        Utilities::boxParent(), Customization::instance()->applicationName(),
         tr("The test chart colors differ significantly from the measurements.") +
             tr("Please make sure that you are measuring the correct test chart page and press 'OK' to "
                "continue"),
