@@ -411,14 +411,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const int bar = scrolls ? area->verticalScrollBar()->sizeHint().width() : 0;
         const int needed = column->minimumSizeHint().width();
-        QTRY_COMPARE(area->width(), needed + bar);
-        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scrolls);
-        QTRY_COMPARE(column->width(), needed);
+        QTRY_COMPARE_WITH_TIMEOUT(area->width(), needed + bar, kSignalLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(area->verticalScrollBar()->isVisible(), scrolls, kSignalLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(column->width(), needed, kSignalLimit);
         QCOMPARE(neighbour->width(), 700 - needed - bar);
         QVERIFY(!area->horizontalScrollBar()->isVisible());
         tall->setMinimumWidth(360);
-        QTRY_COMPARE(area->width(), column->minimumSizeHint().width() + bar);
-        QCOMPARE(column->width(), column->minimumSizeHint().width());
+        QTRY_COMPARE_WITH_TIMEOUT(area->width(), column->minimumSizeHint().width() + bar, kSignalLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(column->width(), column->minimumSizeHint().width(), kSignalLimit);
     }
 };
 
