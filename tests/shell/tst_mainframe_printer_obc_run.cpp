@@ -222,24 +222,11 @@ void TestMainFramePrinterObcRun::measureInDualScans(const CorvaneSim::PrintedShe
 {
     OculanBaseMeasurementView* view = measuringView();
     QVERIFY(view);
-    m_unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
-    m_unit->setRevision(QStringLiteral("F"));
-    settle();
-    m_unit->placeOnTile();
-    view->form().calibrateBtn->click();
-    settle();
-    m_unit->placeOnTile(false);
+    m_unit = PrinterRoadSteps::plugCalibratedOculan(*view, QStringLiteral("F"));
     QVERIFY(view->form().dualScan->isChecked());
     auto* model = qobject_cast<MeasurementModel*>(m_parts.factory->measurementModel());
-    for (int page = 1; page <= view->pageCount(); ++page) {
-        m_unit->placeOnSheet(sheet, page - 1);
-        for (int row = 0; row < model->rowsOnPage(page); ++row) {
-            m_unit->scanRow(row, QStringLiteral("forward"));
-            settle();
-            m_unit->scanRow(row, QStringLiteral("backward"));
-            settle();
-        }
-    }
+    PrinterRoadSteps::scanEveryRow(*m_unit, sheet, view->pageCount(), *model,
+                                   {QStringLiteral("forward"), QStringLiteral("backward")});
     QVERIFY(model->hasAllMeasurements());
     QVERIFY(model->isOpticalBrightenerPresent());
 }

@@ -90,14 +90,7 @@ void TestMainFramePrinterSingleScan::readInSingleScan(const CorvaneSim::PrintedS
 {
     auto* view = PrinterRoadSteps::measuringView<OculanBaseMeasurementView>(*window());
     QVERIFY(view);
-    // The second generation as the instruments' panel plugs it in.
-    m_unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
-    m_unit->setRevision(QStringLiteral("E"));
-    settle();
-    m_unit->placeOnTile();
-    view->form().calibrateBtn->click();
-    settle();
-    m_unit->placeOnTile(false);
+    m_unit = PrinterRoadSteps::plugCalibratedOculan(*view, QStringLiteral("E"));
     QRadioButton* single = view->form().singleScan;
     QVERIFY(single->isVisible());
     QCOMPARE(single->text(), QStringLiteral("Single scan (M0)"));
@@ -105,13 +98,7 @@ void TestMainFramePrinterSingleScan::readInSingleScan(const CorvaneSim::PrintedS
     settle();
     QVERIFY(single->isChecked());
     auto* model = qobject_cast<MeasurementModel*>(m_parts.factory->measurementModel());
-    for (int page = 1; page <= view->pageCount(); ++page) {
-        m_unit->placeOnSheet(sheet, page - 1);
-        for (int row = 0; row < model->rowsOnPage(page); ++row) {
-            m_unit->scanRow(row, QStringLiteral("forward"));
-            settle();
-        }
-    }
+    PrinterRoadSteps::scanEveryRow(*m_unit, sheet, view->pageCount(), *model, {QStringLiteral("forward")});
     QVERIFY(model->hasAllMeasurements());
     auto* message = view->findChild<QLabel*>(QStringLiteral("_messageLabel"));
     QVERIFY(message && message->text().startsWith(QStringLiteral("Measurement completed successfully.")));

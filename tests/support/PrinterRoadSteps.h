@@ -5,8 +5,10 @@
 #include "devices/DeviceCenter.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/chartpages/TestChartView.h"
+#include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/measurepages/PatchGridScene.h"
+#include "printer/measurepages/oculan/OculanBaseMeasurementView.h"
 #include "shell/MainFrame.h"
 #include "support/PrintedDialChart.h"
 #include "support/PrinterMainWindow.h"
@@ -61,6 +63,35 @@ template <class View> View* measuringView(MainFrame& window)
 {
     auto* host = qobject_cast<MeasurementWidgetForm*>(window.currentPage());
     return host ? qobject_cast<View*>(host->currentView()) : nullptr;
+}
+
+// The second-generation spectrophotometer of that revision plugged in, as the instruments' panel plugs it,
+// and calibrated on its tile through the measuring page's Calibrate.
+inline CorvaneSim::OculanUnit* plugCalibratedOculan(OculanBaseMeasurementView& view, const QString& revision)
+{
+    auto* unit = static_cast<CorvaneSim::OculanUnit*>(CorvaneSim::World::instance().plug(QStringLiteral("Oculan")));
+    unit->setRevision(revision);
+    CorvaneSim::World::instance().settle();
+    unit->placeOnTile();
+    view.form().calibrateBtn->click();
+    CorvaneSim::World::instance().settle();
+    unit->placeOnTile(false);
+    return unit;
+}
+
+// Every row of every page of the printed sheet slid over, once in each of the directions given.
+inline void scanEveryRow(CorvaneSim::OculanUnit& unit, const CorvaneSim::PrintedSheet& sheet, int pages,
+                         MeasurementModel& model, const QStringList& directions)
+{
+    for (int page = 1; page <= pages; ++page) {
+        unit.placeOnSheet(sheet, page - 1);
+        for (int row = 0; row < model.rowsOnPage(page); ++row) {
+            for (const QString& direction : directions) {
+                unit.scanRow(row, direction);
+                CorvaneSim::World::instance().settle();
+            }
+        }
+    }
 }
 
 // On the chart page, the chart laid out for that instrument and queue; its pages, saved under name in
