@@ -15,7 +15,6 @@
 #include "records/qa/PrinterQAInfo.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
-#include "services/Utilities.h"
 #include "ui_DataAnalysisForm.h"
 #include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
@@ -178,7 +177,7 @@ void DataAnalysisView::on_btnIDEAlliance_clicked()
     }
     IDEAllianceOptionsInfo options;
     {
-        IDEAllianceOptionsDialog dialog(options, Utilities::boxParent());
+        IDEAllianceOptionsDialog dialog(options, NativeMessageBox::parentFor(this));
         if (dialog.exec() != QDialog::Accepted)
             return;
         options = dialog.options();

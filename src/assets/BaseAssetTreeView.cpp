@@ -7,7 +7,6 @@
 #include "assets/WorkspaceUtilities.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "os/ShellOpener.h"
-#include "services/Utilities.h"
 #include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
@@ -466,7 +465,7 @@ void BaseAssetTreeView::contextMenuEvent(QContextMenuEvent*) {}
 
 QWidget* BaseAssetTreeView::messageParent()
 {
-    return Utilities::boxParent();
+    return NativeMessageBox::parentFor(nullptr);
 }
 
 void BaseAssetTreeView::showWarning(const QString& text)

@@ -1,6 +1,5 @@
 #include "workflow/WorkflowView.h"
 
-#include "services/Utilities.h"
 #include "workflow/WorkflowEnvironment.h"
 
 #include "base/CheckedConnect.h"
@@ -798,7 +797,7 @@ void WorkflowView::onProjectorButtonClicked()
 
 void WorkflowView::onWorkflowSaved(bool success)
 {
-    QWidget* parent = Utilities::boxParent();
+    QWidget* parent = NativeMessageBox::parentFor(this);
     if (!success)
         NativeMessageBox::showNativeCritical(parent, tr("Workflow"), tr("Error saving workflow"),
                                              QMessageBox::Ok);

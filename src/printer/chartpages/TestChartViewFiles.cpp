@@ -71,7 +71,7 @@ void TestChartView::onTestChartDropped(const QString& fileName)
         OverrideCursor wait(Qt::WaitCursor);
         result = m_model->loadTestChart(fileName);
     }
-    QWidget* parent = Utilities::boxParent();
+    QWidget* parent = NativeMessageBox::parentFor(this);
     switch (result) {
     case TestChartModel::Loaded:
         break;

@@ -130,7 +130,7 @@ MeasurementViewBase::FileChooser MeasurementViewBase::setSaveFileChooser(FileCho
 
 void MeasurementViewBase::warn(const QString& text)
 {
-    NativeMessageBox::showNativeWarning(Utilities::boxParent(),
+    NativeMessageBox::showNativeWarning(NativeMessageBox::parentFor(this),
                                         Customization::instance()->applicationName(), text, QMessageBox::Ok,
                                         QMessageBox::Ok);
 }
@@ -215,7 +215,7 @@ bool MeasurementViewBase::loadMeasurementFile(const QString& fileName, QString& 
         TestChartInfo copy(*m_model->chart());
         TabDelimitedInfo info;
         info.inkColorSpace = copy.colorSpace();
-        auto dialog = std::make_unique<TabDelimitedFileDialog>(copy, info, Utilities::boxParent());
+        auto dialog = std::make_unique<TabDelimitedFileDialog>(copy, info, NativeMessageBox::parentFor(this));
         if (dialog->loadFile(fileName, copy, true) != 0)
             return false;
         m_model->assignTestChartInfo(copy);
@@ -282,14 +282,14 @@ void MeasurementViewBase::measurementFileLoaded(const QString& fileName)
         emit sgEnableIterativeWorkflow(true);
     } else if (type == eWorkflowType::PrinterProfileOBC) {
         if (!m_model->chart()->hasM0Measurements())
-            NativeMessageBox::showNativeInformation(Utilities::boxParent(),
+            NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this),
                                                     tr("No M0 (UV-included) measurements detected"),
                                                     tr("Please load a measurement file containing M0 and M2 "
                                                        "measurements."),
                                                     QMessageBox::Ok, QMessageBox::Ok);
         else if (!m_model->isOpticalBrightenerPresent())
             NativeMessageBox::showNativeInformation(
-                Utilities::boxParent(), tr("No optical brighteners detected"),
+                NativeMessageBox::parentFor(this), tr("No optical brighteners detected"),
                 tr("OBC is not necessary for this paper."), QMessageBox::Ok, QMessageBox::Ok);
     }
     ui._measurementTitleLabel->setText(QFileInfo(QDir::toNativeSeparators(fileName)).completeBaseName());
@@ -383,7 +383,7 @@ MeasurementViewBase::SaveOutcome MeasurementViewBase::saveMeasurements(const QSt
     if (filter.contains(QLatin1String("(TDT)"))) {
         TabDelimitedInfo info;
         info.inkColorSpace = m_model->chart()->colorSpace();
-        TabDelimitedFileDialog dialog(*m_model->chart(), info, Utilities::boxParent());
+        TabDelimitedFileDialog dialog(*m_model->chart(), info, NativeMessageBox::parentFor(this));
         return outcome(dialog.saveFile(path));
     }
     const int dialect = dialectFilters(m_model->patchesInMeasuringOrder().first()).key(filter, 0);
@@ -403,7 +403,7 @@ bool MeasurementViewBase::askCustomCgatsOptions(CGATSOptionsInfo& options)
     options.WriteInkColorValues = m_model->hasDeviceTargets();
     options.WriteDensity = PalvixSettings::instance()->includeDensity();
     options.WriteMinusPaper = PalvixSettings::instance()->minusPaper();
-    CGATSOptionsDialog dialog(*m_model->chart(), options, Utilities::boxParent());
+    CGATSOptionsDialog dialog(*m_model->chart(), options, NativeMessageBox::parentFor(this));
     if (ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
         return false;
     options = dialog.options();

@@ -451,7 +451,7 @@ bool OculanBaseMeasurementView::handleHardwareError(int code, DeviceController*)
     m_statusWidget->showDeviceError(code);
     m_statusWidget->showStatusText(tr("Hardware error"));
     if (!m_hardwareErrorReported) {
-        NativeMessageBox::showNativeCritical(Utilities::boxParent(), tr("Hardware Error"), text,
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(this), tr("Hardware Error"), text,
                                              QMessageBox::Ok);
         m_hardwareErrorReported = true;
     }

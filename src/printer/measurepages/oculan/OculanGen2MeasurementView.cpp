@@ -94,7 +94,7 @@ void OculanGen2MeasurementView::deviceControllerDidReceiveMeasurement(
     if (completed && WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOBC &&
         !m_model->isOpticalBrightenerPresent())
         NativeMessageBox::showNativeInformation(
-            Utilities::boxParent(), tr("No optical brighteners detected"),
+            NativeMessageBox::parentFor(this), tr("No optical brighteners detected"),
             tr("OBC is not necessary for this paper."), QMessageBox::Ok, QMessageBox::Ok);
 }
 
@@ -266,7 +266,7 @@ void OculanGen2MeasurementView::handleDeviceMeasurementMode(int mode)
     if (secondGeneration() && m_model && modeChangeLosesData(m_model->scanningMode(), mode) &&
         m_model->hasMeasurements()) {
         const int answer = NativeMessageBox::showNativeQuestion(
-            Utilities::boxParent(), tr("Clear measured data"),
+            NativeMessageBox::parentFor(this), tr("Clear measured data"),
             tr("Warning: All measured data will be lost. Change measurement mode?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {

@@ -383,7 +383,7 @@ void NqScandorMeasurementView::deviceControllerDidPrescan(DeviceController* cont
     showError(tr("File not found: '%1'. Make sure you have saved the test chart you are trying to read.")
                   .arg(m_barcodeChart));
     const int answer = NativeMessageBox::showNativeWarning(
-        Utilities::boxParent(), QCoreApplication::applicationName(),
+        NativeMessageBox::parentFor(this), QCoreApplication::applicationName(),
         tr("The reference file for the test chart %1 could not be found in the test chart folder.")
                 .arg(m_barcodeChart) +
             tr("Press 'OK' to locate the reference file in your file system.") +
@@ -567,7 +567,7 @@ void NqScandorMeasurementView::pageMeasurementFinished()
     if (m_model->scanningMode() == kDualScan && inWorkflow(eWorkflowType::PrinterProfileOBC) &&
         !m_model->isOpticalBrightenerPresent())
         NativeMessageBox::showNativeInformation(
-            Utilities::boxParent(), tr("No optical brighteners detected"),
+            NativeMessageBox::parentFor(this), tr("No optical brighteners detected"),
             tr("OBC is not necessary for this paper."), QMessageBox::Ok, QMessageBox::Ok);
     setMeasuring(false);
 }

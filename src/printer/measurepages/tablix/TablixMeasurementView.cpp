@@ -14,7 +14,6 @@
 #include "printer/measurepages/tablix/TablixPatchGridScene.h"
 #include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
-#include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
@@ -305,7 +304,7 @@ void TablixMeasurementView::on_cancelButton_clicked()
 
 void TablixMeasurementView::onShowErrorDialog()
 {
-    NativeMessageBox::showNativeInformation(Utilities::boxParent(),
+    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this),
                                             Customization::instance()->applicationName(),
                                             ui._messageLabel->text(), QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -431,7 +430,7 @@ void TablixMeasurementView::checkCorners(TablixDeviceController* controller)
     else if (failure == TablixDeviceController::WrongSize)
         reason = tr("Test chart appears to have incorrect dimensions. It may be in the wrong orientation.");
     const int answer = NativeMessageBox::showNativeWarning(
-        Utilities::boxParent(), tr("Warning"),
+        NativeMessageBox::parentFor(this), tr("Warning"),
         tr("Incorrect corner point selection. Press 'Retry' to try again or 'Cancel' to continue anyway.") +
             reason,
         QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
@@ -450,7 +449,7 @@ void TablixMeasurementView::checkCorners(TablixDeviceController* controller)
 void TablixMeasurementView::confirmCornerPatches(TablixDeviceController* controller)
 {
     const int answer = NativeMessageBox::showNativeInformation(
-        Utilities::boxParent(), tr("Tablix info"),
+        NativeMessageBox::parentFor(this), tr("Tablix info"),
         tr("The corner patches have been located.") + tr("If the corner patch locations are correct, "
                                                          "click 'OK' to read all patches, or 'Cancel' to "
                                                          "start over."),
@@ -635,7 +634,7 @@ bool TablixMeasurementView::confirmColorDifference()
         return true;
     m_colorWarningShown = true;
     const int answer = NativeMessageBox::showNativeInformation(
-        Utilities::boxParent(), Customization::instance()->applicationName(),
+        NativeMessageBox::parentFor(this), Customization::instance()->applicationName(),
         tr("The test chart colors differ significantly from the measurements.") +
             tr("Please make sure that you are measuring the correct test chart page and press 'OK' to "
                "continue"),
