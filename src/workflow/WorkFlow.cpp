@@ -1,6 +1,5 @@
 #include "workflow/WorkFlow.h"
 
-#include "services/Utilities.h"
 #include "workflow/ResolveMismatchDialog.h"
 #include "workflow/WorkflowChart.h"
 #include "workflow/WorkflowEnvironment.h"
@@ -240,7 +239,7 @@ int showBox(NativeMessageBox::eKind kind, const QString& text, QMessageBox::Stan
 {
     OverrideCursor arrow(Qt::ArrowCursor);
     return NativeMessageBox(kind, QCoreApplication::applicationName(), text, buttons,
-                            Utilities::boxParent())
+                            NativeMessageBox::parentFor(nullptr))
         .exec();
 }
 } // namespace
@@ -396,7 +395,7 @@ void WorkFlow::resolveMismatch()
         return;
     const QList<KcCT::eIlluminationMode> offeredA = m_availableConditions.value(0);
     const QList<KcCT::eIlluminationMode> offeredB = m_availableConditions.value(1);
-    ResolveMismatchDialog dialog(Utilities::boxParent());
+    ResolveMismatchDialog dialog(NativeMessageBox::parentFor(nullptr));
     dialog.setProblemDescription(m_problemDescription);
     auto loadSide = [&dialog](int which, const QString& label, const QList<KcCT::eIlluminationMode>& offered,
                               KcCT::eIlluminationMode recorded) {

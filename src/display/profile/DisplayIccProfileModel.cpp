@@ -202,7 +202,7 @@ bool DisplayIccProfileModel::installAndActivateProfile()
     if (!path.isEmpty()) {
         if (!DisplayProfileUtil::installDisplayProfile(path, m_options->displayIndex(), m_installError)) {
             displayLog()->error(TINTORRA_LOG_LOCATION, m_installError);
-            LutsErrorView dialog(Utilities::boxParent(), m_installError);
+            LutsErrorView dialog(NativeMessageBox::parentFor(nullptr), m_installError);
             dialog.exec();
             return false;
         }

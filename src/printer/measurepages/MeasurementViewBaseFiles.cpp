@@ -107,7 +107,7 @@ void showCritical(const QString& text)
     if (WorkFlow::hasInstance())
         WorkFlow::getInstance()->showCritical(text);
     else
-        NativeMessageBox::showNativeCritical(Utilities::boxParent(),
+        NativeMessageBox::showNativeCritical(NativeMessageBox::parentFor(nullptr),
                                              Customization::instance()->applicationName(), text,
                                              QMessageBox::Ok);
 }

@@ -329,7 +329,7 @@ int MeasureReferenceChartWorkflow::importTabDelimited(const QString& filePath)
             OverrideCursor wait(Qt::WaitCursor);
             TestChartInfo loaded(chart());
             loaded.setColorSpace(WorkflowModel::colorSpace());
-            TabDelimitedFileDialog dialog(loaded, TabDelimitedInfo(), Utilities::boxParent());
+            TabDelimitedFileDialog dialog(loaded, TabDelimitedInfo(), NativeMessageBox::parentFor(nullptr));
             result = dialog.loadFile(filePath, loaded, true);
             if (result == 0) {
                 // The reader fills the chart's current list in place; the chart keeps it as its core
