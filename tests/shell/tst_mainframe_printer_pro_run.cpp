@@ -21,7 +21,6 @@
 #include "assets/StringsFactory.h"
 #include "colour/ColorValue.h"
 #include "cxf/CxfWrapper.h"
-#include "devices/DeviceCenter.h"
 #include "engine/TestChartWrapper.h"
 #include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
@@ -29,7 +28,6 @@
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/chartpages/TestChartView.h"
 #include "printer/measurement/MeasurementModel.h"
-#include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/TavikMeasurementView.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/page/PatchSetView.h"
@@ -128,20 +126,10 @@ void TestMainFramePrinterProRun::initTestCase()
 {
     QVERIFY(m_home.isValid());
     prepareMainWindowTest(&m_keepStandard);
-    os::PrinterList::injectPrinters(cmykPostScriptQueue(kCmykQueue));
-    World::instance().setTimeScale(0);
-    World::instance().reset(6);
-    PatchGridScene::setMarkerGlideMilliseconds(0);
-    CorvaneDevice::DeviceCenter::distributedCenter();
-    m_hotFolder = m_home.filePath(QStringLiteral("hot"));
-    QVERIFY(QDir().mkpath(m_hotFolder));
-    useOnlyHotFolder(m_hotFolder);
     // The program's own assembly of the printer pieces, with the profile settings page the user edits.
     ProfileSettingsPageSet::registerModels();
-    m_parts.open();
-    QVERIFY(m_parts.chart);
-    QVERIFY2(m_parts.window->failedWirings().isEmpty(),
-             qPrintable(m_parts.window->failedWirings().join('\n')));
+    m_hotFolder = m_home.filePath(QStringLiteral("hot"));
+    PrinterRoadSteps::openOnTheSimulatedWorld(m_parts, 6, m_hotFolder, kCmykQueue);
 }
 
 void TestMainFramePrinterProRun::cleanupTestCase()

@@ -19,13 +19,11 @@
 #include "assets/StringsFactory.h"
 #include "cxf/Cxf3ProfileFile.h"
 #include "cxf/CxfWrapper.h"
-#include "devices/DeviceCenter.h"
 #include "engine/TestChartWrapper.h"
 #include "os/PrinterList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
-#include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/TavikMeasurementView.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/printing/CPrintCMYKImage.h"
@@ -102,21 +100,10 @@ void TestMainFramePrinterRun::initTestCase()
 {
     QVERIFY(m_home.isValid());
     prepareMainWindowTest(&m_keepStandard);
-    os::PrinterList::injectPrinters(cmykPostScriptQueue(kCmykQueue));
-    // The instruments answer at once and the marker jumps, so the run waits on nothing but its work.
-    World::instance().setTimeScale(0);
-    World::instance().reset(25);
-    PatchGridScene::setMarkerGlideMilliseconds(0);
-    CorvaneDevice::DeviceCenter::distributedCenter();
-
+    // The instruments answer at once and the marker jumps, so the run waits on nothing but its work; the
+    // program's own assembly of the printer pieces.
     m_hotFolder = m_home.filePath(QStringLiteral("hot"));
-    QVERIFY(QDir().mkpath(m_hotFolder));
-    useOnlyHotFolder(m_hotFolder);
-    // The program's own assembly of the printer pieces.
-    m_parts.open();
-    QVERIFY(m_parts.chart);
-    QVERIFY2(m_parts.window->failedWirings().isEmpty(),
-             qPrintable(m_parts.window->failedWirings().join('\n')));
+    PrinterRoadSteps::openOnTheSimulatedWorld(m_parts, 25, m_hotFolder, kCmykQueue);
 }
 
 void TestMainFramePrinterRun::cleanupTestCase()
