@@ -84,7 +84,9 @@ KC_API KcProfileRef KcCxf3CreateProfileAdv(KcStreamHandle document, const KcColo
  * embedded measurements are the CxF data's "Target" group with the group
  * processParams select by role key (without processParams "Measurement";
  * with parameters that select none, as for a brightener-corrected source,
- * the A2B samples). params may be null: the source's settings are kept. */
+ * the A2B samples). params may be null: the source's settings are kept (its
+ * version, table depth and table sizes, and the parameters its CxF data
+ * holds where it holds them). */
 KC_API KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef* targets,
                                                 const KcColorRef* measurements, KcUniStringRef destination,
                                                 int n, KcProfileParamsRef params,

@@ -272,6 +272,8 @@ private slots:
     void stopFromAnotherThread();
     void optimisation();
     void optimisationFromEmbeddedMeasurements();
+    void optimisationWithoutParametersKeepsTheSourcesSettings_data();
+    void optimisationWithoutParametersKeepsTheSourcesSettings();
     void profileTags_data();
     void profileTags();
     void perceptualBlack_data();
@@ -676,6 +678,70 @@ void TestQuarzelPrinterBuild::optimisationFromEmbeddedMeasurements()
     KcUniStringRelease(error);
     KcCxf3CloseStream(document, &status);
     KcProfilePrinterParamsRelease(params);
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
+}
+
+void TestQuarzelPrinterBuild::optimisationWithoutParametersKeepsTheSourcesSettings_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("bits");
+    QTest::newRow("v2, 16 bits") << 2 << 16;
+    QTest::newRow("v2, 8 bits") << 2 << 8;
+    QTest::newRow("v4, 8 bits") << 4 << 8;
+}
+
+void TestQuarzelPrinterBuild::optimisationWithoutParametersKeepsTheSourcesSettings()
+{
+    // A source of small tables (9 and 17 points) and the version and depth of the row: refined
+    // without parameters of its own, the profile keeps all of them, read back from the file.
+    QFETCH(int, version);
+    QFETCH(int, bits);
+    int status = 0;
+    KcProfileParamsRef params = smallParams(9);
+    KcProfilePrinterParamsSetProfileVersion(params, version, &status);
+    KcProfilePrinterParamsSetTableBitDepth(params, bits, &status);
+    QCOMPARE(status, 0);
+    const cgats::Chart chart = referenceChart(4, 300);
+    const QString source = dir_.filePath(QStringLiteral("source-%1-%2.icc").arg(version).arg(bits));
+    QCOMPARE(chartprofile::build(chart, source, params, nullptr, all), 0);
+    KcProfilePrinterParamsRelease(params);
+
+    std::vector<KcColorRef> targets;
+    std::vector<KcColorRef> measured;
+    for (std::size_t i = 0; i < chart.device.size(); i += 10) {
+        targets.push_back(KcColorCreate(chart.device[i].data(), 4, 9, nullptr, &status));
+        measured.push_back(KcColorCreate(chart.measurement[i].data(), 3, 1, nullptr, &status));
+    }
+    const QString path = dir_.filePath(QStringLiteral("kept-%1-%2.icc").arg(version).arg(bits));
+    KcProfileRef refined = KcProfileCreateOptimizedAdv(
+        enginetest::Text(source), targets.data(), measured.data(), enginetest::Text(path),
+        int(targets.size()), nullptr, nullptr, nullptr, nullptr, &status);
+    QCOMPARE(status, 0);
+    QVERIFY(refined);
+    KcProfileRelease(refined);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        KcColorRelease(targets[i]);
+        KcColorRelease(measured[i]);
+    }
+
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    const cmsUInt32Number encoded = cmsGetEncodedICCversion(profile);
+    cmsCloseProfile(profile);
+    QCOMPARE(int(encoded >> 24), version);
+    const QByteArray a2b = rawTag(path, cmsSigAToB1Tag);
+    const QByteArray b2a = rawTag(path, cmsSigBToA1Tag);
+    if (version == 2) {
+        const QByteArray type = bits == 8 ? "mft1" : "mft2";
+        QCOMPARE(a2b.left(4), type);
+        QCOMPARE(b2a.left(4), type);
+        // lut8Type and lut16Type give their grid points in byte 10.
+        QCOMPARE(int(quint8(a2b[10])), 9);
+        QCOMPARE(int(quint8(b2a[10])), 17);
+    } else {
+        QCOMPARE(a2b.left(4), QByteArray("mAB "));
+        QCOMPARE(clutPrecision(a2b), bits / 8);
+    }
     QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
 }
 

@@ -145,6 +145,64 @@ void sampledChart(const QString& sourceFile, cmsHPROFILE profile, std::vector<Re
     }
 }
 
+// The grid points and sample depth of a table tag as the file holds it (lut8Type, lut16Type or a
+// version 4 lutAtoBType or lutBtoAType); false for a tag of another form.
+bool tableFacts(cmsHPROFILE profile, cmsTagSignature tag, int& gridPoints, bool& eightBit)
+{
+    const cmsUInt32Number size = cmsReadRawTag(profile, tag, nullptr, 0);
+    if (size < 32)
+        return false;
+    QByteArray raw(int(size), '\0');
+    if (cmsReadRawTag(profile, tag, raw.data(), size) != size)
+        return false;
+    const auto byte = [&raw](int at) { return at < raw.size() ? int(quint8(raw[at])) : -1; };
+    const QByteArray type = raw.left(4);
+    if (type == "mft1" || type == "mft2") {
+        gridPoints = byte(10);
+        eightBit = type == "mft1";
+        return gridPoints > 1;
+    }
+    if (type != "mAB " && type != "mBA ")
+        return false;
+    const int clut = byte(24) << 24 | byte(25) << 16 | byte(26) << 8 | byte(27);
+    if (clut <= 0 || clut + 16 >= raw.size())
+        return false;
+    gridPoints = byte(clut);
+    eightBit = byte(clut + 16) == 1;
+    return gridPoints > 1;
+}
+
+// The settings an optimisation without parameters of its own keeps from its source: what the
+// source's CxF data stored of the parameters it was built with, where it holds them, and in any
+// case the version, the table depth and the table sizes its header and tables show.
+Ref<PrinterParams> settingsOfSource(cmsHPROFILE source)
+{
+    Ref<PrinterParams> settings;
+    if (cmsIsTag(source, quarzel::icc::kCxfTag)) {
+        const Ref<quarzel::cxf::CxfDocument> document = makeRef<quarzel::cxf::CxfDocument>();
+        try {
+            document->read(quarzel::icc::readCxf(source).toUtf8());
+            if (document->printerParams)
+                settings = document->printerParams->params->copy();
+        } catch (const Error&) {
+            // A damaged tag: the header and tables still tell the rest.
+        }
+    }
+    if (!settings)
+        settings = makeRef<PrinterParams>();
+    settings->profileVersion = cmsGetEncodedICCversion(source) >= 0x04000000 ? 4 : 2;
+    int points = 0;
+    bool eightBit = false;
+    if (tableFacts(source, cmsSigAToB1Tag, points, eightBit)) {
+        settings->tableBitDepth = eightBit ? 8 : 16;
+        // The forward sizes of quarzel::printer::forwardGridPoints; 17 points is the default size.
+        settings->tableSizeAToB = points == 9 ? 1 : points == 25 ? 3 : points == 33 ? 4 : 5;
+    }
+    if (tableFacts(source, cmsSigBToA1Tag, points, eightBit))
+        settings->tableSizeBToA = points == 17 ? 1 : 5;
+    return settings;
+}
+
 } // namespace
 
 extern "C" {
@@ -182,9 +240,9 @@ KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef
         const QString file = resolve<UniString>(destination, "destination").toQString();
         if (n < 1)
             fail(PR_BAD_PARAMETER, "no patches");
-        const Ref<PrinterParams> p =
-            params ? quarzel::api::printerParamsOf(params).copy() : makeRef<PrinterParams>();
         const Ref<quarzel::icc::IccProfile> original = quarzel::icc::IccProfile::open(sourceFile);
+        const Ref<PrinterParams> p =
+            params ? quarzel::api::printerParamsOf(params).copy() : settingsOfSource(original->handle());
         p->colorSpace = quarzel::icc::colorSpaceOf(cmsGetColorSpace(original->handle()));
         // The source's own measurements where its CxF data holds them, else
         // samples of its forward table; new measurements replace old ones of
