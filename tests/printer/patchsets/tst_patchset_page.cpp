@@ -533,7 +533,8 @@ void TestPatchSetPage::typedPatchCountMovesTheSliderAndClearsTheMinimumNote()
     QCOMPARE(find<QLabel>("minimumPatchesRequiredLabel")->text(), QStringLiteral(" "));
 }
 
-// A typed count the chart cannot take is held to its limit, and the note beside the field says so.
+// A typed count the chart cannot take is held to its limit, and the note beside the field says so
+// until the workflow is left.
 void TestPatchSetPage::typedPatchCountOutsideTheRangeIsSaid_data()
 {
     QTest::addColumn<int>("colorSpace");
@@ -565,6 +566,10 @@ void TestPatchSetPage::typedPatchCountOutsideTheRangeIsSaid()
     QVERIFY(shown);
     QCOMPARE(shown->text(), note);
     QCOMPARE(shown->isVisibleTo(m_page), !note.isEmpty());
+    // Home lets go of the run: the workflow that shows the page next says nothing of this count.
+    m_page->releasePatches();
+    QCOMPARE(shown->text(), QString());
+    QVERIFY(!shown->isVisibleTo(m_page));
 }
 
 // The optimization's source profile names its printer and gives the page its title; long names of both

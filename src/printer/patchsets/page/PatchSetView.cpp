@@ -615,6 +615,9 @@ void PatchSetView::releasePatches()
         scene->clear();
     m_imagePixmap = QPixmap();
     m_imageRect = QRect();
+    // The note answered a count typed in this run; the next workflow that shows the page typed none.
+    m_form->_patchCountNote->clear();
+    m_form->_patchCountNote->hide();
 }
 
 void PatchSetView::drawAllPatches()

@@ -115,8 +115,8 @@ public slots:
     void onUpdateColorPatchesView();
     void onHelpButtonClicked();
     void onHideHelpWidget();
-    // Home lets go of what the workflow drew here: the grids' samples and the picture the image colours
-    // were taken from. The next workflow draws its own when it enters.
+    // Home lets go of what the workflow drew here: the grids' samples, the picture the image colours
+    // were taken from and the note on a typed count. The next workflow draws its own when it enters.
     void releasePatches();
 
 protected slots:
