@@ -1586,6 +1586,13 @@ Wenn Sie die Kalibrierung kennen, können Sie sie hier angeben.</translation>
         <translation>Sie vergleichen Daten mit unterschiedlichen Kalibrierstandards der Messgeräte. Ein Teil der Abweichungen im Bericht geht darauf zurück.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Data Set A was still empty, so %1 was loaded as data set A.
+Load the file to compare it with as data set B.</source>
+        <translation>Datensatz A war noch leer, daher wurde %1 als Datensatz A geladen.
+Laden Sie die Datei, mit der verglichen werden soll, als Datensatz B.</translation>
+    </message>
+    <message>
         <location line="+162"/>
         <source>Error loading CxF measurement file: 
 

@@ -143,7 +143,8 @@ void DataAnalysisModel::restoreDataSet(DataSetType set, const KeptDataSet& kept)
 {
     setList(set) = kept.patches;
     setName(set, kept.name);
-    (set == kDataSetB ? m_conditionB : m_conditionA) = kept.condition;
+    // The set's converter and the workflow's record read the kept condition again.
+    setSelectedMeasurementCondition(set, kept.condition);
     if (kept.hasChoices)
         setMeasurementConditionChoices(set, kept.choices);
     else

@@ -356,6 +356,14 @@ void DataAnalysisView::onDataset_B_Dropped(const QString& fileName)
     const bool toB = !m_model->getDataSetA().isEmpty();
     emit sgAnimateUpdate(toB ? eWorkflowStep::DataSetB : eWorkflowStep::DataSetA);
     loadDataSet(fileName, toB ? kDataSetB : kDataSetA);
+    // The user on set B's step hears where the file went, and what is still to load.
+    if (!toB && m_acceptedA && m_model->getDataSetAName() == fileName)
+        NativeMessageBox::showNativeInformation(
+            NativeMessageBox::parentFor(this), applicationName(),
+            tr("Data Set A was still empty, so %1 was loaded as data set A.\nLoad the file to compare "
+               "it with as data set B.")
+                .arg(QFileInfo(fileName).fileName()),
+            QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void DataAnalysisView::resetForNewSetA()
@@ -406,10 +414,14 @@ bool DataAnalysisView::loadIntoModel(const QString& fileName, DataSetType set)
     return false;
 }
 
-struct DataAnalysisView::KeptSetB
+struct DataAnalysisView::KeptSets
 {
-    DataAnalysisModel::KeptDataSet set;
-    bool accepted = false;
+    DataAnalysisModel::KeptDataSet a;
+    DataAnalysisModel::KeptDataSet b;
+    bool acceptedA = false;
+    bool acceptedB = false;
+    QString labelA;
+    QString labelB;
 };
 
 void DataAnalysisView::loadDataSet(const QString& fileName, DataSetType set)
@@ -424,15 +436,18 @@ void DataAnalysisView::loadDataSet(const QString& fileName, DataSetType set)
         emit sgUpdateMetaInfoB(QString::number(m_model->getDataSetB().size()));
         return;
     }
+    // A set B refused, or a file that fails to load, leaves the sets before it in place, set A with
+    // the condition it was read under.
+    const KeptSets kept{
+        m_model->keepDataSet(kDataSetA), m_model->keepDataSet(kDataSetB), m_acceptedA, m_acceptedB,
+        m_form->_datasetALabel->text(),  m_form->_datasetBLabel->text()};
     if (set == kDataSetA)
         resetForNewSetA();
-    // A set B refused, or a file that fails to load, leaves the set before it in place.
-    const KeptSetB keptB{m_model->keepDataSet(kDataSetB), m_acceptedB};
     try {
         offerCopyToAssets(fileName);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         if (!loadIntoModel(fileName, set) || !adoptLoadedSet(fileName, set)) {
-            restoreSetB(keptB);
+            restoreSets(kept, set);
             return;
         }
         emit sgWorkflowStepSetGreen(eWorkflowStep::DataSetA, true);
@@ -440,12 +455,12 @@ void DataAnalysisView::loadDataSet(const QString& fileName, DataSetType set)
         updateButtons();
         QGuiApplication::restoreOverrideCursor();
     } catch (const Exception&) {
-        restoreSetB(keptB);
+        restoreSets(kept, set);
         analysisLog()->error(TINTORRA_LOG_LOCATION,
                              QStringLiteral("CMD caught exception; command canceled."));
     } catch (...) {
         // Nothing a loader throws may escape the drop into the event loop.
-        restoreSetB(keptB);
+        restoreSets(kept, set);
         analysisLog()->error(TINTORRA_LOG_LOCATION,
                              QStringLiteral("CMD caught unexpected exception; command canceled."));
     }
@@ -469,12 +484,27 @@ bool DataAnalysisView::adoptLoadedSet(const QString& fileName, DataSetType set)
     return true;
 }
 
-void DataAnalysisView::restoreSetB(const KeptSetB& kept)
+void DataAnalysisView::restoreSets(const KeptSets& kept, DataSetType loaded)
 {
-    m_model->restoreDataSet(kDataSetB, kept.set);
-    m_acceptedB = kept.accepted;
+    // The conditions the workflow recorded for the pair come back with the sets; the pair was settled
+    // when it was loaded, so no question is asked again.
+    WorkFlow* workflow = WorkFlow::hasInstance() ? WorkFlow::getInstance() : nullptr;
+    if (workflow)
+        workflow->setMeasurementConditionFlag(0, false);
+    if (loaded == kDataSetA)
+        m_model->restoreDataSet(kDataSetA, kept.a);
+    m_model->restoreDataSet(kDataSetB, kept.b);
+    if (workflow)
+        workflow->setMeasurementConditionFlag(0, true);
+    if (loaded == kDataSetA) {
+        m_acceptedA = kept.acceptedA;
+        m_form->_datasetALabel->setText(kept.labelA);
+        m_form->_datasetBLabel->setText(kept.labelB);
+        emit sgWorkflowStepSetGreen(eWorkflowStep::DataSetB, kept.acceptedB);
+    }
+    m_acceptedB = kept.acceptedB;
     QGuiApplication::restoreOverrideCursor();
-    emit sgUpdateMetaInfoB(QString::number(kept.set.patches.size()));
+    emit sgUpdateMetaInfoB(QString::number(kept.b.patches.size()));
 }
 
 void DataAnalysisView::offerCopyToAssets(const QString& fileName)

@@ -138,11 +138,12 @@ private:
 
     void fillDeltaETypeBox();
     void selectDeltaEItem();
-    struct KeptSetB;
+    struct KeptSets;
 
     void loadDataSet(const QString& fileName, DataSetType set);
     bool adoptLoadedSet(const QString& fileName, DataSetType set);
-    void restoreSetB(const KeptSetB& kept);
+    // What a refused file into that set changed goes back to the kept sets.
+    void restoreSets(const KeptSets& kept, DataSetType loaded);
     bool loadIntoModel(const QString& fileName, DataSetType set);
     void resetForNewSetA();
     void offerCopyToAssets(const QString& fileName);

@@ -105,6 +105,9 @@ private slots:
     void refusedPairs();
     void refusedSetBLeavesTheSetBefore_data();
     void refusedSetBLeavesTheSetBefore();
+    void refusedSetALeavesBothSetsAsTheyWere_data();
+    void refusedSetALeavesBothSetsAsTheyWere();
+    void aFileForSetBWhileSetAIsEmptySaysWhereItWent();
     void newSetADropsSetB();
     void unreadableCgatsSetSaysWhy();
     void hoverShowsBothLabsAndDeltaE();
@@ -146,6 +149,8 @@ void TestAnalysisPage::initTestCase()
     writeChart(path("four.cmxf"), 4, 0.05, false, true);
     QFile broken(path("broken.txt"));
     QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a measurement file\n") > 0);
+    QFile document(path("wedge1.pdf"));
+    QVERIFY(document.open(QIODevice::WriteOnly) && document.write("%PDF-1.4\n") > 0);
 }
 
 void TestAnalysisPage::init()
@@ -259,6 +264,69 @@ void TestAnalysisPage::refusedSetBLeavesTheSetBefore()
     QCOMPARE(metaB.last().at(0).toString(), count);
     QCOMPARE(shownCount.last().at(0).toString(), count);
     QCOMPARE(pageB.findChild<QLabel*>(QStringLiteral("_dataSetBFileNameLabel"))->text(), before);
+}
+
+void TestAnalysisPage::refusedSetALeavesBothSetsAsTheyWere_data()
+{
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("a file of another kind") << "wedge1.pdf";
+    QTest::newRow("a file that fails to load") << "broken.txt";
+}
+
+// A file refused as data set A: set A keeps its patches and the condition it was read under, and the
+// set B compared with it stays.
+void TestAnalysisPage::refusedSetALeavesBothSetsAsTheyWere()
+{
+    QFETCH(QString, refused);
+    os::RecordingMessageBoxAnswerer boxes;
+    DataSetView pageA(m_page->model(), kDataSetA, m_host.get());
+    m_page->onDataset_A_Dropped(path("a.mxf"));
+    m_page->onDataset_B_Dropped(path("b.mxf"));
+    QVERIFY(!m_page->isDataIncomplete());
+    QSignalSpy green(m_page, &DataAnalysisView::sgWorkflowStepSetGreen);
+    const int boxesBefore = boxes.requests().size();
+    m_page->onDataset_A_Dropped(path(refused));
+    QCOMPARE(boxes.requests().size(), boxesBefore + 1);
+    DataAnalysisModel* model = m_page->model();
+    QCOMPARE(QFileInfo(model->getDataSetAName()).fileName(), QStringLiteral("a.mxf"));
+    QCOMPARE(model->getDataSetA().size(), 3);
+    QCOMPARE(model->getSelectedMeasurementCondition(kDataSetA), kIlluminationM2);
+    QCOMPARE(model->getLabConverter(kDataSetA).measurementCondition(), kIlluminationM2);
+    QCOMPARE(WorkFlow::getInstance()->getMeasurementCondition(0), kIlluminationM2);
+    auto* condition = pageA.findChild<QWidget*>(QStringLiteral("illuminationConditionAWidget"));
+    QVERIFY(condition);
+    QCOMPARE(condition->findChild<QLabel*>(QStringLiteral("_singleConditionLbl"))->text(),
+             QStringLiteral("M2 (UV Excluded)"));
+    QCOMPARE(QFileInfo(model->getDataSetBName()).fileName(), QStringLiteral("b.mxf"));
+    QCOMPARE(model->getDataSetB().size(), 3);
+    QCOMPARE(m_page->findChild<QLabel*>("_datasetALabel")->text(), QStringLiteral("a.mxf"));
+    QCOMPARE(m_page->findChild<QLabel*>("_datasetBLabel")->text(), QStringLiteral("b.mxf"));
+    QVERIFY(!m_page->isDataIncomplete());
+    // Set B's step ends with its done mark, whatever it was told on the way.
+    bool doneB = true;
+    for (const QList<QVariant>& mark : green)
+        if (mark.at(0).value<eWorkflowStep>() == eWorkflowStep::DataSetB)
+            doneB = mark.at(1).toBool();
+    QVERIFY(doneB);
+}
+
+// On set B's step a file goes to set A while that is empty; the user is told so, and what is still to
+// load.
+void TestAnalysisPage::aFileForSetBWhileSetAIsEmptySaysWhereItWent()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    m_page->onDataset_B_Dropped(path("a.mxf"));
+    QCOMPARE(QFileInfo(m_page->model()->getDataSetAName()).fileName(), QStringLiteral("a.mxf"));
+    QVERIFY(m_page->model()->getDataSetB().isEmpty());
+    QCOMPARE(boxes.requests().size(), 1);
+    const QString said = boxes.requests().first().text;
+    QVERIFY2(said.contains(QStringLiteral("a.mxf")) && said.contains(QStringLiteral("data set A")) &&
+                 said.contains(QStringLiteral("data set B")),
+             qPrintable(said));
+    // With set A there, the next file is set B, without a word.
+    m_page->onDataset_B_Dropped(path("b.mxf"));
+    QCOMPARE(boxes.requests().size(), 1);
+    QVERIFY(!m_page->isDataIncomplete());
 }
 
 void TestAnalysisPage::loadedSetNamesItsCondition_data()
