@@ -8830,6 +8830,15 @@ Empfohlen sind zehn Minuten.</translation>
         <translation>Prüfen Sie, ob Ihre Testform beschädigt oder staubig ist oder Druckfehler aufweist. Prüfen Sie die Messungen auf Fehlmessungen durch schlechte Ausrichtung zwischen Messgerät und Testform. Messen Sie fragwürdige Farbfelder erneut.</translation>
     </message>
     <message>
+        <location line="-4"/>
+        <source>%1 was not loaded: this page takes only these files:
+
+%2</source>
+        <translation>%1 wurde nicht geladen: Diese Seite übernimmt nur diese Dateien:
+
+%2</translation>
+    </message>
+    <message>
         <location filename="../../src/printer/measurepages/MeasurementViewBaseFiles.cpp" line="+164"/>
         <source>Unable to load CGATS measurement</source>
         <translation>Die CGATS-Messung kann nicht geladen werden</translation>

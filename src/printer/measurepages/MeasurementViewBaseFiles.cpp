@@ -154,6 +154,12 @@ void MeasurementViewBase::onImportButtonPressed(eWorkflowStep step)
         importCgatsFile(chosen);
         break;
     case Route::None:
+        // A file of another kind typed into the dialog is refused in words, with the kinds taken.
+        if (!chosen.isEmpty())
+            warn(tr("%1 was not loaded: this page takes only these files:\n\n%2")
+                     .arg(QFileInfo(chosen).fileName(),
+                          dialog.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts)
+                              .join(QLatin1Char('\n'))));
         break;
     }
 }

@@ -96,6 +96,8 @@ private slots:
     void listNotOfMeasurementFilesIsRefused();
     void chosenFileGoesByItsEnding_data();
     void chosenFileGoesByItsEnding();
+    void chosenFileOfAnotherKindIsRefusedInWords_data();
+    void chosenFileOfAnotherKindIsRefusedInWords();
     void nameWithoutSuffixIsSavedWithIt();
     void customDialectAsksItsOptions_data();
     void customDialectAsksItsOptions();
@@ -282,6 +284,43 @@ void TestMeasurePagesFiles::chosenFileGoesByItsEnding()
     offered.clear();
     m_view->onImportButtonPressed(eWorkflowStep::TestChart);
     QVERIFY(offered.isEmpty());
+}
+
+void TestMeasurePagesFiles::chosenFileOfAnotherKindIsRefusedInWords_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("a profile on the OBC page")
+        << int(eWorkflowType::PrinterProfileOBC) << "printer.icm"
+        << "printer.icm was not loaded: this page takes only these files:\n\nMeasurement Files "
+           "(*.mxf)\nReference Measurement Files (*.rmxf)";
+    QTest::newRow("a measurement-only file on the profiling page")
+        << int(eWorkflowType::PrinterProfilePro) << "chart.cmxf"
+        << "chart.cmxf was not loaded: this page takes only these files:\n\nMeasurement files "
+           "(*.mxf)\nReference Measurement Files (*.rmxf)\nCGATS files (*.txt)\nCxF files (*.cxf)";
+}
+
+// A file the import dialog does not offer, typed into it all the same, is refused with the kinds the
+// page takes; the chart and the step stay as they were.
+void TestMeasurePagesFiles::chosenFileOfAnotherKindIsRefusedInWords()
+{
+    QFETCH(int, type);
+    QFETCH(QString, chosen);
+    QFETCH(QString, warning);
+    WorkflowModel::setWorkflowType(eWorkflowType(type), TestChartColorSpace(1));
+    os::RecordingMessageBoxAnswerer answerer;
+    QFile file(m_folder.filePath(chosen));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("acsp") > 0);
+    file.close();
+    MeasurementViewBase::setOpenFileChooser([&file](QWidget*, const QString&, const QString&, const QString&,
+                                                    QString*) { return file.fileName(); });
+    QSignalSpy green(m_view.get(), &MeasurementViewBase::sgWorkflowStepSetGreen);
+    m_view->onImportButtonPressed(eWorkflowStep::Measurement);
+    QCOMPARE(answerer.requests().size(), 1);
+    QCOMPARE(answerer.requests().first().text, warning);
+    QVERIFY(green.isEmpty());
+    QVERIFY(!m_chart->hasAnyMeasurement());
 }
 
 // Page Data > Save of a name typed without its suffix writes the file with the chosen kind's suffix,
