@@ -9040,6 +9040,11 @@ Empfohlen sind zehn Minuten.</translation>
         <translation>Messen Sie jede Zeile des Kontrollkeils auf diesem Druck, bevor Sie fortfahren.</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Measure every patch of the test chart just printed before going on.</source>
+        <translation>Messen Sie jedes Feld des eben gedruckten Testcharts, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>The test chart is measured only in part; its readings are lost when you leave.
 Leave this workflow?</source>

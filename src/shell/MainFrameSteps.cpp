@@ -2,6 +2,7 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "printer/chartpages/TestChartModel.h"
 #include "services/Customization.h"
 #include "shell/LandingsView.h"
 #include "shell/pages/PageRegistry.h"
@@ -179,7 +180,8 @@ QWidget* MainFrame::pageForStep(eWorkflowStep step, bool editions)
     else
         page = m_pages->page(step, m_scrollArea);
     // The printer measuring page serves both charts and is told which one it shows and whether that one
-    // has been printed.
+    // has been printed in this run: the chart page's print says so on the chart model, the editions'
+    // own chart pages and the second chart's page mark their print steps done.
     const bool measuringStep =
         step == eWorkflowStep::Measurement || step == eWorkflowStep::SecondChartMeasurement;
     if (page && measuringStep && page->metaObject()->indexOfMethod("setChartIndex(int)") >= 0) {
@@ -187,9 +189,12 @@ QWidget* MainFrame::pageForStep(eWorkflowStep step, bool editions)
         QMetaObject::invokeMethod(page, "setChartIndex", Qt::DirectConnection, Q_ARG(int, first ? 1 : 2));
         const eWorkflowStep print =
             first ? eWorkflowStep::EasyModePrinterSelect : eWorkflowStep::SecondChartPrint;
+        const auto* charts = qobject_cast<TestChartModel*>(madeWiringObject(QStringLiteral("TestChartModel")));
+        const bool ownChartPage = editions || !first;
+        const bool printed = (ownChartPage && m_workflowView->isStepDone(print)) ||
+                             (first && charts && charts->chartPrinted());
         if (page->metaObject()->indexOfMethod("setChartPrinted(bool)") >= 0)
-            QMetaObject::invokeMethod(page, "setChartPrinted", Qt::DirectConnection,
-                                      Q_ARG(bool, m_workflowView->isStepDone(print)));
+            QMetaObject::invokeMethod(page, "setChartPrinted", Qt::DirectConnection, Q_ARG(bool, printed));
     }
     const PageRegistry::Entry* entry = m_pages->entry(step);
     if (!entry || (!page && !chartStep)) {

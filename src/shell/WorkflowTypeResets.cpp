@@ -202,6 +202,7 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::releaseCalls()
         {"testChartWrapper", "releasePageBitmap", A::None, nullptr},
         {"ScannerLoadTargetView", "releaseScan", A::None, nullptr},
         {"ReferenceQASettingsModel", "forgetWedgePrint", A::None, nullptr},
+        {"TestChartModel", "forgetChartPrint", A::None, nullptr},
         // The base product's workflows: the uniformity grid's readings and the gamuts the printer
         // profile page drew of the profiles it made.
         {"DisplayUniformityMeasurementModel", "reset", A::None, nullptr},

@@ -14,6 +14,7 @@
 #include "colour/SpectralColorValue.h"
 #include "printer/blackcurve/BlackCurvePicker.h"
 #include "printer/blackcurve/BlackCurvePlot.h"
+#include "printer/chartpages/TestChartModel.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "printer/profilepage/PrinterIccProfileView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
@@ -96,6 +97,8 @@ private slots:
     void homeAsksBeforeAPartlyReadChartIsLost();
     void homeAsksWhileAPrintedWedgeIsUnread_data();
     void homeAsksWhileAPrintedWedgeIsUnread();
+    void aPrintedChartNotYetReadHoldsNextAndAsksAtHome_data();
+    void aPrintedChartNotYetReadHoldsNextAndAsksAtHome();
     void theRunAfterALeftChartMeasuresAfresh();
     void aProfilingAfterOtherPrinterRoadsLaysOutTheSameChart_data();
     void aProfilingAfterOtherPrinterRoadsLaysOutTheSameChart();
@@ -277,6 +280,77 @@ void TestMainFramePrinterProfile::homeAsksWhileAPrintedWedgeIsUnread()
     QCOMPARE(stayedOn == step, printed);
     QVERIFY(left);
     QCOMPARE(askedInAll, askedFirst * 2);
+}
+
+void TestMainFramePrinterProfile::aPrintedChartNotYetReadHoldsNextAndAsksAtHome_data()
+{
+    QTest::addColumn<eWorkflowType>("type");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<int>("read");
+    const eWorkflowType pro = eWorkflowType::PrinterProfilePro;
+    const eWorkflowType obc = eWorkflowType::PrinterProfileOBC;
+    QTest::newRow("profiling, printed, nothing read") << pro << true << 0;
+    QTest::newRow("profiling, printed, every patch read") << pro << true << -1;
+    QTest::newRow("profiling, not printed") << pro << false << 0;
+    QTest::newRow("OBC, printed, nothing read") << obc << true << 0;
+    QTest::newRow("OBC, not printed") << obc << false << 0;
+}
+
+// A chart printed in this run and not read whole: Next on its measuring page says why it does not lead
+// on, and Home asks first, as print QA does of its printed wedge; No keeps the page.
+void TestMainFramePrinterProfile::aPrintedChartNotYetReadHoldsNextAndAsksAtHome()
+{
+    QFETCH(eWorkflowType, type);
+    QFETCH(bool, printed);
+    QFETCH(int, read);
+    PrinterMainWindow parts;
+    parts.open();
+    MainFrame& window = *parts.window;
+    window.selectWorkflowType(type, ColorSpaceCMYK);
+    window.onWorkflowButtonPressed(eWorkflowStep::TestChart);
+    auto* charts = qobject_cast<TestChartModel*>(window.wiringObject(QStringLiteral("TestChartModel")));
+    QVERIFY(charts);
+    // What the chart page's Print does once the chart is out.
+    if (printed)
+        charts->markChartPrinted();
+    window.onWorkflowButtonPressed(eWorkflowStep::Measurement);
+    KcCT::PatchList_t& list = parts.chart->currentPatches();
+    QVERIFY(list.size() > 3);
+    for (int i = 0; i < (read < 0 ? list.size() : read); ++i)
+        list[i].addMeasurement(2, new KcCT::LabColorValue(50, 0, 0));
+    const bool held = printed && read == 0;
+    os::RecordingMessageBoxAnswerer answers;
+    answers.planAnswer(QMessageBox::No);
+    window.workflowView()->nextStep();
+    const int saidAtNext = answers.requests().size();
+    const bool stayedAtNext = WorkflowModel::workflowStep() == eWorkflowStep::Measurement;
+    window.onWorkflowButtonPressed(eWorkflowStep::Measurement);
+    window.onHomeRequested();
+    const QStringList asked = [&answers] {
+        QStringList texts;
+        for (const auto& request : answers.requests())
+            texts << request.text;
+        return texts;
+    }();
+    const bool stayedAtHome = WorkflowModel::workflowStep() == eWorkflowStep::Measurement;
+    if (stayedAtHome) {
+        answers.planAnswer(QMessageBox::Yes);
+        window.onHomeRequested();
+    }
+    const bool left = WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage;
+    // Once left, no print of this run waits: the landing page asks nothing.
+    const int askedBefore = answers.requests().size();
+    window.onHomeRequested();
+    const int askedAtLanding = answers.requests().size() - askedBefore;
+    parts.close();
+    QCOMPARE(saidAtNext, held ? 1 : 0);
+    QCOMPARE(stayedAtNext, held);
+    QCOMPARE(asked.size(), held ? 2 : 0);
+    if (held)
+        QVERIFY2(asked.last().contains(QStringLiteral("Leave this workflow?")), qPrintable(asked.last()));
+    QCOMPARE(stayedAtHome, held);
+    QVERIFY(left);
+    QCOMPARE(askedAtLanding, 0);
 }
 
 // Home answered with yes while a chart is read in part: the next profiling's measuring page starts

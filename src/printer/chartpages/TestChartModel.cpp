@@ -417,6 +417,7 @@ void TestChartModel::prepareForWorkflow()
         break;
     }
     m_chartSaved = false;
+    m_chartPrinted = false;
 }
 
 // The chart record is shared by every printer workflow. The brightener workflow reads with the strip

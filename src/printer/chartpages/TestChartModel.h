@@ -45,6 +45,10 @@ public:
     bool updatesSuspended() const { return m_updatesSuspended; }
     TestChartInfo* info() const { return m_chart; }
     bool chartSaved() const { return m_chartSaved; }
+    // The chart went to the printer in this workflow: its measuring page holds Next back and asks before
+    // the workflow is left until the print is read whole, since the print serves this run alone.
+    void markChartPrinted() { m_chartPrinted = true; }
+    bool chartPrinted() const { return m_chartPrinted; }
     int currentPage() const { return m_currentPage; }
     void setCurrentPage(int page);
     int pageCount() const;
@@ -169,6 +173,8 @@ public slots:
     void onTestChartInfoUpdated();
     void onUpdateViewAndControls();
     void onCheckForSaved();
+    // The workflow is left: no print of it waits to be read any more.
+    void forgetChartPrint() { m_chartPrinted = false; }
 
 private:
     double toDisplay(double mm) const;
@@ -187,6 +193,7 @@ private:
     bool m_updatesSuspended = false;
     int m_currentPage = 1;
     bool m_chartSaved = false;
+    bool m_chartPrinted = false;
     int m_tavikChart = 0;
     // The instrument and legacy-chart choice the chart had before a workflow that sets its own
     // instrument was entered; the next other workflow gets them back. A device of -1 while none is held.

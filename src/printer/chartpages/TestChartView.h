@@ -129,8 +129,9 @@ protected:
     virtual void connectPage();
     virtual void disconnectPage();
     virtual bool canPrint() { return true; }
-    // The chart went to the printer; a page whose readings belong to one print forgets them here.
-    virtual void onChartPrinted() {}
+    // The chart went to the printer: the model holds the print as this run's to read. A page whose
+    // readings belong to one print forgets them here.
+    virtual void onChartPrinted();
     virtual void renderCurrentPage();
     virtual void initializeControls();
     virtual void fillDeviceTypeComboBox();

@@ -199,6 +199,11 @@ void TestChartView::onPrintButton_clicked()
     }
 }
 
+void TestChartView::onChartPrinted()
+{
+    m_model->markChartPrinted();
+}
+
 void TestChartView::onPageSetupButton_clicked()
 {
     m_printer->pageSetup(WorkflowModel::colorSpace(), m_model->paperOrientation() == 1,

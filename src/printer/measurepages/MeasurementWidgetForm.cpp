@@ -60,9 +60,15 @@ void MeasurementWidgetForm::setChartPrinted(bool printed)
 QString MeasurementWidgetForm::forwardRefusal() const
 {
     MeasurementModel* model = workflowModel();
-    if (WorkflowModel::workflowType() != eWorkflowType::PrinterQA || !model || !model->hasUnmeasuredPatches())
+    if (!model || !model->hasUnmeasuredPatches())
         return QString();
-    return tr("Measure every row of the control wedge on this print before going on.");
+    if (WorkflowModel::workflowType() == eWorkflowType::PrinterQA)
+        return tr("Measure every row of the control wedge on this print before going on.");
+    // A chart printed in this run is read whole before the steps that use its readings; the two-chart
+    // kinds print their second chart before either is read.
+    if (m_chartPrinted && !m_twoCharts)
+        return tr("Measure every patch of the test chart just printed before going on.");
+    return QString();
 }
 
 QString MeasurementWidgetForm::leaveQuestion() const
@@ -74,9 +80,9 @@ QString MeasurementWidgetForm::leaveQuestion() const
     if (chart->hasAnyMeasurement())
         return tr("The test chart is measured only in part; its readings are lost when you leave.\nLeave "
                   "this workflow?");
-    // A chart of the two-chart kinds is made for this run alone: once printed, it is read from its
-    // first strip on, and its print is of no use to another run.
-    if (!m_twoCharts || !m_chartPrinted)
+    // A chart printed in this run is made for this run alone: it is read from its first strip on, and
+    // its print is of no use to another run.
+    if (!m_chartPrinted)
         return QString();
     return tr("The printed test chart has not been read yet; the print is of no use once you leave.\nLeave "
               "this workflow?");

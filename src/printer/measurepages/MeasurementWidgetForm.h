@@ -34,10 +34,10 @@ public:
     // Whether that chart has been printed (or saved to be printed); reaches the view with the index.
     Q_INVOKABLE void setChartPrinted(bool printed);
     // Why Next may not lead on yet: a control wedge is verified only once each of its patches of
-    // this print was read; empty when it may.
+    // this print was read, and a chart printed in this run is read whole first; empty when it may.
     Q_INVOKABLE QString forwardRefusal() const;
     // The question asked before leaving the workflow loses the readings of a chart read only in part,
-    // or the print of a two-chart kind's chart not read yet; empty when nothing would be lost.
+    // or the print of a chart printed in this run and not read yet; empty when nothing would be lost.
     Q_INVOKABLE QString leaveQuestion() const;
     virtual void connectModel();
     virtual void disconnectModel();

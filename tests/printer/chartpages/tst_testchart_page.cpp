@@ -243,7 +243,8 @@ void TestTestChartPage::customPaperShowsTheSizeRows()
     QVERIFY(!find<QWidget>("_portraitButton")->isHidden());
 }
 
-// Every page of the chart goes to the PostScript queue in one job.
+// Every page of the chart goes to the PostScript queue in one job; the model then holds the print as
+// this run's to read.
 void TestTestChartPage::printSendsEveryPageAsOneJob()
 {
     os::PrinterList::Printer queue;
@@ -260,6 +261,7 @@ void TestTestChartPage::printSendsEveryPageAsOneJob()
     os::PrintDialogs::setAnswerer([](os::PrintDialogs::Kind, QPrinter&) { return true; });
     QSignalSpy glow(m_page, &TestChartView::sgGlowNext);
     QSignalSpy done(m_page, &TestChartView::sgWorkflowStepSetGreen);
+    QVERIFY(!m_model->chartPrinted());
     find<QPushButton>("_btnPrint")->click();
     os::PrintDialogs::setAnswerer({});
     os::PrinterList::injectPrinters({});
@@ -273,6 +275,7 @@ void TestTestChartPage::printSendsEveryPageAsOneJob()
     const QByteArray text = spooled.readAll();
     QVERIFY(text.startsWith("%!PS-Adobe-3.0"));
     QCOMPARE(text.count("%%Page: "), m_model->pageCount());
+    QVERIFY(m_model->chartPrinted());
 }
 
 void TestTestChartPage::tooFewPatchesCannotBePrinted()
