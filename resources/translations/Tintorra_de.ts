@@ -9042,7 +9042,7 @@ Empfohlen sind zehn Minuten.</translation>
     <message>
         <location line="+4"/>
         <source>Measure every patch of the test chart just printed before going on.</source>
-        <translation>Messen Sie jedes Feld des eben gedruckten Testcharts, bevor Sie fortfahren.</translation>
+        <translation>Messen Sie jedes Feld der eben gedruckten Testform, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <location line="+9"/>
