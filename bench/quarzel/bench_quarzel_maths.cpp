@@ -5,8 +5,10 @@
 // one core it starts on: XYZ to L*a*b* (the colour converted made before,
 // and made and released in the call as a C caller does), the same over
 // 1,024 and over 1,000,000 colours held (a caller converting a large
-// measurement list), one double colour through a transform (against lcms2's
-// one-pixel and its buffer call) and CIEDE2000.
+// measurement list), one double colour through a transform (its source made
+// before, and made and released in the call; against lcms2's one-pixel and
+// its buffer call) and CIEDE2000. Every ratio aims at 1.2 at most; the
+// program exits with 1 when one misses.
 #include "KcColor.h"
 #include "KcMaths.h"
 #include "KcTransform.h"
@@ -184,6 +186,11 @@ double threadNanoseconds()
     return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }
 
+// Every small C call takes at most this many times lcms2's same call.
+constexpr double kAim = 1.2;
+// Whether every ratio printed met the aim.
+bool g_aimsMet = true;
+
 // Best nanoseconds per call of each side over alternating rounds, in thread
 // CPU time, so that other work on the machine weighs on neither.
 template <class Engine, class Peer> void printRatio(const char* what, Engine engine, Peer peer)
@@ -202,8 +209,11 @@ template <class Engine, class Peer> void printRatio(const char* what, Engine eng
             peer(i);
         peerNs = std::min(peerNs, (threadNanoseconds() - start) / kCalls);
     }
-    std::printf("%-44s engine %7.1f ns, lcms2 %7.1f ns, ratio %.2f\n", what, engineNs, peerNs,
-                engineNs / peerNs);
+    const double ratio = engineNs / peerNs;
+    const bool met = ratio <= kAim;
+    g_aimsMet = g_aimsMet && met;
+    std::printf("%-48s engine %7.1f ns, lcms2 %7.1f ns, ratio %.3f%s\n", what, engineNs, peerNs, ratio,
+                met ? "" : "  (aim missed)");
 }
 
 // XYZ to L*a*b* through KcConvertColor over `held` colours made before,
@@ -331,10 +341,29 @@ void smallCallRatios()
         KcColorRelease(c);
         sink += out[0];
     };
-    printRatio("one colour sRGB to CMYK, double (one pixel)", engineColour, [&](int i) {
+    const auto lcmsPixel = [&](int i) {
         cmsDoTransform(t, &rgbPlain[std::size_t(i % kPixels) * 3], out, 1);
         sink += out[0];
-    });
+    };
+    printRatio("one colour sRGB to CMYK, double (one pixel)", engineColour, lcmsPixel);
+    // As a C caller does: the source made, and both colours released, in
+    // either order, within the call.
+    std::vector<double> rgbValues;
+    for (double v : rgbPlain)
+        rgbValues.push_back(v * 255.0);
+    const auto madeEachCall = [&](int i, bool resultFirst) {
+        KcColorRef source =
+            KcColorCreate(&rgbValues[std::size_t(i % kPixels) * 3], 3, kKcColorSpaceRGB, nullptr, &status);
+        KcColorRef c = KcTransformDoTransform(transform, source, &status);
+        KcColorGetCoordinates(c, out, &status);
+        KcColorRelease(resultFirst ? c : source);
+        KcColorRelease(resultFirst ? source : c);
+        sink += out[0];
+    };
+    printRatio(
+        "one colour sRGB to CMYK, made and freed in call", [&](int i) { madeEachCall(i, true); }, lcmsPixel);
+    printRatio(
+        "the same, the source freed first", [&](int i) { madeEachCall(i, false); }, lcmsPixel);
     std::vector<double> cmyk(std::size_t(kPixels) * 4);
     printRatio("one colour sRGB to CMYK, double (buffer)", engineColour, [&](int i) {
         if (i % kPixels == 0)
@@ -363,5 +392,7 @@ int main(int argc, char** argv)
     smallCallRatios();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    if (!g_aimsMet)
+        std::printf("a small call missed its aim of %.1f x lcms2\n", kAim);
+    return g_aimsMet ? 0 : 1;
 }

@@ -123,6 +123,8 @@ private slots:
     void heldColoursLieLineByLine();
     void coloursMadeInTheCallsStartAsNew_data();
     void coloursMadeInTheCallsStartAsNew();
+    void sourceAndResultFoundAgain_data();
+    void sourceAndResultFoundAgain();
     void releaseChartFreesEveryColour();
     void resolvesHandleArrays_data();
     void resolvesHandleArrays();
@@ -648,7 +650,8 @@ void TestQuarzelCore::coloursMadeInTheCallsStartAsNew_data()
 }
 
 // A colour made by KcColorCreate or a conversion takes the thread's last released colour, whatever
-// that one was and held; the caller sees a new colour.
+// that one was and held (here the one before it holds as many values, so neither fits better); the
+// caller sees a new colour.
 void TestQuarzelCore::coloursMadeInTheCallsStartAsNew()
 {
     QFETCH(int, space);
@@ -656,7 +659,9 @@ void TestQuarzelCore::coloursMadeInTheCallsStartAsNew()
     QFETCH(bool, decorated);
     int st = -1;
     const std::vector<double> before(std::size_t(count), 0.25);
+    KcColorRef other = KcColorCreate(before.data(), count, space, nullptr, &st);
     KcColorRef released = KcColorCreate(before.data(), count, space, nullptr, &st);
+    KcColorRelease(other);
     QCOMPARE(st, int(PR_SUCCESS));
     KcUniStringRef name = str("Location");
     if (decorated) {
@@ -699,6 +704,40 @@ void TestQuarzelCore::coloursMadeInTheCallsStartAsNew()
     KcColorRelease(lab);
     KcColorRelease(source);
     KcUniStringRelease(name);
+}
+
+void TestQuarzelCore::sourceAndResultFoundAgain_data()
+{
+    QTest::addColumn<bool>("resultFirst");
+    QTest::newRow("result released first") << true;
+    QTest::newRow("source released first") << false;
+}
+
+// A C caller sends a colour through a transform and releases the source and the CMYK result, in
+// either order: the next call's source and result are those two colours again, as they were, so
+// no call makes or frees the result's four values.
+void TestQuarzelCore::sourceAndResultFoundAgain()
+{
+    QFETCH(bool, resultFirst);
+    using quarzel::core::Color;
+    const double rgb[3] = {10.0, 20.0, 30.0};
+    const double cmyk[4] = {1.0, 2.0, 3.0, 4.0};
+    Color* source = nullptr;
+    Color* result = nullptr;
+    for (int call = 0; call < 3; ++call) {
+        Color* madeSource = Color::create(kKcColorSpaceRGB, rgb, 3).detach();
+        Color* madeResult = Color::create(kKcColorSpaceCMYK, cmyk, 4).detach();
+        QCOMPARE(std::vector<double>(madeResult->coordinates()), std::vector<double>(cmyk, cmyk + 4));
+        QCOMPARE(std::vector<double>(madeSource->coordinates()), std::vector<double>(rgb, rgb + 3));
+        if (call > 0) {
+            QCOMPARE(madeSource, source);
+            QCOMPARE(madeResult, result);
+        }
+        source = madeSource;
+        result = madeResult;
+        (resultFirst ? result : source)->release();
+        (resultFirst ? source : result)->release();
+    }
 }
 
 void TestQuarzelCore::userMapsByName()

@@ -77,11 +77,14 @@ void KcColorGetCoordinates(KcColorRef c, double* out, int* status)
         const Color& col = colour(c);
         requirePointer(out, "out");
         const auto values = col.coordinates();
-        if (values.size() == 3) {
-            // Three values copied in place: a library call for them would cost more than the copy.
+        if (values.size() == 3 || values.size() == 4) {
+            // Three values (or CMYK's four) copied in place: a library call for them would cost more
+            // than the copy.
             out[0] = values[0];
             out[1] = values[1];
             out[2] = values[2];
+            if (values.size() == 4)
+                out[3] = values[3];
         } else {
             std::copy(values.begin(), values.end(), out);
         }

@@ -120,7 +120,9 @@ Ref<Color> Color::create(int space, const std::vector<double>& coordinates)
 Ref<Color> Color::createAny(int space, const double* values, int count)
 {
     colorspaces::checkCoordinateCount(space, count);
-    Color* reused = takeKept();
+    Color* reused = takeKeptHolding(count);
+    if (!reused)
+        reused = takeKept();
     if (!reused)
         return Ref<Color>::adopt(new Color(space, values, count));
     reused->revive();

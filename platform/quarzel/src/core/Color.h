@@ -79,24 +79,24 @@ public:
     // Throws Error when the count does not fit the space.
     static Ref<Color> create(int space, const std::vector<double>& coordinates);
     // The same from count values, without allocating when a released colour
-    // of this thread can be reused: the small calls' results. Three
-    // coordinates into a kept colour of three, their common case, is inline
-    // in the calls and calls nothing.
+    // of this thread can be reused: the small calls' results. Three or four
+    // coordinates (CMYK) into a kept colour of as many, their common case, is
+    // inline in the calls and calls nothing.
     static Ref<Color> create(int space, const double* values, int count)
     {
-        detail::KeptColours* kept = detail::t_kept;
-        if (count != kLocal || !takesThree(space) || !kept || kept->count == 0)
+        if (!takesFew(space, count))
             return createAny(space, values, count);
-        Color* reused = kept->items[kept->count - 1];
-        if (reused->count_ != kLocal)
+        Color* reused = takeKeptHolding(count);
+        if (!reused)
             return createAny(space, values, count);
-        --kept->count;
         reused->revive();
         reused->space_ = space;
-        double* to = reused->values_.local;
+        double* to = count > kLocal ? reused->values_.far : reused->values_.local;
         to[0] = values[0];
         to[1] = values[1];
         to[2] = values[2];
+        if (count > kLocal)
+            to[3] = values[3];
         return Ref<Color>::adopt(reused);
     }
 
@@ -140,11 +140,31 @@ private:
     };
 
     Color(int space, const double* values, int count);
-    // The spaces of three coordinates, checked without the general lookup.
-    static constexpr bool takesThree(int space) noexcept
+    // The spaces of three coordinates and CMYK with its four, checked
+    // without the general lookup.
+    static constexpr bool takesFew(int space, int count) noexcept
     {
-        return space == kKcColorSpaceXYZ || space == kKcColorSpaceLab || space == kKcColorSpaceLCh ||
-               space == kKcColorSpaceYxy || space == kKcColorSpaceRGB;
+        if (count == kLocal)
+            return space == kKcColorSpaceXYZ || space == kKcColorSpaceLab || space == kKcColorSpaceLCh ||
+                   space == kKcColorSpaceYxy || space == kKcColorSpaceRGB;
+        return count == kLocal + 1 && space == kKcColorSpaceCMYK;
+    }
+    // A kept colour of this thread already holding count coordinates, taken
+    // from the top two of its list: a caller releasing a transform's result
+    // and its source, in either order, finds each of them again as it was.
+    static Color* takeKeptHolding(int count) noexcept
+    {
+        detail::KeptColours* kept = detail::t_kept;
+        if (!kept || kept->count == 0)
+            return nullptr;
+        Color** top = &kept->items[kept->count - 1];
+        if ((*top)->count_ != count) {
+            if (kept->count < 2 || top[-1]->count_ != count)
+                return nullptr;
+            std::swap(top[0], top[-1]);
+        }
+        --kept->count;
+        return *top;
     }
     // create's way for every other case.
     static Ref<Color> createAny(int space, const double* values, int count);

@@ -104,7 +104,9 @@ ProfileTransform::ProfileTransform(cmsContext context, cmsHTRANSFORM transform, 
     : Object(kKind), m_context(context), m_transform(transform), m_sourceSpace(sourceSpace),
       m_destinationSpace(destinationSpace), m_sourceChannels(channelCount(sourceSpace)),
       m_destinationChannels(channelCount(destinationSpace)), m_sourceScale(toEngineScale(sourceSpace)),
-      m_destinationScale(toEngineScale(destinationSpace))
+      m_destinationScale(toEngineScale(destinationSpace)),
+      m_destinationTop(core::colorspaces::deviceChannelCount(destinationSpace) > 0 ? deviceTop(destinationSpace)
+                                                                                    : 0.0)
 {
 }
 
@@ -133,12 +135,14 @@ void ProfileTransform::apply(const double* values, int count, double* out) const
     cmsDoTransform(m_transform, in.data(), out, 1);
     // lcms2's double formats do not clip, so a colour outside a matrix device's gamut comes out as
     // RGB -130 or 260; a device shows or prints only its own range, and callers take the values as such.
-    const bool device = core::colorspaces::deviceChannelCount(m_destinationSpace) > 0;
-    const double top = deviceTop(m_destinationSpace);
-    for (int i = 0; i < m_destinationChannels; ++i) {
-        out[i] /= m_destinationScale;
-        if (device)
-            out[i] = std::clamp(out[i], 0.0, top);
+    // Inks are in lcms2's range already, so they are only clipped.
+    if (m_destinationScale != 1.0) {
+        for (int i = 0; i < m_destinationChannels; ++i)
+            out[i] /= m_destinationScale;
+    }
+    if (m_destinationTop > 0.0) {
+        for (int i = 0; i < m_destinationChannels; ++i)
+            out[i] = std::clamp(out[i], 0.0, m_destinationTop);
     }
 }
 

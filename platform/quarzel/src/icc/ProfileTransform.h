@@ -50,6 +50,8 @@ private:
     int m_destinationChannels;
     double m_sourceScale;
     double m_destinationScale;
+    // The top of a device destination's range, where its values are clipped; 0 for the PCS forms.
+    double m_destinationTop;
 };
 
 } // namespace quarzel::icc

@@ -82,7 +82,8 @@ KcColorRef KcTransformDoTransform(KcTransformRef transform, KcColorRef colour, i
         const Color& c = resolve<Color>(colour, "colour");
         if (c.space() != t.sourceSpace())
             fail(PR_COLORSPACE_MISMATCH, "colour is not in the source profile's colour space");
-        std::array<double, cmsMAXCHANNELS> result{};
+        // Filled by the transform up to the destination's channel count, all the colour reads.
+        std::array<double, cmsMAXCHANNELS> result;
         t.apply(c.coordinates().data(), int(c.coordinates().size()), result.data());
         return toHandle<KcColorRef>(
             Color::create(t.destinationSpace(), result.data(), t.destinationChannels()).detach());
