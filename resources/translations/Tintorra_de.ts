@@ -1638,7 +1638,12 @@ Laden Sie die Datei, mit der verglichen werden soll, als Datensatz B.</translati
 %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+1"/>
+        <source>A data set is read from a CxF measurement file (.mxf, .rmxf, .cmxf), a CGATS measurement file (.txt) or an ICC profile (.icc, .icm).</source>
+        <translation>Ein Datensatz wird aus einer CxF-Messdatei (.mxf, .rmxf, .cmxf), einer CGATS-Messdatei (.txt) oder einem ICC-Profil (.icc, .icm) gelesen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not open file: 
 
 %1</source>
@@ -3002,7 +3007,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+13"/>
         <source>Adjust brightness, contrast, and RGB gains manually:</source>
-        <translation>Helligkeit, Kontrast, RGB-Verstärkung manuell:</translation>
+        <translation>Helligkeit, Kontrast und RGB-Verstärkung von Hand einstellen:</translation>
     </message>
     <message>
         <location line="+33"/>

@@ -406,6 +406,8 @@ bool DataAnalysisView::loadIntoModel(const QString& fileName, DataSetType set)
             failure = tr("Error loading CxF measurements-only file: \n\n%1");
     } else {
         failure = tr("Invalid file type: \n\n%1");
+        reason = tr("A data set is read from a CxF measurement file (.mxf, .rmxf, .cmxf), a CGATS "
+                    "measurement file (.txt) or an ICC profile (.icc, .icm).");
     }
     if (failure.isEmpty())
         return true;

@@ -109,7 +109,8 @@ private slots:
     void refusedSetALeavesBothSetsAsTheyWere();
     void aFileForSetBWhileSetAIsEmptySaysWhereItWent();
     void newSetADropsSetB();
-    void unreadableCgatsSetSaysWhy();
+    void refusedFileSaysWhy_data();
+    void refusedFileSaysWhy();
     void hoverShowsBothLabsAndDeltaE();
     void gridShowsBothSetsOfEveryRow();
     void verificationBoxShowsItsFormula();
@@ -389,16 +390,30 @@ QString TestAnalysisPage::hoverText(QLocale locale)
            m_page->findChild<QLabel*>("_currentPatchDataRight")->text();
 }
 
-// A text file that is no CGATS file is refused with the reader's reason under its name.
-void TestAnalysisPage::unreadableCgatsSetSaysWhy()
+void TestAnalysisPage::refusedFileSaysWhy_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    // A text file that is no CGATS file: the reader's reason under its name.
+    QTest::newRow("text file that is no CGATS file")
+        << "broken.txt"
+        << "Error loading CGATS measurement file: \n\nbroken.txt\n\nThe file has no data format.";
+    // A file of a kind the page does not read: which kinds it does read.
+    QTest::newRow("printed wedge chart")
+        << "wedge1.pdf"
+        << "Invalid file type: \n\nwedge1.pdf\n\nA data set is read from a CxF measurement file (.mxf, "
+           ".rmxf, .cmxf), a CGATS measurement file (.txt) or an ICC profile (.icc, .icm).";
+}
+
+void TestAnalysisPage::refusedFileSaysWhy()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
     os::RecordingMessageBoxAnswerer boxes;
-    m_page->onDataset_A_Dropped(path("broken.txt"));
+    m_page->onDataset_A_Dropped(path(file));
     QVERIFY(m_page->model()->getDataSetA().isEmpty());
     QVERIFY(!boxes.requests().isEmpty());
-    QCOMPARE(boxes.requests().last().text,
-             QStringLiteral(
-                 "Error loading CGATS measurement file: \n\nbroken.txt\n\nThe file has no data format."));
+    QCOMPARE(boxes.requests().last().text, message);
 }
 
 void TestAnalysisPage::hoverShowsBothLabsAndDeltaE()
