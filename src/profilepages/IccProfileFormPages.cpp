@@ -201,7 +201,6 @@ void IccProfileForm::buildResultsPage()
     label_14->setScaledContents(true);
     graph->addWidget(label_14);
     resultsWidget = make<QWidget>(graphAndResultsWidget, "resultsWidget");
-    resultsWidget->setMaximumHeight(110);
     resultsWidget->setWhatsThis(QStringLiteral("displayProfileResults"));
     resultsWidget->setMouseTracking(true);
     graph->addWidget(resultsWidget);
@@ -220,6 +219,10 @@ void IccProfileForm::buildResultsPage()
         out->setStyleSheet(isCaption ? captionStyle : valueStyle);
         if (isCaption) {
             out->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        } else {
+            // A long target ("CCT: CIE Illuminant D65K") breaks onto a second line in a narrow window
+            // rather than losing its end.
+            out->setWordWrap(true);
         }
         gridLayout->addWidget(out, r, c);
     };

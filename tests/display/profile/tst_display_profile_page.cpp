@@ -19,12 +19,14 @@
 #include "profilepages/ChromaticityWidget.h"
 #include "services/Customization.h"
 #include "vorq_EizoIF.h"
+#include "widgets/ProductImages.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QColorSpace>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -111,6 +113,8 @@ private slots:
     void nextWorkflowShowsNoEarlierProfile_data();
     void nextWorkflowShowsNoEarlierProfile();
     void failedInstallStillShowsTheMadeProfile();
+    void resultsReadWhole_data();
+    void resultsReadWhole();
 
 private:
     TemporaryHome m_home;
@@ -662,6 +666,63 @@ void TestDisplayProfilePage::failedInstallStillShowsTheMadeProfile()
     QVERIFY(view.findChild<QPushButton*>(QStringLiteral("resultsButton"))->isChecked());
     QCOMPARE(view.findChild<QStackedWidget*>(QStringLiteral("viewStackedWidget"))->currentWidget(),
              view.findChild<QWidget*>(QStringLiteral("resultsPage")));
+}
+
+void TestDisplayProfilePage::resultsReadWhole_data()
+{
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<QSize>("size");
+    // The page as the main window gives it room at its smallest, in each product's look.
+    QTest::newRow("this edition") << ":/stylesheet_Tintorra.qss" << QSize(800, 480);
+    QTest::newRow("the base product") << ":/stylesheet.qss" << QSize(800, 480);
+}
+
+// After a profile is made the results show the target and what was achieved; every line reads whole,
+// the long name of an illuminant target and the luminance and contrast lines below it among them.
+void TestDisplayProfilePage::resultsReadWhole()
+{
+    QFETCH(QString, styleSheet);
+    QFETCH(QSize, size);
+    ProductImages::registerResources();
+    QFile sheet(styleSheet);
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    m_options->setWhitePointType(3);
+    m_options->setIlluminantIndex(2);
+    m_options->setMeasuredWhiteResult(KcCT::XYZColorValue(95.047 * 1.2, 120.0, 108.883 * 1.2));
+    m_options->setMeasuredBlackResult(KcCT::XYZColorValue(0.95047 * 0.5, 0.5, 1.08883 * 0.5));
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    QVERIFY(model.computeResults());
+    DisplayIccProfileView view(&model);
+    view.resize(size);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.on_resultsButton_clicked();
+    QCoreApplication::processEvents();
+    auto* results = view.findChild<QWidget*>(QStringLiteral("resultsWidget"));
+    QVERIFY(results && results->isVisible());
+    QCOMPARE(view.findChild<QLabel*>(QStringLiteral("lblTargetWhitePoint"))->text(),
+             QStringLiteral("CCT: CIE Illuminant D65K"));
+    const auto cut = [results] {
+        QStringList found;
+        for (QLabel* label : results->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QSize needed = label->wordWrap() ? QSize(0, label->heightForWidth(label->width()))
+                                                   : label->minimumSizeHint();
+            if (needed.width() > label->width() || needed.height() > label->height())
+                found << QStringLiteral("%1 \"%2\" is %3x%4, needs %5x%6")
+                             .arg(label->objectName(), label->text())
+                             .arg(label->width())
+                             .arg(label->height())
+                             .arg(needed.width())
+                             .arg(needed.height());
+        }
+        return found.join(QStringLiteral("; "));
+    };
+    // A line that breaks in two is given its height once the layout has learnt it.
+    QTRY_VERIFY2(cut().isEmpty(), qPrintable(cut()));
 }
 
 QTEST_MAIN(TestDisplayProfilePage)
