@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -147,6 +148,9 @@ private slots:
     void monitorBrightnessTurnsFromThePanel();
     void panelRisesOverAFullScreenWindow_data();
     void panelRisesOverAFullScreenWindow();
+    void panelStepsAsideOverAFullScreenWindow();
+    void panelBesideThePatches_data();
+    void panelBesideThePatches();
     void operatorTurnsTheBrightnessThePageAsks();
     void operatorStartsAfreshAtTheHomePage();
     void operatorSlidesTheStripTheShownPageAsks();
@@ -1000,6 +1004,53 @@ void TestCorvanePanel::panelRisesOverAFullScreenWindow()
         QTRY_VERIFY(stacking.changes > 0);
     else
         QCOMPARE(stacking.changes, 0);
+}
+
+// Risen over a full-screen window the panel lies at the screen's right edge, beside the patches in the
+// screen's middle, and goes back where it was once the window has gone.
+void TestCorvanePanel::panelStepsAsideOverAFullScreenWindow()
+{
+    InstrumentPanel panel;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    panel.setGeometry(screen.left() + 10, screen.top() + 20, panel.minimumSizeHint().width() + 40,
+                      screen.height() - 40);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QRect before = panel.geometry();
+    auto measuring = std::make_unique<QWidget>();
+    measuring->showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(measuring.get()));
+    QTRY_COMPARE(panel.geometry().right(), screen.right());
+    QCOMPARE(panel.frameGeometry().top(), screen.top());
+    QVERIFY(panel.geometry().width() <= before.width());
+    measuring->hide();
+    QTRY_COMPARE(panel.geometry(), before);
+    // Shown again and then closed for good, the window gives the panel its place back as well.
+    measuring->showFullScreen();
+    QTRY_COMPARE(panel.geometry().right(), screen.right());
+    measuring.reset();
+    QTRY_COMPARE(panel.geometry(), before);
+}
+
+void TestCorvanePanel::panelBesideThePatches_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("minimumWidth");
+    QTest::addColumn<QRect>("placed");
+    // The panel as it opens beside a 1024 wide main window. The display pages' patches fill the middle half of the screen: the quarter to their right is free.
+    QTest::newRow("full HD") << QRect(0, 0, 1920, 1080) << 400 << QRect(1440, 0, 480, 860);
+    QTest::newRow("second screen to the right") << QRect(1920, 0, 2560, 1440) << 400
+                                                << QRect(3840, 0, 640, 860);
+    // Too narrow a quarter for the panel: it keeps its minimum width at the edge.
+    QTest::newRow("small screen") << QRect(0, 0, 1280, 720) << 400 << QRect(880, 0, 400, 720);
+}
+
+void TestCorvanePanel::panelBesideThePatches()
+{
+    QFETCH(QRect, screen);
+    QFETCH(int, minimumWidth);
+    QFETCH(QRect, placed);
+    QCOMPARE(PanelLauncher::besideThePatches(screen, QRect(1032, 0, 640, 860), minimumWidth), placed);
 }
 
 // The brightness step shows the white luminance it asks for; the operator turns the monitor there, and

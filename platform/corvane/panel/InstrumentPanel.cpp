@@ -1,11 +1,13 @@
 #include "InstrumentPanel.h"
 
+#include "PanelLauncher.h"
 #include "ui_InstrumentPanelForm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTime>
 #include <QTimer>
 
@@ -57,20 +59,46 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
     wireActions();
     refresh();
     // A full-screen window of the program would hide the panel's buttons (the brightness among them)
-    // wherever no window manager keeps the panel reachable.
+    // wherever no window manager keeps the panel reachable; risen over it, the panel keeps beside the
+    // patches that window shows.
     qApp->installEventFilter(this);
 }
 
 bool InstrumentPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* window = event->type() == QEvent::Show ? qobject_cast<QWidget*>(watched) : nullptr;
-    if (window && window != this && window->isWindow() &&
-        window->windowState().testFlag(Qt::WindowFullScreen))
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible())
-                raise();
-        });
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window && window != this && window->isWindow()) {
+        if (event->type() == QEvent::Show && window->windowState().testFlag(Qt::WindowFullScreen))
+            QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(window)] { stepAsideFor(shown); });
+        else if (event->type() == QEvent::Hide && window == m_coveredWindow)
+            returnToPlace();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void InstrumentPanel::stepAsideFor(QWidget* window)
+{
+    if (!window || !window->isVisible() || !isVisible())
+        return;
+    if (!m_coveredWindow) {
+        m_placeBefore = geometry();
+        connect(window, &QObject::destroyed, this, &InstrumentPanel::returnToPlace);
+    }
+    m_coveredWindow = window;
+    const QScreen* screen = window->screen();
+    setGeometry(PanelLauncher::besideThePatches(screen ? screen->geometry() : window->geometry(), geometry(),
+                                                minimumSizeHint().width()));
+    raise();
+}
+
+void InstrumentPanel::returnToPlace()
+{
+    if (m_coveredWindow)
+        disconnect(m_coveredWindow, &QObject::destroyed, this, &InstrumentPanel::returnToPlace);
+    m_coveredWindow.clear();
+    if (isVisible() && m_placeBefore.isValid())
+        setGeometry(m_placeBefore);
+    m_placeBefore = QRect();
 }
 
 InstrumentPanel::~InstrumentPanel() = default;

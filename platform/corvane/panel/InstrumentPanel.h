@@ -5,6 +5,7 @@
 #include "SimulatedOperator.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -66,6 +67,10 @@ private:
     void addRow(int row, const QString& path, const QStringList& cells);
     QString stateText(const CorvaneSim::Unit& unit) const;
     void updateChoices();
+    // Over a full-screen window the panel stays reachable beside the patches, and goes back to its
+    // place once that window has gone.
+    void stepAsideFor(QWidget* window);
+    void returnToPlace();
 
     std::unique_ptr<Ui::InstrumentPanelForm> m_form;
     DeviceWatch m_watch;
@@ -74,4 +79,6 @@ private:
     QMap<QString, QString> m_readings;
     QString m_chosen;
     QString m_faultFamily;
+    QPointer<QWidget> m_coveredWindow;
+    QRect m_placeBefore;
 };

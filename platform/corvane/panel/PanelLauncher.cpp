@@ -57,6 +57,13 @@ Placement beside(const QRect& screen, const QRect& mainWindow, const QSize& main
     return {main, placed};
 }
 
+QRect besideThePatches(const QRect& screen, const QRect& panel, int minimumWidth)
+{
+    const int width = std::min(panel.width(), std::max(minimumWidth, screen.width() / 4));
+    const int height = std::min(panel.height(), screen.height());
+    return QRect(screen.right() + 1 - width, screen.top(), width, height);
+}
+
 InstrumentPanel* openBeside(QWidget* mainWindow)
 {
     if (!simulationOn() || !mainWindow)

@@ -22,6 +22,11 @@ struct Placement
 // the screen is too narrow for both, narrowed down to its minimum) so that neither covers the other.
 Placement beside(const QRect& screen, const QRect& mainWindow, const QSize& mainMinimum, const QSize& panel);
 
+// The panel over a full-screen window of the program: at the right edge of the window's screen, in
+// the quarter beside the middle half where the display pages show their patches (wider only where the
+// panel's minimum width asks for it), at the top and no higher than it was.
+QRect besideThePatches(const QRect& screen, const QRect& panel, int minimumWidth);
+
 // The panel beside the window and a shortcut on the window that shows it again once closed;
 // nothing when the simulation is off.
 InstrumentPanel* openBeside(QWidget* mainWindow);
