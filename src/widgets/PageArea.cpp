@@ -1,8 +1,10 @@
 #include "widgets/PageArea.h"
 
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -46,4 +48,16 @@ int PageArea::widthFor(const QWidget* page)
     if (page->hasHeightForWidth())
         needed = qMax(needed, page->heightForWidth(width));
     return needed > s_geometry.height() ? width - scrollBarWidth(page) : width;
+}
+
+void PageArea::bringIntoView(QWidget* widget)
+{
+    QTimer::singleShot(0, widget, [widget] {
+        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(widget, 0, 0);
+                return;
+            }
+        }
+    });
 }

@@ -673,6 +673,9 @@ void DisplayMeasurementView::onDeviceCalibrationChanged(bool isCalibrated)
     refreshStartButton();
     if (changed)
         chooseRightPage();
+    // Calibrated, the page's next thing to do is Start: in a low window it may lie below the fold.
+    if (changed && isCalibrated)
+        PageArea::bringIntoView(m_ui->btnStartMeasurement);
 }
 
 void DisplayMeasurementView::onAmbientModeAvailable(bool available)

@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QtTest>
 
@@ -59,6 +60,20 @@ using DisplayRoadSupport::buildProfile;
 using DisplayRoadSupport::settle;
 using DisplayRoadSupport::startMeasuring;
 
+// The panel asks for the calibration; the operator places the unit on its tile and clicks, then puts
+// it on the screen.
+void calibrateOnTile(DisplayMeasurementView* step, OculanUnit* unit)
+{
+    QPushButton* calibrate = nullptr;
+    QTRY_VERIFY((calibrate = step->findChild<QPushButton*>(QStringLiteral("calibrateButton"))) &&
+                calibrate->isVisible() && calibrate->isEnabled());
+    unit->placeOnTile(true);
+    QTest::mouseClick(calibrate, Qt::LeftButton);
+    settle();
+    unit->placeOnTile(false);
+    unit->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
+}
+
 } // namespace
 
 class TestDisplayOculanRoad : public QObject
@@ -69,6 +84,7 @@ private slots:
     void initTestCase();
     void profileWithTheSpectrophotometer_data();
     void profileWithTheSpectrophotometer();
+    void startIsInViewOnceCalibratedAndStartsAfterReplugging();
 
 private:
     TemporaryHome m_home;
@@ -124,15 +140,9 @@ void TestDisplayOculanRoad::profileWithTheSpectrophotometer()
         CorvaneDevice::DeviceController::controllerForName("Oculan"));
     QVERIFY(oculan);
     QCOMPARE(oculan->isSecondGeneration(), revision == QLatin1String("E"));
-    // The panel asks for the calibration; the operator places the unit on its tile and clicks.
-    QPushButton* calibrate = nullptr;
-    QTRY_VERIFY((calibrate = step->findChild<QPushButton*>(QStringLiteral("calibrateButton"))) &&
-                calibrate->isVisible() && calibrate->isEnabled());
-    unit->placeOnTile(true);
-    QTest::mouseClick(calibrate, Qt::LeftButton);
-    settle();
-    unit->placeOnTile(false);
-    unit->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
+    calibrateOnTile(step, unit);
+    if (QTest::currentTestFailed())
+        return;
     if (oculan->isSecondGeneration()) {
         oculan->setAcceleratedMode(accelerated);
         settle();
@@ -160,6 +170,70 @@ void TestDisplayOculanRoad::profileWithTheSpectrophotometer()
         return;
     const QString installed = os::DisplayProfiles::profilePath(0);
     QVERIFY2(installed.startsWith(m_home.path()) && QFileInfo(installed).isFile(), qPrintable(installed));
+    unit->unplug();
+    settle();
+}
+
+namespace {
+
+// The button lies wholly inside the part of the page the area shows.
+bool inView(const QScrollArea& area, const QWidget* button)
+{
+    const QRect shown(button->mapTo(area.viewport(), QPoint(0, 0)), button->size());
+    return button->isVisible() && area.viewport()->rect().contains(shown);
+}
+
+} // namespace
+
+// Advanced display profiling in a page area lower than the page: once the instrument is calibrated,
+// Start comes into view as the next thing to do. After the instrument was unplugged and plugged in
+// again and calibrated anew, the first press of Start starts the run.
+void TestDisplayOculanRoad::startIsInViewOnceCalibratedAndStartsAfterReplugging()
+{
+    World::instance().reset(17);
+    os::GammaTables::reset();
+    QVERIFY(DisplayProfileUtil::setLinearLuts(0));
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+    WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayMeasurement);
+    DisplayProfileOptionsInfo* options = DisplayProfileOptionsInfo::getInstance();
+    options->setProfileCreated(false);
+    DisplayMeasurementInfo measurements;
+    DisplayQAReferenceInfo qaReference;
+    DisplayUniformityInfo uniformity;
+    DisplayModelFactory models(options, &measurements, &qaReference, &uniformity);
+    DisplayPageSet pages(&models);
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.resize(900, 420);
+    auto* step = static_cast<DisplayMeasurementView*>(pages.makeMeasurementPage(&area));
+    area.setWidget(step);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    auto* unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    settle();
+    QVERIFY(!inView(area, step->startButton()));
+    calibrateOnTile(step, unit);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(step->startButton()->isEnabled());
+    QTRY_VERIFY2(inView(area, step->startButton()), "Start lies outside the page area's view");
+
+    unit->unplug();
+    settle();
+    QTRY_VERIFY(!step->startButton()->isEnabled());
+    unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    settle();
+    calibrateOnTile(step, unit);
+    if (QTest::currentTestFailed())
+        return;
+    auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
+        static_cast<DisplayPatchSetModel*>(models.createDisplayPatchSetModel()));
+    patchSets->setPatchSetSize(0);
+    DisplayInstructionPageView* instruction = nullptr;
+    startMeasuring(pages, step, instruction);
+    if (QTest::currentTestFailed())
+        return;
     unit->unplug();
     settle();
 }
