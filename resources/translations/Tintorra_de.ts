@@ -15602,6 +15602,11 @@ font: bold 14px;</translation>
         <source>strip %1 of page %2 was not read in %3 slides</source>
         <translation>Streifen %1 von Seite %2 wurde in %3 Durchgängen nicht gelesen</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>the page did not take strip %1 of page %2 in %3 slides</source>
+        <translation>Die Seite hat Streifen %1 von Seite %2 in %3 Durchgängen nicht übernommen</translation>
+    </message>
 </context>
 <context>
     <name>SpotColorEditorMeasurementForm</name>
@@ -16582,6 +16587,11 @@ Das kann einige Sekunden dauern</translation>
         <location line="+24"/>
         <source>Invalid measurement: Please try scanning column %1 again.</source>
         <translation>Ungültige Messung: Bitte scannen Sie Spalte %1 erneut.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The reading of column %1 was not taken: the instrument was not ready to measure. Please measure the column again.</source>
+        <translation>Die Messung von Spalte %1 wurde nicht übernommen: Das Messgerät war nicht messbereit. Bitte messen Sie die Spalte erneut.</translation>
     </message>
     <message>
         <location line="-85"/>

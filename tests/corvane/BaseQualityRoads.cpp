@@ -301,8 +301,17 @@ bool printAndMeasure(MainFrame& window, const QString& print)
     for (QRadioButton* mode : window.currentPage()->findChildren<QRadioButton*>())
         if (mode->text().startsWith(QStringLiteral("Single scan")))
             single = mode;
-    if (single && !single->isChecked() && !click(single, QStringLiteral("Single scan")))
-        return false;
+    // The page opens in dual scan, where the operator readies the instrument and starts on the first row;
+    // the user switches to single scan once that first slide is under way, and the operator reads the
+    // wedge as the page now asks.
+    if (single && !single->isChecked()) {
+        if (!waitFor([slides] { return logged(QStringLiteral("slid forward over row")) > slides; },
+                     measuringTimeoutMs))
+            return failWaiting(window, QStringLiteral("the first slide in dual scan"));
+        if (!click(single, QStringLiteral("Single scan")))
+            return false;
+        std::printf("printqa road: single scan chosen after the first slide in dual scan\n");
+    }
     // The new print's measuring page starts unread and holds Next back until its rows are read.
     if (stepDone(window, eWorkflowStep::Measurement))
         return fail(QStringLiteral("the %1 print's measuring page is done before it was read").arg(print));

@@ -154,6 +154,7 @@ private slots:
     void operatorTurnsTheBrightnessThePageAsks();
     void operatorStartsAfreshAtTheHomePage();
     void operatorSlidesTheStripTheShownPageAsks();
+    void operatorSlidesAgainAStripThePageTurnedAway();
     void simulationSwitch();
     // Last: the refusal stays noted until a scenario is applied.
     void refusedScenarioIsShownAtStart();
@@ -1134,6 +1135,43 @@ void TestCorvanePanel::operatorSlidesTheStripTheShownPageAsks()
     measuring.setProperty("awaitedStrip", QStringLiteral("Dial"));
     settle();
     QCOMPARE(slides.size(), 3);
+}
+
+// The page turns the reading of a column away, says why and asks for the column again: the operator slides
+// it once more, goes on with the next column the page asks for, and gives up with the reason on a column
+// the page turns away at every slide.
+void TestCorvanePanel::operatorSlidesAgainAStripThePageTurnedAway()
+{
+    InstrumentPanel panel;
+    QStringList slides;
+    connect(&panel.actions(), &PanelActions::sgNotice, this, [&slides](const QString& text) {
+        if (text.contains(QStringLiteral("slid down column")))
+            slides << text.section(QStringLiteral("slid down "), 1);
+    });
+    QSignalSpy stopped(&panel.simulatedOperator(), &SimulatedOperator::sgStopped);
+    QWidget measuring;
+    measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|0"));
+    measuring.show();
+    DialUnit* dial = plugCalibratedDial();
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), false);
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    settle();
+    QCOMPARE(slides, QStringList{QStringLiteral("column 1")});
+    measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|0|1"));
+    settle();
+    QCOMPARE(slides, (QStringList{QStringLiteral("column 1"), QStringLiteral("column 1")}));
+    measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|1|1"));
+    settle();
+    QCOMPARE(slides.size(), 3);
+    QCOMPARE(slides.last(), QStringLiteral("column 2"));
+    for (int turnedAway = 2; turnedAway <= 4; ++turnedAway) {
+        measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|1|%1").arg(turnedAway));
+        settle();
+    }
+    QCOMPARE(slides.size(), 5);
+    QCOMPARE(stopped.count(), 1);
+    QVERIFY2(stopped.first().first().toString().contains(QStringLiteral("strip 2 of page 1")),
+             qPrintable(stopped.first().first().toString()));
 }
 
 void TestCorvanePanel::simulationSwitch()

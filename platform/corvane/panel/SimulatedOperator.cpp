@@ -78,7 +78,8 @@ QMessageBox* restingFlatQuestion()
 const char* const askedLuminanceProperty = "askedWhiteLuminance";
 
 // A measuring page says which strip of which sheet page it reads next, for the instruments of one family:
-// "<family>|<page>|<strip>", the family alone while it awaits nothing.
+// "<family>|<page>|<strip>", with "|<n>" after it once the page has turned n readings away, the family
+// alone while it awaits nothing.
 const char* const awaitedStripProperty = "awaitedStrip";
 
 // What the measuring pages of a family ask: whether any page of the family says, and the strip the shown
@@ -89,6 +90,8 @@ struct StripAsk
     bool asks = false;
     int page = 0;
     int strip = 0;
+    // How many readings the page has turned away.
+    int turnedAway = 0;
 };
 
 StripAsk stripAsked(const QString& family)
@@ -99,10 +102,11 @@ StripAsk stripAsked(const QString& family)
         if (parts.first() != family)
             continue;
         ask.published = true;
-        if (widget->isVisible() && parts.size() == 3) {
+        if (widget->isVisible() && parts.size() >= 3) {
             ask.asks = true;
             ask.page = parts.at(1).toInt();
             ask.strip = parts.at(2).toInt();
+            ask.turnedAway = parts.value(3).toInt();
             return ask;
         }
     }
@@ -139,6 +143,8 @@ void SimulatedOperator::setFollowing(bool following)
     m_following = following;
     if (following) {
         m_done.clear();
+        m_lastRead.clear();
+        m_retakes.clear();
         for (auto& entry : m_progress)
             entry.second.attempts = 0;
     }
@@ -361,6 +367,8 @@ void SimulatedOperator::consider(Unit& unit)
 {
     moveOnFromAReadPage(unit);
     followTheShownPage(unit);
+    if (!m_following)
+        return;
     const OperatorStep step = OperatorRules::decide(situation(unit));
     if (step.act == OperatorAct::Wait)
         return;
@@ -373,17 +381,34 @@ void SimulatedOperator::consider(Unit& unit)
 
 // The strip the shown measuring page asks for is the one the person slides next, whatever was slid
 // while another page showed or before the page went back to an earlier strip. A page that still asks
-// for the strip just read has not taken it yet: the person waits for it to move on.
+// for the strip just read has not taken it yet: the person waits for it to move on, unless the page
+// has turned that reading away since (it says why and asks for the strip again), when the person reads
+// the strip once more from its start, whatever the instrument's mode was when it was slid.
 void SimulatedOperator::followTheShownPage(const Unit& unit)
 {
     const StripAsk ask = stripAsked(PanelActions::family(unit));
-    if (!ask.asks)
-        return;
     Progress& progress = m_progress[unit.path()];
+    if (!ask.asks || progress.sliding)
+        return;
     const QPoint asked(ask.page, ask.strip);
     auto last = m_lastRead.find(unit.path());
-    const bool justRead = last != m_lastRead.end() && last->second == asked;
-    if (!progress.sliding && !justRead && QPoint(progress.page, progress.strip) != asked)
+    const bool justRead = last != m_lastRead.end() && last->second.strip == asked;
+    if (justRead && last->second.turnedAway != ask.turnedAway) {
+        m_lastRead.erase(last);
+        std::pair<QPoint, int>& retakes = m_retakes[unit.path()];
+        if (retakes.first != asked)
+            retakes = {asked, 0};
+        if (++retakes.second >= attemptsPerStrip) {
+            stop(tr("the page did not take strip %1 of page %2 in %3 slides")
+                     .arg(ask.strip + 1)
+                     .arg(ask.page + 1)
+                     .arg(attemptsPerStrip));
+            return;
+        }
+        progress = Progress{ask.page, ask.strip};
+        return;
+    }
+    if (!justRead && QPoint(progress.page, progress.strip) != asked)
         progress = Progress{ask.page, ask.strip};
 }
 
@@ -445,6 +470,7 @@ void SimulatedOperator::slideNext(Unit& unit, Progress& progress)
     const bool columns = PanelActions::family(unit) == QLatin1String("Dial");
     const QVector<int> strips = PanelActions::strips(*m_actions.sheet(), progress.page, columns);
     progress.faultedSlide = m_actions.faultArmed(unit);
+    progress.turnedAwayBefore = stripAsked(PanelActions::family(unit)).turnedAway;
     progress.sliding = true;
     m_actions.slide(&unit, strips.at(progress.strip), !progress.backward);
 }
@@ -468,7 +494,7 @@ void SimulatedOperator::finishSlide(const QString& path, bool read)
     }
     progress.attempts = 0;
     m_stripsRead[path] += 1;
-    m_lastRead[path] = QPoint(progress.page, progress.strip);
+    m_lastRead[path] = ReadStrip{QPoint(progress.page, progress.strip), progress.turnedAwayBefore};
     Unit* unit = PanelActions::unitAt(path);
     const auto& sheet = m_actions.sheet();
     if (!unit || !sheet)

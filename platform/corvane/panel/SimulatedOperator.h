@@ -66,6 +66,14 @@ private:
         bool faultedSlide = false;
         // A dual scan reads each strip out and back: the way back is next.
         bool backward = false;
+        // The readings the page had turned away when the slide began.
+        int turnedAwayBefore = 0;
+    };
+    // A strip read, and the readings its page had turned away when it was slid.
+    struct ReadStrip
+    {
+        QPoint strip;
+        int turnedAway = 0;
     };
 
     void onResponse(const DeviceWatch::Response& response);
@@ -102,7 +110,9 @@ private:
     // The strips each unit has read: the same strip slid again after it was read is a step of its own.
     QHash<QString, int> m_stripsRead;
     // The page and strip each unit read last.
-    std::map<QString, QPoint> m_lastRead;
+    std::map<QString, ReadStrip> m_lastRead;
+    // The strip each unit's page last asked for again, and how often it turned that strip's reading away.
+    std::map<QString, std::pair<QPoint, int>> m_retakes;
     // A person laid an instrument at the projector: the screen the program measures is projected.
     bool m_projectorInUse = false;
 };

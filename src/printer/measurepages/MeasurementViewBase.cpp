@@ -496,7 +496,8 @@ QString MeasurementViewBase::awaitedStrip() const
         return family;
     const int strip =
         mode == PatchGridScene::ColumnSelection ? m_scene->currentColumn() : m_scene->currentRow();
-    return QStringLiteral("%1|%2|%3").arg(family).arg(m_currentPage - 1).arg(strip - 1);
+    const QString asked = QStringLiteral("%1|%2|%3").arg(family).arg(m_currentPage - 1).arg(strip - 1);
+    return m_stripAsksAgain == 0 ? asked : asked + QStringLiteral("|%1").arg(m_stripAsksAgain);
 }
 
 void MeasurementViewBase::advanceToNextRow()

@@ -26,8 +26,9 @@ class MeasurementViewBase : public QWidget
 {
     Q_OBJECT
     // What the page asks the person at the instrument to read next, as the page reads on screen:
-    // "<instrument family>|<page>|<strip>" (both from 0), the family alone once nothing is awaited,
-    // empty for a view whose instrument reads no strips.
+    // "<instrument family>|<page>|<strip>" (both from 0), followed by "|<n>" once the page has turned
+    // n readings away and asks for its strip again; the family alone once nothing is awaited, empty for
+    // a view whose instrument reads no strips.
     Q_PROPERTY(QString awaitedStrip READ awaitedStrip)
 
 public:
@@ -148,6 +149,9 @@ protected:
     virtual QString stripReaderFamily() const { return QString(); }
     // Whether the selected strip waits for its reading; a finished chart clears its selection.
     virtual bool awaitsReading() const;
+    // A reading was turned away (refused, dropped or failed) and the page has said why: it asks for the
+    // strip it awaits once more.
+    void askForTheStripAgain() { ++m_stripAsksAgain; }
 
     Ui::MeasurementForm ui;
     // The workflow owns the model and may end it while its page is still up, before the page is hidden.
@@ -161,6 +165,7 @@ protected:
     bool m_measurementInProgress = false;
     int m_chartIndex = 0;
     bool m_chartPrinted = true;
+    int m_stripAsksAgain = 0;
 
 private:
     void initControls();

@@ -331,6 +331,7 @@ void TavikMeasurementView::deviceControllerDidReceiveMeasurement(DeviceControlle
     if (!stored) {
         m_scene->setMarkerColor(Qt::red);
         onUpdateView();
+        askForTheStripAgain();
         return;
     }
     Utilities::beep(1);
@@ -648,6 +649,19 @@ void TavikMeasurementView::deviceControllerDidFail(DeviceController* controller,
     if (errorCode == kStripReadError || errorCode == 0)
         Utilities::beepThreeTimes();
     ui.calibrateButton->setEnabled(m_deviceReady);
+    askForTheStripAgain();
+}
+
+// The column begun is not stored: the user is told to read it again.
+void TavikMeasurementView::deviceControllerDidDropMeasurement(DeviceController* controller)
+{
+    if (!tavik(controller))
+        return;
+    ui._messageLabel->setText(tr("The reading of column %1 was not taken: the instrument was not ready to "
+                                 "measure. Please measure the column again.")
+                                  .arg(m_scene->currentColumn()));
+    Utilities::beepThreeTimes();
+    askForTheStripAgain();
 }
 
 void TavikMeasurementView::deviceControllerDidChangeAttributes(DeviceController*,

@@ -46,6 +46,7 @@ public:
     void deviceControllerDidChangeCalibrationStatus(CorvaneDevice::DeviceController* controller,
                                                     int status) override;
     void deviceControllerDidFail(CorvaneDevice::DeviceController* controller, int errorCode) override;
+    void deviceControllerDidDropMeasurement(CorvaneDevice::DeviceController* controller) override;
     void
     deviceControllerDidChangeAttributes(CorvaneDevice::DeviceController* controller,
                                         const std::map<std::string, std::string>& changedAttributes) override;

@@ -274,8 +274,11 @@ void TestPrinterQAMediaWedge::aNewPrintIsVerifiedOnlyFromItsOwnReadings()
 
     // Read row by row, the new print goes on only once every row is in, and is verified again.
     const PrintedSheet production = PressWedge::sheet(shared.currentPatches(), m_press);
-    // The page tells the person at the instrument which row it reads next, and when it reads none.
-    const auto awaited = [view] { return view->property("awaitedStrip").toString(); };
+    // The page tells the person at the instrument which row it reads next, and when it reads none (what
+    // follows is the count of readings it turned away).
+    const auto awaited = [view] {
+        return view->property("awaitedStrip").toString().section(QLatin1Char('|'), 0, 2);
+    };
     QCOMPARE(awaited(), QStringLiteral("Oculan|0|0"));
     m_unit->placeOnSheet(production, 0);
     OculanOnSheet::scanRows(m_unit, 1);

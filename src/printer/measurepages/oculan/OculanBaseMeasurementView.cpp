@@ -498,6 +498,7 @@ bool OculanBaseMeasurementView::processMeasurements(DeviceController* controller
         return processMeasurementsReceivedPerRow(measurements);
     if (isSpotMode(mode))
         return processMeasurementReceivedPerSpot(measurements);
+    refuseInvalidRow();
     return false;
 }
 
@@ -582,6 +583,7 @@ bool OculanBaseMeasurementView::convertMeasurements(const std::vector<Measuremen
                 TINTORRA_LOG_LOCATION,
                 QStringLiteral(
                     "OculanBaseMeasurementView::convertMeasurements. Error converting KcD Measurements"));
+            refuseInvalidRow();
             return false;
         }
         out.append(color);
@@ -644,6 +646,11 @@ void OculanBaseMeasurementView::refuseRow(const QString& message, int led)
     setIndicatorLed(led);
 }
 
+void OculanBaseMeasurementView::refuseInvalidRow()
+{
+    refuseRow(tr("Invalid measurement: Please try scanning row %1 again.").arg(currentChartRow()), 2);
+}
+
 // Every reading needs its patch before any is stored, so that a row is taken whole or refused.
 bool OculanBaseMeasurementView::placeRow(const Readings& colors, int code, int row, int referenceCount)
 {
@@ -703,9 +710,10 @@ bool OculanBaseMeasurementView::processMeasurementsReceivedPerRow(
         Readings colors;
         QList<QColor> reference;
         QList<QColor> measured;
-        if (!convertMeasurements(measurements, colors) ||
-            !getReferenceAndMeasuredQColors(colors, row, reference, measured)) {
-            setIndicatorLed(2);
+        if (!convertMeasurements(measurements, colors))
+            return false;
+        if (!getReferenceAndMeasuredQColors(colors, row, reference, measured)) {
+            refuseInvalidRow();
             return false;
         }
         const int code = m_model->verifyPatchOrder(reference, measured);
@@ -718,7 +726,7 @@ bool OculanBaseMeasurementView::processMeasurementsReceivedPerRow(
     } catch (const std::exception&) {
         // Any fault of the device layer or the colour conversions refuses the row alike.
     }
-    refuseRow(tr("Invalid measurement: Please try scanning row %1 again.").arg(currentChartRow()), 2);
+    refuseInvalidRow();
     return false;
 }
 
@@ -918,6 +926,7 @@ void OculanBaseMeasurementView::deviceControllerDidFail(DeviceController* contro
         if (handleHardwareError(errorCode, controller))
             return;
         Utilities::beepThreeTimes();
+        askForTheStripAgain();
     }
     ui._pageForwardButton->setEnabled(true);
     ui._pageBackButton->setEnabled(true);
@@ -955,4 +964,5 @@ void OculanBaseMeasurementView::deviceControllerDidDropMeasurement(DeviceControl
                                  "measure. Please measure the row again.")
                                   .arg(currentChartRow()));
     Utilities::beepThreeTimes();
+    askForTheStripAgain();
 }

@@ -123,6 +123,8 @@ protected:
     // Beeps, then moves on: the next row or patch, the next page, or the chart completed (true).
     bool advanceAfterReading(CorvaneDevice::DeviceController* controller);
     void refuseRow(const QString& message, int led);
+    // A row whose readings cannot be used: the user is told to scan it again.
+    void refuseInvalidRow();
     void refuseMissingPatch(int page, int row, int column);
     // With the spectrophotometer not found, the message says that the chart's device setup chose it
     // and where another instrument is chosen instead.

@@ -88,8 +88,10 @@ void OculanGen2MeasurementView::deviceControllerDidReceiveMeasurement(
             return;
         }
     }
-    if (!ok)
+    if (!ok) {
+        askForTheStripAgain();
         return;
+    }
     const bool completed = advanceAfterReading(controller);
     if (completed && WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOBC &&
         !m_model->isOpticalBrightenerPresent())

@@ -42,6 +42,8 @@ void OculanMeasurementView::deviceControllerDidReceiveMeasurement(
     resetToKcGA();
     if (processMeasurements(controller, measurements))
         advanceAfterReading(controller);
+    else
+        askForTheStripAgain();
 }
 
 void OculanMeasurementView::deviceControllerDidBeginCalibration(DeviceController* controller)
