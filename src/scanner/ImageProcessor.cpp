@@ -3,12 +3,13 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/CheckedFileWriter.h"
+#include "os/ImageFileCheck.h"
 #include "scanner/MagickTiffHandlers.h"
-#include "scanner/ScanImageFormat.h"
 #include "scanner/ScannerLog.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cstdlib>
 #include <limits>
@@ -33,6 +34,16 @@ void initialiseMagick()
 void logError(const QString& location, const QString& text)
 {
     scannerLog()->error(location, text);
+}
+
+// The coder of the four formats a scan comes in that a file name's suffix asks for, or empty for
+// any other suffix.
+QByteArray coderOfSuffix(const QString& suffix)
+{
+    static const QHash<QString, QByteArray> coders = {
+        {QStringLiteral("tif"), "TIFF"}, {QStringLiteral("tiff"), "TIFF"}, {QStringLiteral("png"), "PNG"},
+        {QStringLiteral("jpg"), "JPEG"}, {QStringLiteral("jpeg"), "JPEG"}, {QStringLiteral("bmp"), "BMP"}};
+    return coders.value(suffix.toLower());
 }
 
 } // namespace
@@ -60,13 +71,16 @@ void ImageProcessor::openImage(const QString& path)
     m_pixelsFailed = false;
     m_error.clear();
     m_wand = NewMagickWand();
-    // The coder named before the path: ImageMagick then reads the file with that coder alone.
-    QString refusal;
-    const QByteArray coder = ScanImageFormat::coderOfFile(path, refusal);
+    // Left to guess, ImageMagick tries every coder it has on a file from outside, and some of them
+    // keep memory for the rest of the session when they fail: the file's own coder is named before
+    // the path, and the first page after it, as a scan is its first page and the library would
+    // decode every page of a file of several.
+    const os::ImageFileCheck check(path, kMaximumPixels);
     const bool read =
-        !coder.isEmpty() && MagickReadImage(m_wand, (coder + ':' + path.toUtf8()).constData()) != MagickFalse;
+        check.passed() &&
+        MagickReadImage(m_wand, (check.coder() + ':' + path.toUtf8() + "[0]").constData()) != MagickFalse;
     if (!read) {
-        m_error = coder.isEmpty() ? refusal : libraryError();
+        m_error = check.passed() ? libraryError() : check.refusal();
         logError(TINTORRA_LOG_LOCATION,
                  QStringLiteral("Error could not open image with name : %1").arg(path));
     }
@@ -185,7 +199,7 @@ bool ImageProcessor::writeImage(const QString& path) const
 {
     // Encoded in memory in the format the file name asks for, then written whole or not at all. A
     // name asking for a format no scan comes in keeps the image's own, so that the file opens again.
-    const QByteArray format = ScanImageFormat::coderOfSuffix(QFileInfo(path).suffix());
+    const QByteArray format = coderOfSuffix(QFileInfo(path).suffix());
     const MagickTiffHandlers handlers;
     if (!m_wand || (!format.isEmpty() && MagickSetImageFormat(m_wand, format.constData()) != MagickTrue))
         return false;

@@ -17,6 +17,10 @@ struct _MagickWand;
 class ImageProcessor
 {
 public:
+    // The most pixels a scan may declare: an A4 page at 1,000 ppi. Both the screen's copy and this
+    // reader hold the whole image, so a file declaring more is refused before either decodes it.
+    static constexpr qint64 kMaximumPixels = 100'000'000;
+
     explicit ImageProcessor(const QString& path);
     ~ImageProcessor();
     ImageProcessor(const ImageProcessor&) = delete;
@@ -33,8 +37,8 @@ public:
     bool writeImage(const QString& path) const;
     int width() const;
     int height() const;
-    // An open image with pixels; why the open failed: a file of a kind no scan comes in is never
-    // handed to the library, and for the others it is what the library said.
+    // An open image with pixels; why the open failed: a file that fails its check (os::ImageFileCheck)
+    // is never handed to the library, and for the others it is what the library said.
     bool hasImage() const;
     const QString& errorText() const { return m_error; }
 

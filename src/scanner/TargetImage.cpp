@@ -5,11 +5,11 @@
 #include "colour/PatchVec.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedImageReader.h"
 #include "scanner/CropMarkPatterns.h"
 #include "scanner/CropPointSorter.h"
 #include "scanner/ImagePatchesColorExtractor.h"
 #include "scanner/ImageProcessor.h"
-#include "scanner/ScanImageFormat.h"
 #include "scanner/ScannerLog.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/ScannerTemporaryFolder.h"
@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPixmap>
 
 #include <cmath>
@@ -35,9 +34,6 @@ constexpr int kFieldRows = 12;
 constexpr int kFieldColumns = 22;
 constexpr int kRampSteps = 24;
 constexpr int kRgbTargets = 2;
-// The most pixels a scan may declare: an A4 page at 1,000 ppi. Both the pixmap and the pixel
-// reader hold the whole image, so a file declaring more is refused before either decodes it.
-constexpr qint64 kMaximumPixels = 100'000'000;
 
 struct EngineText
 {
@@ -70,31 +66,27 @@ TargetImage::TargetImage(const QString& fileName)
 
 QString TargetImage::readScreenCopy(const QString& path)
 {
-    // Nothing decodes the file before its format is known and its size is within bounds, and then
-    // only that format's reader: another one would be free to allocate what it likes first.
-    QString reason;
-    const QByteArray coder = ScanImageFormat::coderOfFile(path, reason);
-    if (coder.isEmpty())
-        return unreadable(path, reason);
-    const std::unique_ptr<QImageReader> reader = ScanImageFormat::qtReader(path, coder);
-    const QString tooLarge = sizeRefusal(path, ScanImageFormat::declaredSize(path, coder, *reader));
-    if (!tooLarge.isEmpty())
-        return tooLarge;
-    m_pixmap = std::make_unique<QPixmap>(QPixmap::fromImageReader(reader.get()));
+    // Nothing decodes the file before it has passed its check, and then only its format's reader.
+    const os::CheckedImageReader file(path, ImageProcessor::kMaximumPixels);
+    const os::ImageFileCheck& check = file.check();
+    if (check.failure() == os::ImageFileCheck::Failure::TooLarge)
+        return sizeRefusal(path, check.declaredSize());
+    if (!check.passed())
+        return unreadable(path, check.refusal());
+    QString ignored;
+    m_pixmap = std::make_unique<QPixmap>(QPixmap::fromImage(file.read(ignored)));
     return {};
 }
 
 QString TargetImage::sizeRefusal(const QString& fileName, const QSize& declared)
 {
-    if (!declared.isValid() || qint64(declared.width()) * declared.height() <= kMaximumPixels)
-        return {};
     return tr("The scan \"%1\" declares %2 x %3 pixels, more than a scan of a target needs (at most %4 "
               "million pixels), and is not opened.\n\nPlease scan the target at the recommended resolution "
               "and try again.")
         .arg(QFileInfo(fileName).fileName())
         .arg(declared.width())
         .arg(declared.height())
-        .arg(kMaximumPixels / 1'000'000);
+        .arg(ImageProcessor::kMaximumPixels / 1'000'000);
 }
 
 QString TargetImage::unreadable(const QString& fileName, const QString& reason)

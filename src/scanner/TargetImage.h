@@ -124,7 +124,7 @@ private:
     // Reads the copy of the file for the screen into the pixmap (null when the reader fails) once the
     // file has shown itself a scan of a scan's size; why it is not opened otherwise, for the user.
     QString readScreenCopy(const QString& path);
-    // Why the file is not opened when it declares more pixels than a scan needs; empty otherwise.
+    // Why the file is not opened when it declares more pixels than a scan needs.
     static QString sizeRefusal(const QString& fileName, const QSize& declared);
     // The user's message for a scan that cannot be read, and the reason when one is known.
     static QString unreadable(const QString& fileName, const QString& reason);

@@ -1,8 +1,8 @@
 #include "DrawnTarget.h"
 #include "logging/Logger.h"
+#include "os/ImageFileCheck.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "scanner/ImageProcessor.h"
-#include "scanner/ScanImageFormat.h"
 #include "scanner/ScannerLog.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/TargetImage.h"
@@ -12,7 +12,6 @@
 
 #include <QDataStream>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,9 +52,9 @@ QTransform perspective(const drawn::It8Page& page)
     return t;
 }
 
-// The header of an uncompressed 8-bit grey TIFF declaring the size, with one strip of a single
-// row that the file does not hold: a reader learns the size before it decodes anything.
-QByteArray declaredGreyTiff(quint32 width, quint32 height)
+// The header of an 8-bit grey TIFF declaring the size, with one strip of a single row that the
+// file does not hold: a reader learns the size before it decodes anything.
+QByteArray declaredGreyTiff(quint32 width, quint32 height, quint16 compression = 1)
 {
     QByteArray out("II*\0", 4);
     auto put16 = [&out](quint16 v) {
@@ -67,7 +66,7 @@ QByteArray declaredGreyTiff(quint32 width, quint32 height)
     put32(8);
     const QList<QPair<quint16, quint32>> longs = {
         {256, width}, {257, height}, {273, 8}, {278, 1}, {279, width}};
-    const QList<QPair<quint16, quint16>> shorts = {{258, 8}, {259, 1}, {262, 1}, {277, 1}};
+    const QList<QPair<quint16, quint16>> shorts = {{258, 8}, {259, compression}, {262, 1}, {277, 1}};
     QMap<quint16, QPair<quint16, quint32>> entries;
     for (const auto& [tag, value] : longs)
         entries.insert(tag, {4, value});
@@ -102,6 +101,48 @@ QByteArray declaredPng(quint32 width, quint32 height)
     QDataStream(&file, QIODevice::Append)
         << quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size())));
     return file;
+}
+
+// An uncompressed 8-bit grey TIFF of one page of each size, every page white and whole, each
+// directory after its pixels and pointing to the next.
+QByteArray greyPages(const QList<QSize>& pages)
+{
+    QByteArray out("II*\0\0\0\0\0", 8);
+    auto put16 = [&out](quint16 v) {
+        out.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2);
+    };
+    auto put32 = [&out](quint32 v) {
+        out.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4);
+    };
+    int link = 4;
+    for (const QSize& size : pages) {
+        const quint32 pixels = quint32(size.width() * size.height());
+        const quint32 data = quint32(out.size());
+        out.append(QByteArray(int(pixels), '\xff'));
+        if (out.size() % 2)
+            out.append('\0');
+        const quint32 directory = qToLittleEndian(quint32(out.size()));
+        out.replace(link, 4, reinterpret_cast<const char*>(&directory), 4);
+        const QList<QPair<quint16, quint32>> entries = {{256, quint32(size.width())},
+                                                        {257, quint32(size.height())},
+                                                        {258, 8},
+                                                        {259, 1},
+                                                        {262, 1},
+                                                        {273, data},
+                                                        {277, 1},
+                                                        {278, quint32(size.height())},
+                                                        {279, pixels}};
+        put16(quint16(entries.size()));
+        for (const auto& [tag, value] : entries) {
+            put16(tag);
+            put16(4);
+            put32(1);
+            put32(value);
+        }
+        link = out.size();
+        put32(0);
+    }
+    return out;
 }
 
 QTransform halfTurn(const drawn::It8Page& page)
@@ -144,6 +185,7 @@ private slots:
     void rotatesIntoPrivateFolder();
     void oversizedScanRefusedBeforeDecoding_data();
     void oversizedScanRefusedBeforeDecoding();
+    void scanIsItsFirstPage();
     void scanFormatsRefused_data();
     void scanFormatsRefused();
     void scanFormatsRead_data();
@@ -537,43 +579,71 @@ void TestScannerTarget::rotatesIntoPrivateFolder()
 
 void TestScannerTarget::oversizedScanRefusedBeforeDecoding_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("65536 x 65537, 4 GiB of pixels") << "declared.tif" << 65536 << 65537 << true;
-    QTest::newRow("just over 100 million pixels") << "declared.tif" << 10001 << 10000 << true;
-    QTest::newRow("a scan's size, its pixels missing") << "declared.tif" << 300 << 200 << false;
-    QTest::newRow("a PNG header of 60000 x 60000") << "declared.png" << 60000 << 60000 << true;
-    QTest::newRow("a PNG header of a scan's size") << "declared.png" << 300 << 200 << false;
+    // What the user is told, after "The scan "<name>" ".
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("declares %1 pixels, more than a scan of a target needs");
+    const QString short_ =
+        QStringLiteral("cannot be read: it declares %1 pixels, more than its %2 bytes of image "
+                       "data can hold.");
+    QTest::newRow("65536 x 65537, 4 GiB of pixels")
+        << declaredGreyTiff(65536, 65537) << "declared.tif" << tooLarge.arg("65536 x 65537");
+    QTest::newRow("just over 100 million pixels")
+        << declaredGreyTiff(10001, 10000) << "declared.tif" << tooLarge.arg("10001 x 10000");
+    QTest::newRow("a PNG header of 60000 x 60000")
+        << declaredPng(60000, 60000) << "declared.png" << tooLarge.arg("60000 x 60000");
+    // Within the limit, but the file cannot hold the pixels it declares: its strip ends with the
+    // file, 122 bytes in, and deflate gives back at most about a thousand times its data.
+    QTest::newRow("a scan's size, its pixels missing")
+        << declaredGreyTiff(300, 200) << "declared.tif" << short_.arg("300 x 200").arg(114);
+    QTest::newRow("100 million pixels in 122 bytes")
+        << declaredGreyTiff(10000, 10000) << "declared.tif" << short_.arg("10000 x 10000").arg(114);
+    QTest::newRow("100 million deflated pixels in 122 bytes")
+        << declaredGreyTiff(10000, 10000, 8) << "declared.tif" << short_.arg("10000 x 10000").arg(114);
+    QTest::newRow("a PNG header of a scan's size")
+        << declaredPng(300, 200) << "declared.png" << short_.arg("300 x 200").arg(0);
 }
 
 void TestScannerTarget::oversizedScanRefusedBeforeDecoding()
 {
+    QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(bool, refused);
+    QFETCH(QString, reason);
     const QString path = m_dir.filePath(name);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(name.endsWith(QLatin1String(".png")) ? declaredPng(quint32(width), quint32(height))
-                                                    : declaredGreyTiff(quint32(width), quint32(height)));
+    file.write(bytes);
     file.close();
     QString error;
     std::unique_ptr<TargetImage> image(TargetImage::load(path, 2, error));
-    // Either way the file holds no pixels, so no image is made; only a size past the limit is the
-    // reason the user is given.
     QVERIFY(!image);
-    const QString size = QStringLiteral("%1 x %2 pixels").arg(width).arg(height);
-    QVERIFY2(error.contains(size) == refused, qPrintable(error));
-    if (refused) {
-        QVERIFY(error.startsWith(QStringLiteral("The scan \"%1\" declares ").arg(name)));
-        QVERIFY(scannerLogText().contains(size));
-        std::unique_ptr<TargetImage> created(TargetImage::create(path, 2));
-        QVERIFY(created->pixmap()->isNull());
-        QVERIFY(!created->rotate(90));
-    }
+    QVERIFY2(error.startsWith(QStringLiteral("The scan \"%1\" ").arg(name) + reason), qPrintable(error));
+    QVERIFY(scannerLogText().contains(reason));
+    // Neither reader has decoded it.
+    std::unique_ptr<TargetImage> created(TargetImage::create(path, 2));
+    QVERIFY(created->pixmap()->isNull());
+    QVERIFY(!ImageProcessor(path).hasImage());
+    QVERIFY(!created->rotate(90));
+}
+
+void TestScannerTarget::scanIsItsFirstPage()
+{
+    // A small first page and large ones after it: both readers take the first page and decode
+    // no other.
+    const QString path = m_dir.filePath(QStringLiteral("pages.tif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(greyPages({QSize(3, 2), QSize(300, 200), QSize(400, 300)}));
+    file.close();
+    QString error;
+    std::unique_ptr<TargetImage> image(TargetImage::load(path, 2, error));
+    QVERIFY2(image, qPrintable(error));
+    QCOMPARE(image->pixmap()->size(), QSize(3, 2));
+    ImageProcessor reader(path);
+    QCOMPARE(reader.width(), 3);
+    QCOMPARE(reader.height(), 2);
+    QCOMPARE(reader.getPixelColor(QPoint(2, 1)), QColor(255, 255, 255));
 }
 
 void TestScannerTarget::scanFormatsRefused_data()
@@ -666,12 +736,10 @@ void TestScannerTarget::scanFormatsRead()
     std::unique_ptr<TargetImage> image(TargetImage::load(path, 2, error));
     QVERIFY2(image, qPrintable(error));
     // The screen's copy comes through the reader of the format the bytes name, and through no other.
-    QString refusal;
-    const std::unique_ptr<QImageReader> screen =
-        ScanImageFormat::qtReader(path, ScanImageFormat::coderOfFile(path, refusal));
-    QCOMPARE(screen->format(), format.toLower());
-    QVERIFY(!screen->autoDetectImageFormat());
-    QCOMPARE(screen->size(), QSize(30, 20));
+    const os::ImageFileCheck check(path, ImageProcessor::kMaximumPixels);
+    QVERIFY2(check.passed(), qPrintable(check.refusal()));
+    QCOMPARE(check.coder(), format);
+    QCOMPARE(check.declaredSize(), QSize(30, 20));
     ImageProcessor reader(path);
     QCOMPARE(reader.width(), 30);
     QCOMPARE(reader.height(), 20);

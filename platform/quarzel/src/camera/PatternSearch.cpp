@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "os/CheckedImageReader.h"
 
 #include <QImage>
 
@@ -13,6 +14,9 @@ namespace quarzel::camera {
 
 namespace {
 
+// The search holds the image several times over (grey values and their running sums): a scan or
+// photograph of a target has far fewer pixels than this.
+constexpr qint64 kMaximumPixels = 200'000'000;
 constexpr double kMinimumScore = 0.6;
 constexpr int kCoarseLongSide = 440;
 constexpr int kSmallestTemplate = 5;
@@ -44,9 +48,11 @@ Grey greyOf(const QImage& image)
 
 QImage readImage(const QString& path)
 {
-    QImage image(path);
+    QString refusal;
+    QImage image = os::CheckedImageReader(path, kMaximumPixels).read(refusal);
     if (image.isNull())
-        core::fail(PR_ERROR_SAVE_IMAGE, "the image could not be read: " + path.toStdString());
+        core::fail(PR_ERROR_SAVE_IMAGE,
+                   "the image could not be read: " + path.toStdString() + ": " + refusal.toStdString());
     return image;
 }
 

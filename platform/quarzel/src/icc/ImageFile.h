@@ -20,6 +20,10 @@ struct ImageFile
         Cmyk
     };
 
+    // The most pixels of an image held whole: 1 GiB at four bytes a pixel, as Qt's readers
+    // decode; larger ones are transformed strip by strip.
+    static constexpr qint64 kMaximumPixels = (qint64(1) << 30) / 4;
+
     int width = 0;
     int height = 0;
     Layout layout = Layout::Rgb;
@@ -36,7 +40,8 @@ struct ImageFile
     static std::uint32_t lcmsPixelFormatOf(Layout layout);
 
     // The whole image in memory. Throws core::Error: 72 for a file that
-    // cannot be read or whose pixels pass 1 GiB, 46 for one of 16 bits per
+    // cannot be read, is of a format not taken, holds too little data for
+    // its declared size or whose pixels pass 1 GiB, 46 for one of 16 bits per
     // sample.
     static ImageFile read(const QString& path);
     // In the image's own format, with its profile embedded, to a unique

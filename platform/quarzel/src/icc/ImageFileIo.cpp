@@ -5,12 +5,12 @@
 #include "icc/TiffReader.h"
 #include "icc/TiffWriter.h"
 #include "os/CheckedFileWriter.h"
+#include "os/CheckedImageReader.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 
 #include <cstring>
@@ -18,19 +18,6 @@
 namespace quarzel::icc {
 
 namespace {
-
-// Whole images held in memory stay below this; larger ones are transformed
-// strip by strip and never held whole.
-constexpr qint64 kMaximumPixelBytes = qint64(1) << 30;
-
-int checkedPixelBytes(qint64 width, qint64 height, int samples, const QString& path)
-{
-    if (width <= 0 || height <= 0 || width * samples > kMaximumPixelBytes / height) {
-        core::fail(PR_ERROR_READING_IMAGE,
-                   "image too large to hold in memory (above 1 GiB of pixels): " + path.toStdString());
-    }
-    return int(width * height * samples);
-}
 
 ImageFile readTiff(const QString& path)
 {
@@ -40,25 +27,19 @@ ImageFile readTiff(const QString& path)
     image.width = reader.width();
     image.height = reader.height();
     image.layout = reader.layout();
-    image.pixels.resize(checkedPixelBytes(image.width, image.height, image.samplesPerPixel(), path));
+    image.pixels.resize(image.width * image.height * image.samplesPerPixel());
     reader.readRows(image.height, image.pixels.data());
     image.iccProfile = reader.iccProfile();
     return image;
 }
 
-ImageFile readWithQt(const QString& path)
+ImageFile readWithQt(const os::CheckedImageReader& file, const QString& path)
 {
-    QImageReader reader(path);
-    // The reader forgets the format it detected once it has read the image.
-    const QByteArray fileFormat = reader.format();
-    // Refused before decoding: the header alone may ask for any size.
-    const QSize size = reader.size();
-    if (size.isValid()) {
-        checkedPixelBytes(size.width(), size.height(), 4, path);
-    }
-    QImage source = reader.read();
+    QString refusal;
+    const QImage source = file.read(refusal);
     if (source.isNull()) {
-        core::fail(PR_ERROR_READING_IMAGE, "cannot read image " + path.toStdString());
+        core::fail(PR_ERROR_READING_IMAGE,
+                   "cannot read image " + path.toStdString() + ": " + refusal.toStdString());
     }
     const QImage::Format format = source.format();
     if (format == QImage::Format_RGBA64 || format == QImage::Format_RGBX64 ||
@@ -66,7 +47,7 @@ ImageFile readWithQt(const QString& path)
         core::fail(PR_BAD_VALUE, "images of 16 bits per sample are not supported");
     }
     ImageFile image;
-    image.format = fileFormat;
+    image.format = file.check().qtFormat();
     image.iccProfile = source.colorSpace().iccProfile();
     image.width = source.width();
     image.height = source.height();
@@ -82,7 +63,7 @@ ImageFile readWithQt(const QString& path)
         converted = source.convertToFormat(QImage::Format_RGB888);
     }
     const int row = image.width * image.samplesPerPixel();
-    image.pixels.resize(checkedPixelBytes(image.width, image.height, image.samplesPerPixel(), path));
+    image.pixels.resize(row * image.height);
     for (int y = 0; y < image.height; ++y) {
         std::memcpy(image.pixels.data() + qint64(y) * row, converted.constScanLine(y), std::size_t(row));
     }
@@ -134,7 +115,13 @@ void writeWithQt(const ImageFile& image, const QString& path)
 
 ImageFile readImageFile(const QString& path)
 {
-    return isTiffFile(path) ? readTiff(path) : readWithQt(path);
+    const os::CheckedImageReader file(path, ImageFile::kMaximumPixels);
+    if (!file.check().passed()) {
+        core::fail(PR_ERROR_READING_IMAGE,
+                   "cannot read image " + path.toStdString() + ": " + file.check().refusal().toStdString());
+    }
+    return file.check().format() == os::ImageFileCheck::Format::Tiff ? readTiff(path)
+                                                                     : readWithQt(file, path);
 }
 
 void writeImageFile(const ImageFile& image, const QString& path)

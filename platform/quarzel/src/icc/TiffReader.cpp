@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "os/ImageFileCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +44,13 @@ void TiffReader::Closer::operator()(TIFF* tiff) const
 
 TiffReader::TiffReader(const QString& path) : m_path(path)
 {
+    // Rows pass through a few rows' buffer, so no size is too large here; a file must still hold
+    // the data its size asks for before a strip of it is read.
+    const os::ImageFileCheck check(path, std::numeric_limits<qint64>::max());
+    if (!check.passed()) {
+        core::fail(PR_ERROR_READING_IMAGE,
+                   "cannot read image " + path.toStdString() + ": " + check.refusal().toStdString());
+    }
     silenceTiff();
     // Read through a buffer, not a mapping of the whole file: mapped pages
     // count as the process's memory once read, and a large image would fill
