@@ -5520,6 +5520,39 @@ Overwite?</source>
     </message>
 </context>
 <context>
+    <name>ImageFileCheck</name>
+    <message>
+        <location filename="../../platform/os/src/ImageFileCheck.cpp" line="+383"/>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it cannot be opened (%1)</source>
+        <translation>es kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a TIFF, PNG, JPEG or BMP image</source>
+        <translation>es ist kein TIFF-, PNG-, JPEG- oder BMP-Bild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its header is damaged or cut short</source>
+        <translation>sein Kopf ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it declares %1 x %2 pixels, more than the %3 million pixels an image may have here</source>
+        <translation>es gibt %1 x %2 Pixel an, mehr als die %3 Millionen Pixel, die ein Bild hier haben darf</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it declares %1 x %2 pixels, more than its %3 bytes of image data can hold</source>
+        <translation>es gibt %1 x %2 Pixel an, mehr als seine %3 Byte Bilddaten fassen können</translation>
+    </message>
+</context>
+<context>
     <name>ImagePatchSetForm</name>
     <message>
         <location filename="../../src/display/patchsets/ImagePatchSetForm.ui" line="+6"/>
@@ -11106,6 +11139,11 @@ oder unten laden.</translation>
         <translation>Aus dem Bild %1 konnten keine Farben gewonnen werden</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The image %1 cannot be read: %2.</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
         <location line="+42"/>
         <source>Select a CxF File</source>
         <translation>CxF-Datei wählen</translation>
@@ -14866,24 +14904,6 @@ Für andere Farbräume speichern Sie ein TIFF-Bild und drucken es extern.</trans
         <location line="+1"/>
         <source>Unable to save images to %1.</source>
         <translation>Die Bilder konnten nicht unter %1 gespeichert werden.</translation>
-    </message>
-</context>
-<context>
-    <name>ScanImageFormat</name>
-    <message>
-        <location filename="../../src/scanner/ScanImageFormat.cpp" line="+55"/>
-        <source>there is no such file</source>
-        <translation>die Datei gibt es nicht</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>it cannot be opened (%1)</source>
-        <translation>er kann nicht geöffnet werden (%1)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>it is not a TIFF, PNG, JPEG or BMP image</source>
-        <translation>es ist kein TIFF-, PNG-, JPEG- oder BMP-Bild</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 // Patch sets from outside on the printer's patch-set page: CGATS text of any dialect, the colours of
-// a CxF3 file, and a calibration chart's point list, each read into records of its own.
+// a CxF3 file, a calibration chart's point list, each read into records of its own, and an image
+// chosen with "Select Image", whose colours become patches and which the page shows.
 #include "FuzzApplication.h"
 
 #include "cxf/CxfWrapper.h"
 #include "printer/patchsets/PatchSetFiles.h"
+#include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PointsToPatchInfo.h"
 #include "records/charts/TestChartInfo.h"
 
@@ -12,6 +14,9 @@
 #include <QMetaObject>
 
 namespace {
+
+// The page's default count of colours taken from an image.
+constexpr int kImageColours = 20;
 
 // A CxF3 file of several kinds of data asks which one to import: the first offered is taken. Qt keeps
 // the fonts such a dialog loads past the end of the run, so the seeds hold one kind of data each.
@@ -42,6 +47,17 @@ void readPointList(const std::uint8_t* data, std::size_t size)
     QDir(folder).removeRecursively();
 }
 
+// The page takes an image by its suffix (a PNG among them) and then reads it as its content says.
+void selectImage(const std::uint8_t* data, std::size_t size)
+{
+    const FuzzInput input(data, size, ".png");
+    TestChartInfo chart;
+    PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+    model.loadImageColors(input.path(), kImageColours, false);
+    QString refusal;
+    PatchSetModel::readImage(input.path(), refusal);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -68,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     readPointList(data, size);
+    selectImage(data, size);
     return 0;
 }

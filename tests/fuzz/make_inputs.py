@@ -19,8 +19,8 @@ starts and increments of 1e300, 3e9 and 2.2e8 in measurement, data-comparison an
 display files whose contrast ratio is 1e300, -1e300 or 3e9.
 
 `make_inputs.py seeds` writes the seeds of the text readers' harnesses that no program of the suite
-writes: the printer's attribute page, release feeds, lighting texts, point lists, the blocked-displays
-list and the simulator's patch maps.
+writes: the printer's attribute page, release feeds, lighting texts, point lists, an image for the
+patch-set page's "Select Image", the blocked-displays list and the simulator's patch maps.
 
 `make_inputs.py sweep [--distinct] SEEDS OUTPUT` is the extreme-number sweep: every number of each text
 seed in the folder SEEDS replaced in turn by 1e300, -1e300, 3e9 and NaN, one input each, written to OUTPUT
@@ -33,9 +33,11 @@ one kind read where the other kind was expected: printer settings, a lighting fi
 CxF data holds printer parameters on the display settings steps; display settings and a display patch
 set on the lighting step.
 
-`make_inputs.py scans` writes the scanner target's reproducers of files that are no scan and of a
-size declared without its pixels: a GIF of one 384 x 770 frame on a 16383 x 16383 screen, an MNG
-header declaring 32767 x 32767 frames, and a PNG header declaring 60000 x 60000 pixels.
+`make_inputs.py scans` writes the reproducers of images from outside that are no scan or declare a
+size without its pixels: a GIF of one 384 x 770 frame on a 16383 x 16383 screen and an MNG header
+declaring 32767 x 32767 frames (for the scanner target, the engine's image reader and the patch-set
+page's "Select Image"), a PNG header declaring 60000 x 60000 pixels, a TIFF scan of 1 x 1 followed by
+eight pages of 8000 x 8000, and a TIFF declaring 10000 x 10000 in 124 bytes.
 
 `make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
 nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
@@ -415,7 +417,8 @@ def attribute_page(cmyk, rgb):
 
 def reader_seeds():
     """The seeds of the text readers' harnesses that the engine does not write: the printer's attribute
-    page, release feeds, lighting texts, point lists, the blocked-displays list and patch maps. The
+    page, release feeds, lighting texts, point lists, an image for the patch-set page, the
+    blocked-displays list and patch maps. The
     device-link seeds are written with lcms2 (tests/quarzel/LinkFixtures.h), the CxF3 seeds copied from
     the other harnesses' corpora."""
     write('corpus/fuzz_attribute_page', 'cmyk_and_rgb.xml',
@@ -450,6 +453,10 @@ def reader_seeds():
         write(patch_sets, 'foreign_lab_only.pxf', f.read())
     with open('corpus/fuzz_workflow_file/printer_workflow_targets_only.cxf', 'rb') as f:
         write(patch_sets, 'cmyk_targets.pxf', f.read())
+    # An image for "Select Image": four bands of colour.
+    bands = [bytes(c for x in range(8) for c in ((200, 30, 30), (30, 30, 200), (220, 220, 40), (128, 128, 128))[x // 2])
+             for y in range(4)]
+    write(patch_sets, 'four_bands.png', png(8, 4, bands))
     charts = 'corpus/fuzz_test_chart_file'
     with open('../fixtures/cxf/foreign-chart.cxf', 'rb') as f:
         write(charts, 'foreign_chart.txf', f.read())
@@ -462,18 +469,47 @@ def reader_seeds():
           b'2,3,4,42.25,30,6.5,6.5\n')
 
 
+def grey_pages(pages):
+    """A little-endian TIFF of 8-bit grey pages, one directory each, every page a single strip
+    declaring width x height bytes of which the file holds only `data`: pages is (width, height,
+    data) for each."""
+    out = bytearray(b'II*\0\0\0\0\0')
+    link = 4
+    for width, height, data in pages:
+        strip = len(out)
+        out += data
+        out += b'\0' * (len(out) % 2)
+        out[link:link + 4] = struct.pack('<I', len(out))
+        entries = [(256, width), (257, height), (258, 8), (259, 1), (262, 1), (273, strip), (277, 1),
+                   (278, height), (279, width * height)]
+        out += struct.pack('<H', len(entries))
+        for tag, value in entries:
+            out += struct.pack('<HHII', tag, 4, 1, value)
+        link = len(out)
+        out += b'\0\0\0\0'
+    return bytes(out)
+
+
 def scan_reproducers():
     folder = 'regressions/fuzz_scanner_target'
     # Qt's GIF reader answers the first frame's size and then allocates the whole logical screen.
     screen = struct.pack('<HHBBB', 16383, 16383, 0, 0, 0)
     frame = b',' + struct.pack('<HHHHB', 0, 0, 384, 770, 0x80) + b'\0\0\0\xff\xff\xff'
-    write(folder, 'gif_screen_16383x16383.gif',
-          b'GIF89a' + screen + frame + b'\x02\x02\x44\x01\0;')
+    gif = b'GIF89a' + screen + frame + b'\x02\x02\x44\x01\0;'
     # An MNG header alone: Qt's MNG reader answers no size and allocates the declared frame.
     mhdr = struct.pack('>IIIIIII', 32767, 32767, 1, 0, 0, 0, 1)
-    write(folder, 'mng_frame_32767x32767.mng',
-          b'\x8aMNG\r\n\x1a\n' + struct.pack('>I', len(mhdr)) + b'MHDR' + mhdr +
-          struct.pack('>I', zlib.crc32(b'MHDR' + mhdr)))
+    mng = (b'\x8aMNG\r\n\x1a\n' + struct.pack('>I', len(mhdr)) + b'MHDR' + mhdr +
+           struct.pack('>I', zlib.crc32(b'MHDR' + mhdr)))
+    # The engine's image reader and the patch-set page's "Select Image" are handed the same files.
+    for reader in (folder, 'regressions/fuzz_image_file', 'regressions/fuzz_patch_set_file'):
+        write(reader, 'gif_screen_16383x16383.gif', gif)
+        write(reader, 'mng_frame_32767x32767.mng', mng)
+    # A scan of 1 x 1 whose eight further pages declare 8000 x 8000 each with one byte of data: the
+    # pixel reader once decoded every page, half a gigabyte into the temporary folder.
+    write(folder, 'pages_8000x8000_after_1x1.tif',
+          grey_pages([(1, 1, b'\xff')] + [(8000, 8000, b'\x80')] * 8))
+    # 100 million pixels within the size guard, declared by 124 bytes whose strip holds one byte.
+    write(folder, 'grey_10000x10000_in_124_bytes.tif', grey_pages([(10000, 10000, b'\x80')]))
     ihdr = struct.pack('>IIBBBBB', 60000, 60000, 8, 2, 0, 0, 0)
     write(folder, 'png_60000x60000_header_only.png',
           b'\x89PNG\r\n\x1a\n' + struct.pack('>I', len(ihdr)) + b'IHDR' + ihdr +

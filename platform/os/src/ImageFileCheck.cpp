@@ -398,7 +398,7 @@ QString ImageFileCheck::refusal() const
                    "it declares %1 x %2 pixels, more than the %3 million pixels an image may have here")
             .arg(m_size.width())
             .arg(m_size.height())
-            .arg(double(m_maximumPixels) / 1e6, 0, 'f', 0);
+            .arg(double(m_maximumPixels) / 1e6, 0, 'g', 3);
     case Failure::DataShort:
         return QCoreApplication::translate(
                    "ImageFileCheck",

@@ -4,6 +4,7 @@
 #include "records/charts/PlusNColor.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -94,7 +95,14 @@ public:
     void setImagePath(const QString& path);
     bool imageFileExists() const;
     int imageColorCount() const;
+    // The most pixels an image to take colours from may have: a photograph of 100 megapixels.
+    static constexpr qint64 kMaximumImagePixels = 100'000'000;
+    // An image a user chose, once it has passed its check (os::ImageFileCheck); null with why it is
+    // not read, worded to follow "cannot be read: ", otherwise.
+    static QImage readImage(const QString& path, QString& refusal);
     bool loadImageColors(const QString& path, int count, bool emitUpdate);
+    // Why the last image could not be read, when that is why its colours were not loaded.
+    const QString& imageRefusal() const { return m_imageRefusal; }
     void setImageColorCount(int count);
     QString makeThumbnail(const QString& path);
     bool extractImageColors(const QString& thumbnail, int count);
@@ -157,5 +165,6 @@ private:
     bool m_initializePatches = true;
     int m_requestedPatchCount = 0;
     std::unique_ptr<class QTemporaryDir> m_thumbnailDir;
+    QString m_imageRefusal;
     QVector<QVector<double>> m_keptRows;
 };

@@ -11,6 +11,8 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
+#include "os/CheckedImageReader.h"
 #include "printer/patchsets/PatchSetFiles.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
@@ -23,6 +25,7 @@
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -190,23 +193,36 @@ void PatchSetModel::setImageColorCount(int count)
         loadImageColors(m_chartInfo->imagePath(), count, true);
 }
 
+QImage PatchSetModel::readImage(const QString& path, QString& refusal)
+{
+    return os::CheckedImageReader(path, kMaximumImagePixels).read(refusal);
+}
+
 QString PatchSetModel::makeThumbnail(const QString& path)
 {
-    QImage image;
-    if (!image.load(path)) {
+    m_imageRefusal.clear();
+    const QImage image = readImage(path, m_imageRefusal);
+    if (image.isNull()) {
         patchSetLog()->error(TINTORRA_LOG_LOCATION,
-                             QStringLiteral("Failed to open image to be saved as thumbnail: %1").arg(path));
+                             QStringLiteral("Failed to open image to be saved as thumbnail: %1: %2")
+                                 .arg(path, m_imageRefusal));
         return QString();
     }
     const QString folder = thumbnailFolder();
     if (folder.isEmpty())
         return QString();
     const QString thumbnailPath = QDir(folder).filePath(QStringLiteral("image_temp.png"));
-    QImageWriter writer(thumbnailPath, "png");
-    if (!writer.write(image.scaledToHeight(kThumbnailHeight, Qt::FastTransformation))) {
-        patchSetLog()->error(TINTORRA_LOG_LOCATION, writer.errorString());
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    QString reason;
+    const bool encodedWhole = writer.write(image.scaledToHeight(kThumbnailHeight, Qt::FastTransformation));
+    if (!encodedWhole)
+        reason = writer.errorString();
+    if (!encodedWhole || !os::CheckedFileWriter::writeFile(thumbnailPath, encoded, &reason)) {
         patchSetLog()->error(TINTORRA_LOG_LOCATION,
-                             QStringLiteral("Failed to save thumbnail image to %1.").arg(thumbnailPath));
+                             QStringLiteral("Failed to save thumbnail image to %1: %2").arg(thumbnailPath, reason));
         return QString();
     }
     return thumbnailPath;

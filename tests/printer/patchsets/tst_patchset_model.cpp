@@ -417,6 +417,45 @@ private slots:
         QCOMPARE(model.imageColorCount(), 20);
     }
 
+    // "Select Image" takes an image of the formats the page names by its content, not its suffix, and
+    // looks at it before any decoder does: the reproducers the fuzz harness replays once cost a
+    // gigabyte and more each. Why one is refused is kept for the page to show.
+    void selectedImageCheckedBeforeDecoding_data()
+    {
+        const QString regressions = QStringLiteral(TINTORRA_FIXTURES "/../fuzz/regressions/");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("reason");
+        const QString format = QStringLiteral("it is not a TIFF, PNG, JPEG or BMP image");
+        QTest::newRow("GIF on a 16383 x 16383 screen")
+            << regressions + "fuzz_patch_set_file/gif_screen_16383x16383.gif" << format;
+        QTest::newRow("MNG of 32767 x 32767 frames")
+            << regressions + "fuzz_patch_set_file/mng_frame_32767x32767.mng" << format;
+        QTest::newRow("PNG header of 60000 x 60000")
+            << regressions + "fuzz_scanner_target/png_60000x60000_header_only.png"
+            << "it declares 60000 x 60000 pixels, more than the 100 million pixels an image may have here";
+        QTest::newRow("a real PNG") << QStringLiteral(TINTORRA_FIXTURES "/../fuzz/corpus/fuzz_patch_set_file/"
+                                                      "four_bands.png")
+                                    << QString();
+    }
+
+    void selectedImageCheckedBeforeDecoding()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, reason);
+        // Every file is named as the page takes it.
+        const QString path = m_home.filePath(QStringLiteral("chosen.png"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(source, path));
+        TestChartInfo chart;
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        const QString thumbnail = model.makeThumbnail(path);
+        QCOMPARE(model.imageRefusal(), reason);
+        QCOMPARE(thumbnail.isEmpty(), !reason.isEmpty());
+        QString refusal;
+        QCOMPARE(PatchSetModel::readImage(path, refusal).isNull(), !reason.isEmpty());
+        QCOMPARE(refusal, reason);
+    }
+
     void imageColoursGoThroughTheOptimizationProfile()
     {
         QImage image(400, 200, QImage::Format_RGB32);

@@ -134,6 +134,8 @@ private slots:
     void conversionGivesLcmsBytes();
     void refusals_data();
     void refusals();
+    void foreignImagesRefusedBeforeDecoding_data();
+    void foreignImagesRefusedBeforeDecoding();
     void outOfRoomKeepsTheOldImage_data();
     void outOfRoomKeepsTheOldImage();
     void dominantColours();
@@ -421,6 +423,41 @@ void TestQuarzelImage::refusals()
 
     QTEST(transform(dir.filePath(file), path("wide.icc"), path("refused.out")), "expected");
     QVERIFY(!QFile::exists(path("refused.out")));
+}
+
+void TestQuarzelImage::foreignImagesRefusedBeforeDecoding_data()
+{
+    // The reproducers the fuzz harnesses replay: each once cost gigabytes before it was refused.
+    const QString regressions = QStringLiteral(TINTORRA_FIXTURES "/../fuzz/regressions/");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    const QString format = QStringLiteral("it is not a TIFF, PNG, JPEG or BMP image");
+    QTest::newRow("GIF, one small frame on a 16383 x 16383 screen")
+        << regressions + "fuzz_image_file/gif_screen_16383x16383.gif" << format;
+    QTest::newRow("MNG header of 32767 x 32767 frames")
+        << regressions + "fuzz_image_file/mng_frame_32767x32767.mng" << format;
+    QTest::newRow("PNG header of 60000 x 60000")
+        << regressions + "fuzz_scanner_target/png_60000x60000_header_only.png"
+        << "it declares 60000 x 60000 pixels, more than the 268 million pixels an image may have here";
+    QTest::newRow("TIFF of 10000 x 10000 in 124 bytes")
+        << regressions + "fuzz_scanner_target/grey_10000x10000_in_124_bytes.tif"
+        << "it declares 10000 x 10000 pixels, more than its 116 bytes of image data can hold";
+}
+
+// The engine's image reader ("Load image", previews, colours from an image) looks at a file before any
+// decoder does, and says which check it failed.
+void TestQuarzelImage::foreignImagesRefusedBeforeDecoding()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QVERIFY(QFileInfo::exists(file));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    KcUniStringRef name = text(file);
+    int status = 0;
+    KcQuarzelImageRef image = KcQuarzelImageCreateFromFile(name, 0, &status);
+    KcUniStringRelease(name);
+    QVERIFY(!image);
+    QCOMPARE(status, int(PR_ERROR_READING_IMAGE));
 }
 
 // A TIFF that does not fit leaves the image it was to replace as it was,

@@ -379,15 +379,23 @@ void PatchSetView::loadImage(const QString& path)
             Utilities::highlightWidget(f.btnCreateSession);
             Utilities::resetWidgetHighlight(f.btnLoadSavedSession);
         } else {
+            const QString name = QFileInfo(path).fileName();
+            const QString refusal = m_model->imageRefusal();
             NativeMessageBox::showNativeInformation(
                 NativeMessageBox::parentFor(this), tr("Error"),
-                tr("Unable to extract color from image %1").arg(QFileInfo(path).fileName()), QMessageBox::Ok,
-                QMessageBox::Ok);
+                refusal.isEmpty() ? tr("Unable to extract color from image %1").arg(name)
+                                  : tr("The image %1 cannot be read: %2.").arg(name, refusal),
+                QMessageBox::Ok, QMessageBox::Ok);
         }
     }
     if (ok)
         Utilities::resetWidgetHighlight(f._loadImgBtn);
-    m_imagePixmap.load(path);
+    // The picture shown is read as the colours were: an image that fails its check is not shown.
+    QString refusal;
+    const QImage picture = PatchSetModel::readImage(path, refusal);
+    if (picture.isNull())
+        return;
+    m_imagePixmap = QPixmap::fromImage(picture);
     m_imageRect = m_imagePixmap.rect();
     f._imgImageView->setBackgroundBrush(QBrush(Qt::transparent));
     m_imageScene->clear();
