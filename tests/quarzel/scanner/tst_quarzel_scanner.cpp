@@ -1,5 +1,6 @@
 #include "CorvaneSim.h"
 #include "Quarzel.h"
+#include "QuarzelCieTables.h"
 #include "support/NoisyScannerModel.h"
 #include "support/ScanTargetModel.h"
 
@@ -91,6 +92,50 @@ std::vector<double> lcmsErrors2000(const QString& path, const std::vector<scanmo
     return errors;
 }
 
+using Reader = std::unique_ptr<void, decltype(&cmsDeleteTransform)>;
+
+// lcms2's transform from the RGB profile at path to the PCS profile (which it
+// takes), in the intent.
+Reader readerOf(const QString& path, cmsHPROFILE pcs, cmsUInt32Number pcsFormat, int intent)
+{
+    cmsHPROFILE input = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    cmsHTRANSFORM transform = input && pcs ? cmsCreateTransform(input, TYPE_RGB_DBL, pcs, pcsFormat,
+                                                                cmsUInt32Number(intent), cmsFLAGS_NOCACHE)
+                                           : nullptr;
+    if (pcs)
+        cmsCloseProfile(pcs);
+    if (input)
+        cmsCloseProfile(input);
+    return Reader(transform, &cmsDeleteTransform);
+}
+
+// Whether xyz (Y 1 for white), with the share slack of the D50 white added,
+// has its chromaticity within the spectrum locus and the purple line of the
+// CIE 1931 observer (CIE 15:2004, Table T.4), by the crossings of a ray from
+// it: whether a surface can have that colour.
+bool withinSpectrumLocus(const cmsCIEXYZ& xyz, double slack)
+{
+    const double X = xyz.X + slack * 0.9642;
+    const double Y = xyz.Y + slack;
+    const double sum = X + Y + xyz.Z + slack * 0.8249;
+    const double x = X / sum;
+    const double y = Y / sum;
+    const quarzel::cie::SpectralTable& observer = quarzel::cie::observer1931();
+    std::vector<std::pair<double, double>> locus;
+    for (int row = 0; row < observer.rowCount(); ++row) {
+        const double total = observer.value(row, 0) + observer.value(row, 1) + observer.value(row, 2);
+        locus.emplace_back(observer.value(row, 0) / total, observer.value(row, 1) / total);
+    }
+    bool inside = false;
+    for (std::size_t i = 0, j = locus.size() - 1; i < locus.size(); j = i++) {
+        const auto& [xi, yi] = locus[i];
+        const auto& [xj, yj] = locus[j];
+        if ((yi > y) != (yj > y) && x < xi + (y - yi) * (xj - xi) / (yj - yi))
+            inside = !inside;
+    }
+    return sum > 0.0 && inside;
+}
+
 // The profile of a 288-patch target scan of that version written to path; the engine's status.
 int buildTargetProfile(const std::vector<scanmodel::Patch>& patches, const QString& path, int version = 4)
 {
@@ -149,6 +194,8 @@ private slots:
     void primariesBeyondTheTargetFollowTheScanner();
     void chromaBeyondTheTargetNeverFoldsBack_data();
     void chromaBeyondTheTargetNeverFoldsBack();
+    void everyDeviceColourIsASurfaceColour_data();
+    void everyDeviceColourIsASurfaceColour();
     void overexposedScanIsWrittenWithStatus79();
     void refusesBadInput_data();
     void refusesBadInput();
@@ -385,6 +432,82 @@ void TestQuarzelScanner::chromaBeyondTheTargetNeverFoldsBack()
         }
         chroma = next;
         seen = nextSeen;
+    }
+}
+
+void TestQuarzelScanner::everyDeviceColourIsASurfaceColour_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("intent");
+    QTest::newRow("version 4, perceptual") << 4 << int(INTENT_PERCEPTUAL);
+    QTest::newRow("version 4, colorimetric") << 4 << int(INTENT_RELATIVE_COLORIMETRIC);
+    QTest::newRow("version 2, perceptual") << 2 << int(INTENT_PERCEPTUAL);
+    QTest::newRow("version 2, colorimetric") << 2 << int(INTENT_RELATIVE_COLORIMETRIC);
+}
+
+// Along each of the device cube's twelve edges, one channel rising from 0 to
+// 1 with the other two held at 0 or 1, lcms2 reads from the profile colours a
+// surface can have: some light, and a chromaticity within the spectrum locus.
+// Along each channel's own ramp from black lightness rises with the channel
+// and chroma falls toward black as lightness does. (With another channel
+// full, the flatbed's own lightness falls a little as blue rises, its blue
+// filter seeing some of the others' light, so those edges need not rise.)
+// The world's target lies well inside the flatbed's range, so most of each
+// edge is the profile's extrapolation; its blues once all came out at L* 0
+// with chroma up to 168.
+void TestQuarzelScanner::everyDeviceColourIsASurfaceColour()
+{
+    QFETCH(int, version);
+    QFETCH(int, intent);
+    const CorvaneSim::ScannerModel scanner;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("flatbed.icc"));
+    QCOMPARE(buildTargetProfile(flatbedScan(scanner), path, version), 0);
+    const Reader toLab = readerOf(path, cmsCreateLab4Profile(nullptr), TYPE_Lab_DBL, intent);
+    const Reader toXyz = readerOf(path, cmsCreateXYZProfile(), TYPE_XYZ_DBL, intent);
+    QVERIFY(toLab && toXyz);
+    // The tables' 16-bit steps blur the chromaticity of the darkest colours;
+    // a version 4 perceptual table holds the reference medium's black, Y
+    // 0.3473 % (ICC.1:2010), which lcms2's black-point scaling takes off
+    // again, and a deep colour with it.
+    const double slack = 1e-4 + (version >= 4 && intent == INTENT_PERCEPTUAL ? 0.003473 : 0.0);
+    constexpr int kSteps = 50;
+    for (int rising = 0; rising < 3; ++rising) {
+        for (int held = 0; held < 4; ++held) {
+            double rgb[3];
+            rgb[rising == 0 ? 1 : 0] = held & 1;
+            rgb[rising == 2 ? 1 : 2] = (held >> 1) & 1;
+            const bool fromBlack = held == 0;
+            cmsCIELab previous{};
+            for (int step = 0; step <= kSteps; ++step) {
+                rgb[rising] = double(step) / kSteps;
+                cmsCIELab lab{};
+                cmsCIEXYZ xyz{};
+                cmsDoTransform(toLab.get(), rgb, &lab, 1);
+                cmsDoTransform(toXyz.get(), rgb, &xyz, 1);
+                const QString where = QStringLiteral("RGB %1 %2 %3: L* %4, a* %5, b* %6")
+                                          .arg(rgb[0] * 255.0)
+                                          .arg(rgb[1] * 255.0)
+                                          .arg(rgb[2] * 255.0)
+                                          .arg(lab.L)
+                                          .arg(lab.a)
+                                          .arg(lab.b);
+                if (fromBlack && step == 0) {
+                    previous = lab;
+                    continue;
+                }
+                QVERIFY2(lab.L > 0.0 && withinSpectrumLocus(xyz, slack), qPrintable(where));
+                if (fromBlack) {
+                    const double chroma = std::hypot(lab.a, lab.b);
+                    const double before = std::hypot(previous.a, previous.b);
+                    QVERIFY2(lab.L > previous.L,
+                             qPrintable(where + QStringLiteral(" after L* %1").arg(previous.L)));
+                    QVERIFY2(chroma >= before - 0.01,
+                             qPrintable(where + QStringLiteral(" after C* %1").arg(before)));
+                }
+                previous = lab;
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "scanner/InputProfileBuild.h"
 
+#include "scanner/SurfaceColours.h"
+
 #include "KcStatus.h"
 #include "core/Error.h"
 #include "gamut/GamutBoundary.h"
@@ -54,6 +56,10 @@ double relativeY(const Vec3& lab)
 
 // A monotone table from a channel value (0 to 1) to relative luminance,
 // through the ramp's points, extended linearly beyond them and scaled to 0..1.
+// Below the darkest point, a line that would reach no light before the
+// channel reaches zero would give every darker reading one black: there a
+// power curve with the line's value and slope at that point takes over, which
+// reaches no light at zero only.
 std::vector<float> shaperOf(std::vector<std::pair<double, double>> points)
 {
     std::sort(points.begin(), points.end());
@@ -68,7 +74,12 @@ std::vector<float> shaperOf(std::vector<std::pair<double, double>> points)
         merged[i].second = std::max(merged[i].second, merged[i - 1].second);
     if (merged.size() < 2)
         core::fail(PR_BAD_PARAMETER, "the grey ramp needs two distinct levels in every channel");
+    const auto& [darkest, darkestY] = merged[0];
+    const double darkSlope = (merged[1].second - darkestY) / (merged[1].first - darkest);
+    const bool powerBelow = darkest > 0.0 && darkestY > 0.0 && darkestY < darkSlope * darkest;
     auto at = [&](double x) {
+        if (powerBelow && x < darkest)
+            return darkestY * std::pow(x / darkest, darkSlope * darkest / darkestY);
         std::size_t hi = 1;
         while (hi + 1 < merged.size() && merged[hi].first < x)
             ++hi;
@@ -493,13 +504,34 @@ Vec3 withinEncoding(const Vec3& lab, double targetChroma)
     return {lab[0], withinEdge(lab[1], targetChroma), withinEdge(lab[2], targetChroma)};
 }
 
+// A colour in L*a*b*, mixed into the surfaces' colours when it is none.
+Vec3 surfaceLab(const Vec3& lab)
+{
+    const Vec3 xyz = maths::labToXyz(lab, maths::kIccD50White);
+    return maths::xyzToLab(SurfaceColours::cie1931().mixedIntoSurfaces(xyz, maths::kIccD50White),
+                           maths::kIccD50White);
+}
+
+// The table's colour at a node. Past the target's darkest saturated patches
+// the fitted model can answer colours no surface has: a flatbed can read
+// blues deeper than any print, and there a matrix that takes a little
+// luminance away for each step of blue (as the scanner's blue filter sees
+// some of the other channels' light) drives lightness below zero while
+// chroma keeps growing. Those colours are mixed with the least share of
+// white that makes them a surface's colour; the target's patches are
+// surfaces' colours, so the fit to them stays as it is. The device's black,
+// darker than any patch, is the model's black, which the grey ramp's curves
+// make neutral: the corrections of the darkest patches, carried down to it,
+// gave it a cast that made chroma grow again toward black.
 Vec3 nodeLab(const Model& model, int r, int g, int b)
 {
     const Vec3 s{fromTableAxis(r / double(kGrid - 1)), fromTableAxis(g / double(kGrid - 1)),
                  fromTableAxis(b / double(kGrid - 1))};
     const Vec3 m = model.baseLab(model.reading(s));
+    if (r == 0 && g == 0 && b == 0)
+        return surfaceLab(m);
     const Vec3& residual = model.node(r, g, b);
-    return {m[0] + residual[0], m[1] + residual[1], m[2] + residual[2]};
+    return surfaceLab({m[0] + residual[0], m[1] + residual[1], m[2] + residual[2]});
 }
 
 int sampleNode(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
@@ -509,8 +541,10 @@ int sampleNode(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
     for (int c = 0; c < 3; ++c)
         index[c] = int(std::lround(in[c] * (kGrid - 1) / 65535.0));
     Vec3 lab = nodeLab(*table->model, index[0], index[1], index[2]);
+    // The black's scaling moves each of X, Y and Z on its own, which can
+    // take a deep colour off the surfaces' colours again.
     if (table->black)
-        lab = icc::toPerceptual(lab, *table->black, table->version);
+        lab = surfaceLab(icc::toPerceptual(lab, *table->black, table->version));
     lab = withinEncoding(lab, table->targetChroma);
     const double L = std::clamp(lab[0], 0.0, 100.0);
     const double a = std::clamp(lab[1], -128.0, 127.0);
