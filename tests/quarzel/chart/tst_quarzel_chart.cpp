@@ -95,34 +95,19 @@ Values cmykRamp(int n)
     return v;
 }
 
-// One page rendered by Ghostscript at 72 dpi: an EPS as CMYK (its inks pass
-// unchanged), a PDF as RGB, each row four bytes a pixel.
-std::vector<std::vector<unsigned char>> ghostscriptPage(const QString& gs, const QString& file)
+// One page rendered by Ghostscript at 72 dpi through a TIFF device (tiff32nc: CMYK, whose inks a
+// CMYK page passes unchanged; tiff24nc: RGB), each row the samples of its pixels.
+std::vector<std::vector<unsigned char>> ghostscriptPage(const QString& gs, const QString& file,
+                                                        const QString& device = QStringLiteral("tiff32nc"))
 {
-    const bool eps = file.endsWith(QLatin1String(".eps"));
-    const QString out = file + (eps ? QStringLiteral(".tif") : QStringLiteral(".png"));
-    QStringList args{"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-r72", "-sOutputFile=" + out};
-    args << (eps ? QStringLiteral("-sDEVICE=tiff32nc") : QStringLiteral("-sDEVICE=png16m"));
-    if (eps) {
+    const QString out = file + QStringLiteral(".tif");
+    QStringList args{"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-r72", "-sOutputFile=" + out, "-sDEVICE=" + device};
+    if (file.endsWith(QLatin1String(".eps"))) {
         args << QStringLiteral("-dEPSCrop");
     }
     args << file;
     std::vector<std::vector<unsigned char>> rows;
     if (QProcess::execute(gs, args) != 0) {
-        return rows;
-    }
-    if (!eps) {
-        const QImage image = QImage(out).convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            std::vector<unsigned char> row(std::size_t(image.width()) * 4);
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb c = image.pixel(x, y);
-                row[std::size_t(x) * 4] = static_cast<unsigned char>(qRed(c));
-                row[std::size_t(x) * 4 + 1] = static_cast<unsigned char>(qGreen(c));
-                row[std::size_t(x) * 4 + 2] = static_cast<unsigned char>(qBlue(c));
-            }
-            rows.push_back(row);
-        }
         return rows;
     }
     TIFF* tif = TIFFOpen(QFile::encodeName(out).constData(), "r");
@@ -163,6 +148,8 @@ private slots:
     void longNameStaysInsideThePrintableWidth_data();
     void longNameStaysInsideThePrintableWidth();
     void pageFiles();
+    void pdfPagesCarryTheChartsValues_data();
+    void pdfPagesCarryTheChartsValues();
     void extraInkPageFiles_data();
     void extraInkPageFiles();
     void outOfRoomKeepsTheOldPage_data();
@@ -624,8 +611,8 @@ void TestQuarzelChart::pageFiles()
                      int(std::lround(values[std::size_t(first)][std::size_t(c)] * 2.55)));
         }
         TIFFClose(tif);
-        // Ghostscript renders the PDF and the EPS at paper size; every patch
-        // of the page shows its colour where the placement put it.
+        // Ghostscript renders the PDF and the EPS at paper size to CMYK; every patch of the page shows
+        // its own inks where the placement put it.
         for (const QString& ext : {QStringLiteral(".pdf"), QStringLiteral(".eps")}) {
             const auto raster = ghostscriptPage(gs, stem + ext);
             QCOMPARE(raster.size(), std::size_t(595));
@@ -638,29 +625,100 @@ void TestQuarzelChart::pageFiles()
                 const int px = int((left + (p.column + 0.5) * side) / 2.54 * 72);
                 const int py = int((0.5 + (p.row + 0.5) * side) / 2.54 * 72);
                 const unsigned char* pixel = &raster[std::size_t(py)][std::size_t(px * 4)];
-                const auto& v = values[std::size_t(k)];
                 for (int c = 0; c < 4; ++c) {
-                    // The PDF holds the screen colour, a plain separation of
-                    // the inks, which Ghostscript turns back into inks.
-                    const double ink = ext == QLatin1String(".eps") || c == 3
-                                           ? v[std::size_t(c)]
-                                           : std::min(100.0, v[std::size_t(c)] + v[3]);
-                    const int got = ext == QLatin1String(".eps") ? pixel[c] : (c == 3 ? 0 : 255 - pixel[c]);
-                    const int wanted = ext == QLatin1String(".eps")
-                                           ? int(std::lround(ink * 2.55))
-                                           : (c == 3 ? 0 : int(std::lround(ink * 2.55)));
-                    QVERIFY2(std::abs(got - wanted) <= 3,
-                             qPrintable(QStringLiteral("%1 patch %2 channel %3: %4 %5")
-                                            .arg(ext)
-                                            .arg(k)
-                                            .arg(c)
-                                            .arg(got)
-                                            .arg(wanted)));
+                    const int wanted = int(std::lround(values[std::size_t(k)][std::size_t(c)] * 2.55));
+                    QVERIFY2(pixel[c] == wanted, qPrintable(QStringLiteral("%1 patch %2 ink %3: %4, not %5")
+                                                                .arg(ext)
+                                                                .arg(k)
+                                                                .arg(c)
+                                                                .arg(pixel[c])
+                                                                .arg(wanted)));
                 }
             }
         }
     }
     QVERIFY(!QFile::exists(base + "_1_3.tif.part"));
+    KcTestChartGeneratorRelease(gen);
+}
+
+void TestQuarzelChart::pdfPagesCarryTheChartsValues_data()
+{
+    QTest::addColumn<int>("space");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QByteArray>("absent");
+    QTest::newRow("CMYK, 300 patches") << int(kKcColorSpaceCMYK) << "tiff32nc" << QByteArray("/DeviceCMYK")
+                                       << QByteArray("/DeviceRGB");
+    QTest::newRow("RGB, 300 patches") << int(kKcColorSpaceRGB) << "tiff24nc" << QByteArray("/DeviceRGB")
+                                      << QByteArray("/DeviceCMYK");
+}
+
+// A chart's PDF pages, rendered back in the chart's colour space, give every patch the chart's own
+// device values: inks for a CMYK chart, RGB for an RGB one.
+void TestQuarzelChart::pdfPagesCarryTheChartsValues()
+{
+    QFETCH(int, space);
+    QFETCH(QString, device);
+    QFETCH(QByteArray, kept);
+    QFETCH(QByteArray, absent);
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    if (gs.isEmpty()) {
+        QSKIP("Ghostscript renders the pages (tools/deps.sh installs it)");
+    }
+    const bool cmyk = space == kKcColorSpaceCMYK;
+    const int channels = cmyk ? 4 : 3;
+    Values values;
+    for (int i = 0; i < 300; ++i) {
+        std::vector<double> v;
+        for (int c = 0; c < channels; ++c) {
+            const int step = (i * (37 + 16 * c) + 11 * c) % (cmyk ? 101 : 256);
+            v.push_back(double(step));
+        }
+        values.push_back(v);
+    }
+    int st = 0;
+    KcTestChartGeneratorRef gen = generatorOf(values, space);
+    QVERIFY(gen);
+    KcTestChartGeneratorSetInstrumentLayoutType(gen, 4, &st);
+    KcTestChartGeneratorSetPaperFormat(gen, 0, &st);
+    QCOMPARE(st, 0);
+    const int pages = KcTestChartGeneratorGetNumberOfPages(gen, &st);
+    const QString base = dir_.filePath(QStringLiteral("values%1").arg(channels));
+    Text path(base);
+    QCOMPARE(KcTestChartSaveBitmapFilesAs(gen, path, 1, &st), pages);
+    QCOMPARE(st, 0);
+    std::vector<std::vector<std::vector<unsigned char>>> rendered;
+    for (int page = 1; page <= pages; ++page) {
+        const QString file =
+            pages == 1 ? base + QStringLiteral(".pdf") : base + QStringLiteral("_%1_%2.pdf").arg(page).arg(pages);
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.contains(kept));
+        QVERIFY(!bytes.contains(absent));
+        rendered.push_back(ghostscriptPage(gs, file, device));
+        QVERIFY(!rendered.back().empty());
+    }
+    for (int k = 0; k < int(values.size()); ++k) {
+        int page = 0, row = 0, column = 0;
+        double rect[4] = {};
+        KcTestChartGeneratorGetPatchPlace(gen, k, &page, &row, &column, rect, &st);
+        QCOMPARE(st, 0);
+        const auto& raster = rendered[std::size_t(page - 1)];
+        const int x = int((rect[0] + rect[2] / 2) / 25.4 * 72);
+        const int y = int((rect[1] + rect[3] / 2) / 25.4 * 72);
+        QVERIFY(std::size_t(y) < raster.size());
+        const unsigned char* pixel = &raster[std::size_t(y)][std::size_t(x * channels)];
+        for (int c = 0; c < channels; ++c) {
+            const double v = values[std::size_t(k)][std::size_t(c)];
+            const int wanted = int(std::lround(cmyk ? v * 2.55 : v));
+            QVERIFY2(pixel[c] == wanted, qPrintable(QStringLiteral("patch %1 channel %2: %3, not %4")
+                                                        .arg(k)
+                                                        .arg(c)
+                                                        .arg(pixel[c])
+                                                        .arg(wanted)));
+        }
+    }
     KcTestChartGeneratorRelease(gen);
 }
 

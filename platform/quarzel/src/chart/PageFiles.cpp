@@ -8,12 +8,10 @@
 #include "icc/TiffClient.h"
 #include "os/CheckedFileWriter.h"
 
-#include <QBuffer>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <tiffio.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +41,7 @@ const char* extensionOf(int format)
 
 // The page at 300 dpi with the patches' device values: one scanline at a
 // time, so a page costs its RGB raster and one line. A separated page holds
-// every ink of the chart unless the format takes fewer (EPS prints CMYK).
+// every ink of the chart unless the format takes fewer (PDF and EPS print CMYK).
 class PageRaster
 {
 public:
@@ -370,30 +368,93 @@ void writeEps(PageRaster& raster, TestChartGenerator& generator, const QString& 
     commit(file, path);
 }
 
-void writePdf(TestChartGenerator& generator, int page, const QString& path)
+// The page's samples, row after row, deflated into the file as they are made: a page costs its
+// raster, one line and the output buffer. The bytes written, for the stream's length.
+qint64 deflateRows(PageRaster& raster, os::CheckedFileWriter& file, const QString& path)
+{
+    z_stream stream{};
+    if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) {
+        core::fail(PR_FILE_WRITE_ERROR, "cannot compress " + path.toStdString());
+    }
+    std::vector<unsigned char> out(1 << 16);
+    const uInt lineBytes = uInt(raster.width() * raster.samples());
+    qint64 written = 0;
+    int result = Z_OK;
+    for (int y = 0; y <= raster.height() && result == Z_OK; ++y) {
+        const bool last = y == raster.height();
+        stream.next_in = last ? nullptr : const_cast<unsigned char*>(raster.line(y));
+        stream.avail_in = last ? 0 : lineBytes;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = uInt(out.size());
+            result = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            const qint64 produced = qint64(out.size() - stream.avail_out);
+            file.write(reinterpret_cast<const char*>(out.data()), produced);
+            written += produced;
+        } while (stream.avail_out == 0 && result == Z_OK);
+    }
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END) {
+        core::fail(PR_FILE_WRITE_ERROR, "cannot compress " + path.toStdString());
+    }
+    return written;
+}
+
+// A text of any characters as a PDF string: UTF-16 in hexadecimal, which needs no escapes.
+QByteArray pdfText(const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    QByteArray utf16("\xfe\xff", 2);
+    for (const QChar c : value) {
+        utf16 += char(c.unicode() >> 8);
+        utf16 += char(c.unicode() & 0xff);
+    }
+    return '<' + utf16.toHex() + '>';
+}
+
+// The page as one image of the raster's samples, in DeviceCMYK with the patches' own inks for a
+// separated chart (the process inks, as in EPS) and in DeviceRGB for an RGB one. Written here rather
+// than painted through Qt, whose PDF writer knows RGB alone: a press would turn a CMYK chart's screen
+// colours into inks of its own, and the chart be measured against inks it never had.
+void writePdf(PageRaster& raster, TestChartGenerator& generator, const QString& path)
 {
     const ChartLayout& l = generator.layout();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(kFileResolution);
-        writer.setPageSize(QPageSize(QSizeF(l.paperWidth, l.paperHeight), QPageSize::Millimeter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(QString::fromStdString(generator.name));
-        writer.setCreator(QStringLiteral("Quarzel chart generator"));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
-        }
-        PagePainter(generator, kPixelsPerMm).paint(painter, page);
-        painter.end();
+    const QByteArray widthPt = QByteArray::number(l.paperWidth / 25.4 * 72.0, 'f', 3);
+    const QByteArray heightPt = QByteArray::number(l.paperHeight / 25.4 * 72.0, 'f', 3);
+    os::CheckedFileWriter file(path);
+    if (!file.open()) {
+        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
     }
-    QString reason;
-    if (!os::CheckedFileWriter::writeFile(path, bytes, &reason)) {
-        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString() + ": " + reason.toStdString());
+    // Objects are numbered in the order they are written, each's place kept for the cross-reference.
+    std::vector<qint64> places;
+    const auto object = [&](const QByteArray& body) {
+        places.push_back(file.pos());
+        file.write(QByteArray::number(qulonglong(places.size())) + " 0 obj\n" + body);
+    };
+    file.write(QByteArrayLiteral("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"));
+    object("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+    object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n");
+    object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + widthPt + ' ' + heightPt +
+           "] /Resources << /XObject << /Page 5 0 R >> >> /Contents 4 0 R >>\nendobj\n");
+    const QByteArray draw = "q " + widthPt + " 0 0 " + heightPt + " 0 0 cm /Page Do Q\n";
+    object("<< /Length " + QByteArray::number(draw.size()) + " >>\nstream\n" + draw + "endstream\nendobj\n");
+    object("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(raster.width()) + " /Height " +
+           QByteArray::number(raster.height()) + " /ColorSpace " +
+           (raster.cmyk() ? "/DeviceCMYK" : "/DeviceRGB") +
+           " /BitsPerComponent 8 /Filter /FlateDecode /Length 6 0 R >>\nstream\n");
+    const qint64 length = deflateRows(raster, file, path);
+    file.write(QByteArrayLiteral("\nendstream\nendobj\n"));
+    object(QByteArray::number(length) + "\nendobj\n");
+    object("<< /Title " + pdfText(generator.name) + " /Creator (Quarzel chart generator) >>\nendobj\n");
+    const qint64 crossReference = file.pos();
+    QByteArray tail = "xref\n0 " + QByteArray::number(qulonglong(places.size() + 1)) + "\n0000000000 65535 f \n";
+    for (const qint64 place : places) {
+        tail += QByteArray::number(place).rightJustified(10, '0') + " 00000 n \n";
     }
+    tail += "trailer\n<< /Size " + QByteArray::number(qulonglong(places.size() + 1)) +
+            " /Root 1 0 R /Info 7 0 R >>\nstartxref\n" + QByteArray::number(crossReference) + "\n%%EOF\n";
+    file.write(tail);
+    commit(file, path);
 }
 
 } // namespace
@@ -447,15 +508,16 @@ int savePages(TestChartGenerator& generator, const QString& basePath, int format
     }
     for (int page = 1; page <= l.pages; ++page) {
         const QString path = pageFileName(basePath, format, page, l.pages);
-        if (format == 1) {
-            writePdf(generator, page, path);
-            continue;
-        }
         if (format == 0) {
             PageRaster raster(generator, page, kMaximumInks);
             writeTiff(raster, generator, path);
+            continue;
+        }
+        // PDF and EPS take the process inks.
+        PageRaster raster(generator, page, 4);
+        if (format == 1) {
+            writePdf(raster, generator, path);
         } else {
-            PageRaster raster(generator, page, 4);
             writeEps(raster, generator, path);
         }
     }
