@@ -76,6 +76,8 @@ private slots:
     void cleanup();
     void barcodeLoadsAnotherChart();
     void nativeLayoutCancelAndJam();
+    void cancelBeforeTheFirstRowsStopsTheReader_data();
+    void cancelBeforeTheFirstRowsStopsTheReader();
     void barcodeTexts_data();
     void barcodeTexts();
     void barcodeBoxSetsTheModel();
@@ -260,7 +262,6 @@ void TestMeasurePagesScandor::nativeLayoutCancelAndJam()
     m_unit->insertSheet(*sheet, 0, QString());
     settle();
     view()->form().measureButton->click();
-    view()->form().cancelButton->setEnabled(true);
     view()->form().cancelButton->click();
     settle();
     QCOMPARE(controller()->state(), int(ScandorDeviceController::Ready));
@@ -273,6 +274,54 @@ void TestMeasurePagesScandor::nativeLayoutCancelAndJam()
     const QString jam = message();
     QVERIFY(!jam.isEmpty() && jam != QStringLiteral("Please press \"Measure\" to begin measuring"));
     QVERIFY(view()->form().measureButton->isEnabled());
+}
+
+void TestMeasurePagesScandor::cancelBeforeTheFirstRowsStopsTheReader_data()
+{
+    QTest::addColumn<bool>("sheetIn");
+    QTest::newRow("waiting for the sheet") << false;
+    QTest::newRow("sheet in, layout on its way") << true;
+}
+
+// Cancel can be pressed from the moment Measure was: the reader stops before its first rows, and the
+// page is ready to measure again with nothing read.
+void TestMeasurePagesScandor::cancelBeforeTheFirstRowsStopsTheReader()
+{
+    QFETCH(bool, sheetIn);
+    generate(*m_wrapper, *m_chart, 60);
+    m_chart->setScanningMode(1);
+    m_model->setUseBarcode(false);
+    showHost();
+    if (QTest::currentTestFailed())
+        return;
+    const std::optional<CorvaneSim::PrintedSheet> sheet =
+        PrintedDialChart::savedSheet(*m_wrapper, m_pages.path());
+    QVERIFY(sheet);
+    if (sheetIn) {
+        m_unit->insertSheet(*sheet, 0, QString());
+        settle();
+    }
+    QPushButton* cancel = view()->form().cancelButton;
+    view()->form().measureButton->click();
+    if (!sheetIn) {
+        settle();
+        QCOMPARE(controller()->state(), int(ScandorDeviceController::WaitingForPaper));
+    }
+    QVERIFY(cancel->isEnabled());
+    cancel->click();
+    settle();
+    QTRY_COMPARE(controller()->state(), int(ScandorDeviceController::Ready));
+    QCOMPARE(message(), QStringLiteral("Please press \"Measure\" to begin measuring"));
+    QVERIFY(view()->form().measureButton->isEnabled());
+    QVERIFY(!cancel->isEnabled());
+    QVERIFY(!m_model->hasMeasurements());
+    // A sheet put in afterwards is not read by the cancelled run.
+    if (!sheetIn) {
+        m_unit->insertSheet(*sheet, 0, QString());
+        settle();
+        QCOMPARE(controller()->state(), int(ScandorDeviceController::Ready));
+        QVERIFY(!m_model->hasMeasurements());
+    }
 }
 
 void TestMeasurePagesScandor::barcodeTexts_data()

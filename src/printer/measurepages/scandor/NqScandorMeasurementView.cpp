@@ -235,14 +235,30 @@ void NqScandorMeasurementView::on_measureButton_clicked()
     ui._messageLabel->setText(tr("Analyzing test chart...."));
     setMeasuring(true);
     m_cancel = false;
+    // The run may be cancelled from its start on, while the reader still waits for the sheet.
+    ui.cancelButton->setEnabled(true);
     controller->advance();
 }
 
+// A reader that waits for the sheet, or between the steps before its first rows, is cancelled at
+// once; a step under way is cancelled as it ends.
 void NqScandorMeasurementView::on_cancelButton_clicked()
 {
     MeasurementViewBase::on_cancelButton_clicked();
     m_cancel = true;
     ui.cancelButton->setEnabled(false);
+    ScandorDeviceController* controller = scandor();
+    if (controller && controller->state() == ScandorDeviceController::WaitingForPaper)
+        cancelBeforeRows(controller);
+}
+
+bool NqScandorMeasurementView::cancelBeforeRows(ScandorDeviceController* controller)
+{
+    if (!m_cancel || !controller)
+        return false;
+    m_cancel = false;
+    controller->cancelMeasurement();
+    return true;
 }
 
 void NqScandorMeasurementView::deviceBecameOffline()
@@ -288,16 +304,20 @@ void NqScandorMeasurementView::deviceControllerDidChangeState(DeviceController* 
         ui._messageLabel->setText(tr("Please insert test chart paper in device to start measurement"));
         return;
     case S::ChartSettings:
-        if (reader)
+        if (reader && !cancelBeforeRows(reader))
             reader->setChartInfo(deviceChartInfo());
         return;
     case S::Prescan:
+        if (cancelBeforeRows(reader))
+            return;
         ui._messageLabel->setText(tr("Analyzing test chart...."));
         if (reader)
             reader->prescan();
         selection = false;
         break;
     case S::ScanMode:
+        if (cancelBeforeRows(reader))
+            return;
         controller->setMode(m_model->scanningMode() == kDualScan ? names::kKcDeviceModeScanningReflectanceDual
                                                                  : names::kKcDeviceModeScanningReflectance);
         return;

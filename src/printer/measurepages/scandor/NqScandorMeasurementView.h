@@ -78,6 +78,9 @@ private:
     void setupControls();
     void setScanMode(int mode);
     CorvaneDevice::ScandorChartSettings deviceChartInfo() const;
+    // A Cancel pressed before the first rows stops the reader instead of its next step; false when
+    // none is pending.
+    bool cancelBeforeRows(CorvaneDevice::ScandorDeviceController* controller);
     void logChartInfo(const CorvaneDevice::ScandorChartSettings& info) const;
     // True when an M1 or M2 reading was stored in a dual scan.
     bool processMeasurementsReceived(const std::vector<CorvaneDevice::Measurement>& measurements);
