@@ -19,11 +19,15 @@ void WidthKeepingScrollArea::takePlaceOf(QWidget* widget)
     setSizePolicy(widget->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     // It is never narrower than the widget, so sideways it never scrolls.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The widget paints its own background; the area around it shows none.
+    // The widget stands on the ground of the page around the area as it did before it scrolled: the
+    // area shows no ground of its own, and the widget none either (setWidget turns its fill on, which
+    // paints the scroll area's light base under texts written for the page's ground).
     viewport()->setAutoFillBackground(false);
     if (layout)
         delete layout->replaceWidget(widget, this);
+    const bool fills = widget->autoFillBackground();
     setWidget(widget);
+    widget->setAutoFillBackground(fills);
     m_askedWidth = minimumSizeHint().width();
 }
 

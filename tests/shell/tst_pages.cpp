@@ -68,6 +68,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -249,6 +250,23 @@ QString shownText(const QWidget* widget)
     return QString();
 }
 
+// How a push button is drawn in the state it is in.
+QStyleOptionButton buttonOption(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    else
+        option.state |= QStyle::State_Raised;
+    if (button->isChecked())
+        option.state |= QStyle::State_On;
+    return option;
+}
+
 // Where a widget draws its text, in its own coordinates: a label's contents, a push button's inside
 // its border and padding, a check box's whole rectangle.
 QRect textArea(const QWidget* widget)
@@ -256,17 +274,7 @@ QRect textArea(const QWidget* widget)
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return label->contentsRect();
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
-        if (button->isFlat())
-            option.features |= QStyleOptionButton::Flat;
-        else
-            option.state |= QStyle::State_Raised;
-        if (button->isChecked())
-            option.state |= QStyle::State_On;
+        const QStyleOptionButton option = buttonOption(button);
         return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     }
     return widget->rect();
@@ -334,6 +342,150 @@ double widgetContrast(const QWidget* widget, const QImage& shot, const QWidget* 
         best = qMax(best, textContrast(shot.copy(QRect(area.topLeft() * scale, area.size() * scale))));
     }
     return best;
+}
+
+// What a widget paints of its own ground over `area` (in its coordinates), as Qt paints a widget's
+// background before its contents: a window's fill, the fill of its background role where it fills its
+// background, the ground its style sheet gives it, and a push button's face. Where it paints nothing,
+// the picture stays transparent.
+QImage ownGround(QWidget* widget, const QRect& area)
+{
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    painter.translate(-area.topLeft());
+    if (widget->isWindow())
+        painter.fillRect(widget->rect(), widget->palette().brush(QPalette::Window));
+    if (widget->autoFillBackground())
+        painter.fillRect(widget->rect(), widget->palette().brush(widget->backgroundRole()));
+    if (widget->testAttribute(Qt::WA_StyledBackground)) {
+        QStyleOption option;
+        option.initFrom(widget);
+        widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        const QStyleOptionButton face = buttonOption(button);
+        button->style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, button);
+    }
+    return layer;
+}
+
+bool opaque(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) < 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The ground a widget's text stands on: what lies under `area` of it (in its coordinates).
+struct Ground
+{
+    QImage picture;
+    // The widget whose painting closed the ground: the nearest that fills its background there.
+    const QWidget* filledBy = nullptr;
+};
+
+// The ground under `area` of a widget: its own ground; where that lets what lies beneath show, what
+// the widgets before it in its parent paint there (a picture under a status text), then its parent's
+// own ground, and so on up to the nearest that fills its background there.
+Ground groundUnder(QWidget* widget, const QRect& area)
+{
+    Ground ground{QImage(area.size(), QImage::Format_ARGB32_Premultiplied)};
+    ground.picture.fill(Qt::transparent);
+    QPainter painter(&ground.picture);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    // Lays a picture under what is there; true once nothing shows through.
+    const auto layUnder = [&](const QImage& layer, const QWidget* by) {
+        painter.drawImage(0, 0, layer);
+        ground.filledBy = by;
+        return opaque(ground.picture);
+    };
+    QRect inW = area;
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (layUnder(ownGround(w, inW), w) || w->isWindow())
+            break;
+        // Text scrolled out of its parent's view stands on the ground the parent shows where it is
+        // scrolled into view.
+        QRect inParent = inW.translated(w->pos());
+        const QSize room = w->parentWidget()->size() - inParent.size();
+        inParent.moveTo(qBound(0, inParent.x(), qMax(0, room.width())),
+                        qBound(0, inParent.y(), qMax(0, room.height())));
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (int i = siblings.indexOf(w) - 1; i >= 0; --i) {
+            auto* beneath = qobject_cast<QWidget*>(siblings.at(i));
+            const QRect covered = beneath ? inParent & beneath->geometry() : QRect();
+            if (covered.isEmpty() || beneath->isWindow() || !beneath->isVisible())
+                continue;
+            QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            QPainter layerPainter(&layer);
+            beneath->render(&layerPainter, covered.topLeft() - inParent.topLeft(),
+                            QRegion(covered.translated(-beneath->pos())), QWidget::DrawChildren);
+            layerPainter.end();
+            if (layUnder(layer, beneath))
+                return ground;
+        }
+        inW = inParent;
+    }
+    return ground;
+}
+
+// The colour a widget writes its text in: the palette role its class draws its text with.
+QColor textColour(const QWidget* widget)
+{
+    QPalette::ColorRole role = widget->foregroundRole();
+    if (qobject_cast<const QPushButton*>(widget))
+        role = QPalette::ButtonText;
+    else if (qobject_cast<const QCheckBox*>(widget))
+        role = QPalette::WindowText;
+    return widget->palette().color(role);
+}
+
+// The contrast of a widget's text colour with the ground its text stands on: the text, laid over the
+// ground's mean colour as a painter lays a translucent colour, against that colour.
+double groundContrast(QWidget* widget)
+{
+    const QImage ground = groundUnder(widget, textArea(widget)).picture;
+    double red = 0, green = 0, blue = 0;
+    for (int y = 0; y < ground.height(); ++y) {
+        for (int x = 0; x < ground.width(); ++x) {
+            const QRgb pixel = ground.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const double pixels = qMax(1, ground.width() * ground.height());
+    const QColor mean(qRound(red / pixels), qRound(green / pixels), qRound(blue / pixels));
+    const QColor text = textColour(widget);
+    const double a = text.alphaF();
+    const QColor laid(qRound(text.red() * a + mean.red() * (1 - a)),
+                      qRound(text.green() * a + mean.green() * (1 - a)),
+                      qRound(text.blue() * a + mean.blue() * (1 - a)));
+    return contrast(laid.rgb(), mean.rgb());
+}
+
+// The labels, push buttons and check boxes under `root` that can be used and whose text colour stands
+// too close to the ground it is painted on, in view or scrolled out of it: below 3 : 1 a text is hard
+// to tell from its ground at all.
+QStringList groundFaults(QWidget* root)
+{
+    QStringList faults;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !widget->isEnabled() || shownText(widget).isEmpty())
+            continue;
+        const double ratio = groundContrast(widget);
+        if (ratio < 3.0)
+            faults << describe(widget) + QStringLiteral(" writes in %1 on the ground of %2, at %3 : 1")
+                                             .arg(textColour(widget).name(QColor::HexArgb),
+                                                  describe(groundUnder(widget, textArea(widget)).filledBy))
+                                             .arg(ratio, 0, 'f', 2);
+    }
+    return faults;
 }
 
 // Where a list box draws its current entry under the application's style: inside its padding, left
@@ -511,9 +663,11 @@ QStringList cutTexts(QWidget* root)
 // A window of its own keeps the rules of the pages' texts.
 QStringList windowFaults(QWidget* window)
 {
-    return textFaults(window, [](const QWidget* widget) {
-        return qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()) != nullptr;
-    });
+    return textFaults(window,
+                      [](const QWidget* widget) {
+                          return qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()) != nullptr;
+                      })
+           << groundFaults(window);
 }
 
 // A printer profile of the product's own in the workspace, under the long name it gives by default:
@@ -990,6 +1144,7 @@ void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults, bool wh
 void TestPages::checkTextsRead(QWidget* page, QStringList& faults) const
 {
     faults << textFaults(page, [page](const QWidget* widget) { return insideScrolledContent(widget, page); });
+    faults << groundFaults(page);
 }
 
 void TestPages::checkHelpPages(QWidget* page, QStringList& faults) const

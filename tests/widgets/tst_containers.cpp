@@ -374,6 +374,30 @@ private slots:
         QVERIFY(area->isVisible() && row->isVisible());
     }
 
+    // A column the area takes in stands on the ground around it, as it did before it scrolled: neither
+    // the area nor the column paints a ground of its own (texts written for a dark page would stand
+    // on the scroll area's light base).
+    void widthKeepingAreaShowsTheGroundAroundIt()
+    {
+        // The page's dark ground comes from a style sheet, as the application's does; the palettes
+        // keep their light grounds.
+        QWidget window;
+        window.setObjectName(QStringLiteral("page"));
+        window.setStyleSheet(QStringLiteral("QWidget#page { background-color: #303030; }"));
+        auto* row = new QHBoxLayout(&window);
+        auto* column = new QWidget(&window);
+        column->setMinimumSize(200, 300);
+        row->addWidget(column);
+        auto* area = new WidthKeepingScrollArea(&window);
+        area->takePlaceOf(column);
+        window.resize(400, 150);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grab().toImage();
+        const QPoint inColumn = column->mapTo(&window, QPoint(column->width() / 2, 20));
+        QCOMPARE(QColor(shot.pixel(inColumn)), QColor(0x30, 0x30, 0x30));
+    }
+
     void widthKeepingAreaHoldsItsColumn_data()
     {
         QTest::addColumn<int>("height");
