@@ -3,7 +3,9 @@
 // device's black on the perceptual reference medium's black (ICC.1:2010,
 // PCS XYZ 0.00336, 0.0034731, 0.00287 against the D50 white 0.9642, 1,
 // 0.8249, L* 3.1373) and take that black back to the device's black; version
-// 2 tables keep the device's own black.
+// 2 tables keep the device's own black. lcms2's black point compensation
+// reads a display profile's black as its tables mean it, so a compensated
+// transform prints the display's black as the printer's.
 #include "ChartProfile.h"
 #include "CorvaneSim.h"
 #include "ScanTargetModel.h"
@@ -169,6 +171,8 @@ private slots:
     void mediumBlackIsTheStandardsFigure();
     void deviceBlackOnTheMediumBlack_data();
     void deviceBlackOnTheMediumBlack();
+    void compensatedDisplayBlackIsThePrintersBlack_data();
+    void compensatedDisplayBlackIsThePrintersBlack();
 
 private:
     QString printer(int version);
@@ -176,7 +180,7 @@ private:
     QString optimized();
     QString blackAndWhite(const QString& name);
     QString scanner(int version);
-    QString display(int version);
+    QString display(int version, int profileType = 0);
 
     QTemporaryDir dir_;
     cgats::Chart fogra_;
@@ -286,14 +290,18 @@ QString TestQuarzelPerceptualBlack::scanner(int version)
     return status == 0 ? path : QString();
 }
 
-QString TestQuarzelPerceptualBlack::display(int version)
+// A display profile as the display road makes it: profile type 0 a table
+// profile, 1 a matrix one.
+QString TestQuarzelPerceptualBlack::display(int version, int profileType)
 {
+    const QString path = dir_.filePath(QStringLiteral("display-%1-v%2.icc").arg(profileType).arg(version));
+    if (QFile::exists(path))
+        return path;
     CorvaneSim::World::instance().reset(7);
     os::GammaTables::reset();
-    const QString path = dir_.filePath(QStringLiteral("display-v%1.icc").arg(version));
     int status = 0;
     KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
-    KcProfileDisplayParamsSetProfileType(params, 0, &status);
+    KcProfileDisplayParamsSetProfileType(params, profileType, &status);
     KcProfileDisplayParamsSetProfileVersion(params, version, &status);
     KcDisplayProfileObjectRef object = KcDisplayProfileObjectRefCreate(params, &status);
     KcProfileDisplayParamsRelease(params);
@@ -379,6 +387,100 @@ void TestQuarzelPerceptualBlack::deviceBlackOnTheMediumBlack()
             std::abs(blacks.inverse[0] - blacks.colorimetricInverse[0]) < 1.0,
             qPrintable(text(blacks.inverse) + " where " + text(blacks.colorimetricInverse) + " belongs"));
     }
+}
+
+namespace {
+
+// lcms2's double format of a printer's inks (0 to 100 each).
+cmsUInt32Number inkFormat(cmsHPROFILE printer)
+{
+    const cmsUInt32Number inks = cmsChannelsOf(cmsGetColorSpace(printer));
+    const cmsUInt32Number space = inks == 4 ? PT_CMYK : PT_MCH5 + inks - 5;
+    return COLORSPACE_SH(space) | CHANNELS_SH(inks) | BYTES_SH(0) | FLOAT_SH(1);
+}
+
+// Where lcms2's black point compensated transform in `intent` prints RGB 0 0 0
+// of `source` on `printer`, read back through the printer's colorimetric table.
+cmsCIELab compensatedBlack(cmsHPROFILE source, cmsHPROFILE printer, cmsUInt32Number intent)
+{
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toPrinter = cmsCreateTransform(source, TYPE_RGB_DBL, printer, inkFormat(printer), intent,
+                                                 cmsFLAGS_BLACKPOINTCOMPENSATION);
+    cmsHTRANSFORM read =
+        cmsCreateTransform(printer, inkFormat(printer), lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsCloseProfile(lab);
+    cmsCIELab printed{1e9, 0.0, 0.0};
+    if (toPrinter && read) {
+        const double black[3] = {0.0, 0.0, 0.0};
+        double inks[cmsMAXCHANNELS] = {};
+        cmsDoTransform(toPrinter, black, inks, 1);
+        cmsDoTransform(read, inks, &printed, 1);
+    }
+    if (toPrinter)
+        cmsDeleteTransform(toPrinter);
+    if (read)
+        cmsDeleteTransform(read);
+    return printed;
+}
+
+} // namespace
+
+void TestQuarzelPerceptualBlack::compensatedDisplayBlackIsThePrintersBlack_data()
+{
+    QTest::addColumn<std::function<QString()>>("display");
+    QTest::addColumn<std::function<QString()>>("printer");
+    QTest::addColumn<int>("intent");
+    const std::pair<const char*, std::function<QString()>> displays[] = {
+        {"display table v4", [this] { return display(4, 0); }},
+        {"display table v2", [this] { return display(2, 0); }},
+        {"display matrix v4", [this] { return display(4, 1); }},
+        {"display matrix v2", [this] { return display(2, 1); }}};
+    const std::pair<const char*, std::function<QString()>> printers[] = {
+        {"printer CMYK v2", [this] { return printer(2); }},
+        {"printer CMYK v4", [this] { return printer(4); }},
+        {"optimized", [this] { return optimized(); }},
+        {"reference CMYK", [this] { return reference("CMYK-Profile.icc"); }},
+        {"reference 5 inks", [this] { return reference("CMYK_1-Profile.icc"); }},
+        {"reference 8 inks", [this] { return reference("CMYK_4-Profile.icc"); }},
+        {"CMYK preview", [this] { return reference("cmykPreview.icc"); }}};
+    const std::pair<const char*, int> intents[] = {{"perceptual", INTENT_PERCEPTUAL},
+                                                   {"relative colorimetric", INTENT_RELATIVE_COLORIMETRIC}};
+    for (const auto& [displayName, makeDisplay] : displays) {
+        for (const auto& [printerName, makePrinter] : printers) {
+            for (const auto& [intentName, intent] : intents)
+                QTest::addRow("%s to %s, %s", displayName, printerName, intentName)
+                    << makeDisplay << makePrinter << intent;
+        }
+    }
+}
+
+// Black point compensation takes one device's black to the other's: a
+// compensated transform from a display profile prints the display's black
+// where it prints the black of the built-in sRGB profile (whose black every
+// reader takes for L* 0), the printer's black in that intent, in every
+// intent the display profile carries, read by lcms2 from the files alone.
+void TestQuarzelPerceptualBlack::compensatedDisplayBlackIsThePrintersBlack()
+{
+    QFETCH(std::function<QString()>, display);
+    QFETCH(std::function<QString()>, printer);
+    QFETCH(int, intent);
+    const QString displayPath = display();
+    const QString printerPath = printer();
+    QVERIFY2(!displayPath.isEmpty() && !printerPath.isEmpty(), "a profile was not written");
+    cmsHPROFILE screen = cmsOpenProfileFromFile(displayPath.toLocal8Bit().constData(), "r");
+    cmsHPROFILE press = cmsOpenProfileFromFile(printerPath.toLocal8Bit().constData(), "r");
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    QVERIFY(screen && press && srgb);
+    const cmsCIELab printersBlack = compensatedBlack(srgb, press, cmsUInt32Number(intent));
+    const cmsCIELab displaysBlack = compensatedBlack(screen, press, cmsUInt32Number(intent));
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(press);
+    cmsCloseProfile(screen);
+    const double miss = cmsCIE2000DeltaE(&displaysBlack, &printersBlack, 1.0, 1.0, 1.0);
+    QVERIFY2(miss <= 0.5, qPrintable(QStringLiteral("the display's black at %1, the printer's at %2: dE00 %3")
+                                         .arg(text({displaysBlack.L, displaysBlack.a, displaysBlack.b}),
+                                              text({printersBlack.L, printersBlack.a, printersBlack.b}))
+                                         .arg(miss, 0, 'f', 2)));
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelPerceptualBlack)

@@ -402,6 +402,16 @@ void DisplayProfileBuild::save(const QString& cxf, const QString& path, int prof
     }
     require(cmsWriteTag(profile, cmsSigChromaticAdaptationTag, adaptation), "no adaptation tag");
 
+    const bool tables = targets_->profileType() == DisplayParams::TableProfile;
+    // A version 4 table profile is its tables alone: its perceptual pair puts
+    // the display's black on the reference medium's, and colorants with tone
+    // curves beside it would give every intent, perceptual too, the display's
+    // own black. Readers that find them take the profile for a matrix one and
+    // read its perceptual black from the colorimetric side (lcms2's black
+    // point detection does), and a compensated transform then missed the
+    // other profile's black. Version 2 tables keep the display's black in
+    // every intent, as the matrix does.
+    const bool matrixTags = !(v4 && tables);
     const Mat3 colorants = adaptation_ * (primaries_ * maths::diagonal(plus(blackShare_, {1.0, 1.0, 1.0})));
     const cmsTagSignature colorantTags[3] = {cmsSigRedColorantTag, cmsSigGreenColorantTag,
                                              cmsSigBlueColorantTag};
@@ -420,11 +430,12 @@ void DisplayProfileBuild::save(const QString& cxf, const QString& path, int prof
         }
         trc.curves[c] =
             cmsBuildTabulatedToneCurve16(context, cmsUInt32Number(samples.size()), samples.data());
-        require(trc.curves[c] && cmsWriteTag(profile, colorantTags[c], &xyz) &&
-                    cmsWriteTag(profile, curveTags[c], trc.curves[c]),
+        require(trc.curves[c] != nullptr, "no tone curve");
+        require(!matrixTags || (cmsWriteTag(profile, colorantTags[c], &xyz) &&
+                                cmsWriteTag(profile, curveTags[c], trc.curves[c])),
                 "no colorant or tone curve tag");
     }
-    if (targets_->profileType() == DisplayParams::TableProfile) {
+    if (tables) {
         // Version 4: the perceptual pair on the reference medium and the
         // colorimetric pair beside it; version 2 keeps the display's black in
         // the one pair it has.
