@@ -221,8 +221,9 @@ QString PatchSetModel::makeThumbnail(const QString& path)
     if (!encodedWhole)
         reason = writer.errorString();
     if (!encodedWhole || !os::CheckedFileWriter::writeFile(thumbnailPath, encoded, &reason)) {
+        patchSetLog()->error(TINTORRA_LOG_LOCATION, reason);
         patchSetLog()->error(TINTORRA_LOG_LOCATION,
-                             QStringLiteral("Failed to save thumbnail image to %1: %2").arg(thumbnailPath, reason));
+                             QStringLiteral("Failed to save thumbnail image to %1.").arg(thumbnailPath));
         return QString();
     }
     return thumbnailPath;

@@ -131,6 +131,7 @@ private slots:
     void helpButtonBringsTheHintWhilePendingOrWithThePane();
     void extraInkButtonsMoveTheEditorsCallout();
     void homeLetsGoOfTheDrawnPatchesAndTheImage();
+    void refusedImageSaysWhy();
 
 private:
     void makePage(T type, int colorSpace, bool compact = true);
@@ -669,6 +670,24 @@ void TestPatchSetPage::homeLetsGoOfTheDrawnPatchesAndTheImage()
     WorkflowModel::setWorkflowType(T::PrinterProfilePro, TestChartColorSpace(1));
     m_model->enterWorkflow(true);
     QVERIFY(!m_page->allView()->scene()->items().isEmpty());
+}
+
+// A GIF on a screen of 16383 x 16383 chosen under a PNG's name (the fuzz harness's reproducer): neither
+// the colours nor the picture decode it, and the box tells the user why.
+void TestPatchSetPage::refusedImageSaysWhy()
+{
+    makePage(T::PrinterProfilePro, 1);
+    os::RecordingMessageBoxAnswerer boxes;
+    const QString path = QDir(m_home.path()).filePath(QStringLiteral("screen.png"));
+    QVERIFY(QFile::copy(
+        QStringLiteral(TINTORRA_FIXTURES "/../fuzz/regressions/fuzz_patch_set_file/gif_screen_16383x16383.gif"),
+        path));
+    m_page->loadImage(path);
+    QCOMPARE(boxes.requests().size(), 1);
+    QCOMPARE(boxes.requests().first().text,
+             QStringLiteral("The image screen.png cannot be read: it is not a TIFF, PNG, JPEG or BMP image."));
+    QCOMPARE(m_chart->imageCount(), 0);
+    QVERIFY(find<QGraphicsView>("_imgImageView")->scene()->sceneRect().isEmpty());
 }
 
 QTEST_MAIN(TestPatchSetPage)

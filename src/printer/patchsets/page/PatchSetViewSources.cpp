@@ -390,12 +390,9 @@ void PatchSetView::loadImage(const QString& path)
     }
     if (ok)
         Utilities::resetWidgetHighlight(f._loadImgBtn);
-    // The picture shown is read as the colours were: an image that fails its check is not shown.
+    // The picture shown is read as the colours were: an image that fails its check shows as none.
     QString refusal;
-    const QImage picture = PatchSetModel::readImage(path, refusal);
-    if (picture.isNull())
-        return;
-    m_imagePixmap = QPixmap::fromImage(picture);
+    m_imagePixmap = QPixmap::fromImage(PatchSetModel::readImage(path, refusal));
     m_imageRect = m_imagePixmap.rect();
     f._imgImageView->setBackgroundBrush(QBrush(Qt::transparent));
     m_imageScene->clear();
