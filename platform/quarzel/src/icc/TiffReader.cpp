@@ -212,9 +212,7 @@ bool isTiffFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const QByteArray magic = file.read(4);
-    return magic == QByteArray("II*\0", 4) || magic == QByteArray("MM\0*", 4) ||
-           magic == QByteArray("II+\0", 4) || magic == QByteArray("MM\0+", 4);
+    return os::ImageFileCheck::formatOf(file.read(8)) == os::ImageFileCheck::Format::Tiff;
 }
 
 void silenceTiff()
