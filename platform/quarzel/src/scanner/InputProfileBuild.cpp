@@ -74,7 +74,9 @@ std::vector<float> shaperOf(std::vector<std::pair<double, double>> points)
         merged[i].second = std::max(merged[i].second, merged[i - 1].second);
     if (merged.size() < 2)
         core::fail(PR_BAD_PARAMETER, "the grey ramp needs two distinct levels in every channel");
-    const auto& [darkest, darkestY] = merged[0];
+    // Plain copies: a lambda may not capture structured bindings in C++17.
+    const double darkest = merged[0].first;
+    const double darkestY = merged[0].second;
     const double darkSlope = (merged[1].second - darkestY) / (merged[1].first - darkest);
     const bool powerBelow = darkest > 0.0 && darkestY > 0.0 && darkestY < darkSlope * darkest;
     auto at = [&](double x) {
