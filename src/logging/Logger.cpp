@@ -2,14 +2,15 @@
 
 #include "logging/LogLocation.h"
 #include "os/KnownFolders.h"
-#include "os/SaveFailureNotice.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QTextCodec>
 
 #include <map>
@@ -20,12 +21,18 @@ namespace {
 // everywhere they are sent.
 const QString lineEnd = QStringLiteral("\r\n");
 
-// Every log file lies in the one folder, so its failure is told once, not once for each file.
-void warnFolderFailed(const QString& folder)
+// Every log file lies in the one folder, so its failure is told once, not once for each file. It goes to
+// the error output: logging never waits for a user, and a program without a screen would wait for ever
+// on a box. The program's start-up tells the user of a data folder it cannot write.
+void reportFolderFailed(const QString& folder)
 {
-    const QString text = QCoreApplication::translate("Logger", "%1 Failed to create logger at %2")
-                             .arg(QCoreApplication::applicationName(), folder);
-    os::SaveFailureNotice::warnOnce(folder, QCoreApplication::organizationName(), text);
+    // Kept, like the loggers, to the very end of the process.
+    static auto* told = new QSet<QString>;
+    if (told->contains(folder))
+        return;
+    told->insert(folder);
+    qWarning().noquote() << QCoreApplication::translate("Logger", "%1 Failed to create logger at %2")
+                                .arg(QCoreApplication::applicationName(), folder);
 }
 
 } // namespace
@@ -84,23 +91,14 @@ Logger* loggerForFile(QString fileName)
     // that static objects destroyed at exit may still log.
     static QMutex lock;
     static auto* loggers = new std::map<QString, Logger*>;
-    Logger* logger = nullptr;
-    QString failedFolder;
-    {
-        QMutexLocker locker(&lock);
-        Logger*& entry = (*loggers)[fileName];
-        if (!entry) {
-            entry = new Logger(fileName);
-            failedFolder = entry->m_failedFolder;
-        }
-        logger = entry;
+    QMutexLocker locker(&lock);
+    Logger*& entry = (*loggers)[fileName];
+    if (!entry) {
+        entry = new Logger(fileName);
+        if (!entry->m_failedFolder.isEmpty())
+            reportFolderFailed(entry->m_failedFolder);
     }
-    // The box runs an event loop, in which anything may log (a settings save that fails too): it is
-    // shown once the registry is free again, and the logger is already there for whoever asks.
-    if (!failedFolder.isEmpty()) {
-        warnFolderFailed(failedFolder);
-    }
-    return logger;
+    return entry;
 }
 
 void logMainInfo(QString msg)

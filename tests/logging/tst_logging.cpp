@@ -51,34 +51,6 @@ QStringList readLines(const QString& path)
     return lines;
 }
 
-// Answers a box as a user does after a while, during which the program goes on: here another thread
-// asks for a logger and the box waits for it, as a box's event loop waits for whatever runs in it.
-class LoggingWhileAsked : public os::RecordingMessageBoxAnswerer
-{
-public:
-    QMessageBox::StandardButton answer(const os::MessageBoxRequest& request) override
-    {
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        std::thread other([done] {
-            loggerForFile("AskedDuringTheBox.txt")->info("asked while the box is open");
-            *done = true;
-        });
-        // The limit only has to outlast a loaded machine; a free registry answers at once. A thread
-        // still waiting for the registry goes on once the box is answered.
-        const QDeadlineTimer limit(30000);
-        while (!*done && !limit.hasExpired())
-            std::this_thread::yield();
-        answeredInTime = answeredInTime && *done;
-        if (*done)
-            other.join();
-        else
-            other.detach();
-        return os::RecordingMessageBoxAnswerer::answer(request);
-    }
-
-    bool answeredInTime = true;
-};
-
 } // namespace
 
 class TestLogging : public QObject
@@ -102,8 +74,7 @@ private slots:
     void linesHaveTheFixedFormat();
     void channelErrorKeepsItsLevel();
     void linesFromManyThreadsStayWhole();
-    void folderThatCannotBeMadeWarnsOnceAndWritesNothing();
-    void warningBoxLeavesTheRegistryFree();
+    void folderThatCannotBeMadeIsToldOnceWithoutABox();
 
 private:
     QTemporaryDir m_home;
@@ -390,7 +361,9 @@ void TestLogging::linesFromManyThreadsStayWhole()
     QCOMPARE(seen.size(), threads * perThread);
 }
 
-void TestLogging::folderThatCannotBeMadeWarnsOnceAndWritesNothing()
+// Logging never waits for a user: a folder that cannot be made is told once on the error output, for
+// every log file in it, and no box is asked, so a program without a screen goes on.
+void TestLogging::folderThatCannotBeMadeIsToldOnceWithoutABox()
 {
     // A plain file where the data folder should be makes the folder impossible.
     const QString blocker = m_home.path() + "/blocker";
@@ -399,38 +372,27 @@ void TestLogging::folderThatCannotBeMadeWarnsOnceAndWritesNothing()
     file.close();
     qputenv("XDG_DATA_HOME", blocker.toUtf8());
 
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
     os::RecordingMessageBoxAnswerer answerer;
     Logger* logger = loggerForFile("Unwritable.txt");
     logger->info("lost on purpose");
     QCOMPARE(loggerForFile("Unwritable.txt"), logger);
-    // Another log file in the same folder fails as well, without a box of its own.
+    // Another log file in the same folder fails as well, without telling it again.
     QVERIFY(loggerForFile("UnwritableAlso.txt")->filePath().isEmpty());
+    qInstallMessageHandler(previous);
     qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
 
     QVERIFY(logger->filePath().isEmpty());
-    QCOMPARE(answerer.requests().size(), 1);
-    const os::MessageBoxRequest box = answerer.requests().first();
-    QCOMPARE(box.icon, QMessageBox::Warning);
-    QCOMPARE(box.caption, QString("TestOrg"));
-    QCOMPARE(box.text, QString("TestApp Failed to create logger at %1/TestOrg/TestApp/Logger").arg(blocker));
-    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-}
-
-// A box about the log folder is shown with the logger registry free: whatever logs while it is open
-// (in the program, a settings save that fails too) gets its logger instead of waiting for the box.
-void TestLogging::warningBoxLeavesTheRegistryFree()
-{
-    const QString blocker = m_home.path() + "/blocked";
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    qputenv("XDG_DATA_HOME", blocker.toUtf8());
-    LoggingWhileAsked answerer;
-    loggerForFile("UnwritableToo.txt");
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
-    // The logger asked for while the box is open lies in the folder that box names.
-    QCOMPARE(answerer.requests().size(), 1);
-    QVERIFY(answerer.answeredInTime);
+    QCOMPARE(answerer.requests().size(), 0);
+    QCOMPARE(
+        warnings,
+        QStringList{QString("TestApp Failed to create logger at %1/TestOrg/TestApp/Logger").arg(blocker)});
 }
 
 QTEST_GUILESS_MAIN(TestLogging)
