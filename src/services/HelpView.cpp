@@ -28,7 +28,9 @@ const char* const kVideoFiles[] = {"/measureTarget.gif", "/tavikBag.gif", "/cali
 
 } // namespace
 
-HelpView::HelpView(QWidget* parent) : QWidget(parent), m_player(std::make_unique<HowToVideoPlayer>())
+HelpView::HelpView(QWidget* parent)
+    : QWidget(parent), m_player(std::make_unique<HowToVideoPlayer>()),
+      m_videoFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Help/Video"))
 {
     setupUi(this);
     setObjectName(QStringLiteral("_helpView"));
@@ -60,11 +62,6 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent), m_player(std::make_unique
 }
 
 HelpView::~HelpView() = default;
-
-QString HelpView::videoFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Help/Video");
-}
 
 QList<QPushButton*> HelpView::videoButtons() const
 {

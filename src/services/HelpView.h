@@ -19,7 +19,9 @@ public:
 
     void showTopic(const QString& topic);
     HowToVideoPlayer* videoPlayer() const { return m_player.get(); }
-    static QString videoFolder();
+    // The folder the animations are read from: the one shipped beside the program unless set otherwise.
+    QString videoFolder() const { return m_videoFolder; }
+    void setVideoFolder(const QString& folder) { m_videoFolder = folder; }
 
 public slots:
     void onHelp1Clicked();
@@ -43,6 +45,7 @@ private:
     void fitHeadingsToWidth();
 
     std::unique_ptr<HowToVideoPlayer> m_player;
+    QString m_videoFolder;
     // The videos' names whole, as the buttons break them to their width.
     QStringList m_videoNames;
     // The topic as read, before any of its headings was set smaller to fit the pane.

@@ -159,8 +159,10 @@ void tst_HelpView::buttonsFollowWorkflow()
 
 void tst_HelpView::buttonPlaysItsVideo()
 {
-    QVERIFY(QDir().mkpath(HelpView::videoFolder()));
-    const QString path = HelpView::videoFolder() + "/projector.gif";
+    const QString folder = m_env->path() + "/Video";
+    QVERIFY(QDir().mkpath(folder));
+    m_view->setVideoFolder(folder);
+    const QString path = folder + "/projector.gif";
     QImage frame(40, 30, QImage::Format_RGB32);
     frame.fill(Qt::darkCyan);
     // Qt writes no GIF; the reader goes by content, so a PNG stands in for the animation.
@@ -174,8 +176,6 @@ void tst_HelpView::buttonPlaysItsVideo()
     QCOMPARE(player->size(), QSize(40, 30));
     m_view->close();
     QVERIFY(!player->isVisible());
-    QFile::remove(path);
-    QDir().rmpath(HelpView::videoFolder());
 }
 
 // The shown videos whose names are not drawn whole, on their lines, where the style puts a button's
