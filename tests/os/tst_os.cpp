@@ -8,6 +8,7 @@
 #include "os/NativeMessageBox.h"
 #include "os/OsVersion.h"
 #include "os/PowerStatus.h"
+#include "os/PrintDialogs.h"
 #include "os/ProcessList.h"
 #include "os/ProcessMemory.h"
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -17,12 +18,14 @@
 #include "os/SystemLocale.h"
 #include "os/TrayAutostart.h"
 #include "os/UserLockFile.h"
+#include "support/ModalDialogAnswer.h"
 #include "support/PatientWait.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -103,6 +106,8 @@ private slots:
     void processesCountByExactName();
     void answererRecordsAndAnswers();
     void boxAskedOffTheGuiThreadGetsTheDefault();
+    void pageSetupAnswersAsTheUserChose_data();
+    void pageSetupAnswersAsTheUserChose();
     void beepsAreSpacedWithoutBlocking();
     void screensAnswerWithThePrimaryAsFallback();
     void simulatedDisplaysReplaceTheScreens();
@@ -332,6 +337,28 @@ void TestOs::processesCountByExactName()
     QCOMPARE(processes.countNamed(sleeperName), before + 1);
     child.kill();
     child.waitForFinished();
+}
+
+// With no answerer installed the system's page setup is shown, and its answer is the user's: a setup
+// taken applies the paper chosen, a cancelled one leaves the print where it was.
+void TestOs::pageSetupAnswersAsTheUserChose_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("taken") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestOs::pageSetupAnswersAsTheUserChose()
+{
+    QFETCH(bool, accept);
+    QPrinter printer;
+    bool shown = false;
+    answerModalDialog([&](QDialog* dialog) {
+        shown = true;
+        accept ? dialog->accept() : dialog->reject();
+    });
+    QCOMPARE(os::PrintDialogs::runPageSetupDialog(printer, nullptr), accept);
+    QVERIFY(shown);
 }
 
 void TestOs::answererRecordsAndAnswers()
