@@ -212,7 +212,7 @@ void TestChartView::onPageSetupButton_clicked()
 
 void TestChartView::on__btnSaveAs_clicked()
 {
-    SaveTestChart(m_model).saveWithDialog(m_form->_testChartLabel->text());
+    SaveTestChart(m_model, this).saveWithDialog(m_form->_testChartLabel->text());
 }
 
 void TestChartView::dragEnterEvent(QDragEnterEvent* event)

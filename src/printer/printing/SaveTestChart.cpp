@@ -40,7 +40,12 @@ QString SaveTestChart::askFileName(const QString& startPath) const
     const QString filter = fileFilter();
     if (installedDialog())
         return installedDialog()(caption, startPath, filter);
-    return QFileDialog::getSaveFileName(nullptr, caption, startPath, filter);
+    return QFileDialog::getSaveFileName(boxParent(), caption, startPath, filter);
+}
+
+QWidget* SaveTestChart::boxParent() const
+{
+    return NativeMessageBox::parentFor(qobject_cast<QWidget*>(parent()));
 }
 
 bool SaveTestChart::saveWithDialog(const QString& proposedName)
@@ -57,10 +62,10 @@ bool SaveTestChart::saveWithDialog(const QString& proposedName)
     if (chosen.isEmpty())
         return false;
     if (m_model->pageCount() > 1 && anyPageFileExists(chosen)) {
-        const int answer = NativeMessageBox::showNativeQuestion(
-            NativeMessageBox::parentFor(nullptr), Customization::instance()->applicationName(),
-            tr("%1 already exists; over-write?").arg(chosen), QMessageBox::Yes | QMessageBox::No,
-            QMessageBox::No);
+        const int answer =
+            NativeMessageBox::showNativeQuestion(boxParent(), Customization::instance()->applicationName(),
+                                                 tr("%1 already exists; over-write?").arg(chosen),
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return saveWithDialog(chosen);
     }
@@ -69,7 +74,7 @@ bool SaveTestChart::saveWithDialog(const QString& proposedName)
         os::PrintWatch::tellSavedPages(pageFileNames(chosen));
         return true;
     }
-    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(nullptr), tr("Error"),
+    NativeMessageBox::showNativeInformation(boxParent(), tr("Error"),
                                             tr("Unable to save images to %1.").arg(chosen), QMessageBox::Ok,
                                             QMessageBox::Ok);
     return false;

@@ -6,12 +6,14 @@
 
 #include <functional>
 
+class QWidget;
 class TestChartModel;
 
 // Saves a chart's pages as images: the user picks a name and a format (TIFF, PDF or EPS) and
 // every page is written, several pages as "<base>_<i>_<n><ext>". Asks before writing over any
 // page file and remembers the folder of a successful save; a save that wrote all its pages is told
-// to the print watch (os::PrintWatch) with the page files, as pages to be printed elsewhere.
+// to the print watch (os::PrintWatch) with the page files, as pages to be printed elsewhere. The
+// dialog and the boxes lie over the page the saver is given as its parent.
 class SaveTestChart : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ protected:
     TestChartModel* model() const { return m_model; }
 
 private:
+    // The page's window while it is shown, else whatever the box helper puts boxes over.
+    QWidget* boxParent() const;
     QString askFileName(const QString& startPath) const;
 
     TestChartModel* m_model;

@@ -93,7 +93,7 @@ void TavikTestChartView::on__btnPrint_clicked()
 void TavikTestChartView::on__btnSaveTestChart_clicked()
 {
     const QString name = isSecondChartPage() ? tr("Second Test Chart.tif") : tr("First Test Chart.tif");
-    SaveTestChart(m_chartModel).saveWithDialog(name);
+    SaveTestChart(m_chartModel, this).saveWithDialog(name);
     emit sgGlowNext(true);
     Utilities::resetWidgetHighlight(m_form->_btnSaveTestChart);
 }

@@ -13,6 +13,7 @@
 #include "records/qa/ControlWedgeCatalogue.h"
 #include "services/PalvixSettings.h"
 #include "support/FixedChartEnvironment.h"
+#include "support/ModalDialogAnswer.h"
 #include "support/TemporaryHome.h"
 
 #include <QtTest>
@@ -42,10 +43,13 @@ private slots:
     void overWritingIsAskedFirst();
     void aDeclinedNameIsOfferedAgain();
     void aFailedSaveKeepsTheFolder();
+    void theSaveDialogLiesOverThePage();
     void formatsAndPageNames();
     void wedgeChartsHoldTheirTablesPatches();
     void wedgeChartsKeepTheirOwnFormat_data();
     void wedgeChartsKeepTheirOwnFormat();
+    void aWedgePageNotWrittenFailsTheSave_data();
+    void aWedgePageNotWrittenFailsTheSave();
     void wedgeFilters_data();
     void wedgeFilters();
 
@@ -207,6 +211,26 @@ void TestSaveTestChart::aFailedSaveKeepsTheFolder()
     QCOMPARE(PalvixSettings::instance()->saveImagePath(), QStringLiteral("/nowhere"));
 }
 
+// The platform's dialog belongs to the page that saves, so it cannot open behind the main window.
+void TestSaveTestChart::theSaveDialogLiesOverThePage()
+{
+    QWidget page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &m_chart);
+    SaveTestChart saver(&model, &page);
+    QWidget* owner = nullptr;
+    bool asked = false;
+    answerModalDialog([&](QDialog* dialog) {
+        asked = true;
+        owner = dialog->parentWidget();
+        dialog->reject();
+    });
+    QVERIFY(!saver.saveWithDialog(QStringLiteral("chart.tif")));
+    QVERIFY(asked);
+    QCOMPARE(owner, &page);
+}
+
 void TestSaveTestChart::formatsAndPageNames()
 {
     QCOMPARE(SaveTestChart::formatOfFile(QStringLiteral("a.tif")), 0);
@@ -309,6 +333,36 @@ void TestSaveTestChart::wedgeChartsKeepTheirOwnFormat()
         QVERIFY2(head(path(name), magic.size()) == magic, qPrintable(name));
     if (written.isEmpty() || written.first() != chosen)
         QVERIFY(!QFile::exists(path(chosen)));
+}
+
+// A page that cannot be written, the first or a later one, fails the whole save, so the user is told.
+void TestSaveTestChart::aWedgePageNotWrittenFailsTheSave_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("blocked");
+    // The page written before the one that failed, if any.
+    QTest::addColumn<QString>("written");
+    QTest::newRow("one page into a missing folder")
+        << 4 << QStringLiteral("missing/w.tif") << QString() << QString();
+    QTest::newRow("second of two pages")
+        << 14 << QStringLiteral("jc.tif") << QStringLiteral("jc 2.tif") << QStringLiteral("jc 1.tif");
+}
+
+void TestSaveTestChart::aWedgePageNotWrittenFailsTheSave()
+{
+    QFETCH(int, type);
+    QFETCH(QString, chosen);
+    QFETCH(QString, blocked);
+    QFETCH(QString, written);
+    // A folder under the page's name takes no file.
+    if (!blocked.isEmpty())
+        QVERIFY(QDir(m_folder->path()).mkdir(blocked));
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &m_chart);
+    ControlWedgeSaveTestChart saver(&model, [type] { return type; });
+    QVERIFY(!saver.saveImages(path(chosen), 0));
+    if (!written.isEmpty())
+        QVERIFY(QFile::exists(path(written)));
 }
 
 void TestSaveTestChart::wedgeFilters_data()

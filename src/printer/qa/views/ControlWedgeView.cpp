@@ -104,7 +104,8 @@ void ControlWedgeView::onUpdateView()
 
 void ControlWedgeView::on__btnSaveAs_clicked()
 {
-    ControlWedgeSaveTestChart saver(model(), [qa = m_qaModel] { return qa->getControlWedgeType(); });
+    ControlWedgeSaveTestChart saver(
+        model(), [qa = m_qaModel] { return qa->getControlWedgeType(); }, this);
     if (saver.saveWithDialog(form()->_testChartLabel->text()))
         onChartPrinted();
 }
