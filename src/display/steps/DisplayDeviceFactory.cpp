@@ -47,6 +47,10 @@ DisplayDeviceFactory::DisplayDeviceFactory(DisplayMeasureTestPatchesModel* testP
     : m_testPatchesModel(testPatchesModel), m_instructionModel(instructionModel), m_flareModel(flareModel),
       m_ambientModel(ambientModel), m_angleFinderModel(angleFinderModel)
 {
+    // The customization's display controllers drive the instrument by name: they are made anew for the
+    // new instrument before the pages are dropped, so the next pages meet controllers of the new one.
+    connect(DeviceSettings::instance(), &DeviceSettings::sgDefaultDisplayDeviceChanged,
+            Customization::instance(), &Customization::onDefaultDisplayDeviceChanged, Qt::UniqueConnection);
     connect(DeviceSettings::instance(), &DeviceSettings::sgDefaultDisplayDeviceChanged, this,
             &DisplayDeviceFactory::onDefaultDisplayDeviceChanged);
     for (CorvaneDevice::DeviceController* controller : displayControllers()) {

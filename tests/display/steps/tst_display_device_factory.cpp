@@ -12,6 +12,7 @@
 #include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "records/display/qa/DisplayUniformityInfo.h"
+#include "support/OneDisplayProvider.h"
 #include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 
@@ -23,6 +24,7 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -44,6 +46,19 @@ public:
 };
 
 // A Measurement step page reduced to its instrument hosts and its options.
+// Counts the display controllers asked of it; it makes none.
+class CountingDisplays : public OneDisplayProvider
+{
+public:
+    BaseDisplayController* createController(ControllerKind, const DisplayEntry&, const QByteArray&) override
+    {
+        ++made;
+        return nullptr;
+    }
+
+    int made = 0;
+};
+
 class MeasurementStep : public BaseDisplayMeasurementView
 {
 public:
@@ -64,6 +79,7 @@ private slots:
     void cleanupTestCase();
     void pagesWithoutAnInstrumentWantOneReady();
     void anotherDefaultInstrumentGetsItsOwnPages();
+    void anotherDefaultInstrumentReachesTheDisplayControllers();
     void measurementStepSwapsTheInstrumentPanel();
 
 private:
@@ -142,6 +158,25 @@ void TestDisplayDeviceFactory::anotherDefaultInstrumentGetsItsOwnPages()
     oculan->unplug();
     lumetto->unplug();
     settleWorld();
+}
+
+// The display's controllers, which the automatic display control and the luminance adjustment drive for
+// the instrument, are made anew when the user picks another default instrument.
+void TestDisplayDeviceFactory::anotherDefaultInstrumentReachesTheDisplayControllers()
+{
+    CountingDisplays displays;
+    Customization::instance()->setDisplayControllerProvider(&displays);
+    const auto restore =
+        qScopeGuard([] { Customization::instance()->setDisplayControllerProvider(nullptr); });
+    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
+    Customization::instance()->currentDisplayController();
+    const int made = displays.made;
+    QVERIFY(made > 0);
+
+    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Vistrel"));
+    QCOMPARE(displays.made, made + 1);
+    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
+    QCOMPARE(displays.made, made + 2);
 }
 
 void TestDisplayDeviceFactory::measurementStepSwapsTheInstrumentPanel()
