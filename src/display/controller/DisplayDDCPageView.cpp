@@ -3,7 +3,6 @@
 #include "colour/RgbColorValue.h"
 #include "display/controller/BaseDisplayController.h"
 #include "display/controller/DisplayDDCPageModel.h"
-#include "display/pages/ScreenPatchesPainter.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
 
@@ -73,13 +72,12 @@ DisplayDDCPageView::DisplayDDCPageView(DisplayDDCPageModel* model, QWidget* pare
     : BaseDeviceView(nullptr, std::string(), parent), m_model(model),
       m_titleLabel(new QLabel(checkingText())), m_stepLabel(new QLabel), m_progressBar(new QProgressBar)
 {
-    auto* painter = new ScreenPatchesPainter(this);
-    setPainter(painter);
+    makeOwnPainter();
     setStyleSheet(QStringLiteral("background-color: black;"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(painter, 1);
+    layout->addStretch(1);
     auto* statusBar = new QWidget;
     auto* rows = new QVBoxLayout(statusBar);
     rows->setContentsMargins(0, 10, 0, 25);
@@ -231,4 +229,10 @@ void DisplayDDCPageView::hideEvent(QHideEvent* event)
 {
     BaseDeviceView::hideEvent(event);
     setCursor(Qt::ArrowCursor);
+}
+
+void DisplayDDCPageView::paintEvent(QPaintEvent*)
+{
+    // The page adjusts the display of the current controller; it has no display index of its own.
+    paintShownPatch(-1);
 }

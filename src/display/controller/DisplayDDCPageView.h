@@ -43,6 +43,7 @@ private slots:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void hideAll();

@@ -1,6 +1,7 @@
 #include "display/pages/BaseDeviceView.h"
 #include "display/pages/DisplayPageResources.h"
 
+#include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/ScreenPatchesPainter.h"
@@ -20,8 +21,6 @@
 #include "widgets/ConfirmationMessage.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <memory>
@@ -66,11 +65,7 @@ void BaseDeviceView::startPage()
 void BaseDeviceView::placeOnMeasuredScreen()
 {
     setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
-    // Without the main window the program's screen is the primary one. The stand-in rectangle the
-    // utilities answer then would leave the page at its own small size wherever no window manager
-    // carries out the full-screen state, and the instrument would read the window beside it.
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    setGeometry(Utilities::screenWidget() || !primary ? Utilities::screenGeometry() : primary->geometry());
+    setGeometry(DisplayMeasurePatchesUtility::measuredScreenGeometry());
     setWindowState(Qt::WindowFullScreen);
 }
 
@@ -87,10 +82,22 @@ void BaseDeviceView::showPatchColor(const QColor& color)
         return;
     }
     m_displayedColor = color;
-    m_painter->setColor(color);
     m_painter->setPaintingEnabled(true);
     update();
     DisplayPageClock::pause(kPatchSettleMs);
+}
+
+ScreenPatchesPainter* BaseDeviceView::makeOwnPainter()
+{
+    m_ownedPainter = std::make_unique<ScreenPatchesPainter>();
+    m_painter = m_ownedPainter.get();
+    return m_painter;
+}
+
+void BaseDeviceView::paintShownPatch(int displayIndex, bool centredHalf)
+{
+    if (m_painter)
+        m_painter->paintPatch(this, m_displayedColor, displayIndex, centredHalf);
 }
 
 bool BaseDeviceView::continuePendingPageChange()
@@ -184,12 +191,12 @@ void BaseDeviceView::onNextPageClicked()
 
 void BaseDeviceView::deviceControllerDidChangeState(CorvaneDevice::DeviceController*, int) {}
 
-void BaseDeviceView::presentWithPanel(MonitorCalibrationIndicatorWindow* panel)
+void BaseDeviceView::presentWithPanel(MonitorCalibrationIndicatorWindow* panel, int displayIndex)
 {
     showFullScreen();
     panel->show();
     activateWindow();
-    panel->moveTo(geometry().topLeft());
+    DisplayMeasurePatchesUtility::instance()->moveToDisplay(panel, displayIndex, true);
     panel->raise();
 }
 

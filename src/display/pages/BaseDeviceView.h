@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class ConfirmationMessage;
@@ -74,9 +75,11 @@ protected slots:
     virtual void onNextPageClicked();
 
 protected:
-    void setPainter(ScreenPatchesPainter* painter) { m_painter = painter; }
-    // Shows the page full screen with its indicator panel at the top left, the panel raised.
-    void presentWithPanel(MonitorCalibrationIndicatorWindow* panel);
+    // Gives the page a painter of its own, which it keeps for its life; the painter is never shown.
+    ScreenPatchesPainter* makeOwnPainter();
+    // Shows the page full screen with its indicator panel at the top left of the measured display, the
+    // panel raised.
+    void presentWithPanel(MonitorCalibrationIndicatorWindow* panel, int displayIndex);
     // Any key reaches the page while it is shown.
     void takeKeyboard();
     // Offline or failing, the instrument sends the page back; ready, it goes on to its next step.
@@ -89,8 +92,12 @@ protected:
     // Full screen, frameless and on top of the screen being measured.
     void placeOnMeasuredScreen();
     void showEvent(QShowEvent* event) override;
+    // From the page's paint event: the shown colour painted into the page through its painter, for the
+    // display the page measures; a half-size patch stands in the page's middle on black.
+    void paintShownPatch(int displayIndex, bool centredHalf = false);
 
 private:
+    std::unique_ptr<ScreenPatchesPainter> m_ownedPainter;
     ScreenPatchesPainter* m_painter;
     QColor m_displayedColor;
     std::string m_controllerName;

@@ -64,7 +64,7 @@ void DisplayAmbientPageView::startPage()
     m_measuring = false;
     queryDeviceMode();
     m_picture->show();
-    presentWithPanel(m_panel);
+    presentWithPanel(m_panel, m_displayIndex);
     m_model->pageShown();
     takeKeyboard();
 }

@@ -89,7 +89,7 @@ void DisplayFlarePageView::startPage()
     m_running = false;
     queryDeviceMode();
     m_picture->show();
-    presentWithPanel(m_panel);
+    presentWithPanel(m_panel, m_displayIndex);
     m_model->reset();
     takeKeyboard();
 }

@@ -4,7 +4,6 @@
 #include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
-#include "display/pages/ScreenPatchesPainter.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
 
 #include "CorvaneDevice.h"
@@ -46,18 +45,13 @@ DisplayInstructionPageView::DisplayInstructionPageView(DisplayInstructionPageMod
       m_warning(new QLabel), m_steps(new QWidget), m_controls(new QWidget), m_brightness(new QCheckBox),
       m_contrast(new QCheckBox), m_rgb(new QCheckBox)
 {
-    auto* painter = new ScreenPatchesPainter(this);
-    setPainter(painter);
+    makeOwnPainter();
     m_picture->setMargin(50);
     m_picture->setMaximumSize(1200, 700);
-    auto* pictureLayout = new QVBoxLayout(painter);
-    pictureLayout->addStretch();
-    pictureLayout->addWidget(m_picture, 0, Qt::AlignCenter);
-    pictureLayout->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(painter);
+    layout->addStretch();
+    layout->addWidget(m_picture, 0, Qt::AlignCenter);
+    layout->addStretch();
 
     m_instruction->setWordWrap(true);
     m_instruction->setStyleSheet(QStringLiteral("color: white;"));
@@ -157,7 +151,7 @@ void DisplayInstructionPageView::startPage()
     m_picture->setPixmap(placementPixmap().scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_picture->show();
     activateWindow();
-    m_window->moveTo(geometry().topLeft());
+    DisplayMeasurePatchesUtility::instance()->moveToDisplay(m_window, m_displayIndex, true);
     m_window->raise();
     m_warning->hide();
     applySensorPositionCheck();
@@ -397,4 +391,9 @@ void DisplayInstructionPageView::deviceControllerDidChangeMode(CorvaneDevice::De
                                                                const std::string& mode)
 {
     onDeviceModeChanged(controller, mode);
+}
+
+void DisplayInstructionPageView::paintEvent(QPaintEvent*)
+{
+    paintShownPatch(m_displayIndex);
 }

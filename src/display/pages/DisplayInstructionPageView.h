@@ -48,6 +48,7 @@ public slots:
     void onRGBChecked(bool checked);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     virtual void updateTexts();
     virtual void updateTitle();
     virtual void updateInstructionText();

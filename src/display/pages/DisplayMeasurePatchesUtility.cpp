@@ -1,6 +1,11 @@
 #include "display/pages/DisplayMeasurePatchesUtility.h"
 
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "services/Utilities.h"
+
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTextOption>
 
 namespace {
@@ -16,6 +21,24 @@ DisplayMeasurePatchesUtility* DisplayMeasurePatchesUtility::instance()
 {
     static DisplayMeasurePatchesUtility utility;
     return &utility;
+}
+
+QRect DisplayMeasurePatchesUtility::measuredScreenGeometry()
+{
+    // The stand-in rectangle the utilities answer without the main window would leave a page at its own
+    // small size wherever no window manager carries out the full-screen state, and the instrument would
+    // read the window beside it.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return Utilities::screenWidget() || !primary ? Utilities::screenGeometry() : primary->geometry();
+}
+
+void DisplayMeasurePatchesUtility::moveToDisplay(MonitorCalibrationIndicatorWindow* window, int,
+                                                 bool place) const
+{
+    if (!place || !window)
+        return;
+    const QPoint corner = measuredScreenGeometry().topLeft();
+    window->moveTo(corner.x(), corner.y());
 }
 
 QPixmap DisplayMeasurePatchesUtility::makeStatusPixmap(const QString& text) const

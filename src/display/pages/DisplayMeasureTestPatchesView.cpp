@@ -43,9 +43,8 @@ DisplayMeasureTestPatchesView::DisplayMeasureTestPatchesView(DisplayMeasureTestP
                                                              std::string controllerName, QWidget* parent)
     : BaseDeviceView(painter, std::move(controllerName), parent), m_model(model),
       m_cancelButton(new QPushButton(tr("Cancel"))), m_statusLabel(new QLabel),
-      m_progressBar(new QProgressBar), m_ownPainter(new ScreenPatchesPainter(this))
+      m_progressBar(new QProgressBar), m_ownPainter(makeOwnPainter())
 {
-    setPainter(m_ownPainter);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::black);
     setPalette(background);
@@ -71,9 +70,8 @@ DisplayMeasureTestPatchesView::DisplayMeasureTestPatchesView(DisplayMeasureTestP
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_ownPainter, 1);
+    layout->addStretch(1);
     layout->addWidget(bottomBar);
-    m_ownPainter->setMouseTracking(true);
     setMouseTracking(true);
 
     connect(m_cancelButton, &QPushButton::clicked, this, &DisplayMeasureTestPatchesView::onCancel);
@@ -181,11 +179,13 @@ void DisplayMeasureTestPatchesView::onStatusMessage(const QString& message)
 void DisplayMeasureTestPatchesView::onShowMessage(const QString& message)
 {
     m_ownPainter->setText(message);
+    update();
 }
 
 void DisplayMeasureTestPatchesView::onHideMessage()
 {
     m_ownPainter->clearText();
+    update();
 }
 
 void DisplayMeasureTestPatchesView::onCancel()
@@ -488,4 +488,9 @@ void DisplayMeasureTestPatchesView::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::ArrowCursor);
     }
     BaseDeviceView::mouseMoveEvent(event);
+}
+
+void DisplayMeasureTestPatchesView::paintEvent(QPaintEvent*)
+{
+    paintShownPatch(m_displayIndex);
 }

@@ -60,6 +60,7 @@ private slots:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void onLuminanceCalibrationComplete(int statusCode) override { onLuminanceComplete(statusCode); }

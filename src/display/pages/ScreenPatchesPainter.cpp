@@ -1,69 +1,69 @@
 #include "display/pages/ScreenPatchesPainter.h"
 
+#include <QColor>
 #include <QPainter>
 
-ScreenPatchesPainter::ScreenPatchesPainter(QWidget* parent) : QWidget(parent)
-{
-    setAutoFillBackground(false);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+namespace {
+
+constexpr float kTextLift = 0.2f;
+
+} // namespace
+
+ScreenPatchesPainter::ScreenPatchesPainter(QWidget* parent) : QWidget(parent) {}
 
 void ScreenPatchesPainter::setPaintingEnabled(bool enabled)
 {
-    m_enabled = enabled;
-    update();
-}
-
-void ScreenPatchesPainter::setColor(const QColor& color)
-{
-    m_color = color;
-    update();
-}
-
-void ScreenPatchesPainter::setHalfSize(bool halfSize)
-{
-    m_halfSize = halfSize;
-    update();
+    m_paintingEnabled = enabled;
 }
 
 void ScreenPatchesPainter::setText(const QString& text)
 {
     m_text = text;
-    update();
+    m_showText = true;
 }
 
 void ScreenPatchesPainter::clearText()
 {
-    m_text.clear();
-    update();
+    m_showText = false;
 }
 
-QRect ScreenPatchesPainter::patchRect(const QSize& size, bool halfSize)
+QRect ScreenPatchesPainter::patchRect(const QRect& target, bool centredHalf)
 {
-    if (!halfSize) {
-        return QRect(QPoint(0, 0), size);
-    }
-    const QSize half(size.width() / 2, size.height() / 2);
-    return QRect(QPoint((size.width() - half.width()) / 2, (size.height() - half.height()) / 2), half);
+    if (!centredHalf)
+        return target;
+    QRect half(target.topLeft(), QSize(int(target.width() * 0.5), int(target.height() * 0.5)));
+    // Its corner on its own centre puts the half in the middle of the whole.
+    half.moveTopLeft(half.center());
+    return half;
 }
 
-void ScreenPatchesPainter::paintEvent(QPaintEvent*)
+QRect ScreenPatchesPainter::textRect(const QRect& patch)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    if (!m_enabled) {
+    QRect text = patch;
+    text.setBottom(text.bottom() - int(kTextLift * float(text.height())));
+    return text;
+}
+
+void ScreenPatchesPainter::beforePaint(QWidget*) {}
+
+void ScreenPatchesPainter::paintPatch(QWidget* target, const QColor& color, int, bool centredHalf)
+{
+    if (!m_paintingEnabled || !target)
         return;
+    beforePaint(target);
+    QPainter painter(target);
+    if (centredHalf) {
+        QPalette black = target->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        // Set only when it differs: a palette change asks for another paint.
+        if (target->palette() != black)
+            target->setPalette(black);
+        target->setAutoFillBackground(true);
+        // The background of this paint was filled before the palette changed.
+        painter.fillRect(target->rect(), Qt::black);
     }
-    const QRect patch = patchRect(size(), m_halfSize);
-    painter.fillRect(patch, m_color);
-    if (m_text.isEmpty()) {
-        return;
-    }
-    // The text stands out from whatever patch it is written on.
-    painter.setPen(m_color.lightness() > 128 ? Qt::black : Qt::white);
-    QFont font = painter.font();
-    font.setPointSize(18);
-    painter.setFont(font);
-    const QRect textArea(patch.left(), patch.center().y() + 60, patch.width(), 60);
-    painter.drawText(textArea, Qt::AlignHCenter | Qt::AlignTop, m_text);
+    const QRect patch = patchRect(target->rect(), centredHalf);
+    painter.fillRect(patch, color);
+    if (m_showText)
+        painter.drawText(textRect(patch), Qt::AlignHCenter | Qt::AlignBottom, m_text);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QColor>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
-// Paints the patch the instrument measures over the page, with an optional
-// status text beneath it. Painting can be switched off so that a page shows
-// its own background while it waits.
+class QColor;
+
+// Paints the patch the instrument measures into a full-screen page, with an optional status text
+// beneath it. The page holds one and paints through it from its own paint event; it paints nothing
+// itself. Nothing is painted until the page enables it, so a page shown before its first patch keeps
+// its own background.
 class ScreenPatchesPainter : public QWidget
 {
     Q_OBJECT
@@ -15,23 +18,28 @@ public:
     explicit ScreenPatchesPainter(QWidget* parent = nullptr);
 
     void setPaintingEnabled(bool enabled);
-    bool paintingEnabled() const { return m_enabled; }
-    void setColor(const QColor& color);
-    QColor color() const { return m_color; }
-    // A half-size patch is centred on the page; the full size fills it.
-    void setHalfSize(bool halfSize);
+    bool paintingEnabled() const { return m_paintingEnabled; }
+    // Shows the text under the patch; clearing hides it and keeps it for a later showing.
     void setText(const QString& text);
     void clearText();
     QString text() const { return m_text; }
-    // The rectangle the patch covers inside a page of that size.
-    static QRect patchRect(const QSize& size, bool halfSize);
+    bool showsText() const { return m_showText; }
+
+    // From the target's paint event: fills the target with the colour, or on centred half a patch of half
+    // its width and height in its middle on black. The screen number is accepted and not used.
+    void paintPatch(QWidget* target, const QColor& color, int screen, bool centredHalf);
+
+    // The patch's rectangle in a target of that rectangle.
+    static QRect patchRect(const QRect& target, bool centredHalf);
+    // Where the text stands in the patch: bottom-centred in it, its lowest fifth left free.
+    static QRect textRect(const QRect& patch);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Called first in every paint, before anything is painted.
+    virtual void beforePaint(QWidget* target);
 
 private:
-    QColor m_color = Qt::black;
     QString m_text;
-    bool m_enabled = false;
-    bool m_halfSize = false;
+    bool m_paintingEnabled = false;
+    bool m_showText = false;
 };

@@ -5,10 +5,10 @@
 #include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
-#include "display/pages/ScreenPatchesPainter.h"
 #include "display/precal/PreCalPageModel.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "services/Customization.h"
 
 #include <QLabel>
@@ -31,11 +31,10 @@ PreCalPageView::PreCalPageView(PreCalPageModel* model, const QString& task, std:
     : BaseDeviceView(nullptr, std::move(controllerName), parent), m_model(model),
       m_window(new MonitorCalibrationIndicatorWindow(this)), m_status(new QLabel)
 {
-    auto* painter = new ScreenPatchesPainter(this);
-    setPainter(painter);
+    makeOwnPainter();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(painter);
+    layout->addStretch(1);
     setStyleSheet(QStringLiteral("background-color: black;"));
     m_window->setTitle(tr("Profile My Display"));
     m_window->setTask(DisplayMeasurePatchesUtility::instance()->makeStatusPixmap(task));
@@ -76,7 +75,8 @@ void PreCalPageView::showPage(ePageAction pageAction)
     setStatusText(m_model->measures() ? tr("Measurement in progress. Please wait....") : instructionText());
     m_window->show();
     activateWindow();
-    m_window->moveTo(geometry().topLeft());
+    DisplayMeasurePatchesUtility::instance()->moveToDisplay(m_window, m_model->options()->displayIndex(),
+                                                            true);
     m_window->raise();
     m_model->onPageShown();
     if (!m_model->measures()) {
@@ -180,4 +180,9 @@ void PreCalPageView::hidePage()
 {
     hide();
     m_window->close();
+}
+
+void PreCalPageView::paintEvent(QPaintEvent*)
+{
+    paintShownPatch(m_model->options()->displayIndex());
 }

@@ -39,6 +39,7 @@ private slots:
     void onDelayedMeasureNextPatch();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void setStatusText(const QString& text);
     // The text that replaces the waiting text once Next is enabled.
     virtual QString instructionText() const = 0;

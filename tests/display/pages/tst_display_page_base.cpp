@@ -1,8 +1,11 @@
 // The full-screen page base: Next and Previous wait for the reading under way, a failing or
 // re-moded instrument sends the page back, readings become complete emissive values, the patch is
-// painted only through a painter, and only the colorimeter has a position to check.
+// painted into the page through its painter, the indicator panel goes to the measured screen's corner,
+// and only the colorimeter has a position to check.
 #include "display/pages/BaseDeviceView.h"
+#include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayPageClock.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/PlaceDeviceInCenterWindow.h"
 #include "display/pages/ScreenPatchesPainter.h"
 #include "support/DeviceReading.h"
@@ -22,9 +25,28 @@ namespace {
 class Page : public BaseDeviceView
 {
 public:
-    explicit Page(ScreenPatchesPainter* painter = nullptr) : BaseDeviceView(painter, "no such instrument") {}
+    explicit Page(ScreenPatchesPainter* painter = nullptr, bool centredHalf = false)
+        : BaseDeviceView(painter, "no such instrument"), m_centredHalf(centredHalf)
+    {
+    }
     using BaseDeviceView::onNextPageClicked;
     using BaseDeviceView::onPreviousPageClicked;
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintShownPatch(0, m_centredHalf); }
+
+private:
+    bool m_centredHalf;
+};
+
+// Notes each page it is asked to paint into, before anything is painted.
+class RecordingPainter : public ScreenPatchesPainter
+{
+public:
+    QList<QWidget*> targets;
+
+protected:
+    void beforePaint(QWidget* target) override { targets << target; }
 };
 
 QVector<double> coordinates(const KcCT::MeasuredColorValue& value, int colorSpace)
@@ -47,7 +69,11 @@ private slots:
     void readingsBecomeCompleteValues_data();
     void readingsBecomeCompleteValues();
     void patchNeedsAPainter();
-    void halfSizePatchIsCentred();
+    void patchIsPaintedIntoThePage_data();
+    void patchIsPaintedIntoThePage();
+    void patchRectangles_data();
+    void patchRectangles();
+    void panelGoesToTheMeasuredScreen();
     void onlyTheColorimeterHasAPosition();
     void placementPictureCentredOnThePoint_data();
     void placementPictureCentredOnThePoint();
@@ -140,22 +166,84 @@ void TestDisplayPageBase::patchNeedsAPainter()
     page.showPatchColor(Qt::red);
     QCOMPARE(page.displayedColor(), QColor(Qt::red));
     QVERIFY(painter.paintingEnabled());
-    QCOMPARE(painter.color(), QColor(Qt::red));
 }
 
-void TestDisplayPageBase::halfSizePatchIsCentred()
+// The page's paint event paints into the page through the painter, and only once a patch is shown: before
+// it the page keeps its own background. A half-size patch stands on black.
+void TestDisplayPageBase::patchIsPaintedIntoThePage_data()
 {
-    // Exactly in the middle: as much black on the left and right, and above and below.
-    QCOMPARE(ScreenPatchesPainter::patchRect(QSize(200, 100), false), QRect(0, 0, 200, 100));
-    QCOMPARE(ScreenPatchesPainter::patchRect(QSize(200, 100), true), QRect(50, 25, 100, 50));
-    ScreenPatchesPainter painter;
-    painter.resize(200, 100);
-    painter.setColor(Qt::green);
-    painter.setHalfSize(true);
-    painter.setPaintingEnabled(true);
-    const QImage picture = painter.grab().toImage();
+    QTest::addColumn<bool>("centredHalf");
+    QTest::newRow("whole page") << false;
+    QTest::newRow("centred half") << true;
+}
+
+void TestDisplayPageBase::patchIsPaintedIntoThePage()
+{
+    QFETCH(bool, centredHalf);
+    RecordingPainter painter;
+    Page page(&painter, centredHalf);
+    QPalette white = page.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page.setPalette(white);
+    page.resize(200, 100);
+    page.grab();
+    QVERIFY(painter.targets.isEmpty());
+    QCOMPARE(page.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(!page.autoFillBackground());
+
+    page.showPatchColor(Qt::green);
+    const QImage picture = page.grab().toImage();
+    QCOMPARE(painter.targets.value(0), &page);
+    QCOMPARE(page.palette().color(QPalette::Window), centredHalf ? QColor(Qt::black) : QColor(Qt::white));
+    QCOMPARE(page.autoFillBackground(), centredHalf);
     QCOMPARE(picture.pixelColor(100, 50), QColor(Qt::green));
-    QCOMPARE(picture.pixelColor(10, 10), QColor(Qt::black));
+    QCOMPARE(picture.pixelColor(10, 10), centredHalf ? QColor(Qt::black) : QColor(Qt::green));
+}
+
+// Where the patch and its text stand: a half-size patch in the middle (its corner on the centre of a
+// rectangle of its size at the page's corner), the text bottom-centred in the patch with the patch's
+// lowest fifth left free.
+void TestDisplayPageBase::patchRectangles_data()
+{
+    QTest::addColumn<QRect>("page");
+    QTest::addColumn<bool>("centredHalf");
+    QTest::addColumn<QRect>("patch");
+    QTest::addColumn<int>("textBottom");
+    QTest::newRow("full HD, half") << QRect(0, 0, 1920, 1080) << true << QRect(479, 269, 960, 540)
+                                   << 269 + 539 - 108;
+    QTest::newRow("full HD, whole") << QRect(0, 0, 1920, 1080) << false << QRect(0, 0, 1920, 1080)
+                                    << 1079 - 216;
+    QTest::newRow("odd size, half") << QRect(0, 0, 201, 101) << true << QRect(49, 24, 100, 50)
+                                    << 24 + 49 - 10;
+}
+
+void TestDisplayPageBase::patchRectangles()
+{
+    QFETCH(QRect, page);
+    QFETCH(bool, centredHalf);
+    QFETCH(QRect, patch);
+    QFETCH(int, textBottom);
+    QCOMPARE(ScreenPatchesPainter::patchRect(page, centredHalf), patch);
+    const QRect text = ScreenPatchesPainter::textRect(patch);
+    QCOMPARE(text.left(), patch.left());
+    QCOMPARE(text.width(), patch.width());
+    QCOMPARE(text.top(), patch.top());
+    QCOMPARE(text.bottom(), textBottom);
+}
+
+// The panel goes to the top-left corner of the screen the pages measure when asked to, whatever display
+// number it is given.
+void TestDisplayPageBase::panelGoesToTheMeasuredScreen()
+{
+    MonitorCalibrationIndicatorWindow panel;
+    DisplayMeasurePatchesUtility* utility = DisplayMeasurePatchesUtility::instance();
+    panel.move(300, 200);
+    utility->moveToDisplay(&panel, 3, false);
+    QCOMPARE(panel.pos(), QPoint(300, 200));
+    utility->moveToDisplay(nullptr, 0, true);
+    utility->moveToDisplay(&panel, 3, true);
+    QCOMPARE(panel.pos(), DisplayMeasurePatchesUtility::measuredScreenGeometry().topLeft());
+    QVERIFY(panel.pos() != QPoint(300, 200));
 }
 
 void TestDisplayPageBase::onlyTheColorimeterHasAPosition()

@@ -230,7 +230,7 @@ void TestUniformityRun::profilingPassEndsOnceWithTheCorrectionRefused()
     sequence->start();
     DisplayRunSetup::settle();
     BaseDeviceView* patchesPage = m_setup.pages->deviceFactory()->measureTestPatchesView();
-    auto* patchesPainter = patchesPage->findChild<ScreenPatchesPainter*>();
+    ScreenPatchesPainter* patchesPainter = patchesPage->painter();
     QVERIFY(!patchesPage->isVisible());
     // What the patch page asks for once its patches are measured.
     QVERIFY(QMetaObject::invokeMethod(sequence, "onGetUniformityMeasurements"));
@@ -259,7 +259,7 @@ void TestUniformityRun::profilingPassEndsOnceWithTheCorrectionRefused()
     QCOMPARE(completed.first().first().toBool(), false);
     QVERIFY(shownAlone);
     QCOMPARE(message, QStringLiteral("Applying uniformity correction..."));
-    QVERIFY(patchesPainter->text().isEmpty());
+    QVERIFY(!patchesPainter->showsText());
     QVERIFY(displayLog().contains("setUniformityPrimaryMeasurements() failed."));
     QCOMPARE(done.count(), 0);
     // The run goes on to its instruction page; from there the test-patch page measures the white and

@@ -7,6 +7,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "devices/DeviceController.h"
 #include "devices/DeviceStatusControlBase.h"
+#include "services/Customization.h"
 #include "widgets/NativeMessageBox.h"
 
 #include <QCoreApplication>
@@ -36,8 +37,7 @@ DisplayMeasureQAPatchesView::DisplayMeasureQAPatchesView(DisplayMeasureQAPatches
       m_cancelButton(new QPushButton(tr("Cancel"))), m_statusLabel(new QLabel),
       m_cursorTimer(new QTimer(this))
 {
-    auto* patchArea = new ScreenPatchesPainter(this);
-    setPainter(patchArea);
+    makeOwnPainter();
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -61,9 +61,8 @@ DisplayMeasureQAPatchesView::DisplayMeasureQAPatchesView(DisplayMeasureQAPatches
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(patchArea, 1);
+    layout->addStretch(1);
     layout->addWidget(bottomBar, 0);
-    patchArea->setMouseTracking(true);
     setMouseTracking(true);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -213,4 +212,9 @@ void DisplayMeasureQAPatchesView::mouseMoveEvent(QMouseEvent* event)
     setCursor(Qt::ArrowCursor);
     m_cursorTimer->start();
     BaseDeviceView::mouseMoveEvent(event);
+}
+
+void DisplayMeasureQAPatchesView::paintEvent(QPaintEvent*)
+{
+    paintShownPatch(m_displayIndex, Customization::instance()->hidesBrightLuminancePresets());
 }

@@ -42,6 +42,7 @@ private slots:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showAndMeasure(const QColor& color);

@@ -100,7 +100,7 @@ void DisplayUniformityPageView::showPage(ePageAction pageAction)
     m_displayIndex = m_model->displayIndex();
     placeOnMeasuredScreen();
     updateInstructions();
-    presentWithPanel(m_panel);
+    presentWithPanel(m_panel, m_displayIndex);
     takeKeyboard();
     m_panel->activateWindow();
     m_panel->raise();
