@@ -1,11 +1,14 @@
 #include "widgets/PageArea.h"
 
 #include <QAbstractScrollArea>
+#include <QList>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -19,6 +22,15 @@ int scrollBarWidth(const QWidget* page)
             return area->verticalScrollBar()->sizeHint().width();
     }
     return page->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page);
+}
+
+QScrollArea* scrollAreaOf(QWidget* widget)
+{
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            return area;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -52,12 +64,25 @@ int PageArea::widthFor(const QWidget* page)
 
 void PageArea::bringIntoView(QWidget* widget)
 {
-    QTimer::singleShot(0, widget, [widget] {
-        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
-            if (auto* area = qobject_cast<QScrollArea*>(w)) {
-                area->ensureWidgetVisible(widget, 0, 0);
-                return;
-            }
-        }
-    });
+    QScrollArea* area = scrollAreaOf(widget);
+    if (!area)
+        return;
+    QScrollBar* bar = area->verticalScrollBar();
+    // The page settles its new layout over several passes, and the area's range follows each: the widget
+    // is kept in view through them until the user scrolls or the page is left.
+    auto follow = std::make_shared<QList<QMetaObject::Connection>>();
+    const auto stop = [follow] {
+        for (const QMetaObject::Connection& connection : *follow)
+            QObject::disconnect(connection);
+        follow->clear();
+    };
+    const auto show = [area, widget, stop] {
+        if (area->widget() && area->widget()->isAncestorOf(widget))
+            area->ensureWidgetVisible(widget, 0, 0);
+        else
+            stop();
+    };
+    *follow << QObject::connect(bar, &QScrollBar::rangeChanged, widget, show)
+            << QObject::connect(bar, &QScrollBar::actionTriggered, widget, stop);
+    QTimer::singleShot(0, widget, show);
 }

@@ -17,7 +17,8 @@ public:
     // The width a page has in the recorded page area: less a vertical scroll bar's where the page needs
     // more height than the area has, so that its widest row still shows without scrolling sideways.
     static int widthFor(const QWidget* page);
-    // Scrolls the area that shows the widget's page until the widget lies in view, once the page's
-    // layout has settled: a button that has become the next thing to do is never left below the fold.
+    // Scrolls the area that shows the widget's page until the widget lies in view, and keeps it there while
+    // the page settles its layout, until the user scrolls: a button that has become the next thing to do
+    // is never left below the fold.
     static void bringIntoView(QWidget* widget);
 };
