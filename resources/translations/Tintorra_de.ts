@@ -5520,6 +5520,14 @@ Overwite?</source>
     </message>
 </context>
 <context>
+    <name>ImageProcessor</name>
+    <message>
+        <location filename="../../src/scanner/ImageProcessor.cpp" line="+1"/>
+        <source>its image data is damaged or cut short</source>
+        <translation>seine Bilddaten sind beschädigt oder abgeschnitten</translation>
+    </message>
+</context>
+<context>
     <name>ImageFileCheck</name>
     <message>
         <location filename="../../platform/os/src/ImageFileCheck.cpp" line="+383"/>
@@ -16335,6 +16343,15 @@ Please save your scan as uncompressed TIFF and try again.</source>
         <translation>.
 
 Bitte speichern Sie Ihren Scan als unkomprimiertes TIFF und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>.
+
+Please choose the scan where it was saved and try again.</source>
+        <translation>.
+
+Bitte wählen Sie den Scan dort, wo er gespeichert ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -7,6 +7,7 @@
 #include "scanner/MagickTiffHandlers.h"
 #include "scanner/ScannerLog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -84,6 +85,9 @@ void ImageProcessor::openImage(const QString& path)
         logError(TINTORRA_LOG_LOCATION,
                  QStringLiteral("Error could not open image with name : %1").arg(path));
     }
+    // The library may give up on damaged image data, or read no pixels from it, without a word.
+    if (m_error.isEmpty() && !hasImage())
+        m_error = QCoreApplication::translate("ImageProcessor", "its image data is damaged or cut short");
 }
 
 QString ImageProcessor::libraryError() const

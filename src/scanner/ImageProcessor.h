@@ -38,7 +38,8 @@ public:
     int width() const;
     int height() const;
     // An open image with pixels; why the open failed: a file that fails its check (os::ImageFileCheck)
-    // is never handed to the library, and for the others it is what the library said.
+    // is never handed to the library, and for the others it is what the library said, or that the image
+    // data is damaged when the library reads no pixels without saying why.
     bool hasImage() const;
     const QString& errorText() const { return m_error; }
 

@@ -95,9 +95,12 @@ QString TargetImage::unreadable(const QString& fileName, const QString& reason)
     QString shown = reason.section(QStringLiteral(" @ "), 0, 0).section(QStringLiteral(" `"), 0, 0);
     while (shown.endsWith(QLatin1Char('.')))
         shown.chop(1);
-    return tr("The scan \"%1\" cannot be read").arg(QFileInfo(fileName).fileName()) +
-           (shown.isEmpty() ? QString() : QStringLiteral(": ") + shown) +
-           tr(".\n\nPlease save your scan as uncompressed TIFF and try again.");
+    const QString said = tr("The scan \"%1\" cannot be read").arg(QFileInfo(fileName).fileName()) +
+                         (shown.isEmpty() ? QString() : QStringLiteral(": ") + shown);
+    // No other format helps a scan that is not there.
+    if (!QFileInfo::exists(fileName))
+        return said + tr(".\n\nPlease choose the scan where it was saved and try again.");
+    return said + tr(".\n\nPlease save your scan as uncompressed TIFF and try again.");
 }
 
 TargetImage::~TargetImage() = default;

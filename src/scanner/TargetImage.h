@@ -126,7 +126,8 @@ private:
     QString readScreenCopy(const QString& path);
     // Why the file is not opened when it declares more pixels than a scan needs.
     static QString sizeRefusal(const QString& fileName, const QSize& declared);
-    // The user's message for a scan that cannot be read, and the reason when one is known.
+    // The user's message for a scan that cannot be read, and the reason when one is known; a scan that is
+    // not there is not advised to be saved in another format.
     static QString unreadable(const QString& fileName, const QString& reason);
     template <class List> void removeUnmatched(List& list, int entriesPerPatch) const;
     bool removesUnmatched() const;

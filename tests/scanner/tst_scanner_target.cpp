@@ -188,6 +188,9 @@ private slots:
     void scanIsItsFirstPage();
     void scanFormatsRefused_data();
     void scanFormatsRefused();
+    void aMissingScanIsNotAdvisedAnotherFormat();
+    void aScanCutShortIsRefusedWithItsReason_data();
+    void aScanCutShortIsRefusedWithItsReason();
     void scanFormatsRead_data();
     void scanFormatsRead();
 
@@ -709,6 +712,53 @@ void TestScannerTarget::scanFormatsRefused()
         QVERIFY2(error.contains(QStringLiteral("cannot be read: ") + reason + QLatin1Char('.')),
                  qPrintable(error));
     QVERIFY(scannerLogText().contains(QStringLiteral("Error could not open image with name : ") + path));
+}
+
+// Saving the scan in another format helps a file that cannot be read, not one that is not there.
+void TestScannerTarget::aMissingScanIsNotAdvisedAnotherFormat()
+{
+    QString error;
+    QVERIFY(!std::unique_ptr<TargetImage>(TargetImage::load(m_dir.filePath("gone.tif"), 2, error)));
+    QVERIFY2(error.contains(QStringLiteral("cannot be read: there is no such file.")), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("TIFF")), qPrintable(error));
+    QFile text(m_dir.filePath("notes.tif"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Target scanned at 300 ppi\n");
+    text.close();
+    QVERIFY(!std::unique_ptr<TargetImage>(TargetImage::load(text.fileName(), 2, error)));
+    QVERIFY2(error.contains(QStringLiteral("Please save your scan as uncompressed TIFF")), qPrintable(error));
+}
+
+void TestScannerTarget::aScanCutShortIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    // Bytes kept of the file written whole, or dropped from its end when negative.
+    QTest::addColumn<int>("keep");
+    QTest::newRow("a PNG without its last 10 bytes") << QByteArray("png") << -10;
+    QTest::newRow("a JPEG cut after 200 bytes") << QByteArray("jpg") << 200;
+}
+
+// A scan whose header passes but whose image data the library cannot decode is refused with that
+// reason, not with none.
+void TestScannerTarget::aScanCutShortIsRefusedWithItsReason()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, keep);
+    QImage picture(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x, y, x ^ y));
+    const QString path = m_dir.filePath(QStringLiteral("cut.") + format);
+    QVERIFY(picture.save(path, format.constData()));
+    QFile file(path);
+    QVERIFY(file.resize(keep < 0 ? file.size() + keep : keep));
+    const ImageProcessor reader(path);
+    QVERIFY(!reader.hasImage());
+    QVERIFY(!reader.errorText().isEmpty());
+    QString error;
+    QVERIFY(!std::unique_ptr<TargetImage>(TargetImage::load(path, 2, error)));
+    QVERIFY2(error.contains(QStringLiteral("cannot be read: ") + reader.errorText() + QLatin1Char('.')),
+             qPrintable(error));
 }
 
 void TestScannerTarget::scanFormatsRead_data()
