@@ -294,6 +294,7 @@ int Program::run(int& argc, char** argv, const Options& options)
         std::fprintf(stderr, "%s\n", choice.notice.toLocal8Bit().constData());
     Customization::chooseProduct(choice.product);
     os::ProcessMemory::returnLargeBlocksWhenFreed();
+    os::ProcessMemory::shareFewHeaps();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     os::KnownFolders::provideRuntimeFolder();
     PowerAwareApplication app(argc, argv);

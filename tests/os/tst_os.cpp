@@ -33,6 +33,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #if defined(__GLIBC__)
@@ -41,6 +44,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -128,6 +132,7 @@ private slots:
     void gammaRampResamples_data();
     void gammaRampResamples();
     void largeBlocksGoBackWhenFreed();
+    void threadsShareFewHeaps();
     void residentDataIsPartOfTheWhole();
 
 private:
@@ -849,6 +854,49 @@ void TestOs::largeBlocksGoBackWhenFreed()
     QCOMPARE(mappedBlocks(), before + 1);
     std::free(next);
     QCOMPARE(mappedBlocks(), before);
+#else
+    QSKIP("the allocator is not glibc's");
+#endif
+}
+
+// Eight threads allocating at once: the allocator would give each a heap of its own, which keeps its
+// own freed blocks. Shared, they make no heap beyond two.
+void TestOs::threadsShareFewHeaps()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(ADDRESS_SANITIZED)
+    QSKIP("the address sanitizer has an allocator of its own");
+#elif defined(__GLIBC__)
+    const auto heaps = [] {
+        char* text = nullptr;
+        std::size_t size = 0;
+        FILE* out = open_memstream(&text, &size);
+        malloc_info(0, out);
+        std::fclose(out);
+        const int count = QByteArray(text, int(size)).count("<heap nr=");
+        std::free(text);
+        return count;
+    };
+    os::ProcessMemory::shareFewHeaps();
+    const int before = heaps();
+    constexpr int threads = 8;
+    std::atomic<int> waiting{threads};
+    std::vector<std::thread> running;
+    for (int i = 0; i < threads; ++i)
+        running.emplace_back([&waiting] {
+            // Each thread allocates while all the others hold blocks too.
+            static char* volatile seen = nullptr;
+            auto* block = static_cast<char*>(std::malloc(4096));
+            std::memset(block, 1, 4096);
+            seen = block;
+            --waiting;
+            while (waiting > 0)
+                std::this_thread::yield();
+            std::free(block);
+        });
+    for (std::thread& thread : running)
+        thread.join();
+    QVERIFY2(heaps() <= std::max(before, 2),
+             qPrintable(QStringLiteral("%1 heaps, %2 before").arg(heaps()).arg(before)));
 #else
     QSKIP("the allocator is not glibc's");
 #endif

@@ -53,4 +53,11 @@ void ProcessMemory::returnLargeBlocksWhenFreed()
 #endif
 }
 
+void ProcessMemory::shareFewHeaps()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 } // namespace os

@@ -22,6 +22,11 @@ public:
     // to 32 MB, and serves the next ones from its heaps, whose freed tops it then keeps: road after road
     // the program grew by what its largest passing buffers had taken. Called once at start.
     static void returnLargeBlocksWhenFreed();
+    // The program's threads share two heaps. Left to itself the allocator gives each thread that
+    // allocates at once a heap of its own, up to eight for each core, and each heap keeps its own freed
+    // blocks between workflows: pass after pass over the same roads the program's resident data grew,
+    // though what it held did not. Called once at start, before any thread of the program's own.
+    static void shareFewHeaps();
 };
 
 } // namespace os
