@@ -1038,10 +1038,10 @@ void TestCorvanePanel::panelBesideThePatches_data()
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<int>("minimumWidth");
     QTest::addColumn<QRect>("placed");
-    // The panel as it opens beside a 1024 wide main window. The display pages' patches fill the middle half of the screen: the quarter to their right is free.
+    // The display pages' patches fill the middle half of the screen: the quarter to their right is free.
     QTest::newRow("full HD") << QRect(0, 0, 1920, 1080) << 400 << QRect(1440, 0, 480, 860);
-    QTest::newRow("second screen to the right") << QRect(1920, 0, 2560, 1440) << 400
-                                                << QRect(3840, 0, 640, 860);
+    QTest::newRow("second screen to the right")
+        << QRect(1920, 0, 2560, 1440) << 400 << QRect(3840, 0, 640, 860);
     // Too narrow a quarter for the panel: it keeps its minimum width at the edge.
     QTest::newRow("small screen") << QRect(0, 0, 1280, 720) << 400 << QRect(880, 0, 400, 720);
 }
@@ -1051,6 +1051,7 @@ void TestCorvanePanel::panelBesideThePatches()
     QFETCH(QRect, screen);
     QFETCH(int, minimumWidth);
     QFETCH(QRect, placed);
+    // The panel as it opens beside a main window 1024 wide.
     QCOMPARE(PanelLauncher::besideThePatches(screen, QRect(1032, 0, 640, 860), minimumWidth), placed);
 }
 

@@ -19,8 +19,8 @@
 #include "profilepages/ChromaticityWidget.h"
 #include "services/Customization.h"
 #include "vorq_EizoIF.h"
-#include "widgets/ProductImages.h"
 #include "widgets/ModalAnswerer.h"
+#include "widgets/ProductImages.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QColorSpace>
