@@ -150,7 +150,9 @@ LinearizationView::Load LinearizationView::loadMeasurements(const QString& fileN
 void LinearizationView::loaded(const QString& fileName)
 {
     emit sgEnableIterativeWorkflow(true);
+    // The field shows the name from its start, however long it is.
     m_form->_linearizationNameLineEdit->setText(QFileInfo(fileName).completeBaseName());
+    m_form->_linearizationNameLineEdit->setCursorPosition(0);
     emit sgWorkflowStepSetGreen(eWorkflowStep::Measurement, true);
 }
 

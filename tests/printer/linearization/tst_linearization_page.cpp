@@ -145,8 +145,10 @@ void TestLinearizationPage::createdResultsLoadBack()
     QCOMPARE(marks(loadedSteps), (QList<QPair<eWorkflowStep, bool>>{{eWorkflowStep::Linearization, true},
                                                                     {eWorkflowStep::Measurement, true}}));
     QCOMPARE(empty.currentPatches().size(), 20);
-    QCOMPARE(second.findChild<QLineEdit*>(QStringLiteral("_linearizationNameLineEdit"))->text(),
-             QStringLiteral("Matte ramp"));
+    auto* loadedName = second.findChild<QLineEdit*>(QStringLiteral("_linearizationNameLineEdit"));
+    QCOMPARE(loadedName->text(), QStringLiteral("Matte ramp"));
+    // Shown from its start, as a long name must be.
+    QCOMPARE(loadedName->cursorPosition(), 0);
     second.onIterativeLinearizationClicked();
     QCOMPARE(start.size(), 1);
     QCOMPARE(start.first().at(0).toString(), file);
