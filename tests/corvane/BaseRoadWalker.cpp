@@ -121,9 +121,12 @@ void clearTheDesk()
         home.remove(file);
 }
 
-// What the release at Home aims at: a later pass of the same roads ends with no more data than the
-// first, give or take what the heap keeps of freed blocks.
-constexpr double laterPassMarginMB = 3.0;
+// What the release at Home aims at: a later pass of the same roads holds no more than the one before
+// it. The heap's blocks in use are what the program holds; the resident data beside them also counts
+// the freed blocks the heap keeps, which grow by its fragmentation over the first passes and then
+// settle, so it is judged only from the second pass on.
+constexpr double heapGrowthPerPassMB = 1.0;
+constexpr double laterResidentGrowthMB = 1.0;
 
 struct PassEnd
 {
@@ -136,17 +139,23 @@ PassEnd passEnd()
     return {residentDataMB(), heapInUseMB()};
 }
 
-// The data a later pass grew by, and within it what the heap still holds in use (the rest is freed
-// memory the heap keeps); the simulated instruments' panel and log count in both. An aim that does not
-// hold fails the bench, so that a run by hand or by a script cannot take it for a pass.
-void checkPassAim(int pass, const PassEnd& first)
+// A later pass against the one before it: the heap in use may grow by at most 1 MB a pass, and from
+// the second pass on the resident data by at most 1 MB too; the simulated instruments' panel and log
+// count in both. An aim that does not hold fails the bench, so that a run by hand or by a script
+// cannot take it for a pass.
+void checkPassAim(int pass, const PassEnd& before)
 {
     const PassEnd now = passEnd();
-    const double grown = now.dataMB - first.dataMB;
-    const bool holds = grown <= laterPassMarginMB;
-    std::printf("memory aim: pass %d ends with %+.1f MB of data (heap in use %+.1f MB) against pass 1 "
-                "(at most %+.1f MB): %s\n",
-                pass, grown, now.heapInUseMB - first.heapInUseMB, laterPassMarginMB,
+    const double heapGrown = now.heapInUseMB - before.heapInUseMB;
+    const double dataGrown = now.dataMB - before.dataMB;
+    const bool judgesData = pass > 2;
+    const bool holds =
+        heapGrown <= heapGrowthPerPassMB && (!judgesData || dataGrown <= laterResidentGrowthMB);
+    const QString dataAim = judgesData ? QStringLiteral("at most %1 MB").arg(laterResidentGrowthMB, 0, 'f', 1)
+                                       : QStringLiteral("not judged while the heap settles");
+    std::printf("memory aim: pass %d against pass %d: heap in use %+.2f MB (at most %+.1f MB), resident "
+                "data %+.2f MB (%s): %s\n",
+                pass, pass - 1, heapGrown, heapGrowthPerPassMB, dataGrown, qPrintable(dataAim),
                 holds ? "holds" : "does not hold");
     if (!holds) {
         std::printf("FAIL: the memory aim of pass %d does not hold\n", pass);
@@ -155,9 +164,9 @@ void checkPassAim(int pass, const PassEnd& first)
     std::fflush(stdout);
 }
 
-// The session, walked as often as the build asks (the memory bench walks it twice), with the program's
-// resident memory at rest, after each road and after each pass, and whether each later pass kept to
-// the first pass's data.
+// The session, walked as often as the build asks (the memory bench walks it three times), with the
+// program's resident memory at rest, after each road and after each pass, and whether each later pass
+// kept to the one before it.
 bool walkSession(MainFrame& window)
 {
 #ifndef ROAD_SESSION_PASSES
@@ -166,17 +175,16 @@ bool walkSession(MainFrame& window)
     const QString home = qEnvironmentVariable("HOME");
     SessionWatch watch(window, {QDir(home).filePath(QStringLiteral("hot")), Profile::systemColorDirectory()});
     printMemory(QStringLiteral("at rest after start"));
-    PassEnd first;
+    PassEnd before;
     for (int pass = 1; pass <= ROAD_SESSION_PASSES; ++pass) {
         if (pass > 1)
             clearTheDesk();
         if (!walkSessionPass(window, watch) || !walkPrintQAOnceMore(window, watch))
             return false;
         printMemory(QStringLiteral("after pass %1").arg(pass));
-        if (pass == 1)
-            first = passEnd();
-        else
-            checkPassAim(pass, first);
+        if (pass > 1)
+            checkPassAim(pass, before);
+        before = passEnd();
     }
     return true;
 }
