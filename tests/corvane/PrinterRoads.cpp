@@ -11,7 +11,10 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QPointer>
 #include <QPrinterInfo>
+
+#include <functional>
 
 #include <lcms2.h>
 
@@ -253,6 +256,90 @@ bool walkOptimizationRoad(MainFrame& window)
     return optimizeProfile(window, made.first());
 }
 
+// How often the panel's log says that: the mark of each slide and of each reading that came back.
+int logged(const QString& notice)
+{
+    return panelText("logView").count(notice);
+}
+
+// The colour road's first chart printed and its measuring page shown, until the operator slides the dial
+// down a column of it.
+bool beginReadingTheFirstChart(MainFrame& window, const Road& road)
+{
+    if (!click(button(&window, road.landingButton), road.landingButton) || !chooseQueue(window, road.queue) ||
+        !printOntoANewSheet(window, QStringLiteral("the chart")))
+        return false;
+    if (!waitFor([&window] { return nextGlows(window); }, stepTimeoutMs) || !next(window))
+        return fail(QStringLiteral("the chart was not printed"));
+    const int slides = logged(QStringLiteral("slid down column"));
+    if (!waitFor([slides] { return logged(QStringLiteral("slid down column")) > slides; },
+                 measuringTimeoutMs))
+        return failWaiting(window, QStringLiteral("a column slid"));
+    return true;
+}
+
+// The page is left the way given while the operator reads; the program shows what it went to and lives
+// on while the reading begun comes back to a page that is gone: the window paints itself whole.
+bool leaveWhileReading(MainFrame& window, const QString& how, const std::function<void()>& leave,
+                       const std::function<bool()>& left)
+{
+    if (!beginReadingTheFirstChart(window, roadNamed(QStringLiteral("colour-print"))))
+        return false;
+    const int slides = logged(QStringLiteral("slid down column"));
+    const QString answer = QStringLiteral("Measure answered");
+    leave();
+    if (!waitFor(left, stepTimeoutMs))
+        return failWaiting(window, how);
+    if (!waitFor([slides, &answer] { return logged(answer) >= slides; }, measuringTimeoutMs))
+        return fail(QStringLiteral("%1: the reading begun did not come back").arg(how));
+    if (window.isVisible())
+        window.grab();
+    std::printf("leave-reading road: %s while a column was read\n", qPrintable(how));
+    return true;
+}
+
+// The user confirms leaving a chart read in part, once asked.
+const QString leaveQuestion = QStringLiteral("Leave this workflow?");
+
+bool atHome()
+{
+    return WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage;
+}
+
+void clickHome(MainFrame& window)
+{
+    if (auto* home = qobject_cast<QWidget*>(window.wiringObject(QStringLiteral("homeButton"))))
+        QTest::mouseClick(home, Qt::LeftButton);
+}
+
+// Home, then the step bar's first step, each pressed while the operator reads the first chart, each time
+// on a chart printed anew; last the window closed while a column is read, which ends the program.
+bool walkLeaveReadingRoad(MainFrame& window)
+{
+    confirmedQuestion = leaveQuestion;
+    if (!leaveWhileReading(
+            window, QStringLiteral("Home"), [&window] { clickHome(window); }, atHome))
+        return false;
+    const auto firstStep = [&window] {
+        const QList<WorkflowButton*>& steps = window.workflowView()->stepList();
+        if (!steps.isEmpty())
+            QTest::mouseClick(steps.first(), Qt::LeftButton);
+    };
+    const auto onFirstStep = [&window] {
+        const QList<WorkflowButton*>& steps = window.workflowView()->stepList();
+        return !steps.isEmpty() && window.currentPageStep() == steps.first()->workflowStep();
+    };
+    if (!leaveWhileReading(window, QStringLiteral("the first step"), firstStep, onFirstStep))
+        return false;
+    clickHome(window);
+    if (!waitFor(atHome, stepTimeoutMs))
+        return failWaiting(window, QStringLiteral("Home from the first step"));
+    QPointer<MainFrame> open(&window);
+    return leaveWhileReading(
+        window, QStringLiteral("the window closed"), [&window] { window.close(); },
+        [&open] { return !open || !open->isVisible(); });
+}
+
 } // namespace
 
 bool optimizeProfile(MainFrame& window, const QString& source)
@@ -271,7 +358,7 @@ bool isPrinterRoad(const QString& road)
 {
     return road == QLatin1String("printer") || road == QLatin1String("colour-print") ||
            road == QLatin1String("bw-print") || road == QLatin1String("bw-print-cmyk") ||
-           road == QLatin1String("optimization");
+           road == QLatin1String("optimization") || road == QLatin1String("leave-reading");
 }
 
 bool preparePrinting(const QString& road, const QString& spoolFolder)
@@ -287,5 +374,7 @@ bool walkPrinterRoad(MainFrame& window, const QString& road)
         return fail(QStringLiteral("a print server lists %1").arg(system.join(QStringLiteral(", "))));
     if (road == QLatin1String("optimization"))
         return walkOptimizationRoad(window);
+    if (road == QLatin1String("leave-reading"))
+        return walkLeaveReadingRoad(window);
     return walkChartRoad(window, roadNamed(road));
 }

@@ -12,6 +12,8 @@ class MainFrame;
 // road to the RGB one, and to the CMYK one on its second road);
 // "optimization": the colour road's profile made first, then optimized on the profile-optimization
 // road, its chart printed to the simulated world's queue.
+// "leave-reading": the colour road's first chart left while the operator reads it, by Home, by the step
+// bar's first step and by closing the window.
 // In every road the printed chart lies under the instruments and the operator slides the dial over it.
 bool isPrinterRoad(const QString& road);
 // Readies printing for the road before the program starts; false when it cannot.

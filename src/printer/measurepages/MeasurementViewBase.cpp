@@ -74,6 +74,11 @@ MeasurementViewBase::MeasurementViewBase(MeasurementModel* model,
     ui._colorChartView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     m_scene->setParent(ui._colorChartView);
     ui._colorChartView->setScene(m_scene);
+    // The grid shown is drawn again from the chart's patches as they are now, its marker kept.
+    connect(m_scene, &PatchGridScene::sgPatchesGone, this, [this] {
+        if (m_model && isVisible())
+            drawPage();
+    });
     ui._messageLabel->clear();
     ui._paperPrinterWidget->setVisible(true);
     ui.printerButton->setChecked(false);

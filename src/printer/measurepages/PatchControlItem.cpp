@@ -10,6 +10,7 @@
 #include <QPolygonF>
 
 #include <exception>
+#include <utility>
 
 using namespace KcCT;
 
@@ -20,8 +21,9 @@ const QPen& patchOutlinePen()
     return pen;
 }
 
-PatchControlItem::PatchControlItem(Patch* patch, int width, int height)
-    : m_patch(patch), m_width(width),
+PatchControlItem::PatchControlItem(Patch* patch, int width, int height, GoneNotice gone)
+    : m_patch(patch), m_row(patch->location().row()), m_column(patch->location().column()),
+      m_gone(std::move(gone)), m_width(width),
       m_height(height), m_upperTriangle{QPointF(0, 0), QPointF(0, height), QPointF(width, 0)},
       m_lowerTriangle{QPointF(0, height), QPointF(width, 0), QPointF(width, height)}
 {
@@ -30,16 +32,6 @@ PatchControlItem::PatchControlItem(Patch* patch, int width, int height)
 QRectF PatchControlItem::boundingRect() const
 {
     return QRectF(0, 0, m_width, m_height);
-}
-
-int PatchControlItem::row() const
-{
-    return m_patch->location().row();
-}
-
-int PatchControlItem::column() const
-{
-    return m_patch->location().column();
 }
 
 void PatchControlItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -58,6 +50,14 @@ void PatchControlItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
 
 void PatchControlItem::paintPatch(QPainter* painter)
 {
+    if (!m_patch) {
+        painter->setPen(patchOutlinePen());
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(0, 0, m_width, m_height));
+        if (m_gone)
+            std::exchange(m_gone, GoneNotice())();
+        return;
+    }
     QColor fill(Qt::white);
     MeasuredColorValue* measured = nullptr;
     const bool hasMeasurement =
@@ -84,5 +84,6 @@ void PatchControlItem::paintPatch(QPainter* painter)
 
 void PatchControlItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
-    m_patch->showPatchViewer();
+    if (m_patch)
+        m_patch->showPatchViewer();
 }

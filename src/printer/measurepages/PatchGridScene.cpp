@@ -59,7 +59,7 @@ void PatchGridScene::drawPatchesOfPage(TestChartInfo& chart, QList<Patch>& patch
     for (Patch& patch : patches) {
         if (patch.location().page() != page)
             continue;
-        auto* item = new PatchControlItem(&patch, m_patchWidth, m_patchHeight);
+        auto* item = new PatchControlItem(&patch, m_patchWidth, m_patchHeight, [this] { tellPatchesGone(); });
         item->setPos(patch.location().column() * m_patchWidth + kMargin,
                      patch.location().row() * m_patchHeight + kMargin);
         item->setMeasuredOnly(measuredOnly);
@@ -67,6 +67,21 @@ void PatchGridScene::drawPatchesOfPage(TestChartInfo& chart, QList<Patch>& patch
         m_patchItems.append(item);
     }
     createMarkers(m_columns, m_rows);
+}
+
+// Every item of a grid whose patches went finds it alone: the grid hears of it once.
+void PatchGridScene::tellPatchesGone()
+{
+    if (m_patchesGoneTold)
+        return;
+    m_patchesGoneTold = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_patchesGoneTold = false;
+            emit sgPatchesGone();
+        },
+        Qt::QueuedConnection);
 }
 
 void PatchGridScene::clearPatches()

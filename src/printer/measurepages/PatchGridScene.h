@@ -74,12 +74,16 @@ public:
 
 signals:
     void sgColorSelected(int rowIndex, int columnIndex);
+    // A patch the grid was drawn from is gone (the chart holds new copies of its patches): the grid
+    // is to be drawn again. Sent once the painting that found it is over.
+    void sgPatchesGone();
 
 protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    void tellPatchesGone();
     void createMarkers(int columns, int rows);
     void restoreSelection();
     PixmapItem* addMarker(const QPixmap& base, QSize size);
@@ -103,4 +107,5 @@ private:
     int m_currentColumn = -1;
     int m_currentRow = -1;
     QList<PatchControlItem*> m_patchItems;
+    bool m_patchesGoneTold = false;
 };

@@ -87,6 +87,7 @@ private slots:
     void modeChangeCarriesTheSelectionWithoutSignal();
     void clickSelectsAndDoubleClickDoesNothingHere();
     void glideIsAnimatedWithoutBlocking();
+    void patchesReplacedUnderTheGrid();
     void otherSceneItems();
 };
 
@@ -266,6 +267,43 @@ void TestMeasurePagesGrid::glideIsAnimatedWithoutBlocking()
     QCOMPARE(grid.scene.currentMarker()->pos(), QPointF(0, 90));
     QTRY_COMPARE(grid.scene.currentMarker()->pos(), QPointF(0, 190));
     PatchGridScene::setMarkerGlideMilliseconds(0);
+}
+
+// The chart's list puts new copies in place of the patches the grid was drawn from (as a chart's groups
+// do when its flat list is taken back, or a workflow ends): the grid paints without them, keeps each
+// item's place, and asks once to be drawn again; drawn again, it follows the copies.
+void TestMeasurePagesGrid::patchesReplacedUnderTheGrid()
+{
+    Grid grid(2, 3, 3);
+    grid.scene.setPatchSize(100, 100);
+    grid.draw();
+    grid.scene.selectFirst();
+    QSignalSpy gone(&grid.scene, &PatchGridScene::sgPatchesGone);
+    const auto render = [&grid] {
+        QImage image(500, 400, QImage::Format_ARGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        grid.scene.render(&painter);
+        return image;
+    };
+    grid.patches = pagePatches(2, 3, 3);
+    for (QGraphicsItem* item : grid.scene.items())
+        if (auto* patch = dynamic_cast<PatchControlItem*>(item)) {
+            QVERIFY(!patch->patch());
+            QCOMPARE(patch->pos(), QPointF(patch->column() * 100 + 90, patch->row() * 100 + 90));
+        }
+    render();
+    render();
+    QVERIFY(gone.wait(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(gone.count(), 1);
+    grid.draw();
+    for (QGraphicsItem* item : grid.scene.items())
+        if (auto* patch = dynamic_cast<PatchControlItem*>(item))
+            QVERIFY(patch->patch());
+    render();
+    QCoreApplication::processEvents();
+    QCOMPARE(gone.count(), 1);
 }
 
 void TestMeasurePagesGrid::otherSceneItems()
