@@ -1,6 +1,7 @@
 #include "PageWalkTestSupport.h"
 
 #include "shell/MainFrame.h"
+#include "support/PatientWait.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowView.h"
 
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <vector>
 
 const char* const kWorkflows[6] = {
     "_TintorraDisplayProfilingButton",           "_TintorraProjectorProfilingButton",
@@ -101,4 +103,29 @@ bool PageWalk::animating() const
     const QList<QAbstractAnimation*> animations = m_window->findChildren<QAbstractAnimation*>();
     return std::any_of(animations.begin(), animations.end(),
                        [](const QAbstractAnimation* a) { return a->state() == QAbstractAnimation::Running; });
+}
+
+bool PageWalk::settle() const
+{
+    // Where every shown widget of the window is.
+    const auto shownGeometries = [this] {
+        std::vector<std::pair<const QWidget*, QRect>> shown;
+        for (const QWidget* widget : m_window->findChildren<QWidget*>()) {
+            if (widget->isVisible())
+                shown.emplace_back(widget, widget->geometry());
+        }
+        return shown;
+    };
+    // A round that moves nothing may still post the next step of a layout: two still rounds in a row.
+    auto before = shownGeometries();
+    int stillRounds = 0;
+    return QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents();
+            auto now = shownGeometries();
+            stillRounds = now == before && !animating() ? stillRounds + 1 : 0;
+            before = std::move(now);
+            return stillRounds >= 2;
+        },
+        kPatientWaitMs);
 }

@@ -37,6 +37,11 @@ protected:
     QList<eWorkflowStep> steps() const;
     // A sliding panel or a folding section of the window is still moving.
     bool animating() const;
+    // Waits until the window has settled: its panels and sections have ended their animations, and
+    // rounds of every event posted since leave every shown widget where it was and show or hide none
+    // (a scroll area shows or hides its bars a round after their range changed). False if it never
+    // settles.
+    bool settle() const;
 
     MainFrame* m_window;
     // The selector button of the workflow open; empty when the next test opens its own afresh.

@@ -86,6 +86,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -121,11 +122,14 @@ const char* const kPagesWithAScan[] = {"_TintorraScannerCalibrationButton"};
 // The workflows whose every step the help walk opens, each in the device its selector entry gives it:
 // for the edition, the display side behind its two selector entries (profiling with every step of its
 // step bar, the quality checks and the uniformity check the measuring step leads to); for the base
-// product, every workflow its basic and advanced selectors reach.
+// product, every workflow its basic and advanced selectors reach, each in the product area a run
+// started with "--area NAME" takes alone, so that a part of the long walk ends well within its limit
+// on a busy machine.
 struct HelpWalk
 {
     eWorkflowType type;
     TestChartColorSpace device;
+    const char* area = "";
 };
 const std::vector<HelpWalk> kEditionHelpWalks = {
     {eWorkflowType::DisplayProfile, ColorSpaceNone},    {eWorkflowType::ProjectorProfile, ColorSpaceNone},
@@ -133,28 +137,42 @@ const std::vector<HelpWalk> kEditionHelpWalks = {
     {eWorkflowType::DisplayUniformity, ColorSpaceNone},
 };
 const std::vector<HelpWalk> kBaseHelpWalks = {
-    {eWorkflowType::DisplayProfileEasy, ColorSpaceNone},
-    {eWorkflowType::ProjectorProfileEasy, ColorSpaceNone},
-    {eWorkflowType::PrinterProfileEasy, ColorSpaceCMYK},
-    {eWorkflowType::ScannerProfileEasy, ColorSpaceRGB},
-    {eWorkflowType::DisplayProfile, ColorSpaceNone},
-    {eWorkflowType::ProjectorProfile, ColorSpaceNone},
-    {eWorkflowType::DisplayQA, ColorSpaceNone},
-    {eWorkflowType::ProjectorQA, ColorSpaceNone},
-    {eWorkflowType::DisplayUniformity, ColorSpaceNone},
-    {eWorkflowType::PrinterProfileLinearization, ColorSpaceCMYK},
-    {eWorkflowType::PrinterProfilePro, ColorSpaceCMYK},
-    {eWorkflowType::PrinterProfileOBC, ColorSpaceRGB},
-    {eWorkflowType::PrinterProfileOptimization, ColorSpaceCMYK},
-    {eWorkflowType::PrinterQA, ColorSpaceCMYK},
-    {eWorkflowType::MeasureChart, ColorSpaceCMYK},
-    {eWorkflowType::MeasureReferenceChart, ColorSpaceCMYK},
-    {eWorkflowType::DeviceLinkProfile, ColorSpaceRGB},
-    {eWorkflowType::ReferixProof, ColorSpaceCMYK},
-    {eWorkflowType::DataAnalysis, ColorSpaceNone},
-    {eWorkflowType::PatchSetEditor, ColorSpaceCMYK},
-    {eWorkflowType::SpotColorEditor, ColorSpaceCMYK},
+    {eWorkflowType::DisplayProfileEasy, ColorSpaceNone, "display"},
+    {eWorkflowType::ProjectorProfileEasy, ColorSpaceNone, "display"},
+    {eWorkflowType::PrinterProfileEasy, ColorSpaceCMYK, "printer_profiles"},
+    {eWorkflowType::ScannerProfileEasy, ColorSpaceRGB, "tools"},
+    {eWorkflowType::DisplayProfile, ColorSpaceNone, "display"},
+    {eWorkflowType::ProjectorProfile, ColorSpaceNone, "display"},
+    {eWorkflowType::DisplayQA, ColorSpaceNone, "display"},
+    {eWorkflowType::ProjectorQA, ColorSpaceNone, "display"},
+    {eWorkflowType::DisplayUniformity, ColorSpaceNone, "display"},
+    {eWorkflowType::PrinterProfileLinearization, ColorSpaceCMYK, "printer_profiles"},
+    {eWorkflowType::PrinterProfilePro, ColorSpaceCMYK, "printer_profiles"},
+    {eWorkflowType::PrinterProfileOBC, ColorSpaceRGB, "printer_profiles"},
+    {eWorkflowType::PrinterProfileOptimization, ColorSpaceCMYK, "printer_checks"},
+    {eWorkflowType::PrinterQA, ColorSpaceCMYK, "printer_checks"},
+    {eWorkflowType::MeasureChart, ColorSpaceCMYK, "printer_checks"},
+    {eWorkflowType::MeasureReferenceChart, ColorSpaceCMYK, "printer_checks"},
+    {eWorkflowType::DeviceLinkProfile, ColorSpaceRGB, "tools"},
+    {eWorkflowType::ReferixProof, ColorSpaceCMYK, "tools"},
+    {eWorkflowType::DataAnalysis, ColorSpaceNone, "tools"},
+    {eWorkflowType::PatchSetEditor, ColorSpaceCMYK, "tools"},
+    {eWorkflowType::SpotColorEditor, ColorSpaceCMYK, "tools"},
 };
+// The product area of "--area NAME"; empty, every area.
+QString s_area;
+
+// The walks of the product this run shows: the edition's, or the base product's of the area chosen.
+std::vector<HelpWalk> helpWalks()
+{
+    if (Customization::chosenProduct() != Customization::Product::Base)
+        return kEditionHelpWalks;
+    std::vector<HelpWalk> walks;
+    std::copy_if(kBaseHelpWalks.begin(), kBaseHelpWalks.end(), std::back_inserter(walks),
+                 [](const HelpWalk& walk) { return s_area.isEmpty() || s_area == QLatin1String(walk.area); });
+    return walks;
+}
+
 const QSize kMinimumWindow(1024, 640);
 // The base product's pages are walked from its smallest window up to a full-HD screen.
 const QSize kBaseWindows[] = {kMinimumWindow, {1280, 800}, {1920, 1080}};
@@ -781,6 +799,7 @@ void TestPages::initTestCase()
     }
     QVERIFY2(!m_helpFolder.isEmpty(), qPrintable(help->_textEdit->searchPaths().join(',')));
     QVERIFY(addLongNamedProfile());
+    QVERIFY2(!helpWalks().empty(), qPrintable(QStringLiteral("no walk of the area ") + s_area));
 }
 
 // The user reads the program's version on the landing page and in the files it saved.
@@ -909,7 +928,7 @@ void TestPages::pageFitsAndReads_data()
 // Every step of every workflow the base product's two selectors reach, at each of its window sizes.
 void TestPages::addBaseRows()
 {
-    for (const HelpWalk& walk : kBaseHelpWalks) {
+    for (const HelpWalk& walk : helpWalks()) {
         m_workflow.clear();
         openWorkflowType(walk.type, walk.device);
         const QString typeName = WorkflowModel::typeName(walk.type);
@@ -981,8 +1000,7 @@ void TestPages::pageFitsAndReads()
     }
     // Layouts settle through posted events; the sliding panels and the folding sections end their
     // animations, which take longer on a busy machine.
-    QTRY_VERIFY_WITH_TIMEOUT(!animating(), kPatientWaitMs);
-    QTest::qWait(30);
+    QVERIFY(settle());
     QCOMPARE(m_window->currentPageStep(), step);
     QStringList faults;
     // The base product's smaller window scrolls its taller pages, and its help is walked on its own;
@@ -1116,12 +1134,10 @@ void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults, bool wh
     if (checkCalibrates(QStringLiteral("before the calibration")) == 0)
         return;
     QVERIFY(QMetaObject::invokeMethod(page, "onDeviceOnline", Q_ARG(bool, true)));
-    QCoreApplication::processEvents();
-    QTest::qWait(30);
+    QVERIFY(settle());
     checkCalibrates(QStringLiteral("with the instrument online, before the calibration"));
     QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, true)));
-    QCoreApplication::processEvents();
-    QTest::qWait(30);
+    QVERIFY(settle());
     const QString calibrated = QStringLiteral("with the instrument calibrated");
     if (start->isVisible())
         checkInView(start, calibrated);
@@ -1205,8 +1221,7 @@ void TestPages::stepBarShowsWhole_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("device");
-    const bool base = Customization::chosenProduct() == Customization::Product::Base;
-    for (const HelpWalk& walk : base ? kBaseHelpWalks : kEditionHelpWalks)
+    for (const HelpWalk& walk : helpWalks())
         QTest::newRow(qPrintable(WorkflowModel::typeName(walk.type))) << int(walk.type) << int(walk.device);
 }
 
@@ -1333,8 +1348,7 @@ void TestPages::everyStepHasItsHelpPage_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("device");
     QTest::addColumn<eWorkflowStep>("step");
-    const bool base = Customization::chosenProduct() == Customization::Product::Base;
-    for (const HelpWalk& walk : base ? kBaseHelpWalks : kEditionHelpWalks) {
+    for (const HelpWalk& walk : helpWalks()) {
         m_window->selectWorkflowType(walk.type, walk.device);
         QCoreApplication::processEvents();
         // The basic selector's kinds have no name of their own; their number tells their rows apart.
@@ -1431,8 +1445,7 @@ void TestPages::landingReads()
     }
     QCoreApplication::processEvents();
     m_window->resize(size);
-    QCoreApplication::processEvents();
-    QTest::qWait(30);
+    QVERIFY(settle());
     QStringList faults = cutTexts(landing);
     // The workflow list beside the landing page cuts a caption too long for its button with an
     // ellipsis; every caption of it reads whole.
@@ -1600,7 +1613,17 @@ void TestPages::uniformityResultsFit()
 
 int main(int argc, char** argv)
 {
-    return runTestsInProgram(argc, argv,
+    // "--area NAME" is the walk's, not the program's nor the test runner's.
+    std::vector<char*> arguments(argv, argv + argc);
+    const auto area = std::find_if(arguments.begin(), arguments.end(),
+                                   [](const char* argument) { return qstrcmp(argument, "--area") == 0; });
+    if (area != arguments.end() && area + 1 != arguments.end()) {
+        s_area = QString::fromLocal8Bit(*(area + 1));
+        arguments.erase(area, area + 2);
+    }
+    const int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    return runTestsInProgram(count, arguments.data(),
                              [](MainFrame* window) { return std::make_unique<TestPages>(window); });
 }
 
