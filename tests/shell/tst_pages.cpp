@@ -1041,13 +1041,15 @@ void TestPages::checkNoScrollBars(QWidget* page, QStringList& faults) const
     auto* area = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
     for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
         if (bar->isVisible())
-            faults << QStringLiteral("the page area (%1x%2) shows a scroll bar: the page needs %3x%4 "
+            faults << QStringLiteral("the page area (%1x%2) shows a %6 scroll bar: the page needs %3x%4 "
                                      "(%5 high at that width)")
                           .arg(area->width())
                           .arg(area->height())
                           .arg(page->minimumSizeHint().width())
                           .arg(page->minimumSizeHint().height())
-                          .arg(page->heightForWidth(area->width()));
+                          .arg(page->heightForWidth(area->width()))
+                          .arg(bar->orientation() == Qt::Horizontal ? QStringLiteral("horizontal")
+                                                                    : QStringLiteral("vertical"));
     }
     for (QScrollArea* inner : page->findChildren<QScrollArea*>()) {
         if (!inner->isVisible())
