@@ -432,13 +432,14 @@ void DeviceDisplayMeasurementBase::hideEvent(QHideEvent* event)
 // The instrument is the user's while another program has the focus; the panel takes it back, and
 // asks it to tell its state again, when the focus returns to the panel's window. The focus arriving
 // in another window of the application, such as a full-screen measuring window that steers the
-// instrument itself, leaves the instrument to that window.
+// instrument itself, leaves the instrument to that window; the focus leaving such a window, as it
+// closes at the end of a run that has just given the instrument back, takes nothing from the panel.
 void DeviceDisplayMeasurementBase::onFocusChanged(QWidget* oldWidget, QWidget* newWidget)
 {
     if (!oldWidget && newWidget && m_releasedForFocus && newWidget->window() == window()) {
         connectDevice();
         resetDeviceState();
-    } else if (oldWidget && !newWidget && m_connected) {
+    } else if (oldWidget && !newWidget && m_connected && oldWidget->window() == window()) {
         disconnectDevice();
         m_releasedForFocus = true;
     }

@@ -392,27 +392,35 @@ void TestDisplayOculanPanels::panelFollowsTheApplicationsFocus_data()
     QTest::addColumn<bool>("attached");
     QTest::addColumn<bool>("detachedWhileAway");
     QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("leftFromThePanel");
     QTest::addColumn<bool>("backInThePanel");
     QTest::addColumn<bool>("listensWhileAway");
     QTest::addColumn<bool>("listensOnReturn");
-    QTest::newRow("attached: let go and taken back") << true << false << false << true << false << true;
+    QTest::newRow("attached: let go and taken back")
+        << true << false << false << true << true << false << true;
     QTest::newRow("focus back in another window: left to it")
-        << true << false << false << false << false << false;
-    QTest::newRow("never attached: stays detached") << false << false << false << true << false << false;
+        << true << false << false << true << false << false << false;
+    QTest::newRow("focus leaving another window: kept")
+        << true << false << false << false << true << true << true;
+    QTest::newRow("never attached: stays detached")
+        << false << false << false << true << true << false << false;
     QTest::newRow("detached by the host while away: stays detached")
-        << true << true << false << true << false << false;
-    QTest::newRow("hidden: the focus is not followed") << true << false << true << true << true << true;
+        << true << true << false << true << true << false << false;
+    QTest::newRow("hidden: the focus is not followed")
+        << true << false << true << true << true << true << true;
 }
 
 // A shown panel lets go of the instrument while another program has the focus and takes it back when
 // the focus returns to the panel's window, unless its host has let go of it meanwhile; the focus
 // arriving in another window, such as a full-screen measuring window, leaves the instrument to that
-// window. A hidden panel does not follow the focus.
+// window, and the focus leaving such a window (closed at the end of a run) takes nothing from the
+// panel. A hidden panel does not follow the focus.
 void TestDisplayOculanPanels::panelFollowsTheApplicationsFocus()
 {
     QFETCH(bool, attached);
     QFETCH(bool, detachedWhileAway);
     QFETCH(bool, hidden);
+    QFETCH(bool, leftFromThePanel);
     QFETCH(bool, backInThePanel);
     QFETCH(bool, listensWhileAway);
     QFETCH(bool, listensOnReturn);
@@ -438,7 +446,7 @@ void TestDisplayOculanPanels::panelFollowsTheApplicationsFocus()
     };
     QWidget elsewhere;
     QWidget* inThePanel = panel.findChild<QPushButton*>(QStringLiteral("measureButton"));
-    emit qApp->focusChanged(inThePanel, nullptr);
+    emit qApp->focusChanged(leftFromThePanel ? inThePanel : &elsewhere, nullptr);
     QCOMPARE(listening(), listensWhileAway);
     if (detachedWhileAway) {
         panel.detachDevice();

@@ -234,8 +234,18 @@ void TestDisplayOculanRoad::startIsInViewOnceCalibratedAndStartsAfterReplugging(
     startMeasuring(pages, step, instruction);
     if (QTest::currentTestFailed())
         return;
+    // Unplugged during the run, the run ends and the panel is back on the step: the first Start
+    // after the unit is plugged again and calibrated starts the next run.
     unit->unplug();
     settle();
+    QTRY_VERIFY(!instruction->isVisible() && step->isVisible());
+    QTRY_VERIFY(!step->startButton()->isEnabled());
+    unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    settle();
+    calibrateOnTile(step, unit);
+    if (QTest::currentTestFailed())
+        return;
+    startMeasuring(pages, step, instruction);
 }
 
 QTEST_MAIN(TestDisplayOculanRoad)
