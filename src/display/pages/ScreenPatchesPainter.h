@@ -7,9 +7,9 @@
 class QColor;
 
 // Paints the patch the instrument measures into a full-screen page, with an optional status text
-// beneath it. The page holds one and paints through it from its own paint event; it paints nothing
-// itself. Nothing is painted until the page enables it, so a page shown before its first patch keeps
-// its own background.
+// beneath it in the painter's default pen and font. The page holds one, without a parent and never
+// shown, and paints through it from its own paint event. Nothing is painted until the page enables it,
+// so a page shown before its first patch keeps its own background.
 class ScreenPatchesPainter : public QWidget
 {
     Q_OBJECT
