@@ -64,6 +64,13 @@ public:
     bool supportsTablix() const override { return true; }
 };
 
+class ReaderAndSpectrophotometerEdition : public TintorraCustomization
+{
+public:
+    bool supportsOculan() const override { return true; }
+    bool supportsNqScandor() const override { return true; }
+};
+
 } // namespace
 
 class TestTestChartPage : public QObject
@@ -88,6 +95,7 @@ private slots:
     void combosFollowTheFillTable();
     void renderedPageOnlyWhileShown();
     void theChosenPrinterIsReadInTheProgramsLanguage();
+    void theInstrumentsOnlineLayTheChartOut();
 
 private:
     void makePage(T type, int patches);
@@ -456,6 +464,36 @@ void TestTestChartPage::theChosenPrinterIsReadInTheProgramsLanguage()
     makePage(T::PrinterProfileOptimization, 200);
     QCOMPARE(find<QLabel>("_selectedPrinterLabel")->text(), simulated.germanName);
     QCOMPARE(m_model->printerName(), simulated.name);
+}
+
+// Each instrument online when the page is shown reports itself and the last to report lays the chart
+// out: a strip reader left plugged in after another workflow takes the chart from the spectrophotometer.
+// An instrument plugged in while the page is shown takes the chart from it in turn.
+void TestTestChartPage::theInstrumentsOnlineLayTheChartOut()
+{
+    ReaderAndSpectrophotometerEdition edition;
+    Customization* product = Customization::instance();
+    Customization::setInstance(&edition);
+    CorvaneSim::Unit* spectrophotometer = World::instance().plug(QStringLiteral("Oculan"));
+    CorvaneSim::Unit* stripReader = World::instance().plug(QStringLiteral("NqScandor"));
+    World::instance().settle();
+    makePage(T::PrinterProfilePro, 200);
+    QTRY_COMPARE(m_model->measurementDevice(), int(eNqScandor));
+    QCOMPARE(m_page->connectedDevices(), (QList<int>{eOculan2, eNqScandor}));
+    m_page->hide();
+    spectrophotometer->unplug();
+    World::instance().settle();
+    m_page->show();
+    QTRY_VERIFY(!m_page->connectedDevices().contains(eOculan2));
+    QCOMPARE(m_model->measurementDevice(), int(eNqScandor));
+    spectrophotometer = World::instance().plug(QStringLiteral("Oculan"));
+    World::instance().settle();
+    QTRY_COMPARE(m_model->measurementDevice(), int(eOculan2));
+    m_page->hide();
+    spectrophotometer->unplug();
+    stripReader->unplug();
+    World::instance().settle();
+    Customization::setInstance(product);
 }
 
 QTEST_MAIN(TestTestChartPage)
