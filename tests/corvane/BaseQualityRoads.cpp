@@ -445,8 +445,8 @@ bool readTheReport(MainFrame& window, const QString& reference)
 }
 
 // The printer section's Quality with the wedge chosen and laid out for the spectrophotometer, which
-// the user plugs in on the layout page.
-bool openPrintQA(MainFrame& window)
+// the user plugs in on the layout page unless it is plugged in already.
+bool openPrintQA(MainFrame& window, bool plug = true)
 {
     if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
         !choose(shownList(window, "cbColorSpace"), QStringLiteral("CMYK"), QStringLiteral("device")) ||
@@ -458,7 +458,7 @@ bool openPrintQA(MainFrame& window)
         !next(window))
         return false;
     std::printf("printqa road: %s\n", qPrintable(pageSeen(window)));
-    if (!plugIn(QStringLiteral("Spectrophotometer, second generation")))
+    if (plug && !plugIn(QStringLiteral("Spectrophotometer, second generation")))
         return false;
     auto* devices = window.currentPage()->findChild<QComboBox*>(QStringLiteral("deviceTypeComboBox"));
     if (!waitFor([devices] { return devices && devices->currentText().startsWith(QStringLiteral("Oculan")); },
@@ -468,7 +468,50 @@ bool openPrintQA(MainFrame& window)
     return true;
 }
 
+// The print's wedge left by Home while the operator reads its first row, the question whether to leave
+// confirmed: the program lives on while that reading comes back to a page that is gone, and the wedge,
+// printed again, is read whole.
+bool leaveTheWedgeWhileReading(MainFrame& window)
+{
+    if (!saveTheWedge(window, QStringLiteral("left")))
+        return false;
+    const int slides = logged(QStringLiteral("slid forward over row"));
+    if (!next(window))
+        return false;
+    if (!waitFor([slides] { return logged(QStringLiteral("slid forward over row")) > slides; },
+                 measuringTimeoutMs))
+        return failWaiting(window, QStringLiteral("the first slide over the wedge"));
+    const int slid = logged(QStringLiteral("slid "));
+    confirmedQuestion = QStringLiteral("Leave this workflow?");
+    // The window holds its buttons while a row is read: the user presses Home again until it is taken,
+    // never while the question whether to leave is up.
+    auto* home = qobject_cast<QWidget*>(window.wiringObject(QStringLiteral("homeButton")));
+    const bool left = waitFor(
+        [home] {
+            if (WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage)
+                return true;
+            if (home && home->isVisible() && home->isEnabled() && !QApplication::activeModalWidget())
+                QTest::mouseClick(home, Qt::LeftButton);
+            return false;
+        },
+        measuringTimeoutMs);
+    confirmedQuestion.clear();
+    if (!left)
+        return failWaiting(window, QStringLiteral("Home while the wedge was read"));
+    // Each slide's reading is answered once; the scan's start is answered as "BeginMeasure".
+    if (!waitFor([slid] { return logged(QStringLiteral(" Measure answered")) >= slid; }, measuringTimeoutMs))
+        return fail(QStringLiteral("the wedge's reading begun did not come back"));
+    window.grab();
+    std::printf("printqa road: Home while the wedge was read\n");
+    return openPrintQA(window, false) && printAndMeasure(window, QStringLiteral("again"));
+}
+
 } // namespace
+
+bool walkPrintQALeaveRoad(MainFrame& window)
+{
+    return openPrintQA(window) && leaveTheWedgeWhileReading(window);
+}
 
 bool saveReport(DataAnalysisView& report, const char* roadName, QString& html)
 {

@@ -9,6 +9,8 @@ class MainFrame;
 bool walkUniformityRoad(MainFrame& window);
 // With a wrong reference given, the user loads that file first, which the page must refuse.
 bool walkPrintQARoad(MainFrame& window, const QString& wrongReference = QString());
+// The print QA's wedge left by Home while its first row is read, then printed again and read.
+bool walkPrintQALeaveRoad(MainFrame& window);
 
 // The print QA's wedge of an approved and of a production print measured, each measurement saved with
 // the page's Save as the user names it.

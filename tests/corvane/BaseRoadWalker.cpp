@@ -52,6 +52,8 @@ bool walkRoad(MainFrame& window, const QString& road)
         return walkUniformityRoad(window);
     if (road == QLatin1String("printqa"))
         return walkPrintQARoad(window);
+    if (road == QLatin1String("printqa-leave"))
+        return walkPrintQALeaveRoad(window);
     if (road == QLatin1String("obc"))
         return walkObcRoad(window);
     if (isDataRoad(road))

@@ -279,21 +279,24 @@ bool beginReadingTheFirstChart(MainFrame& window, const Road& road)
 }
 
 // The page is left the way given while the operator reads; the program shows what it went to and lives
-// on while the reading begun comes back to a page that is gone: the window paints itself whole.
+// on while the reading begun comes back to a page that is gone: the window paints itself whole. A window
+// closed ends the program, which lets go of the instruments: no reading comes back then.
 bool leaveWhileReading(MainFrame& window, const QString& how, const std::function<void()>& leave,
                        const std::function<bool()>& left)
 {
     if (!beginReadingTheFirstChart(window, roadNamed(QStringLiteral("colour-print"))))
         return false;
     const int slides = logged(QStringLiteral("slid down column"));
-    const QString answer = QStringLiteral("Measure answered");
+    // Each slide's reading is answered once; the scan's start is answered as "BeginMeasure".
+    const QString answer = QStringLiteral(" Measure answered");
     leave();
     if (!waitFor(left, stepTimeoutMs))
         return failWaiting(window, how);
-    if (!waitFor([slides, &answer] { return logged(answer) >= slides; }, measuringTimeoutMs))
-        return fail(QStringLiteral("%1: the reading begun did not come back").arg(how));
-    if (window.isVisible())
+    if (window.isVisible()) {
+        if (!waitFor([slides, &answer] { return logged(answer) >= slides; }, measuringTimeoutMs))
+            return fail(QStringLiteral("%1: the reading begun did not come back").arg(how));
         window.grab();
+    }
     std::printf("leave-reading road: %s while a column was read\n", qPrintable(how));
     return true;
 }
