@@ -74,6 +74,15 @@ void calibrateOnTile(DisplayMeasurementView* step, OculanUnit* unit)
     unit->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
 }
 
+// Once the page has seen the unit go, it is plugged in again and calibrated anew.
+void plugAgainAndCalibrate(DisplayMeasurementView* step, OculanUnit*& unit)
+{
+    QTRY_VERIFY(!step->startButton()->isEnabled());
+    unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    settle();
+    calibrateOnTile(step, unit);
+}
+
 } // namespace
 
 class TestDisplayOculanRoad : public QObject
@@ -221,10 +230,7 @@ void TestDisplayOculanRoad::startIsInViewOnceCalibratedAndStartsAfterReplugging(
 
     unit->unplug();
     settle();
-    QTRY_VERIFY(!step->startButton()->isEnabled());
-    unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
-    settle();
-    calibrateOnTile(step, unit);
+    plugAgainAndCalibrate(step, unit);
     if (QTest::currentTestFailed())
         return;
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
@@ -239,10 +245,7 @@ void TestDisplayOculanRoad::startIsInViewOnceCalibratedAndStartsAfterReplugging(
     unit->unplug();
     settle();
     QTRY_VERIFY(!instruction->isVisible() && step->isVisible());
-    QTRY_VERIFY(!step->startButton()->isEnabled());
-    unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
-    settle();
-    calibrateOnTile(step, unit);
+    plugAgainAndCalibrate(step, unit);
     if (QTest::currentTestFailed())
         return;
     startMeasuring(pages, step, instruction);

@@ -87,6 +87,7 @@ private slots:
 private:
     void generate(TestChartWrapper& wrapper, TestChartInfo& chart, int patches);
     void showHost();
+    void showSingleScanChart(std::optional<CorvaneSim::PrintedSheet>& sheet);
     NqScandorMeasurementView* view() const;
     QString message() const;
 
@@ -160,6 +161,19 @@ void TestMeasurePagesScandor::showHost()
     m_unit->setModel(false, true);
     settle();
     QCOMPARE(controller()->state(), int(ScandorDeviceController::Ready));
+}
+
+// A 60-patch chart read in one scan without barcodes, shown on the page, and its printed sheet.
+void TestMeasurePagesScandor::showSingleScanChart(std::optional<CorvaneSim::PrintedSheet>& sheet)
+{
+    generate(*m_wrapper, *m_chart, 60);
+    m_chart->setScanningMode(1);
+    m_model->setUseBarcode(false);
+    showHost();
+    if (QTest::currentTestFailed())
+        return;
+    sheet = PrintedDialChart::savedSheet(*m_wrapper, m_pages.path());
+    QVERIFY(sheet);
 }
 
 NqScandorMeasurementView* TestMeasurePagesScandor::view() const
@@ -238,15 +252,10 @@ void TestMeasurePagesScandor::barcodeLoadsAnotherChart()
 // a paper jam ends the run with its text, kept when the reader is ready again.
 void TestMeasurePagesScandor::nativeLayoutCancelAndJam()
 {
-    generate(*m_wrapper, *m_chart, 60);
-    m_chart->setScanningMode(1);
-    m_model->setUseBarcode(false);
-    showHost();
+    std::optional<CorvaneSim::PrintedSheet> sheet;
+    showSingleScanChart(sheet);
     if (QTest::currentTestFailed())
         return;
-    const std::optional<CorvaneSim::PrintedSheet> sheet =
-        PrintedDialChart::savedSheet(*m_wrapper, m_pages.path());
-    QVERIFY(sheet);
     QSignalSpy green(m_host.get(), &MeasurementWidgetForm::sgWorkflowStepSetGreen);
 
     view()->form().measureButton->click();
@@ -288,15 +297,10 @@ void TestMeasurePagesScandor::cancelBeforeTheFirstRowsStopsTheReader_data()
 void TestMeasurePagesScandor::cancelBeforeTheFirstRowsStopsTheReader()
 {
     QFETCH(bool, sheetIn);
-    generate(*m_wrapper, *m_chart, 60);
-    m_chart->setScanningMode(1);
-    m_model->setUseBarcode(false);
-    showHost();
+    std::optional<CorvaneSim::PrintedSheet> sheet;
+    showSingleScanChart(sheet);
     if (QTest::currentTestFailed())
         return;
-    const std::optional<CorvaneSim::PrintedSheet> sheet =
-        PrintedDialChart::savedSheet(*m_wrapper, m_pages.path());
-    QVERIFY(sheet);
     if (sheetIn) {
         m_unit->insertSheet(*sheet, 0, QString());
         settle();
