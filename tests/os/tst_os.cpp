@@ -836,7 +836,6 @@ void TestOs::largeBlocksGoBackWhenFreed()
     QSKIP("the address sanitizer has an allocator of its own");
 #elif defined(__GLIBC__)
     os::ProcessMemory::returnLargeBlocksWhenFreed();
-    const auto mappedBlocks = [] { return mallinfo2().hblks; };
     // Kept where the compiler must assume it is read, so that no block is optimised away.
     static char* volatile seen = nullptr;
     const auto touched = [](std::size_t size) {
@@ -848,12 +847,18 @@ void TestOs::largeBlocksGoBackWhenFreed()
     char* large = touched(8 * 1024 * 1024);
     QVERIFY(large);
     std::free(large);
-    const std::size_t before = mappedBlocks();
+    const struct mallinfo2 before = mallinfo2();
     char* next = touched(1024 * 1024);
     QVERIFY(next);
-    QCOMPARE(mappedBlocks(), before + 1);
+    const struct mallinfo2 taken = mallinfo2();
+    // The block is a mapping of its own, or room the heap already had free: the heap does not grow for
+    // it, whatever the tests before this one left free in it.
+    const bool mapped = taken.hblks == before.hblks + 1;
+    QVERIFY2(mapped || taken.arena <= before.arena,
+             qPrintable(QStringLiteral("the heap grew from %1 to %2 bytes").arg(before.arena).arg(taken.arena)));
     std::free(next);
-    QCOMPARE(mappedBlocks(), before);
+    if (mapped)
+        QCOMPARE(mallinfo2().hblks, before.hblks);
 #else
     QSKIP("the allocator is not glibc's");
 #endif
