@@ -4,6 +4,7 @@
 #include "devices/ScandorDeviceControllerListener.h"
 
 #include <sstream>
+#include <utility>
 
 namespace CorvaneDevice {
 
@@ -73,9 +74,11 @@ void ScandorDeviceController::deviceDidBecomeOnline()
     setState(Ready, true);
 }
 
+// A page shown while the reader still finishes a cancel meets it cancelling: the cancel's answer
+// brings the reader back to ready for that page, and nothing of the sheet given up reaches it.
 void ScandorDeviceController::reportOnline(IDeviceControllerListener* listener)
 {
-    reportStateTo(listener, Ready);
+    reportStateTo(listener, state() == Cancelling ? Cancelling : Ready);
 }
 
 void ScandorDeviceController::deviceDidBecomeOffline()
@@ -118,10 +121,28 @@ void ScandorDeviceController::setChartInfo(const ScandorChartSettings& settings)
     sendCommand(command);
 }
 
+// The passes of a dual scan given up are not counted for the next sheet.
 void ScandorDeviceController::cancelMeasurement()
 {
+    m_passCount = 0;
     setState(Cancelling, true);
     sendNamed(names::kKcDeviceCommandCancelMeasure);
+}
+
+void ScandorDeviceController::abandonRun()
+{
+    switch (state()) {
+    case WaitingForPaper:
+    case ChartSettings:
+    case Prescan:
+    case ScanMode:
+    case Measuring:
+        m_runAbandoned = true;
+        cancelMeasurement();
+        return;
+    default:
+        return;
+    }
 }
 
 std::string ScandorDeviceController::barCodeText()
@@ -197,6 +218,9 @@ void ScandorDeviceController::didMeasure(const Command&, const std::vector<Measu
         resetChartType(0, false);
         return;
     }
+    // The rows read while the cancel reaches the reader belong to the sheet given up.
+    if (state() == Cancelling)
+        return;
     deliverMeasurements(measurements);
     const Measurement& last = measurements.back();
     if (!last.representations().empty())
@@ -218,7 +242,7 @@ void ScandorDeviceController::didSetMode(const Command&, int errorCode)
 {
     if (errorCode != 0)
         failWith(errorCode);
-    else
+    else if (state() != Cancelling)
         announcePresentMode();
 }
 
@@ -229,7 +253,7 @@ void ScandorDeviceController::didReceiveResponse(const Command& command, int err
         failWith(reported);
     } else if (errorCode != 0) {
         reportDeviceError(errorCode);
-    } else if (command.name() == names::kKcDeviceCommandSetAttributes) {
+    } else if (command.name() == names::kKcDeviceCommandSetAttributes && state() != Cancelling) {
         advance();
     }
 }
@@ -237,6 +261,8 @@ void ScandorDeviceController::didReceiveResponse(const Command& command, int err
 void ScandorDeviceController::didCancelMeasurement(const Command&)
 {
     setState(Cancelled, true);
+    if (std::exchange(m_runAbandoned, false) && state() == Cancelled)
+        advance();
 }
 
 void ScandorDeviceController::didPrescan(const Command&, int errorCode)
@@ -245,8 +271,9 @@ void ScandorDeviceController::didPrescan(const Command&, int errorCode)
         reportDeviceError(errorCode);
         return;
     }
+    // The answers to the steps of a sheet being cancelled move nothing on.
     Device* unit = device();
-    if (!unit)
+    if (!unit || state() == Cancelling)
         return;
     if (m_chartSettings.isBarcodeChart) {
         ScandorTestChartInfo& layout = m_chartSettings.layout;

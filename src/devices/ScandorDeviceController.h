@@ -38,6 +38,10 @@ public:
     void prescan();
     void setChartInfo(const ScandorChartSettings& settings);
     void cancelMeasurement();
+    // The page that drove the sheet has gone: a reader waiting for the sheet, setting up for it or
+    // reading it is cancelled (a reading stops after the rows under way), and it comes back to ready
+    // by itself once the cancel is answered, unless a page has taken it on by then.
+    void abandonRun();
     int lastRow() const { return m_lastRow; }
     int rowCount() const { return m_chartSettings.layout.NumberOfRows; }
     const ScandorChartSettings& chartSettings() const { return m_chartSettings; }
@@ -68,6 +72,7 @@ private:
     void resetChartType(int errorCode, bool withCode);
     int m_lastRow = -1;
     int m_passCount = 0;
+    bool m_runAbandoned = false;
     ScandorChartSettings m_chartSettings;
 };
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace CorvaneDevice {
 
@@ -66,9 +67,11 @@ void TablixDeviceController::deviceDidBecomeOnline()
     queryFirmwareVersion();
 }
 
+// A page shown while the table still finishes a cancel meets it cancelling: the cancel's answer brings
+// the table back to ready for that page, and no step of the run given up reaches it.
 void TablixDeviceController::reportOnline(IDeviceControllerListener* listener)
 {
-    reportStateTo(listener, Ready);
+    reportStateTo(listener, state() == Cancelling ? Cancelling : Ready);
     queryFirmwareVersion();
 }
 
@@ -170,6 +173,25 @@ void TablixDeviceController::cancelMeasurement()
     sendCommand(Command(names::kKcDeviceCommandCancelMeasure));
 }
 
+void TablixDeviceController::abandonRun()
+{
+    switch (state()) {
+    case ScanningRows:
+    case CalibrationRequired:
+    case SettingMode:
+    case TopLeftCorner:
+    case BottomLeftCorner:
+    case BottomRightCorner:
+    case StartPosition:
+    case ChartLocated:
+        m_runAbandoned = true;
+        cancelMeasurement();
+        return;
+    default:
+        return;
+    }
+}
+
 void TablixDeviceController::setReady()
 {
     setState(Ready, false);
@@ -236,7 +258,9 @@ void TablixDeviceController::didCalibrate(const Command&, int errorCode)
         notifyError(errorCode);
         return;
     }
-    announceFinishedCalibration(true, 0);
+    // The answers to the steps of a run being cancelled move nothing on.
+    if (state() != Cancelling)
+        announceFinishedCalibration(true, 0);
 }
 
 void TablixDeviceController::didMeasure(const Command&, const std::vector<Measurement>& measurements,
@@ -276,7 +300,7 @@ void TablixDeviceController::didSetMode(const Command&, int errorCode)
 {
     if (errorCode != 0)
         failWith(errorCode);
-    else
+    else if (state() != Cancelling)
         announcePresentMode();
 }
 
@@ -292,7 +316,7 @@ void TablixDeviceController::didReceiveResponse(const Command& command, int erro
     if (key == names::kKcDeviceTablixAttributeEnableElectrostaticFoilButton &&
         command.argumentForKey("value") == "yes")
         setElectrostaticFoil("yes");
-    if (key == names::kKcDeviceAttributeLowResolutionScan)
+    if (key == names::kKcDeviceAttributeLowResolutionScan && state() != Cancelling)
         advance();
 }
 
@@ -302,6 +326,8 @@ void TablixDeviceController::didCancelMeasurement(const Command&)
     setState(Cancelled, false);
     performStep();
     stateDidChange();
+    if (std::exchange(m_runAbandoned, false) && state() == Cancelled)
+        advance();
 }
 
 void TablixDeviceController::attributesDidChange(const std::map<std::string, std::string>& changedAttributes)

@@ -51,6 +51,10 @@ public:
     bool checkChartCorners(float patchWidth, float rowHeight, int workflowType, int& failureKind);
     void requestCancel() { m_cancelRequested = true; }
     void cancelMeasurement();
+    // The page that drove the run has gone: the table is cancelled at once (a row scan stops after
+    // the row under way) and comes back to ready by itself once the cancel is answered, unless a page
+    // has taken it on by then. Nothing happens to a table not in a run.
+    void abandonRun();
     void setReady();
     void setCanceled();
     int rowToScan() const { return m_rowToScan; }
@@ -90,6 +94,7 @@ private:
 
     bool m_firmwareCheckPending = true;
     bool m_cancelRequested = false;
+    bool m_runAbandoned = false;
     QPointF m_topLeft;
     QPointF m_bottomLeft;
     QPointF m_bottomRight;

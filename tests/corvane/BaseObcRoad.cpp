@@ -5,13 +5,16 @@
 // readings and printed the same way, a letter chosen for each grey standard, and the profile built and
 // saved, read by lcms2 as an RGB printer profile.
 #include "BaseObcRoad.h"
+#include "CorvaneSim.h"
 #include "PrintedChartSheets.h"
 #include "RoadSteps.h"
 #include "assets/StringsFactory.h"
+#include "devices/ScandorDeviceController.h"
 #include "services/WorkflowSettings.h"
 
 #include <QComboBox>
 #include <QInputDialog>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 
@@ -120,20 +123,30 @@ bool measureInViewOfItsHint(MainFrame& window)
     return true;
 }
 
-// The measuring page in dual scan: Measure, and the reader reads the sheet the operator fed it.
-bool measureTheChart(MainFrame& window)
+// The measuring page in dual scan, and its Measure pressed: the reader reads the sheet the operator
+// feeds it. The mode chosen, or null.
+QRadioButton* startReadingTheChart(MainFrame& window)
 {
     if (!next(window))
-        return false;
+        return nullptr;
     QRadioButton* dual = nullptr;
     for (QRadioButton* mode : window.currentPage()->findChildren<QRadioButton*>())
         if (mode->isVisible() && mode->text().startsWith(QStringLiteral("Dual scan")))
             dual = mode;
-    if (!dual || (!dual->isChecked() && !click(dual, QStringLiteral("Dual scan"))))
-        return fail(QStringLiteral("no dual scan to choose (%1)").arg(pageSeen(window)));
-    if (!measureInViewOfItsHint(window))
-        return false;
-    if (!click(button(window.currentPage(), QStringLiteral("measureButton")), QStringLiteral("Measure")))
+    if (!dual || (!dual->isChecked() && !click(dual, QStringLiteral("Dual scan")))) {
+        fail(QStringLiteral("no dual scan to choose (%1)").arg(pageSeen(window)));
+        return nullptr;
+    }
+    if (!measureInViewOfItsHint(window) ||
+        !click(button(window.currentPage(), QStringLiteral("measureButton")), QStringLiteral("Measure")))
+        return nullptr;
+    return dual;
+}
+
+bool measureTheChart(MainFrame& window)
+{
+    QRadioButton* dual = startReadingTheChart(window);
+    if (!dual)
         return false;
     if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
         return fail(QStringLiteral("the chart was not measured (%1; %2)")
@@ -208,6 +221,20 @@ bool openObcProfiling(MainFrame& window)
            clickNamed(window, "btnPrinterOBCProfiling", QStringLiteral("OBC Profiling"));
 }
 
+// The strip reader of the road, and its controller.
+CorvaneSim::ScandorUnit* stripReader()
+{
+    for (CorvaneSim::Unit* unit : CorvaneSim::World::instance().units())
+        if (auto* reader = dynamic_cast<CorvaneSim::ScandorUnit*>(unit))
+            return reader;
+    return nullptr;
+}
+
+CorvaneDevice::DeviceController* stripReaderController()
+{
+    return CorvaneDevice::DeviceController::controllerForName("NqScandor");
+}
+
 } // namespace
 
 bool homeAsksAboutUnsavedPatches(MainFrame& window)
@@ -245,4 +272,44 @@ bool walkObcRoad(MainFrame& window)
     return generatePatches(window) && printTheChart(window) && measureTheChart(window) &&
            compareTheGreys(window) && buildTheProfile(window, made) &&
            profileIs(made, cmsSigOutputClass, cmsSigRgbData, {cmsSigLabData});
+}
+
+// The chart's sheet read by the strip reader, and the window closed while it reads: the program tells
+// the reader to stop, which it does after the rows under way, with the sheet still in it, and its
+// controller is ready again; nothing is read after that.
+bool walkObcLeaveRoad(MainFrame& window)
+{
+    if (!openObcProfiling(window) || !generatePatches(window) || !printTheChart(window))
+        return false;
+    CorvaneSim::ScandorUnit* reader = stripReader();
+    CorvaneDevice::DeviceController* controller = stripReaderController();
+    if (!reader || !controller)
+        return fail(QStringLiteral("no strip reader plugged in"));
+    const int before = reader->scannedParts();
+    if (!startReadingTheChart(window))
+        return false;
+    if (!waitFor([reader, before] { return reader->scannedParts() > before; }, measuringTimeoutMs))
+        return failWaiting(window, QStringLiteral("the reader's first rows"));
+    QPointer<MainFrame> open(&window);
+    window.close();
+    if (!waitFor([&open] { return !open || !open->isVisible(); }, stepTimeoutMs))
+        return fail(QStringLiteral("the window did not close"));
+    const auto stopped = [reader, controller] {
+        return controller->state() == CorvaneDevice::ScandorDeviceController::Ready && !reader->busy();
+    };
+    if (!waitFor(stopped, measuringTimeoutMs))
+        return fail(QStringLiteral("the reader was not stopped (its controller in state %1, %2)")
+                        .arg(controller->state())
+                        .arg(reader->busy() ? QStringLiteral("busy") : QStringLiteral("idle")));
+    const int read = reader->scannedParts();
+    CorvaneSim::World::instance().settle();
+    if (reader->scannedParts() != read || !reader->holdsSheet())
+        return fail(QStringLiteral("the reader read on after it was stopped (%1 parts, then %2; %3)")
+                        .arg(read - before)
+                        .arg(reader->scannedParts() - before)
+                        .arg(reader->holdsSheet() ? QStringLiteral("sheet in") : QStringLiteral("sheet out")));
+    std::printf("obc-leave road: the window closed while the sheet was read; the reader stopped after %d "
+                "parts with the sheet in it, its controller ready\n",
+                read - before);
+    return true;
 }

@@ -10,3 +10,7 @@ bool walkObcRoad(MainFrame& window);
 // The OBC patch-set page with patches generated and never saved: Home asks before they are dropped; the
 // user, asked, first stays on the page, then leaves them.
 bool homeAsksAboutUnsavedPatches(MainFrame& window);
+
+// "obc-leave": the OBC chart's sheet read by the strip reader and the window closed while it reads: the
+// reader stops after the rows under way, and its controller is ready again.
+bool walkObcLeaveRoad(MainFrame& window);

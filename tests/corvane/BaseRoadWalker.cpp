@@ -7,7 +7,8 @@
 // the data comparison and device-link roads by BaseRoadsData.cpp. Prints what it saw and ends non-zero
 // when the road was not walked or its log holds an ERROR line or a refusal of the engine; with
 // TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
-// The OBC road is walked by BaseObcRoad.cpp. "session" walks the base product's roads one after another
+// The OBC roads ("obc", and "obc-leave" that closes the window while the sheet is read) are walked by
+// BaseObcRoad.cpp. "session" walks the base product's roads one after another
 // in one program session, each from the landing page and Home after it (SessionWatch.h).
 #include "BaseDisplayQARoads.h"
 #include "BaseObcRoad.h"
@@ -56,6 +57,8 @@ bool walkRoad(MainFrame& window, const QString& road)
         return walkPrintQALeaveRoad(window);
     if (road == QLatin1String("obc"))
         return walkObcRoad(window);
+    if (road == QLatin1String("obc-leave"))
+        return walkObcLeaveRoad(window);
     if (isDataRoad(road))
         return walkDataRoad(window, road);
     return fail(QStringLiteral("unknown road ") + road);

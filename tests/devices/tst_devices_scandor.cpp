@@ -23,6 +23,29 @@ public:
     void deviceControllerDidPrescan(DeviceController*) override { events << QStringLiteral("prescan"); }
 };
 
+// A page that gives the sheet up once it has heard so many readings, and goes at once.
+class LeavingPage : public Listener
+{
+public:
+    LeavingPage(ScandorDeviceController* controller, int readings)
+        : m_controller(controller), m_left(readings)
+    {
+    }
+    void deviceControllerDidReceiveMeasurement(DeviceController* controller,
+                                               const std::vector<Measurement>& list) override
+    {
+        Listener::deviceControllerDidReceiveMeasurement(controller, list);
+        if (--m_left != 0)
+            return;
+        m_controller->abandonRun();
+        m_controller->removeListener(this);
+    }
+
+private:
+    ScandorDeviceController* m_controller;
+    int m_left;
+};
+
 void settle()
 {
     World::instance().settle();
@@ -61,6 +84,9 @@ private slots:
     void failedMeasurementReportedAtOnce_data();
     void failedMeasurementReportedAtOnce();
     void cancelAfterTheCurrentPair();
+    void sheetLeftUnheardStopsAndComesBackReady();
+    void pageShownWhileCancellingMeetsTheCancel();
+    void cancelDuringThePrescanAnsweredAfterIt();
     void measureWithoutRowsRefused();
     void paperBeforeTheStart();
     void paperFedToAReaderPluggedAfterAnother();
@@ -265,6 +291,86 @@ void TestDevicesScandor::cancelAfterTheCurrentPair()
     QCOMPARE(m_listener.events, QStringList({"state 5", "state 304"}));
     m_controller->advance();
     QCOMPARE(m_controller->state(), 1);
+}
+
+// The page that drove the dual scan gives it up in the second pass and goes: the
+// reader stops after the pair under way, its controller comes back to ready by itself, and the next
+// sheet is read through both passes, the passes given up not counted for it.
+void TestDevicesScandor::sheetLeftUnheardStopsAndComesBackReady()
+{
+    ScandorUnit* unit = plug(false);
+    ScandorChartSettings settings;
+    settings.isBarcodeChart = true;
+    settings.isDualScan = true;
+    // The page hears the first pass (two pairs) read through, then is left: it gives the sheet up and
+    // goes while the second pass's first pair is read.
+    LeavingPage leaving(m_controller, 2);
+    m_controller->removeListener(&m_listener);
+    m_controller->addListener(&leaving);
+    prepareSheet(unit, settings, "ScanningReflectanceDual");
+    m_controller->measure();
+    settle();
+    QCOMPARE(m_controller->state(), 1);
+    QVERIFY(!unit->busy());
+    QCOMPARE(unit->scannedParts(), 3);
+    m_listener = Listener();
+    m_controller->addListener(&m_listener);
+    QCOMPARE(m_listener.events, QStringList({"state 1"}));
+    // The user takes the sheet out and feeds it again.
+    unit->removeSheet();
+    settle();
+    prepareSheet(unit, settings, "ScanningReflectanceDual");
+    if (QTest::currentTestFailed())
+        return;
+    m_listener.events.clear();
+    m_controller->measure();
+    settle();
+    QCOMPARE(m_listener.only("measurement").size(), 4);
+    QCOMPARE(m_controller->state(), 305);
+}
+
+// A page shown while the cancel of a sheet given up is still on its way finds the reader cancelling,
+// not ready, and hears nothing of that sheet but its end.
+void TestDevicesScandor::pageShownWhileCancellingMeetsTheCancel()
+{
+    ScandorUnit* unit = plug(false);
+    ScandorChartSettings settings;
+    settings.isBarcodeChart = true;
+    prepareSheet(unit, settings, "ScanningReflectance");
+    m_controller->measure();
+    m_controller->removeListener(&m_listener);
+    m_controller->abandonRun();
+    Listener shown;
+    m_controller->addListener(&shown);
+    settle();
+    // This page does not take the cancelled reader on: it comes back to ready by itself.
+    QCOMPARE(shown.events, QStringList({"state 5", "state 304", "state 1"}));
+    QVERIFY(!unit->busy());
+}
+
+// A cancel sent while the reader prescans is answered once the prescan has ended, and the prescan's
+// answer no longer moves the run on.
+void TestDevicesScandor::cancelDuringThePrescanAnsweredAfterIt()
+{
+    ScandorUnit* unit = plug(false);
+    ScandorChartSettings settings;
+    settings.isBarcodeChart = true;
+    m_controller->advance();
+    unit->insertSheet(sheet(), 0, QStringLiteral("1 Press check 4x6"));
+    settle();
+    m_controller->setChartInfo(settings);
+    settle();
+    QCOMPARE(m_controller->state(), 300);
+    m_listener.events.clear();
+    // The reader's own pace, so that the cancel comes while the prescan is under way.
+    World::instance().setTimeScale(1);
+    m_controller->prescan();
+    QTRY_VERIFY(unit->receivedCommands().contains(QStringLiteral("Prescan")));
+    m_controller->cancelMeasurement();
+    settle();
+    World::instance().setTimeScale(0);
+    QCOMPARE(m_listener.events, QStringList({"state 5", "state 304"}));
+    QVERIFY(!unit->busy());
 }
 
 void TestDevicesScandor::measureWithoutRowsRefused()

@@ -62,6 +62,8 @@ private slots:
     void cornerCheck_data();
     void cornerCheck();
     void cancelAfterTheCurrentRow();
+    void runLeftUnheardStopsAndComesBackReady();
+    void pageShownWhileCancellingMeetsTheCancel();
     void rowByRowWithSpotAveraging();
     void obstructedTileKeepsTheState();
     void firmwareMessageOnceForOldTables();
@@ -69,6 +71,8 @@ private slots:
 
 private:
     TablixUnit* plug();
+    // Plugged in and heard by the listener, its chart located and four rows of six to read.
+    TablixUnit* plugReadyForFourRows();
     void locateChart(TablixUnit* unit, int bottomRightRow = 3);
     TablixDeviceController* m_controller = nullptr;
     Listener m_listener;
@@ -106,18 +110,31 @@ TablixUnit* TestDevicesTablix::plug()
     return unit;
 }
 
-// From ready through calibration, the mode change and the start position to the located chart.
+TablixUnit* TestDevicesTablix::plugReadyForFourRows()
+{
+    m_controller->addListener(&m_listener);
+    TablixUnit* unit = plug();
+    locateChart(unit);
+    m_controller->prepareChartMeasurement(4, 6, false, 0, 6);
+    settle();
+    return unit;
+}
+
+// From ready through calibration and the mode change, where the table still needs them, and the start
+// position to the located chart.
 void TestDevicesTablix::locateChart(TablixUnit* unit, int bottomRightRow)
 {
     m_controller->advance();
-    QCOMPARE(m_controller->state(), 2);
-    m_controller->calibrate();
-    settle();
-    m_controller->advance();
-    QCOMPARE(m_controller->state(), 100);
-    m_controller->setMode("SingleReflectance");
-    settle();
-    m_controller->advance();
+    if (m_controller->state() != 104) {
+        QCOMPARE(m_controller->state(), 2);
+        m_controller->calibrate();
+        settle();
+        m_controller->advance();
+        QCOMPARE(m_controller->state(), 100);
+        m_controller->setMode("SingleReflectance");
+        settle();
+        m_controller->advance();
+    }
     QCOMPARE(m_controller->state(), 104);
     settle();
     QCOMPARE(unit->armPosition(), QPointF(283.299988, 137.199997));
@@ -207,17 +224,56 @@ void TestDevicesTablix::cornerCheck()
 
 void TestDevicesTablix::cancelAfterTheCurrentRow()
 {
-    m_controller->addListener(&m_listener);
-    TablixUnit* unit = plug();
-    locateChart(unit);
-    m_controller->prepareChartMeasurement(4, 6, false, 0, 6);
-    settle();
+    TablixUnit* unit = plugReadyForFourRows();
     m_listener.events.clear();
     m_controller->measure();
     m_controller->requestCancel();
     settle();
     QCOMPARE(m_listener.events, QStringList({"measurement 6", "state 5", "state 106"}));
     QCOMPARE(unit->attribute("EnableElectrostaticFoil").toString(), QStringLiteral("no"));
+}
+
+// The page that drove the run has gone (no listener) when it gives the run up: the table stops
+// after the row under way, its controller comes back to ready by itself, and the next page's run reads
+// the whole chart.
+void TestDevicesTablix::runLeftUnheardStopsAndComesBackReady()
+{
+    TablixUnit* unit = plugReadyForFourRows();
+    m_controller->measure();
+    m_controller->removeListener(&m_listener);
+    m_controller->abandonRun();
+    settle();
+    QCOMPARE(m_controller->state(), 1);
+    QVERIFY(!unit->busy());
+    // The cancel came as the first row was read: that row is the last.
+    QCOMPARE(unit->scannedParts(), 1);
+    QCOMPARE(unit->attribute("EnableElectrostaticFoil").toString(), QStringLiteral("no"));
+    m_listener = Listener();
+    m_controller->addListener(&m_listener);
+    QCOMPARE(m_listener.events, QStringList({"state 1"}));
+    locateChart(unit);
+    m_controller->prepareChartMeasurement(4, 6, false, 0, 6);
+    settle();
+    m_controller->measure();
+    settle();
+    QCOMPARE(m_listener.only("measurement").size(), 4);
+    QCOMPARE(m_controller->state(), 107);
+}
+
+// A page shown while the cancel of a run given up is still on its way finds the table cancelling, not
+// ready, and hears nothing of that run but its end.
+void TestDevicesTablix::pageShownWhileCancellingMeetsTheCancel()
+{
+    TablixUnit* unit = plugReadyForFourRows();
+    m_controller->measure();
+    m_controller->removeListener(&m_listener);
+    m_controller->abandonRun();
+    Listener shown;
+    m_controller->addListener(&shown);
+    settle();
+    // This page does not take the cancelled table on: it comes back to ready by itself.
+    QCOMPARE(shown.events, QStringList({"state 5", "state 106", "state 1"}));
+    QVERIFY(!unit->busy());
 }
 
 void TestDevicesTablix::rowByRowWithSpotAveraging()

@@ -131,6 +131,10 @@ public:
     // Queued per command name; a command with no answer left is handled by the unit's own rules.
     void scriptAnswer(const QString& command, const Answer& answer);
     QStringList receivedCommands() const { return m_received; }
+    // The parts (rows, row pairs) the unit's scans have answered since it was made.
+    int scannedParts() const { return m_scannedParts; }
+    // A command runs or waits for its turn.
+    bool busy() const { return m_running || !m_queue.empty(); }
     // Data as the device library's coder writes it (response data of listing commands).
     static QByteArray encode(const QVariant& value);
     // A measurement set (+1) as the units build their answers.
@@ -155,7 +159,8 @@ protected:
     virtual int commandMilliseconds(const QString& command) const;
     // A SetAttribute has just written the key (after its notice, before its response).
     virtual void attributeWritten(const QString& key, const QString& value);
-    // A command arriving while another runs; true when the family took it (a cancel of a scan).
+    // A command arriving while another runs or a scan waits; true when the family took it (a cancel of
+    // a scan).
     // The family answers it with respond() and keeps its own reference meanwhile.
     virtual bool interruptRunning(const Command& command);
     bool isRunning(const Command& command) const;
@@ -199,6 +204,7 @@ protected:
 private:
     void answerPending(int code);
     void answerHeldCancel(int code);
+    bool scanRunsOrWaits() const;
 
     World& m_world;
     std::unique_ptr<UnitEndpoint> m_endpoint;
@@ -218,6 +224,7 @@ private:
     std::map<QString, std::vector<Answer>> m_answers;
     QStringList m_received;
     KcDeviceCommandRef m_heldCancel = nullptr;
+    int m_scannedParts = 0;
 };
 
 // Where one patch of a chart lies: page from 1, row and column from 0, rectangle in millimetres

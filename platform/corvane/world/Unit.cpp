@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace corvane;
 
 namespace CorvaneSim {
@@ -186,9 +188,25 @@ void Unit::unplug()
     publish(0, kKcDeviceRemoved);
 }
 
+namespace {
+
+bool isScan(KcDeviceCommandRef command)
+{
+    return command && qstrcmp(record(command)->name->text, "Measure") == 0;
+}
+
+} // namespace
+
+bool Unit::scanRunsOrWaits() const
+{
+    return isScan(m_running) || std::any_of(m_queue.begin(), m_queue.end(), isScan);
+}
+
+// A scan stops after the part under way, one about to start after its first part; a cancel during any
+// other step, with no scan to follow, waits in the queue and is answered once that step has ended.
 bool Unit::holdCancel(const Command& command)
 {
-    if (command.name != QLatin1String("CancelMeasure") || m_heldCancel)
+    if (command.name != QLatin1String("CancelMeasure") || m_heldCancel || !scanRunsOrWaits())
         return false;
     m_heldCancel = static_cast<KcDeviceCommandRef>(KcRetain(command.handle));
     return true;
@@ -206,6 +224,7 @@ void Unit::answerHeldCancel(int code)
 
 bool Unit::postPart(const Command& command, KcMeasurementSetRef measurements, bool last)
 {
+    ++m_scannedParts;
     if (last && !m_heldCancel) {
         respond(command, 0, measurements);
         return false;
@@ -240,7 +259,7 @@ void Unit::receive(KcDeviceCommandRef command)
         respond(Command{command, QString::fromUtf8(record(command)->name->text)}, kKcDeviceErrorRemoved);
         return;
     }
-    if (m_running && !m_lockedByOther &&
+    if ((m_running || scanRunsOrWaits()) && !m_lockedByOther &&
         interruptRunning(Command{command, QString::fromUtf8(record(command)->name->text)}))
         return;
     m_queue.push_back(static_cast<KcDeviceCommandRef>(KcRetain(command)));
@@ -266,8 +285,12 @@ void Unit::startNext()
 
 void Unit::finishCommand()
 {
+    const bool scan = isScan(m_running);
     KcRelease(m_running);
     m_running = nullptr;
+    // A scan that ended before the part a held cancel waited for (refused, failed) answers it as well.
+    if (scan)
+        answerHeldCancel(0);
     // The next command starts on a later turn, so its events follow this one's.
     m_startScheduled = true;
     after(0, [this] {

@@ -207,6 +207,8 @@ void MeasurementViewBase::registerDeviceListener() {}
 
 void MeasurementViewBase::unregisterDeviceListener() {}
 
+void MeasurementViewBase::stopReading() {}
+
 QString MeasurementViewBase::decodeError(int responseCode)
 {
     return CorvaneDevice::deviceErrorText(responseCode);
@@ -350,13 +352,16 @@ void MeasurementViewBase::setMeasurementInProgress(bool inProgress)
 }
 
 // A hidden view no longer hears its instrument, so the reading that would end its measurement never
-// reaches it: the lock ends here instead of with the reading.
+// reaches it: the lock ends here instead of with the reading. A window only minimized has not left
+// the page, and its reader reads on.
 void MeasurementViewBase::hideEvent(QHideEvent* event)
 {
     if (m_measurementInProgress)
         setMeasurementInProgress(false);
     m_currentPage = 1;
     m_scene->clearPatches();
+    if (!event->spontaneous())
+        stopReading();
     unregisterDeviceListener();
     disconnectModel();
     QWidget::hideEvent(event);

@@ -58,6 +58,9 @@ public:
 
     virtual void registerDeviceListener();
     virtual void unregisterDeviceListener();
+    // The page is left: an instrument that reads by itself is told to stop, since no page would hear
+    // the rest of its reading.
+    virtual void stopReading();
     virtual QString decodeError(int responseCode);
     // The order check over the finished run; false, after telling the user, when readings are questionable.
     virtual bool verifyMeasurements(KcCT::eIlluminationMode condition);

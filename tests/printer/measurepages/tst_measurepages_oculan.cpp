@@ -90,11 +90,14 @@ private slots:
     void aMissingInstrumentIsTracedToTheChart_data();
     void aMissingInstrumentIsTracedToTheChart();
     void modeButtonsSayWhyTheyWaitDuringCalibration();
+    void leftWhileCalibratingGivesTheCursorBack();
     void readingInterruptedReleasesTheWindow_data();
     void readingInterruptedReleasesTheWindow();
 
 private:
     void printChart(int kind, int patches, double brightener = 0.05);
+    // A revision B unit plugged in; its controller, null where none came.
+    CorvaneDevice::DeviceController* plugRevisionB();
     OculanUnit* plugAndCalibrate(const QString& revision);
     bool readyForSingleScans();
     void scanRow(int row, const QString& direction = QStringLiteral("forward"));
@@ -547,6 +550,14 @@ void TestMeasurePagesOculan::aMissingInstrumentIsTracedToTheChart()
     settle();
 }
 
+CorvaneDevice::DeviceController* TestMeasurePagesOculan::plugRevisionB()
+{
+    m_unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    m_unit->setRevision(QStringLiteral("B"));
+    settle();
+    return CorvaneDevice::DeviceController::controllerForName("Oculan");
+}
+
 // While the instrument calibrates the mode buttons cannot be used; the page says why, and says no more
 // once the calibration has finished.
 void TestMeasurePagesOculan::modeButtonsSayWhyTheyWaitDuringCalibration()
@@ -554,11 +565,7 @@ void TestMeasurePagesOculan::modeButtonsSayWhyTheyWaitDuringCalibration()
     printChart(kOculan, 200);
     if (QTest::currentTestFailed())
         return;
-    m_unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
-    m_unit->setRevision(QStringLiteral("B"));
-    settle();
-    CorvaneDevice::DeviceController* controller =
-        CorvaneDevice::DeviceController::controllerForName("Oculan");
+    CorvaneDevice::DeviceController* controller = plugRevisionB();
     QVERIFY(controller);
     const Ui::MeasurementForm& form = view()->form();
     view()->deviceControllerDidBeginCalibration(controller);
@@ -572,6 +579,25 @@ void TestMeasurePagesOculan::modeButtonsSayWhyTheyWaitDuringCalibration()
     QVERIFY(form.singleScan->isEnabled());
     QVERIFY(!message().contains(QStringLiteral("calibrat")));
     QVERIFY(form.MModeWidget->toolTip().isEmpty());
+}
+
+// The page left while the instrument calibrates no longer hears the calibration end: the wait cursor
+// the calibration set does not stay over the program.
+void TestMeasurePagesOculan::leftWhileCalibratingGivesTheCursorBack()
+{
+    printChart(kOculan, 200);
+    if (QTest::currentTestFailed())
+        return;
+    CorvaneDevice::DeviceController* controller = plugRevisionB();
+    QVERIFY(controller);
+    QVERIFY(!QApplication::overrideCursor());
+    view()->deviceControllerDidBeginCalibration(controller);
+    QVERIFY(QApplication::overrideCursor());
+    m_host->hide();
+    const bool cursorLeft = QApplication::overrideCursor() != nullptr;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    QVERIFY(!cursorLeft);
 }
 
 namespace {

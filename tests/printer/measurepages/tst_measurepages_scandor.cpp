@@ -19,6 +19,7 @@
 #include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
+#include "support/LeavingListener.h"
 #include "support/MeasuringPageRun.h"
 #include "support/PrintedDialChart.h"
 #include "support/TemporaryHome.h"
@@ -78,6 +79,8 @@ private slots:
     void nativeLayoutCancelAndJam();
     void cancelBeforeTheFirstRowsStopsTheReader_data();
     void cancelBeforeTheFirstRowsStopsTheReader();
+    void leftWhileReadingStopsTheReader_data();
+    void leftWhileReadingStopsTheReader();
     void barcodeTexts_data();
     void barcodeTexts();
     void barcodeBoxSetsTheModel();
@@ -328,6 +331,61 @@ void TestMeasurePagesScandor::cancelBeforeTheFirstRowsStopsTheReader()
     }
 }
 
+void TestMeasurePagesScandor::leftWhileReadingStopsTheReader_data()
+{
+    QTest::addColumn<bool>("sheetIn");
+    QTest::newRow("waiting for the sheet") << false;
+    QTest::newRow("reading the sheet") << true;
+}
+
+// The page is left while the reader waits for the sheet or reads it in its dual-scan passes: the
+// reader stops (after the rows under way), comes back to ready with nobody listening, and the page
+// shown again reads the whole sheet with a new Measure.
+void TestMeasurePagesScandor::leftWhileReadingStopsTheReader()
+{
+    QFETCH(bool, sheetIn);
+    generate(*m_wrapper, *m_chart, 60);
+    m_chart->setScanningMode(2);
+    m_model->setUseBarcode(false);
+    showHost();
+    if (QTest::currentTestFailed())
+        return;
+    const std::optional<CorvaneSim::PrintedSheet> sheet =
+        PrintedDialChart::savedSheet(*m_wrapper, m_pages.path());
+    QVERIFY(sheet);
+    // Two rows a part, in the M0, M1 and M2 passes.
+    const int parts = 3 * ((m_model->rowsOnPage(1) + 1) / 2);
+    LeavingListener leaving(m_host.get(), 1);
+    controller()->addListener(&leaving);
+    view()->form().measureButton->click();
+    settle();
+    if (sheetIn) {
+        m_unit->insertSheet(*sheet, 0, QString());
+    } else {
+        QCOMPARE(controller()->state(), int(ScandorDeviceController::WaitingForPaper));
+        m_host->hide();
+    }
+    settle();
+    controller()->removeListener(&leaving);
+    QVERIFY(!m_host->isVisible());
+    QCOMPARE(controller()->state(), int(ScandorDeviceController::Ready));
+    QVERIFY(!m_unit->busy());
+    QVERIFY2(m_unit->scannedParts() < parts, qPrintable(QString::number(m_unit->scannedParts())));
+
+    if (!sheetIn)
+        m_unit->insertSheet(*sheet, 0, QString());
+    m_host->show();
+    settle();
+    QVERIFY(view()->form().measureButton->isEnabled());
+    const int before = m_unit->scannedParts();
+    view()->form().measureButton->click();
+    settle();
+    QCOMPARE(message(),
+             QStringLiteral("Measurement completed successfully. Double Click to view Patch Data."));
+    QCOMPARE(m_unit->scannedParts() - before, parts);
+    QVERIFY(m_model->hasAllMeasurements());
+}
+
 void TestMeasurePagesScandor::barcodeTexts_data()
 {
     QTest::addColumn<QString>("text");
@@ -374,7 +432,8 @@ void TestMeasurePagesScandor::measureInViewOfThePageArea_data()
     // The page areas of the base product's first window and of its smallest.
     for (const QSize& pageArea : {QSize(921, 461), QSize(795, 346)}) {
         const QString size = QStringLiteral(" %1x%2").arg(pageArea.width()).arg(pageArea.height());
-        QTest::newRow(qPrintable(QStringLiteral("OBC") + size)) << int(eWorkflowType::PrinterProfileOBC) << pageArea;
+        QTest::newRow(qPrintable(QStringLiteral("OBC") + size))
+            << int(eWorkflowType::PrinterProfileOBC) << pageArea;
         QTest::newRow(qPrintable(QStringLiteral("advanced") + size))
             << int(eWorkflowType::PrinterProfilePro) << pageArea;
     }
@@ -399,9 +458,8 @@ void TestMeasurePagesScandor::measureInViewOfThePageArea()
     area.setWidgetResizable(true);
     area.setWidget(m_host.get());
     // The page goes back to the test's keeping however the test ends.
-    const std::unique_ptr<QScrollArea, void (*)(QScrollArea*)> handBack(&area, [](QScrollArea* held) {
-        held->takeWidget()->setParent(nullptr);
-    });
+    const std::unique_ptr<QScrollArea, void (*)(QScrollArea*)> handBack(
+        &area, [](QScrollArea* held) { held->takeWidget()->setParent(nullptr); });
     area.resize(pageArea);
     area.show();
     settle();
@@ -418,7 +476,8 @@ void TestMeasurePagesScandor::measureInViewOfThePageArea()
                             .arg(m_host->minimumSizeHint().height())));
     // The column scrolls up and down by itself and is never narrowed below its controls.
     const QWidget* column = view()->form()._controlWidget;
-    QVERIFY2(column->width() >= column->minimumSizeHint().width(), qPrintable(QString::number(column->width())));
+    QVERIFY2(column->width() >= column->minimumSizeHint().width(),
+             qPrintable(QString::number(column->width())));
 }
 
 QTEST_MAIN(TestMeasurePagesScandor)

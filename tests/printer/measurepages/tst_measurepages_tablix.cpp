@@ -22,6 +22,7 @@
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
 #include "services/WorkflowSettings.h"
+#include "support/LeavingListener.h"
 #include "support/MeasuringPageRun.h"
 #include "support/PrintedDialChart.h"
 #include "support/TemporaryHome.h"
@@ -91,6 +92,8 @@ private slots:
     void wrongSheetAskedOnce_data();
     void wrongSheetAskedOnce();
     void cornerBoxCancelStartsOver();
+    void leftWhileReadingStopsTheTable_data();
+    void leftWhileReadingStopsTheTable();
     void secondGenerationReadingMode_data();
     void secondGenerationReadingMode();
     void modeControlsReachTheChart_data();
@@ -363,6 +366,55 @@ void TestMeasurePagesTablix::cornerBoxCancelStartsOver()
     QVERIFY(!view()->tablixScene()->veil()->isVisible());
     QVERIFY(view()->form().measureButton->isEnabled());
     QVERIFY(!m_model->hasMeasurements());
+}
+
+void TestMeasurePagesTablix::leftWhileReadingStopsTheTable_data()
+{
+    QTest::addColumn<bool>("duringRows");
+    QTest::newRow("waiting for the first corner") << false;
+    QTest::newRow("reading the rows") << true;
+}
+
+// The page is left while the table waits for its corners or reads the rows: the table stops (after
+// the row under way), comes back to ready with nobody listening, and the page shown again reads the
+// whole page with a new Measure.
+void TestMeasurePagesTablix::leftWhileReadingStopsTheTable()
+{
+    QFETCH(bool, duringRows);
+    printChart(kTablix, 1400);
+    if (QTest::currentTestFailed())
+        return;
+    plug(QStringLiteral("C"));
+    placePage(0);
+    const int rows = m_model->rowsOnPage(1);
+    LeavingListener leaving(m_host.get(), 1);
+    if (duringRows)
+        controller()->addListener(&leaving);
+    view()->form().measureButton->click();
+    settle();
+    if (duringRows) {
+        recordCorners();
+    } else {
+        QCOMPARE(controller()->state(), int(TablixDeviceController::TopLeftCorner));
+        m_host->hide();
+    }
+    settle();
+    controller()->removeListener(&leaving);
+    QVERIFY(!m_host->isVisible());
+    QCOMPARE(controller()->state(), int(TablixDeviceController::Ready));
+    QVERIFY(!m_unit->busy());
+    QVERIFY2(m_unit->scannedParts() < rows, qPrintable(QString::number(m_unit->scannedParts())));
+    QCOMPARE(m_unit->attribute(QStringLiteral("EnableElectrostaticFoil")).toString(), QStringLiteral("no"));
+
+    m_host->show();
+    settle();
+    QVERIFY(view()->form().measureButton->isEnabled());
+    view()->form().measureButton->click();
+    settle();
+    recordCorners();
+    QCOMPARE(controller()->state(), int(TablixDeviceController::Finished));
+    for (const KcCT::Patch& patch : m_model->patchesInMeasuringOrder())
+        QVERIFY(patch.location().page() != 1 || measured(patch));
 }
 
 void TestMeasurePagesTablix::secondGenerationReadingMode_data()

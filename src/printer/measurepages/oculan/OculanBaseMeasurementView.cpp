@@ -152,10 +152,15 @@ void OculanBaseMeasurementView::showEvent(QShowEvent* event)
     explainMissingInstrument();
 }
 
+// A page left while the instrument calibrates no longer hears the calibration end: its wait cursor
+// goes with it.
 void OculanBaseMeasurementView::hideEvent(QHideEvent* event)
 {
     MeasurementViewBase::hideEvent(event);
     m_hardwareErrorReported = false;
+    if (m_calibrating)
+        QApplication::restoreOverrideCursor();
+    m_calibrating = false;
     if (m_focusConnected) {
         disconnect(qApp, &QApplication::focusChanged, this, &OculanBaseMeasurementView::onFocusChanged);
         m_focusConnected = false;

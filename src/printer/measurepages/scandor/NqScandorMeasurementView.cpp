@@ -119,6 +119,13 @@ void NqScandorMeasurementView::unregisterDeviceListener()
         controller->removeListener(this);
 }
 
+void NqScandorMeasurementView::stopReading()
+{
+    m_cancel = false;
+    if (ScandorDeviceController* reader = scandor())
+        reader->abandonRun();
+}
+
 void NqScandorMeasurementView::splitBarcode(const QString& text, int& page, QString& name)
 {
     const int space = text.indexOf(QLatin1Char(' '));

@@ -31,6 +31,7 @@ public:
 
     void registerDeviceListener() override;
     void unregisterDeviceListener() override;
+    void stopReading() override;
     bool supportsDualScan() override { return true; }
     QString decodeError(int responseCode) override;
 

@@ -145,6 +145,12 @@ void TablixMeasurementView::unregisterDeviceListener()
         controller->removeListener(this);
 }
 
+void TablixMeasurementView::stopReading()
+{
+    if (TablixDeviceController* controller = tablix())
+        controller->abandonRun();
+}
+
 void TablixMeasurementView::showEvent(QShowEvent* event)
 {
     MeasurementViewBase::showEvent(event);

@@ -30,6 +30,7 @@ public:
 
     void registerDeviceListener() override;
     void unregisterDeviceListener() override;
+    void stopReading() override;
 
     void deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state) override;
     void deviceControllerDidReceiveMeasurement(
