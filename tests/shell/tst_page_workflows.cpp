@@ -1,20 +1,27 @@
 // What the workflows of the product's selector do in the running program, started as a user starts
 // it: a single click opens a workflow, starting one writes no ERROR line, no engine warning and makes
 // no call that reaches nothing, and the colour printer's, the display's and the first pages' answers
-// to a user who prints without a printer, saves a session or presses Next with nothing done.
+// to a user who prints without a printer, saves a session or presses Next with nothing done, and the
+// optimization page as a product-made profile is picked on it.
 #include "PageWalkTestSupport.h"
 #include "ProgramTestRun.h"
 #include "assets/ListSelectionDialog.h"
 #include "clientprinter/SpotColorEditorMeasurementView.h"
+#include "devices/CalibrationStandardNames.h"
 #include "devices/DisplaySelector.h"
 #include "display/optionspages/DisplayProfileOptionsView.h"
 #include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "records/charts/TestChartInfo.h"
 #include "records/display/qa/DisplayUniformityInfo.h"
+#include "records/lighting/LightingInfo.h"
+#include "records/profiles/ProfileSettingsInfo.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
+#include "support/FograPatches.h"
+#include "support/PrinterProfileBuilds.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
@@ -85,6 +92,33 @@ void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QStri
         s_previousHandler(type, context, text);
 }
 
+// A CMYK printer profile at path built as the product builds it of a chart read by its own instrument,
+// the chart with its printer and paper and the readings in the profile's CxF data; empty when the build
+// failed.
+QString buildProductProfile(const QString& path)
+{
+    constexpr int ownInstrument = 11;
+    TestChartInfo chart;
+    chart.setColorSpace(ColorSpaceCMYK);
+    chart.setSelectedMeasurementCondition(KcCT::kIlluminationM2);
+    chart.setCorePatches(fograPatches());
+    chart.setPrinterName(QStringLiteral("Tavik Printer CMYK"));
+    chart.setPaperName(QStringLiteral("Default Paper"));
+    chart.setMeasurementDevice(ownInstrument);
+    chart.setMeasurementCalibration(eCalibrationStandardKcGA, int(eWorkflowType::PrinterProfilePro));
+    ProfileSettingsInfo settings;
+    settings.setDefaults(true);
+    settings.setColorSpace(ColorSpaceCMYK);
+    settings.setInkLimit(330.0);
+    settings.setAtoBTableSize(0);
+    settings.setBtoATableSize(0);
+    settings.setEnableCxfData(true);
+    LightingInfo light;
+    constexpr int d50 = 1;
+    light = KcCT::ViewingIlluminant(d50);
+    return chart.corePatches().isEmpty() ? QString() : buildPrinterProfile(&chart, &settings, &light, path);
+}
+
 } // namespace
 
 class TestPageWorkflows : public PageWalk
@@ -106,6 +140,8 @@ private slots:
     void sessionSavesThePagesAndLoadsBack();
     void remoteCmykPrinterLogsNoRefusal();
     void manyEntriesWithAResizeBeforeEach();
+    void pickingAProductProfileMovesNothing_data();
+    void pickingAProductProfileMovesNothing();
 
 private:
     // The step bar's mark on the printer step of the two-chart workflows.
@@ -419,6 +455,73 @@ void TestPageWorkflows::manyEntriesWithAResizeBeforeEach()
     WorkflowSettings::instance()->setHotFolders(hotFolders);
     m_window->resize(kDefaultWindow);
     m_workflow.clear();
+}
+
+void TestPageWorkflows::pickingAProductProfileMovesNothing_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1024x640") << QSize(1024, 640);
+    QTest::newRow("first window") << kDefaultWindow;
+}
+
+// The user picks a profile the product made of a measured chart, under the name it gives by default:
+// printer, paper, date and time. Its names fill the page's headline and printer line, and no widget of
+// the page moves or changes its size, so the patch count stays under the pointer that picked.
+void TestPageWorkflows::pickingAProductProfileMovesNothing()
+{
+    QFETCH(QSize, size);
+    QTemporaryDir hotFolder;
+    const QString path = buildProductProfile(
+        hotFolder.filePath(QStringLiteral("Tavik Printer CMYK_Default Paper_20261228_1200.icc")));
+    QVERIFY(!path.isEmpty());
+    const QStringList hotFolders = WorkflowSettings::instance()->hotFolders();
+    WorkflowSettings::instance()->setHotFolders({hotFolder.path()});
+    const auto restore = qScopeGuard([this, hotFolders] {
+        WorkflowSettings::instance()->setHotFolders(hotFolders);
+        m_window->resize(kDefaultWindow);
+        m_workflow.clear();
+    });
+    m_workflow.clear();
+    m_window->resize(size);
+    openWorkflow(QStringLiteral("_TintorraOptimizePrinterCalibrationButton"));
+    QVERIFY(settle());
+    QWidget* page = m_window->currentPage();
+    auto* profiles = page->findChild<QComboBox*>(QStringLiteral("cbSourceProfiles"));
+    QVERIFY(profiles && profiles->isVisible());
+    const auto shown = [this, page] {
+        QHash<QWidget*, QRect> places;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (widget->isVisible())
+                places.insert(widget, QRect(widget->mapTo(m_window, QPoint()), widget->size()));
+        }
+        return places;
+    };
+    const QHash<QWidget*, QRect> before = shown();
+    const int index = profiles->findText(QFileInfo(path).fileName());
+    QVERIFY2(index > 0, qPrintable(profiles->itemText(0)));
+    profiles->setCurrentIndex(index);
+    emit profiles->activated(index);
+    QVERIFY(settle());
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblPrinter"))->text(),
+             QStringLiteral("Tavik Printer CMYK"));
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("_patchSetLabel"))->text(),
+             QFileInfo(path).completeBaseName());
+    const QHash<QWidget*, QRect> after = shown();
+    QStringList moved;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.value(it.key()) != it.value())
+            moved << QStringLiteral("%1: %2,%3 %4x%5 -> %6,%7 %8x%9")
+                         .arg(describe(it.key()))
+                         .arg(it.value().x())
+                         .arg(it.value().y())
+                         .arg(it.value().width())
+                         .arg(it.value().height())
+                         .arg(after.value(it.key()).x())
+                         .arg(after.value(it.key()).y())
+                         .arg(after.value(it.key()).width())
+                         .arg(after.value(it.key()).height());
+    }
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral("\n  "))));
 }
 
 int main(int argc, char** argv)

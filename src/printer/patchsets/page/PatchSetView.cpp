@@ -17,6 +17,7 @@
 #include "widgets/ColorChartView.h"
 #include "widgets/ColorSample.h"
 #include "widgets/ConfirmationMessage.h"
+#include "widgets/LabelLineRoom.h"
 #include "widgets/OverrideCursor.h"
 #include "widgets/PageHint.h"
 #include "workflow/WorkflowModel.h"
@@ -74,6 +75,11 @@ PatchSetView::PatchSetView(PatchSetModel* model, QWidget* parent, Switches switc
     m_allView = new ColorChartView(this);
     m_generatedView = new ColorChartView(this);
     m_form->setupUi(this);
+    // The source profile's printer and paper have their most width from the start, and the paper keeps to
+    // one line, so that the rows below stay where they are when a profile is chosen.
+    for (QLabel* label : {m_form->lblPrinter, m_form->lblPaperType})
+        label->setMinimumWidth(label->maximumWidth());
+    m_form->lblPaperType->setWordWrap(false);
     // The spot-colour choice belongs to the optimization page's compact layout, which shows it.
     m_form->spotColorLayoutWidget->hide();
     m_form->_spotPatchView->setAcceptDrops(false);
@@ -302,18 +308,13 @@ void PatchSetView::showEvent(QShowEvent* event)
     m_typeChanged = false;
 }
 
-// A chosen profile's names take a second line where one is not enough: the optimization keeps their room
-// from the start, so the controls below stay where they are, under the pointer, when a profile is chosen.
+// A chosen profile's name and printer take a second line where one is not enough: the optimization keeps
+// their room from the start, so the controls below stay where they are, under the pointer, when a
+// profile is chosen.
 void PatchSetView::reserveNameLines(bool optimization)
 {
-    for (QLabel* label : {m_form->_patchSetLabel, m_form->lblPrinter}) {
-        label->ensurePolished();
-        const QString lines = optimization ? QStringLiteral("X\nX") : QStringLiteral("X");
-        const QMargins margins = label->contentsMargins();
-        label->setMinimumHeight(
-            label->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), 0, lines).height() +
-            2 * label->margin() + margins.top() + margins.bottom());
-    }
+    for (QLabel* label : {m_form->_patchSetLabel, m_form->lblPrinter})
+        LabelLineRoom::keep(label, optimization ? 2 : 1);
 }
 
 void PatchSetView::showForWorkflowType(T type)

@@ -179,6 +179,7 @@ protected:
     // The compact optimization layout's note under the count: blank from eight patches on.
     void showPatchCountHeld();
     void reserveNameLines(bool optimization);
+    void showPaperName(const QString& name);
     void showMinimumPatchesNote();
 
 private:

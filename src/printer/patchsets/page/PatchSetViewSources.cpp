@@ -303,13 +303,24 @@ void PatchSetView::updateSourceProfileInfo()
 {
     if (!m_model->optimizeProfileExists()) {
         m_form->lblPrinter->setText(tr("No profile selected."));
-        m_form->lblPaperType->setText(tr("No profile selected."));
+        showPaperName(tr("No profile selected."));
         return;
     }
     TestChartInfo* chart = m_model->chart();
     m_form->lblPrinter->setText(os::PrinterList::shownName(chart->printerName()));
-    m_form->lblPaperType->setText(
-        PaperFormats::instance()->paperName(chart->paperFormat(), chart->dimensionUnit() == 2));
+    showPaperName(PaperFormats::instance()->paperName(chart->paperFormat(), chart->dimensionUnit() == 2));
+}
+
+// A paper's name longer than its line ends in an ellipsis, and reads whole in the line's tool tip.
+void PatchSetView::showPaperName(const QString& name)
+{
+    QLabel* line = m_form->lblPaperType;
+    line->ensurePolished();
+    const QMargins margins = line->contentsMargins();
+    const int room = line->minimumWidth() - 2 * line->margin() - margins.left() - margins.right();
+    const QString shown = line->fontMetrics().elidedText(name, Qt::ElideRight, room);
+    line->setText(shown);
+    line->setToolTip(shown == name ? QString() : name);
 }
 
 // One question at a time: while the box is open, further attempts are refused without a second box.
