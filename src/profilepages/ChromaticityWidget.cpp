@@ -8,6 +8,7 @@
 #include "widgets/ReflectionContainerWidget.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -42,15 +43,34 @@ QLabel* picture(const QString& resource, QWidget* parent, const char* name)
     return label;
 }
 
-// A centred line between two expanding spacers.
-QWidget* centredLine(QWidget* parent, QLabel* label, const char* name)
+// A centred line between two expanding spacers of the width given.
+QWidget* centredLine(QWidget* parent, QLabel* label, const char* name, int spacerWidth)
 {
     auto* holder = named(new QWidget(parent), name);
     QHBoxLayout* layout = row(holder);
-    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addItem(new QSpacerItem(spacerWidth, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addWidget(label);
-    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addItem(new QSpacerItem(spacerWidth, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     return holder;
+}
+
+// The luminance line as it reads on one line, then on more and more lines where it has parts to
+// break at: an illuminance line first before its arrow, then also between the illuminance's name and
+// its value. Each part stands whole on its line.
+QStringList arrangements(const QString& line)
+{
+    QStringList arranged{line};
+    const int arrow = line.indexOf(QLatin1String("=>"));
+    if (arrow <= 0)
+        return arranged;
+    const QString measured = line.left(arrow).trimmed();
+    const QString given = line.mid(arrow);
+    arranged << measured + QLatin1Char('\n') + given;
+    const int gap = measured.indexOf(QLatin1String("  "));
+    if (gap > 0)
+        arranged << measured.left(gap) + QLatin1Char('\n') + measured.mid(gap).trimmed() + QLatin1Char('\n') +
+                        given;
+    return arranged;
 }
 
 void drawMarker(QPainter& p, const QColor& colour, double cx, double cy, bool truncateLate)
@@ -163,13 +183,15 @@ void ChromaticityWidget::buildForm()
     m_lblLuminance->setLayoutDirection(Qt::RightToLeft);
     m_lblLuminance->setStyleSheet(QStringLiteral("gray_text"));
     m_lblLuminance->setAlignment(Qt::AlignCenter);
-    m_lumLabelWidget = centredLine(this, m_lblLuminance, "lumLabelWidget");
+    // The luminance line's spacers ask no width of their own: where the diagram is narrower than the
+    // line and its spacers together, the line keeps the width of its text and the spacers give way.
+    m_lumLabelWidget = centredLine(this, m_lblLuminance, "lumLabelWidget", 0);
     column->addWidget(m_lumLabelWidget);
     m_lblWhitePoint = new QLabel;
     m_lblWhitePoint->setObjectName(QStringLiteral("lblWhitePoint"));
     m_lblWhitePoint->setStyleSheet(QStringLiteral("gray_text"));
     m_lblWhitePoint->setAlignment(Qt::AlignCenter);
-    m_wpLabelWidget = centredLine(this, m_lblWhitePoint, "wpLabelWidget");
+    m_wpLabelWidget = centredLine(this, m_lblWhitePoint, "wpLabelWidget", 40);
     column->addWidget(m_wpLabelWidget);
 }
 
@@ -208,22 +230,48 @@ void ChromaticityWidget::setLuminance(double illuminance, double luminance)
         setLuminance(luminance);
         return;
     }
-    m_lblLuminance->setText(
-        tr("Illuminance:  %1 lx  =>  Luminance:  %2 cd/m")
-            .arg(QString::number(illuminance, 'f', 3), QString::number(luminance, 'g', 6)) +
-        QChar(0x00B2));
+    setLuminanceLine(tr("Illuminance:  %1 lx  =>  Luminance:  %2 cd/m")
+                         .arg(QString::number(illuminance, 'f', 3), QString::number(luminance, 'g', 6)) +
+                     QChar(0x00B2));
 }
 
 void ChromaticityWidget::setLuminance(double luminance)
 {
-    m_lblLuminance->setText(tr("Luminance: ") +
-                            QStringLiteral("%1 cd/m").arg(QString::number(luminance, 'f', 3)) +
-                            QChar(0x00B2));
+    setLuminanceLine(tr("Luminance: ") + QStringLiteral("%1 cd/m").arg(QString::number(luminance, 'f', 3)) +
+                     QChar(0x00B2));
 }
 
 void ChromaticityWidget::setNativeLuminance()
 {
-    m_lblLuminance->setText(tr("Luminance:  Native"));
+    setLuminanceLine(tr("Luminance:  Native"));
+}
+
+void ChromaticityWidget::setLuminanceLine(const QString& line)
+{
+    m_luminanceLine = line;
+    arrangeLuminanceLine();
+}
+
+// The illuminance line is wider than the diagram's panel at the smallest window, in English and more
+// so in German: it takes as few lines as the diagram's width lets it, and asks no more width than its
+// narrowest arrangement, so that a low or narrow panel breaks it rather than cut it. Its lines are
+// broken by hand: a wrapping label would make every page around the diagram weigh its height by its
+// width, and need more height than the page area has.
+void ChromaticityWidget::arrangeLuminanceLine()
+{
+    m_lblLuminance->ensurePolished();
+    const QFontMetrics metrics = m_lblLuminance->fontMetrics();
+    const QStringList arranged = arrangements(m_luminanceLine);
+    QString shown = arranged.last();
+    for (const QString& text : arranged) {
+        if (metrics.size(0, text).width() <= width()) {
+            shown = text;
+            break;
+        }
+    }
+    m_lblLuminance->setMinimumWidth(metrics.size(0, arranged.last()).width());
+    if (m_lblLuminance->text() != shown)
+        m_lblLuminance->setText(shown);
 }
 
 void ChromaticityWidget::updateWhitePointLabel()
@@ -404,6 +452,7 @@ void ChromaticityWidget::on_btnUPrimeVPrime_toggled(bool isUprimeVprime)
 void ChromaticityWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    arrangeLuminanceLine();
     refresh();
 }
 
@@ -416,6 +465,7 @@ void ChromaticityWidget::hideEvent(QHideEvent* event)
 void ChromaticityWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    arrangeLuminanceLine();
     refresh();
 }
 

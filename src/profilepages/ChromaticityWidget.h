@@ -13,8 +13,9 @@ class ReflectionContainerWidget;
 // The CIE 1931 xy or CIE 1976 u'v' chromaticity diagram as a picture with
 // a target white point, an optional achieved white point and an optional
 // triangle of primaries, a legend and the luminance and white-point lines
-// below. Both pictures are rendered into labels whenever the data or the
-// size change while the widget is shown, and let go when it is hidden;
+// below, the luminance line broken into more lines where the widget is too
+// narrow for it. Both pictures are rendered into labels whenever the data or
+// the size change while the widget is shown, and let go when it is hidden;
 // nothing is painted in a paint handler.
 class ChromaticityWidget : public QWidget
 {
@@ -63,6 +64,8 @@ protected:
 
 private:
     void buildForm();
+    void setLuminanceLine(const QString& line);
+    void arrangeLuminanceLine();
     QPixmap renderXy() const;
     QPixmap renderUv() const;
     void releasePictures();
@@ -91,6 +94,8 @@ private:
     QRadioButton* m_btnUPrimeVPrime = nullptr;
     QWidget* m_lumLabelWidget = nullptr;
     QLabel* m_lblLuminance = nullptr;
+    // The luminance text as it reads on one line; the label shows it on as many lines as it needs.
+    QString m_luminanceLine;
     QWidget* m_wpLabelWidget = nullptr;
     QLabel* m_lblWhitePoint = nullptr;
     QLabel* m_xyPictureLabel = nullptr;

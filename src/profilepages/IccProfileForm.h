@@ -34,6 +34,12 @@ public:
     // The least widths of the pane of the profile's picture and its buttons, and of the version box.
     static constexpr int kLeastChartPaneWidth = 240;
     static constexpr int kLeastVersionBoxWidth = 170;
+    // The views of the profile (its gamut, curves and pictures) are at least this wide and at least this
+    // high: a low frame, as the smallest window leaves it, makes them lower rather than cut them.
+    static constexpr int kLeastViewWidth = 200;
+    static constexpr int kLeastViewHeight = 100;
+    // The chromaticity diagram above the display results keeps this height at least.
+    static constexpr int kLeastDiagramHeight = 80;
 
     // Left panel
     QWidget* _controlWidget;

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 using namespace iccform;
@@ -20,14 +21,14 @@ void IccProfileForm::buildOptionsPage()
     optionsPage->setMouseTracking(true);
     QVBoxLayout* page = vbox(optionsPage);
     widget_4 = make<QWidget>(optionsPage, "widget_4");
-    widget_4->setMinimumWidth(320);
     widget_4->setMouseTracking(true);
     page->addWidget(widget_4);
     QVBoxLayout* column = vbox(widget_4);
 
     titleBarWidget = make<QWidget>(widget_4, "titleBarWidget", "minititlebar");
-    titleBarWidget->setMinimumSize(320, 28);
-    titleBarWidget->setMaximumSize(100000, 28);
+    // As wide as the buttons the view shows: a narrow frame, as the projector's page leaves it at the
+    // smallest window, holds the bar.
+    titleBarWidget->setFixedHeight(28);
     QHBoxLayout* bar = hbox(titleBarWidget);
     gap(bar, 4);
     gamutButton = miniButton(titleBarWidget, "gamutButton", "minibutton_left", ":/Glossyicon_CIELab.png",
@@ -86,7 +87,7 @@ void IccProfileForm::buildOptionsPage()
     column->addWidget(titleBarWidget);
 
     viewStackedWidget = make<QStackedWidget>(widget_4, "viewStackedWidget");
-    viewStackedWidget->setMinimumSize(200, 200);
+    viewStackedWidget->setMinimumSize(kLeastViewWidth, kLeastViewHeight);
     viewStackedWidget->setAcceptDrops(true);
     viewStackedWidget->setMouseTracking(true);
     column->addWidget(viewStackedWidget);
@@ -125,7 +126,7 @@ void IccProfileForm::buildOptionsPage()
     widget_2 = make<QWidget>(lutsPage, "widget_2");
     vbox(lutsPage)->addWidget(widget_2);
     lutsWidget = make<QwtPlot>(widget_2, "lutsWidget");
-    lutsWidget->setMinimumSize(200, 200);
+    lutsWidget->setMinimumSize(kLeastViewWidth, kLeastViewHeight);
     lutsWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QPalette palette = lutsWidget->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -185,13 +186,24 @@ void IccProfileForm::buildResultsPage()
     vbox(resultsPage)->addWidget(widget_6);
     QVBoxLayout* six = vbox(widget_6);
     six->setContentsMargins(0, 0, 0, 6);
-    graphAndResultsWidget = make<QWidget>(widget_6, "graphAndResultsWidget");
+    // A frame lower than the diagram's least height and the table's scrolls within itself: the table keeps
+    // every line of its values, the diagram a height to read, and the page its own height.
+    auto* fitting = make<QScrollArea>(widget_6, "resultsScrollArea");
+    fitting->setFrameShape(QFrame::NoFrame);
+    fitting->setWidgetResizable(true);
+    six->addWidget(fitting);
+    graphAndResultsWidget = make<QWidget>(nullptr, "graphAndResultsWidget");
     graphAndResultsWidget->setMouseTracking(true);
-    six->addWidget(graphAndResultsWidget);
+    fitting->setWidget(graphAndResultsWidget);
     QVBoxLayout* graph = vbox(graphAndResultsWidget, 10);
     widget = make<QWidget>(graphAndResultsWidget, "widget");
+    // The diagram takes the height the table leaves; its usual height sets neither its least nor when the
+    // frame scrolls.
+    widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    widget->setMinimumHeight(kLeastDiagramHeight);
     chromaticityWidget = new ChromaticityWidget(widget);
     chromaticityWidget->setObjectName(QStringLiteral("chromaticityWidget"));
+    chromaticityWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     vbox(widget)->addWidget(chromaticityWidget);
     graph->addWidget(widget);
     label_14 = make<QLabel>(graphAndResultsWidget, "label_14");
@@ -199,6 +211,8 @@ void IccProfileForm::buildResultsPage()
     label_14->setFixedHeight(3);
     label_14->setPixmap(QPixmap(QStringLiteral(":/Nqg2style/Divider.png")));
     label_14->setScaledContents(true);
+    // Scaled to the width the diagram and table are given, the divider's picture asks none of its own.
+    label_14->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     graph->addWidget(label_14);
     resultsWidget = make<QWidget>(graphAndResultsWidget, "resultsWidget");
     resultsWidget->setWhatsThis(QStringLiteral("displayProfileResults"));
@@ -238,7 +252,6 @@ void IccProfileForm::buildResultsPage()
     cell(lblTargetWhitexy, "lblTargetWhitexy", 2, 2, false);
     cell(lblAchievedWhitexy, "lblAchievedWhitexy", 2, 4, false);
     cell(label_2, "label_2", 3, 0, true);
-    label_2->setFont(points(10, true));
     cell(lblTargetBlackPoint, "lblTargetBlackPoint", 3, 2, false);
     cell(lblAchievedBlackPoint, "lblAchievedBlackPoint", 3, 4, false);
     cell(label_26, "label_26", 4, 0, true);
@@ -247,9 +260,6 @@ void IccProfileForm::buildResultsPage()
     cell(lblContrastRatio, "lblContrastRatio", 6, 0, true);
     cell(lblTargetContrastRatio, "lblTargetContrastRatio", 6, 2, false);
     cell(lblAchievedContrastRatio, "lblAchievedContrastRatio", 6, 4, false);
-    for (QLabel* l : {label_23, label_24, label_25}) {
-        l->setMinimumWidth(120);
-    }
     viewStackedWidget->addWidget(resultsPage);
 }
 

@@ -3,10 +3,25 @@
 // and legend, and the view switch.
 #include "profilepages/ChromaticityWidget.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+
+namespace {
+
+// A diagram that fills the page it lies on, as on the profile pages.
+ChromaticityWidget* fillingThePage(QWidget& page)
+{
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* widget = new ChromaticityWidget(&page);
+    layout->addWidget(widget);
+    return widget;
+}
+
+} // namespace
 
 class TestChromaticity : public QObject
 {
@@ -18,6 +33,8 @@ private slots:
     void uvMapping();
     void luminance_data();
     void luminance();
+    void luminanceLineReadsWholeAtAnyWidth_data();
+    void luminanceLineReadsWholeAtAnyWidth();
     void whitePoint();
     void markersAndLegend();
     void viewSwitch();
@@ -77,6 +94,62 @@ void TestChromaticity::luminance()
     QCOMPARE(widget.luminanceText(), text);
     widget.setNativeLuminance();
     QCOMPARE(widget.luminanceText(), QStringLiteral("Luminance:  Native"));
+}
+
+void TestChromaticity::luminanceLineReadsWholeAtAnyWidth_data()
+{
+    QTest::addColumn<double>("illuminance");
+    QTest::addColumn<double>("luminance");
+    QTest::addColumn<QString>("narrowest");
+    // The arrow's line is the longer: broken before the arrow, the line is as narrow as it gets.
+    QTest::newRow("dim room") << 0.5 << 400.0
+                              << QStringLiteral("Illuminance:  0.500 lx\n=>  Luminance:  400 cd/m\u00b2");
+    // The illuminance's line is the longer, as the German one is: its name and value part as well.
+    QTest::newRow("sunlit room") << 123456.789 << 95.0
+                                 << QStringLiteral(
+                                        "Illuminance:\n123456.789 lx\n=>  Luminance:  95 cd/m\u00b2");
+}
+
+// The illuminance line is longer than the diagram is wide at the smallest window: a narrower diagram
+// shows it on more lines, each whole (on one while it fits, then broken before the arrow, then also
+// between the illuminance's name and value), and asks no more width than its narrowest arrangement.
+void TestChromaticity::luminanceLineReadsWholeAtAnyWidth()
+{
+    QFETCH(double, illuminance);
+    QFETCH(double, luminance);
+    QFETCH(QString, narrowest);
+    QWidget page;
+    ChromaticityWidget* widget = fillingThePage(page);
+    widget->setLuminance(illuminance, luminance);
+    auto* label = widget->findChild<QLabel*>(QStringLiteral("lblLuminance"));
+    QVERIFY(label);
+    const QString line = label->text();
+    QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
+    page.resize(800, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QFontMetrics metrics = label->fontMetrics();
+    const int least = metrics.size(0, narrowest).width();
+    QVERIFY2(widget->minimumSizeHint().width() <= least, qPrintable(QString::number(least)));
+    int lines = 1;
+    for (int width = 800; width >= least; width -= 5) {
+        page.resize(width, 300);
+        // The label takes its new text's size a layout round after the diagram's resize.
+        QTRY_VERIFY2(label->width() >= metrics.size(0, label->text()).width() &&
+                         label->height() >= metrics.size(0, label->text()).height(),
+                     qPrintable(QStringLiteral("%1 wide: \"%2\" in %3 x %4")
+                                    .arg(width)
+                                    .arg(label->text())
+                                    .arg(label->width())
+                                    .arg(label->height())));
+        const int shown = label->text().count(QLatin1Char('\n')) + 1;
+        QVERIFY2(shown >= lines, qPrintable(QStringLiteral("%1 wide: %2").arg(width).arg(label->text())));
+        lines = shown;
+        QCOMPARE(label->text().simplified(), line.simplified());
+        if (metrics.horizontalAdvance(line) <= width)
+            QCOMPARE(label->text(), line);
+    }
+    QCOMPARE(label->text(), narrowest);
 }
 
 void TestChromaticity::whitePoint()
@@ -174,10 +247,7 @@ void TestChromaticity::diagramFitsALowFrame()
 {
     QFETCH(QSize, frame);
     QWidget page;
-    auto* layout = new QVBoxLayout(&page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* widget = new ChromaticityWidget(&page);
-    layout->addWidget(widget);
+    ChromaticityWidget* widget = fillingThePage(page);
     page.resize(frame);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -20,6 +20,7 @@
 #include "cxf/Cxf3UniformityFile.h"
 #include "cxf/CxfVersions.h"
 #include "devices/CalibrationStandardNames.h"
+#include "display/calibration/LutsPlot.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
@@ -39,6 +40,7 @@
 #include "printer/measurepages/IlluminationConditionWidget.h"
 #include "printer/measurepages/MeasurementConditionWidget.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
+#include "profilepages/ChromaticityWidget.h"
 #include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
 #include "records/display/qa/DisplayQAReferenceInfo.h"
@@ -53,6 +55,10 @@
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_scale_map.h>
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
@@ -769,6 +775,12 @@ private slots:
     void measurementConditionsReadWhole();
     void uniformityResultsFit_data();
     void uniformityResultsFit();
+    void profileCurvesStayInTheirFrame_data();
+    void profileCurvesStayInTheirFrame();
+    void profileTitleBarFitsItsFrame_data();
+    void profileTitleBarFitsItsFrame();
+    void profileResultsReadWhole_data();
+    void profileResultsReadWhole();
 
 private:
     void addBaseRows();
@@ -781,8 +793,11 @@ private:
     // `whole`: the edition's page, which must not scroll: with the instrument calibrated it also fits
     // and shows its texts whole, and its instrument panel's calibration button is checked too.
     void checkCalibrateInView(QWidget* page, QStringList& faults, bool whole) const;
+    // `whole`: as for the instrument's calibration, a page that must not scroll.
+    void checkMeasuredLuminanceReads(QWidget* page, QStringList& faults, bool whole) const;
     void checkHelpPages(QWidget* page, QStringList& faults) const;
     void checkStepBarReads(QStringList& faults) const;
+    QWidget* openProfilePage(eWorkflowType type, const QSize& size);
 
     QString m_helpFolder;
     QTemporaryDir m_scans;
@@ -1012,6 +1027,7 @@ void TestPages::pageFitsAndReads()
     const QStringList overlapping = overlaps(page);
     checkTextsRead(page, faults);
     checkCalibrateInView(page, faults, !base);
+    checkMeasuredLuminanceReads(page, faults, !base);
     if (!base)
         checkHelpPages(page, faults);
     checkStepBarReads(faults);
@@ -1157,6 +1173,34 @@ void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults, bool wh
     faults << overlaps(page);
     QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, false)));
     QCoreApplication::processEvents();
+}
+
+// The display settings page's diagram with the luminance line a luminance measured with its
+// illuminance gives it (a bright display's white, 400 cd/m², gives π times that in lux): the longest
+// text the line takes. The page follows the walk's rules with it as well. The diagram is given the line
+// itself: a target changed on the page would change the measuring page the walk reads next. The page
+// then draws its diagram from its targets again.
+void TestPages::checkMeasuredLuminanceReads(QWidget* page, QStringList& faults, bool whole) const
+{
+    if (!page->inherits("DisplayProfileOptionsView"))
+        return;
+    auto* diagram = page->findChild<ChromaticityWidget*>(QStringLiteral("chromaticityWidget"));
+    auto* line = page->findChild<QLabel*>(QStringLiteral("lblLuminance"));
+    QVERIFY(diagram && line);
+    diagram->setLuminance(1256.637, 400.0);
+    QVERIFY(settle());
+    QVERIFY2(line->isVisible() && line->text().contains(QLatin1String("1256.637 lx")),
+             qPrintable(line->text()));
+    QStringList found;
+    if (whole)
+        checkNoScrollBars(page, found);
+    checkNothingCutOff(page, found, whole);
+    checkTextsRead(page, found);
+    found << overlaps(page);
+    for (const QString& fault : found)
+        faults << fault + QStringLiteral(" with the luminance line of a luminance measured at 1256.637 lx");
+    QVERIFY(QMetaObject::invokeMethod(page, "onUpdateView"));
+    QVERIFY(settle());
 }
 
 void TestPages::checkTextsRead(QWidget* page, QStringList& faults) const
@@ -1610,6 +1654,245 @@ void TestPages::uniformityResultsFit()
     checkNothingCutOff(page, faults, false);
     checkTextsRead(page, faults);
     faults << overlaps(page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+// A profile page's frame showing the profile's views, as it does once a profile is saved; it shows
+// again what it showed before when this goes, for the rows that follow.
+class ProfileViewsShown
+{
+public:
+    explicit ProfileViewsShown(QWidget* page)
+        : m_frame(page->findChild<QStackedWidget*>(QStringLiteral("profileViewStackedWidget"))),
+          m_views(page->findChild<QWidget*>(QStringLiteral("optionsPage"))),
+          m_before(m_frame ? m_frame->currentWidget() : nullptr)
+    {
+        if (m_frame && m_views)
+            m_frame->setCurrentWidget(m_views);
+    }
+    ~ProfileViewsShown()
+    {
+        if (m_frame)
+            m_frame->setCurrentWidget(m_before);
+    }
+    ProfileViewsShown(const ProfileViewsShown&) = delete;
+    ProfileViewsShown& operator=(const ProfileViewsShown&) = delete;
+    // Null where the page has no such frame.
+    QWidget* views() const { return m_frame ? m_views : nullptr; }
+
+private:
+    QStackedWidget* m_frame;
+    QWidget* m_views;
+    QWidget* m_before;
+};
+
+// The profile step's page of a new workflow of `type`, in a window of `size`.
+QWidget* TestPages::openProfilePage(eWorkflowType type, const QSize& size)
+{
+    m_workflow.clear();
+    openWorkflowType(type, ColorSpaceNone);
+    m_window->resize(size);
+    openStep(eWorkflowStep::IccDisplayProfile);
+    return m_window->currentPage();
+}
+
+void TestPages::profileCurvesStayInTheirFrame_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QSize>("size");
+    const bool base = Customization::chosenProduct() == Customization::Product::Base;
+    const std::vector<QSize> sizes =
+        base ? std::vector<QSize>(std::begin(kBaseWindows), std::end(kBaseWindows))
+             : std::vector<QSize>{kMinimumWindow, kDefaultWindow};
+    for (const eWorkflowType type : {eWorkflowType::DisplayProfile, eWorkflowType::ProjectorProfile}) {
+        for (const QSize& size : sizes)
+            QTest::addRow("%s %dx%d", qPrintable(WorkflowModel::typeName(type)), size.width(), size.height())
+                << int(type) << size;
+    }
+}
+
+// The display profile page's view of the video-card curves, as the user opens it beside the profile:
+// every curve drawn lies within the view's frame and the page, at the smallest window as well, in the
+// program's language.
+void TestPages::profileCurvesStayInTheirFrame()
+{
+    QFETCH(int, type);
+    QFETCH(QSize, size);
+    QWidget* page = openProfilePage(eWorkflowType(type), size);
+    QVERIFY(page);
+    auto* curvesButton = page->findChild<QPushButton*>(QStringLiteral("lutsButton"));
+    auto* plot = page->findChild<LutsPlot*>(QStringLiteral("lutsWidget"));
+    const ProfileViewsShown shown(page);
+    QWidget* views = shown.views();
+    QVERIFY(curvesButton && plot && views);
+    QVERIFY(settle());
+    QVERIFY2(curvesButton->isVisible(), qPrintable(hiddenAncestor(curvesButton)));
+    curvesButton->click();
+    // A display's tables as the page draws them: each channel a little below the straight line, as a
+    // calibration leaves them.
+    const auto table = [](double power) {
+        std::vector<double> values(256);
+        for (int i = 0; i < 256; ++i)
+            values[i] = 255.0 * std::pow(i / 255.0, power);
+        return values;
+    };
+    const std::vector<double> x = table(1.0);
+    plot->setRedCurve(x.data(), table(1.05).data(), 256);
+    plot->setGreenCurve(x.data(), table(1.1).data(), 256);
+    plot->setBlueCurve(x.data(), table(1.15).data(), 256);
+    QVERIFY(settle());
+    const QwtPlotItemList curves = plot->itemList(QwtPlotItem::Rtti_PlotCurve);
+    QCOMPARE(curves.size(), 3);
+    QVERIFY(plot->isVisible());
+    QStringList faults;
+    for (QwtPlotItem* item : curves) {
+        const QRectF bounds = static_cast<QwtPlotCurve*>(item)->boundingRect();
+        const QwtScaleMap xMap = plot->canvasMap(item->xAxis());
+        const QwtScaleMap yMap = plot->canvasMap(item->yAxis());
+        const QRect drawn = QRectF(QPointF(xMap.transform(bounds.left()), yMap.transform(bounds.bottom())),
+                                   QPointF(xMap.transform(bounds.right()), yMap.transform(bounds.top())))
+                                .normalized()
+                                .toAlignedRect();
+        QWidget* canvas = plot->canvas();
+        if (shownWhole(canvas, drawn) && canvas->rect().contains(drawn))
+            continue;
+        const QRect inWindow(canvas->mapTo(m_window, drawn.topLeft()), drawn.size());
+        QString cutBy;
+        for (const QWidget* w = canvas; w && w != m_window && cutBy.isEmpty(); w = w->parentWidget()) {
+            if (!QRect(w->mapTo(m_window, QPoint(0, 0)), w->size()).contains(inWindow))
+                cutBy = describe(w);
+        }
+        faults << QStringLiteral("%1 drawn at %2,%3 %4x%5 of the window runs past %6")
+                      .arg(item->title().text())
+                      .arg(inWindow.x())
+                      .arg(inWindow.y())
+                      .arg(inWindow.width())
+                      .arg(inWindow.height())
+                      .arg(cutBy);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPages::profileTitleBarFitsItsFrame_data()
+{
+    profileCurvesStayInTheirFrame_data();
+}
+
+// The display and projector profile page as a made profile leaves it: the title bar above the results
+// and the curves, with the buttons it shows for them, lies within the views' frame, at the smallest
+// window as well, in the program's language. The page walk meets the page before a profile is made,
+// when the frame shows no views.
+void TestPages::profileTitleBarFitsItsFrame()
+{
+    QFETCH(int, type);
+    QFETCH(QSize, size);
+    QWidget* page = openProfilePage(eWorkflowType(type), size);
+    QVERIFY(page);
+    const ProfileViewsShown shown(page);
+    QWidget* views = shown.views();
+    auto* bar = page->findChild<QWidget*>(QStringLiteral("titleBarWidget"));
+    QVERIFY(views && bar);
+    QVERIFY(settle());
+    QStringList faults;
+    for (const char* name : {"resultsButton", "lutsButton"}) {
+        auto* button = page->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY(button);
+        QVERIFY2(button->isVisible(), qPrintable(hiddenAncestor(button)));
+        button->click();
+        QVERIFY(settle());
+        const QRect inFrame(bar->mapTo(views, QPoint(0, 0)), bar->size());
+        if (!views->rect().contains(inFrame))
+            faults << QStringLiteral("with %1 checked, %2 is %3 wide, its frame %4")
+                          .arg(QLatin1String(name), describe(bar))
+                          .arg(bar->width())
+                          .arg(views->width());
+        for (QWidget* part : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (part->isVisible() && !bar->rect().contains(part->geometry()))
+                faults << QStringLiteral("with %1 checked, %2 runs past the title bar")
+                              .arg(QLatin1String(name), describe(part));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPages::profileResultsReadWhole_data()
+{
+    profileCurvesStayInTheirFrame_data();
+}
+
+// The display and projector profile page's results as a made profile leaves them: every caption and
+// value of the table shows its whole text, each of its lines, within the table, where the user reaches it
+// in the views' frame (scrolling within the frame where it is low), and the chromaticity diagram above
+// keeps a height to read, in the program's language.
+void TestPages::profileResultsReadWhole()
+{
+    QFETCH(int, type);
+    QFETCH(QSize, size);
+    QWidget* page = openProfilePage(eWorkflowType(type), size);
+    QVERIFY(page);
+    const ProfileViewsShown shown(page);
+    QWidget* views = shown.views();
+    auto* viewFrame = page->findChild<QStackedWidget*>(QStringLiteral("viewStackedWidget"));
+    auto* resultsButton = page->findChild<QPushButton*>(QStringLiteral("resultsButton"));
+    auto* table = page->findChild<QWidget*>(QStringLiteral("resultsWidget"));
+    auto* diagram = page->findChild<QWidget*>(QStringLiteral("chromaticityWidget"));
+    QVERIFY(views && viewFrame && resultsButton && table && diagram);
+    QVERIFY(settle());
+    QVERIFY2(resultsButton->isVisible(), qPrintable(hiddenAncestor(resultsButton)));
+    resultsButton->click();
+    QVERIFY(settle());
+    QVERIFY2(table->isVisible(), qPrintable(hiddenAncestor(table)));
+    // What the user reaches of a widget: its part within the frame, or within the content of a scroll
+    // area inside the frame, which the user scrolls to.
+    const auto reachable = [viewFrame](const QWidget* widget) {
+        for (const QWidget* w = widget->parentWidget(); w && w != viewFrame; w = w->parentWidget()) {
+            const auto* area = qobject_cast<const QScrollArea*>(w);
+            if (area && area->widget() && area->widget()->isAncestorOf(widget) &&
+                viewFrame->rect().contains(QRect(area->mapTo(viewFrame, QPoint(0, 0)), area->size()))) {
+                const QWidget* content = area->widget();
+                return content->rect().contains(QRect(widget->mapTo(content, QPoint(0, 0)), widget->size()));
+            }
+        }
+        return viewFrame->rect().contains(QRect(widget->mapTo(viewFrame, QPoint(0, 0)), widget->size()));
+    };
+    QStringList faults;
+    for (QLabel* label : table->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        const bool whole = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                             : needed.width() <= label->contentsRect().width() &&
+                                                   needed.height() <= label->contentsRect().height();
+        if (!whole)
+            faults << QStringLiteral("%1 is %2x%3, its text needs %4x%5")
+                          .arg(describe(label))
+                          .arg(label->width())
+                          .arg(label->height())
+                          .arg(needed.width())
+                          .arg(label->wordWrap() ? label->heightForWidth(label->width()) : needed.height());
+        if (!table->rect().contains(QRect(label->mapTo(table, QPoint(0, 0)), label->size())))
+            faults << QStringLiteral("%1 runs past the results table (%2x%3)")
+                          .arg(describe(label))
+                          .arg(table->width())
+                          .arg(table->height());
+    }
+    // The scroll area the results may stand in shows the ground of the page around it.
+    faults << groundFaults(table);
+    if (!reachable(table))
+        faults << QStringLiteral("the results table (%1x%2) lies beyond the views' frame (%3x%4)")
+                      .arg(table->width())
+                      .arg(table->height())
+                      .arg(viewFrame->width())
+                      .arg(viewFrame->height());
+    // A diagram lower than this shows its points no longer apart.
+    constexpr int kLeastDiagramHeight = 60;
+    if (diagram->height() < kLeastDiagramHeight || !reachable(diagram))
+        faults << QStringLiteral("the chromaticity diagram is %1 high in a frame %2 high")
+                      .arg(diagram->height())
+                      .arg(viewFrame->height());
+    auto* pageArea = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
+    if (pageArea && pageArea->verticalScrollBar()->isVisible())
+        faults << QStringLiteral("the page area shows a vertical scroll bar");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 

@@ -72,6 +72,8 @@ DisplayIccProfileView::DisplayIccProfileView(DisplayIccProfileModel* model, QWid
     m_lutsPlot->setObjectName(QStringLiteral("lutsWidget"));
     m_lutsPlot->setMinimumSize(lutsWidget->minimumSize());
     m_lutsPlot->setSizePolicy(lutsWidget->sizePolicy());
+    m_lutsPlot->setPalette(lutsWidget->palette());
+    m_lutsPlot->setupPlot();
     delete lutsWidget->parentWidget()->layout()->replaceWidget(lutsWidget, m_lutsPlot);
     delete lutsWidget;
     lutsWidget = m_lutsPlot;
