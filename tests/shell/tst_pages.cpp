@@ -1823,7 +1823,7 @@ void TestPages::profileResultsReadWhole_data()
 // The display and projector profile page's results as a made profile leaves them: every caption and
 // value of the table shows its whole text, each of its lines, within the table, where the user reaches it
 // in the views' frame (scrolling within the frame where it is low), and the chromaticity diagram above
-// keeps a height to read, in the program's language.
+// keeps a height to read, in the program's language; the page area needs no scroll bar for them.
 void TestPages::profileResultsReadWhole()
 {
     QFETCH(int, type);
@@ -1893,6 +1893,10 @@ void TestPages::profileResultsReadWhole()
     auto* pageArea = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
     if (pageArea && pageArea->verticalScrollBar()->isVisible())
         faults << QStringLiteral("the page area shows a vertical scroll bar");
+    if (pageArea && pageArea->horizontalScrollBar()->isVisible())
+        faults << QStringLiteral("the page area (%1 wide) shows a horizontal scroll bar: the page needs %2")
+                      .arg(pageArea->viewport()->width())
+                      .arg(pageArea->widget() ? pageArea->widget()->minimumSizeHint().width() : 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
