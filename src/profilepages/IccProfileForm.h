@@ -38,6 +38,9 @@ public:
     // high: a low frame, as the smallest window leaves it, makes them lower rather than cut them.
     static constexpr int kLeastViewWidth = 200;
     static constexpr int kLeastViewHeight = 100;
+    // Their frame may be lower still where the title bar takes three lines in a narrow frame, as the
+    // picture view's controls do at the smallest window in a longer language: the picture shrinks.
+    static constexpr int kLeastViewStackHeight = 40;
     // The chromaticity diagram above the display results keeps this height at least.
     static constexpr int kLeastDiagramHeight = 80;
 

@@ -5,6 +5,7 @@
 #include "profilepages/IccProfileFormParts.h"
 #include "widgets/LeastWidthButton.h"
 #include "widgets/ReflectionContainerWidget.h"
+#include "widgets/WrapLayout.h"
 
 #include <qwt_plot.h>
 
@@ -26,11 +27,13 @@ void IccProfileForm::buildOptionsPage()
     QVBoxLayout* column = vbox(widget_4);
 
     titleBarWidget = make<QWidget>(widget_4, "titleBarWidget", "minititlebar");
-    // As wide as the buttons the view shows: a narrow frame, as the projector's page leaves it at the
-    // smallest window, holds the bar.
-    titleBarWidget->setFixedHeight(28);
-    QHBoxLayout* bar = hbox(titleBarWidget);
-    gap(bar, 4);
+    // The bar's controls take further lines where the views' frame is too narrow for one, as the
+    // projector's page leaves it at the smallest window with the picture view's controls shown.
+    auto* bar = new WrapLayout(titleBarWidget);
+    const auto barGap = [bar](int width) {
+        bar->addItem(new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    };
+    barGap(4);
     gamutButton = miniButton(titleBarWidget, "gamutButton", "minibutton_left", ":/Glossyicon_CIELab.png",
                              QSize(28, 22), QSize(24, 16));
     resultsButton =
@@ -46,21 +49,25 @@ void IccProfileForm::buildOptionsPage()
     for (QPushButton* b : {gamutButton, resultsButton, lutsButton, baButton}) {
         bar->addWidget(b);
     }
-    gap(bar, 5);
+    barGap(5);
     _openEditGamutListButton = make<QPushButton>(titleBarWidget, "_openEditGamutListButton");
     bar->addWidget(_openEditGamutListButton);
     cbPreviewImages = make<QComboBox>(titleBarWidget, "cbPreviewImages");
     cbPreviewImages->setMinimumWidth(150);
     bar->addWidget(cbPreviewImages);
-    stretch(bar);
+    bar->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     beforeButton = make<QRadioButton>(titleBarWidget, "beforeButton");
     beforeButton->setLayoutDirection(Qt::RightToLeft);
     afterButton = make<QRadioButton>(titleBarWidget, "afterButton");
     afterButton->setLayoutDirection(Qt::RightToLeft);
     afterButton->setChecked(true);
-    bar->addWidget(beforeButton);
-    gap(bar, 5);
-    bar->addWidget(afterButton);
+    // Before and After keep to one line together.
+    auto* comparison = new QHBoxLayout;
+    comparison->setSpacing(0);
+    comparison->addWidget(beforeButton);
+    comparison->addSpacing(5);
+    comparison->addWidget(afterButton);
+    bar->addLayout(comparison);
     const struct
     {
         QPushButton** button;
@@ -83,11 +90,11 @@ void IccProfileForm::buildOptionsPage()
         (*ink.button)->setAutoFillBackground(false);
         bar->addWidget(*ink.button);
     }
-    gap(bar, 4);
+    barGap(4);
     column->addWidget(titleBarWidget);
 
     viewStackedWidget = make<QStackedWidget>(widget_4, "viewStackedWidget");
-    viewStackedWidget->setMinimumSize(kLeastViewWidth, kLeastViewHeight);
+    viewStackedWidget->setMinimumSize(kLeastViewWidth, kLeastViewStackHeight);
     viewStackedWidget->setAcceptDrops(true);
     viewStackedWidget->setMouseTracking(true);
     column->addWidget(viewStackedWidget);

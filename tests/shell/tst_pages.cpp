@@ -1778,9 +1778,10 @@ void TestPages::profileTitleBarFitsItsFrame_data()
     profileCurvesStayInTheirFrame_data();
 }
 
-// The display and projector profile page as a made profile leaves it: the title bar above the results
-// and the curves, with the buttons it shows for them, lies within the views' frame, at the smallest
-// window as well, in the program's language. The page walk meets the page before a profile is made,
+// The display and projector profile page as a made profile leaves it: the title bar above the results,
+// the curves and the picture, with the controls it shows for each, lies within the views' frame, and
+// none of its controls runs past it or lies over another, at the smallest window as well, in the
+// program's language. The page walk meets the page before a profile is made,
 // when the frame shows no views.
 void TestPages::profileTitleBarFitsItsFrame()
 {
@@ -1794,7 +1795,7 @@ void TestPages::profileTitleBarFitsItsFrame()
     QVERIFY(views && bar);
     QVERIFY(settle());
     QStringList faults;
-    for (const char* name : {"resultsButton", "lutsButton"}) {
+    for (const char* name : {"resultsButton", "lutsButton", "baButton"}) {
         auto* button = page->findChild<QPushButton*>(QLatin1String(name));
         QVERIFY(button);
         QVERIFY2(button->isVisible(), qPrintable(hiddenAncestor(button)));
@@ -1806,10 +1807,19 @@ void TestPages::profileTitleBarFitsItsFrame()
                           .arg(QLatin1String(name), describe(bar))
                           .arg(bar->width())
                           .arg(views->width());
+        QList<QWidget*> shownParts;
         for (QWidget* part : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (part->isVisible() && !bar->rect().contains(part->geometry()))
+            if (!part->isVisible())
+                continue;
+            if (!bar->rect().contains(part->geometry()))
                 faults << QStringLiteral("with %1 checked, %2 runs past the title bar")
                               .arg(QLatin1String(name), describe(part));
+            for (QWidget* other : shownParts) {
+                if (other->geometry().intersects(part->geometry()))
+                    faults << QStringLiteral("with %1 checked, %2 lies over %3")
+                                  .arg(QLatin1String(name), describe(part), describe(other));
+            }
+            shownParts << part;
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));

@@ -7,9 +7,11 @@
 #include "widgets/StackPage.h"
 #include "widgets/WidgetMask.h"
 #include "widgets/WidthKeepingScrollArea.h"
+#include "widgets/WrapLayout.h"
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -443,6 +445,55 @@ private slots:
         tall->setMinimumWidth(360);
         QTRY_COMPARE_WITH_TIMEOUT(area->width(), column->minimumSizeHint().width() + bar, kSignalLimit);
         QTRY_COMPARE_WITH_TIMEOUT(column->width(), column->minimumSizeHint().width(), kSignalLimit);
+    }
+    void wrapLayoutBreaksWhereTheNextDoesNotFit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("middleShown");
+        QTest::addColumn<int>("barHeight");
+        QTest::addColumn<QPoint>("lastAt");
+        // Items 100 × 20, 80 × 30, a stretch and 60 × 20; lines centre their items.
+        QTest::newRow("one line, the stretch takes the rest") << 300 << true << 30 << QPoint(240, 5);
+        QTest::newRow("the last starts a second line") << 200 << true << 50 << QPoint(0, 30);
+        QTest::newRow("a line for each") << 90 << true << 70 << QPoint(0, 50);
+        QTest::newRow("a hidden item takes no room") << 200 << false << 20 << QPoint(140, 0);
+    }
+
+    // A bar of controls in a frame narrower than their row takes as many lines as they need, and the
+    // frame's layout gives it their height, so that no control lies over another or past the bar.
+    void wrapLayoutBreaksWhereTheNextDoesNotFit()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, middleShown);
+        QFETCH(int, barHeight);
+        QFETCH(QPoint, lastAt);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* bar = new QWidget(&window);
+        auto* wrap = new WrapLayout(bar);
+        const auto item = [bar, wrap](int w, int h) {
+            auto* widget = new QWidget(bar);
+            widget->setFixedSize(w, h);
+            wrap->addWidget(widget);
+            return widget;
+        };
+        item(100, 20);
+        QWidget* middle = item(80, 30);
+        wrap->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        QWidget* last = item(60, 20);
+        middle->setVisible(middleShown);
+        column->addWidget(bar);
+        auto* below = new QWidget(&window);
+        below->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        column->addWidget(below);
+        window.resize(width, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE_WITH_TIMEOUT(bar->height(), barHeight, kSignalLimit);
+        QCOMPARE(last->pos(), lastAt);
+        QCOMPARE(below->y(), barHeight);
     }
 };
 
