@@ -2,6 +2,7 @@
 
 #include "ui_ReflectionContainerWidget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 
 ReflectionContainerWidget::ReflectionContainerWidget(QWidget* parent)
@@ -10,6 +11,7 @@ ReflectionContainerWidget::ReflectionContainerWidget(QWidget* parent)
     m_form->setupUi(this);
     auto* layout = new QHBoxLayout(m_form->mainWidget);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_form->mainWidget->installEventFilter(this);
 }
 
 ReflectionContainerWidget::~ReflectionContainerWidget()
@@ -29,6 +31,13 @@ void ReflectionContainerWidget::setWidget(QWidget* widget)
 QSize ReflectionContainerWidget::contentSize() const
 {
     return m_form->mainWidget->size();
+}
+
+bool ReflectionContainerWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form->mainWidget && event->type() == QEvent::Resize)
+        emit sgContentResized();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReflectionContainerWidget::updateReflection()

@@ -10,6 +10,7 @@ class ReflectionContainerWidget;
 // Margin-free frame around a page's main content, with a reflection strip below it.
 class ReflectionContainerWidget : public QWidget
 {
+    Q_OBJECT
 public:
     explicit ReflectionContainerWidget(QWidget* parent = nullptr);
     ~ReflectionContainerWidget() override;
@@ -21,6 +22,14 @@ public:
 
     virtual QSize contentSize() const;
     virtual void updateReflection();
+
+signals:
+    // The content area took a new size: the texts and controls around the container changed the room
+    // they leave it, with the page's own size or without. A picture fitted to the area fits again.
+    void sgContentResized();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* m_content = nullptr;

@@ -795,6 +795,7 @@ private:
     void checkCalibrateInView(QWidget* page, QStringList& faults, bool whole) const;
     // `whole`: as for the instrument's calibration, a page that must not scroll.
     void checkMeasuredLuminanceReads(QWidget* page, QStringList& faults, bool whole) const;
+    void checkPicturesWhole(QWidget* page, QStringList& faults) const;
     void checkHelpPages(QWidget* page, QStringList& faults) const;
     void checkStepBarReads(QStringList& faults) const;
     QWidget* openProfilePage(eWorkflowType type, const QSize& size);
@@ -1028,6 +1029,7 @@ void TestPages::pageFitsAndReads()
     checkTextsRead(page, faults);
     checkCalibrateInView(page, faults, !base);
     checkMeasuredLuminanceReads(page, faults, !base);
+    checkPicturesWhole(page, faults);
     if (!base)
         checkHelpPages(page, faults);
     checkStepBarReads(faults);
@@ -1173,6 +1175,36 @@ void TestPages::checkCalibrateInView(QWidget* page, QStringList& faults, bool wh
     faults << overlaps(page);
     QVERIFY(QMetaObject::invokeMethod(page, "onDeviceCalibrationChanged", Q_ARG(bool, false)));
     QCoreApplication::processEvents();
+}
+
+// A widget named with the two widgets that hold it, for one that has no name of its own.
+static QString describeWithHolders(QWidget* widget)
+{
+    QString text = describe(widget);
+    QWidget* holder = widget->parentWidget();
+    for (int level = 0; holder && level < 2; ++level, holder = holder->parentWidget())
+        text += QStringLiteral(" in ") + describe(holder);
+    return text;
+}
+
+// Every picture a label of the page shows lies whole within the label, as the page fits it to the room
+// its layout leaves, which differs with the language's texts around it.
+void TestPages::checkPicturesWhole(QWidget* page, QStringList& faults) const
+{
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+        if (picture.isNull() || label->hasScaledContents() || !label->isVisibleTo(page))
+            continue;
+        const QSize shown = picture.size() / picture.devicePixelRatio();
+        const QRect room = label->contentsRect();
+        if (shown.width() > room.width() || shown.height() > room.height())
+            faults << QStringLiteral("%1 shows a picture %2 × %3 in %4 × %5")
+                          .arg(describeWithHolders(label))
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .arg(room.width())
+                          .arg(room.height());
+    }
 }
 
 // The display settings page's diagram with the luminance line a luminance measured with its

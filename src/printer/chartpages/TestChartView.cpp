@@ -91,6 +91,8 @@ TestChartView::TestChartView(TestChartModel* model, QWidget* parent)
     m_chartImageLabel = new QLabel(this);
     m_chartImageLabel->setAlignment(Qt::AlignCenter);
     m_form->_reflectionContainerWidget->setWidget(m_chartImageLabel);
+    connect(m_form->_reflectionContainerWidget, &ReflectionContainerWidget::sgContentResized, this,
+            &TestChartView::fitPreview);
 }
 
 TestChartView::~TestChartView()
@@ -519,6 +521,13 @@ void TestChartView::renderCurrentPage()
 void TestChartView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    fitPreview();
+}
+
+// The chart's picture follows the room the preview has, which the controls beside and below it change
+// as well as the page's size: a longer language's texts, a section opened.
+void TestChartView::fitPreview()
+{
     if (!isVisible())
         return;
     if (m_pagePixmap.height() > 0)

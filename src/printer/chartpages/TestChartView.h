@@ -154,6 +154,7 @@ protected:
 
 private:
     void releaseRenderedPage();
+    void fitPreview();
     bool updatePatchSizes();
     bool updatePatchSize(bool width, bool& adjusted, bool& changed);
     void setMeasurementMode(int mode);

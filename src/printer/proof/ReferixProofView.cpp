@@ -65,7 +65,8 @@ ReferixProofView::ReferixProofView(ReferixProofModel* model, QWidget* parent)
     // The picture follows the room the page has, so the label must never hold the page larger.
     m_chartLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_form->_reflectionContainerWidget->setWidget(m_chartLabel);
-    m_form->_colorChartWidget->installEventFilter(this);
+    connect(m_form->_reflectionContainerWidget, &ReflectionContainerWidget::sgContentResized, this,
+            &ReferixProofView::fitChart);
     m_holes.load(QStringLiteral(":/Referix_Shadow_holes.png"));
     buildProfileRow();
     enableOutput(false);
@@ -130,20 +131,6 @@ void ReferixProofView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     onShowView();
-}
-
-void ReferixProofView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    fitChart();
-}
-
-// The chart area gets its size from the layout after the page's own resize, so the picture follows it.
-bool ReferixProofView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_form->_colorChartWidget && event->type() == QEvent::Resize)
-        fitChart();
-    return QWidget::eventFilter(watched, event);
 }
 
 void ReferixProofView::dragEnterEvent(QDragEnterEvent* event)
@@ -298,8 +285,10 @@ void ReferixProofView::refreshChart()
 
 void ReferixProofView::fitChart()
 {
-    const QSize area = m_form->_colorChartWidget->size();
-    m_chartPicture = m_model->fitChartPixmap(area.width() - 30, (2 * area.height()) / 3);
+    // The room above the reflection, whatever the texts and controls beside and below it leave, which
+    // differ with the language; a margin on either side.
+    const QSize room = m_chartLabel->size();
+    m_chartPicture = m_model->fitChartPixmap(room.width() - 30, room.height());
     redrawChart();
 }
 

@@ -59,6 +59,8 @@ TavikTestChartView::TavikTestChartView(TavikPatchSetModel* patchSetModel, TestCh
     m_chartImageLabel = new QLabel(this);
     m_chartImageLabel->setAlignment(Qt::AlignCenter);
     m_form->_reflectionContainerWidget->setWidget(m_chartImageLabel);
+    connect(m_form->_reflectionContainerWidget, &ReflectionContainerWidget::sgContentResized, this,
+            &TavikTestChartView::fitPreview);
     m_form->testChartWidget->hide();
     m_form->measurementDeviceWidget->hide();
     if (ChartEnvironment::current()->isSimpleEdition()) {
@@ -118,6 +120,8 @@ void TavikTestChartView::unregisterListeners()
 void TavikTestChartView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (parentWidget())
+        parentWidget()->installEventFilter(this);
     registerListeners();
     m_form->label_4->hide();
     const eWorkflowType type = WorkflowModel::workflowType();
@@ -228,11 +232,24 @@ void TavikTestChartView::on_pageForwardButton_clicked()
 void TavikTestChartView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The page never grows past the window's page area, which holds it.
+    keepWithinPageArea();
+    fitPreview();
+}
+
+// The page never grows past the window's page area, which holds it. The bound follows the area as it
+// grows as well: the page held to an earlier, lower area would not be resized again to lift it.
+void TavikTestChartView::keepWithinPageArea()
+{
     if (parentWidget())
         setMaximumHeight(parentWidget()->height());
+}
+
+// The chart's picture takes the room of the preview itself, which the page buttons below it and the
+// controls beside it leave, and follows it when those change without the page's size.
+void TavikTestChartView::fitPreview()
+{
     if (!m_pagePixmap.isNull())
-        m_chartImageLabel->setPixmap(m_pagePixmap.scaled(m_form->chartGeneratedPage->size(),
+        m_chartImageLabel->setPixmap(m_pagePixmap.scaled(m_form->_reflectionContainerWidget->contentSize(),
                                                          Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_form->_reflectionContainerWidget->updateReflection();
 }
@@ -349,6 +366,8 @@ void TavikTestChartView::on_btnCancelChartGen_clicked()
 
 bool TavikTestChartView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        keepWithinPageArea();
     if (watched == m_form->lineEditPaperDescription && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
         return true;

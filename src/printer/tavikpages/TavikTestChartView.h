@@ -116,6 +116,8 @@ protected:
 
 private:
     struct Connection;
+    void keepWithinPageArea();
+    void fitPreview();
     QList<Connection> listenerConnections() const;
     void unregisterListeners();
     void showSecondChartPage();

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The longest the test waits for the page to lay itself out; it goes on as soon as it has.
+constexpr int kSignalLimit = 30000;
+
 QString profile(const char* name)
 {
     return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + QLatin1String(name);
@@ -227,6 +230,47 @@ private slots:
             QTest::qWait(200);
             m_page->grab().save(m_pictures + QStringLiteral("/proof-step.png"));
         }
+    }
+
+    void chartFitsItsPreview_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize(1000, 700);
+        QTest::newRow("the smallest window's page") << QSize(760, 520);
+        QTest::newRow("narrow and tall") << QSize(600, 900);
+        QTest::newRow("low") << QSize(900, 420);
+    }
+
+    // The chart, with its out-of-gamut marks, lies whole within the preview above its reflection, at
+    // any size of the page, and fills it in one direction at least.
+    void chartFitsItsPreview()
+    {
+        QFETCH(QSize, size);
+        m_page->resize(size);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        m_page->setActiveProfile(profile("cmykPreview.icc"));
+        m_page->findChild<QCheckBox*>(QStringLiteral("_outOfGamutCkb"))->click();
+        auto* preview = m_page->findChild<QWidget*>(QStringLiteral("_reflectionContainerWidget"));
+        QVERIFY(preview);
+        QLabel* chart = nullptr;
+        for (QLabel* label : preview->findChildren<QLabel*>()) {
+            if (!label->pixmap(Qt::ReturnByValue).isNull())
+                chart = label;
+        }
+        QVERIFY(chart);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_page->shownPicture().isNull(), kSignalLimit);
+        const QSize room = chart->size();
+        const QSize picture = m_page->shownPicture().size();
+        const QString shown = QStringLiteral("%1 x %2 in %3 x %4")
+                                  .arg(picture.width())
+                                  .arg(picture.height())
+                                  .arg(room.width())
+                                  .arg(room.height());
+        QVERIFY2(picture.width() <= room.width() && picture.height() <= room.height(), qPrintable(shown));
+        // A margin beside the chart, none above and below it.
+        QVERIFY2(picture.width() >= room.width() - 32 || picture.height() >= room.height() - 2,
+                 qPrintable(shown));
     }
 
 private:
