@@ -133,6 +133,12 @@ void ReferixProofView::showEvent(QShowEvent* event)
     onShowView();
 }
 
+void ReferixProofView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitChart();
+}
+
 void ReferixProofView::dragEnterEvent(QDragEnterEvent* event)
 {
     event->acceptProposedAction();
@@ -288,6 +294,10 @@ void ReferixProofView::fitChart()
     // The room above the reflection, whatever the texts and controls beside and below it leave, which
     // differ with the language; a margin on either side.
     const QSize room = m_chartLabel->size();
+    // The page's resize and the preview's both ask for the picture; it is rendered once for a room.
+    if (room == m_fittedRoom && !m_chartPicture.isNull())
+        return;
+    m_fittedRoom = room;
     m_chartPicture = m_model->fitChartPixmap(room.width() - 30, room.height());
     redrawChart();
 }

@@ -3,6 +3,7 @@
 #include "workflow/WorkflowTypes.h"
 
 #include <QPixmap>
+#include <QSize>
 #include <QWidget>
 
 class QComboBox;
@@ -56,6 +57,7 @@ private slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -78,5 +80,6 @@ private:
     eProofProcessStep m_processStep = ProofStepPreview;
     QPixmap m_holes;
     QPixmap m_chartPicture;
+    QSize m_fittedRoom;
     bool m_showOutOfGamut = false;
 };
