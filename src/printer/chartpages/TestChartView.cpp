@@ -191,6 +191,7 @@ void TestChartView::hideEvent(QHideEvent* event)
 void TestChartView::releaseRenderedPage()
 {
     m_pagePixmap = QPixmap();
+    m_fittedRoom = QSize();
     m_chartImageLabel->clear();
 }
 
@@ -514,6 +515,7 @@ void TestChartView::renderCurrentPage()
     const QSize box = m_form->_reflectionContainerWidget->contentSize();
     const QSize size = m_model->fitPageSize(box.width(), box.height());
     m_pagePixmap = m_model->pagePixmap(m_model->currentPage(), size.width(), size.height());
+    m_fittedRoom = box;
     m_chartImageLabel->setPixmap(m_pagePixmap);
     m_form->_reflectionContainerWidget->updateReflection();
 }
@@ -530,11 +532,16 @@ void TestChartView::fitPreview()
 {
     if (!isVisible())
         return;
-    if (m_pagePixmap.height() > 0)
-        m_chartImageLabel->setPixmap(m_pagePixmap.scaled(m_form->_reflectionContainerWidget->contentSize(),
-                                                         Qt::KeepAspectRatio, Qt::FastTransformation));
-    else
+    if (m_pagePixmap.height() <= 0) {
         renderCurrentPage();
+        return;
+    }
+    // The page's resize and the preview's both ask for the picture; it is scaled once for a room.
+    const QSize room = m_form->_reflectionContainerWidget->contentSize();
+    if (room == m_fittedRoom)
+        return;
+    m_fittedRoom = room;
+    m_chartImageLabel->setPixmap(m_pagePixmap.scaled(room, Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
 void TestChartView::onUpdateColorPatchesView()

@@ -177,5 +177,6 @@ private:
     double m_lastPatchWidth = 0.0;
     double m_lastPatchHeight = 0.0;
     QPixmap m_pagePixmap;
+    QSize m_fittedRoom;
     bool m_listening = false;
 };

@@ -208,6 +208,7 @@ void TavikTestChartView::updateChartPreview()
     m_form->stackedWidget->setCurrentWidget(m_form->chartGeneratedPage);
     const QSize fitted = m_chartModel->fitPageSize(area.width(), area.height());
     m_pagePixmap = m_chartModel->pagePixmap(m_chartModel->currentPage(), fitted.width(), fitted.height());
+    m_fittedRoom = area;
     m_chartImageLabel->setPixmap(m_pagePixmap);
     m_form->_reflectionContainerWidget->updateReflection();
     m_form->pageBackButton->setEnabled(m_chartModel->canGoBack());
@@ -248,9 +249,12 @@ void TavikTestChartView::keepWithinPageArea()
 // controls beside it leave, and follows it when those change without the page's size.
 void TavikTestChartView::fitPreview()
 {
-    if (!m_pagePixmap.isNull())
-        m_chartImageLabel->setPixmap(m_pagePixmap.scaled(m_form->_reflectionContainerWidget->contentSize(),
-                                                         Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The page's resize and the preview's both ask for the picture; it is scaled once for a room.
+    const QSize room = m_form->_reflectionContainerWidget->contentSize();
+    if (m_pagePixmap.isNull() || room == m_fittedRoom)
+        return;
+    m_fittedRoom = room;
+    m_chartImageLabel->setPixmap(m_pagePixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_form->_reflectionContainerWidget->updateReflection();
 }
 

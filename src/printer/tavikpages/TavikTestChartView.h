@@ -149,6 +149,7 @@ private:
     std::unique_ptr<TestChartPrint> m_chartPrinter;
     int m_chartColorSpace = -1;
     QPixmap m_pagePixmap;
+    QSize m_fittedRoom;
     QLabel* m_chartImageLabel = nullptr;
     int m_pageStep;
     // The second chart was printed, or its session saved for printing elsewhere.
