@@ -57,7 +57,7 @@ private:
 
 int sheetsLaid()
 {
-    return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
+    return panelLog.count(QStringLiteral("Sheet under the instruments"));
 }
 
 // The page's Print, the simulated RGB queue picked where the print asks, and the chart lies under the
@@ -70,7 +70,7 @@ bool printOntoTheSheet(MainFrame& window, const QString& chart)
         return false;
     if (!waitFor([before] { return sheetsLaid() > before; }, stepTimeoutMs))
         return fail(chart + QStringLiteral(" did not become a sheet (%1): %2")
-                                .arg(queues.asked().join(QStringLiteral("; ")), panelText("logView")));
+                                .arg(queues.asked().join(QStringLiteral("; ")), panelLog));
     std::printf("obc road: %s printed (%s), %s\n", qPrintable(chart),
                 qPrintable(queues.asked().join(QStringLiteral("; "))), qPrintable(panelText("sheetLabel")));
     return true;

@@ -56,13 +56,13 @@ bool pick(QWidget* page, const char* listName, const QString& entry, Qt::MatchFl
 bool printTheChart(MainFrame& window)
 {
     const auto sheets = [] {
-        return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
+        return panelLog.count(QStringLiteral("Sheet under the instruments"));
     };
     const int before = sheets();
     if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print")))
         return false;
     if (!waitFor([&sheets, before] { return sheets() > before; }, measuringTimeoutMs))
-        return fail(QStringLiteral("the printed chart did not become a sheet: ") + panelText("logView"));
+        return fail(QStringLiteral("the printed chart did not become a sheet: ") + panelLog);
     std::printf("printer profiling: %s\n", qPrintable(panelText("sheetLabel")));
     return true;
 }

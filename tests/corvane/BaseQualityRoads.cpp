@@ -120,7 +120,7 @@ bool measureTheCells(int& measured)
                      stepTimeoutMs))
             return fail(QStringLiteral("the operator did not lay the instrument on cell %1's mark (%2; %3)")
                             .arg(measured + 1)
-                            .arg(panelText("unitTable"), panelText("logView").right(300)));
+                            .arg(panelText("unitTable"), panelLog.right(300)));
         if (measured == 0)
             settledPicture(QStringLiteral("base-uniformity-page.png"));
         if (!page || !instructionCountsTheReadings(*indicator) ||
@@ -129,7 +129,7 @@ bool measureTheCells(int& measured)
         const auto cellDone = [&] { return !page || !page->isVisible() || (go && go->isEnabled()); };
         if (!waitFor(cellDone, measuringTimeoutMs))
             return fail(
-                QStringLiteral("cell %1 was not read: %2").arg(measured + 1).arg(panelText("logView")));
+                QStringLiteral("cell %1 was not read: %2").arg(measured + 1).arg(panelLog));
         ++measured;
     }
     std::printf("uniformity road: %d cells measured\n", measured);
@@ -265,7 +265,7 @@ constexpr int wedgeRows = 2;
 // How often the panel's log says that, the mark of each new sheet or reading.
 int logged(const QString& notice)
 {
-    return panelText("logView").count(notice);
+    return panelLog.count(notice);
 }
 
 // The wedge's chart saved as the user names it: the saved chart is printed and lies under the
@@ -281,7 +281,7 @@ bool saveTheWedge(MainFrame& window, const QString& name)
     if (!waitFor([sheets] { return logged(QStringLiteral("Sheet under the instruments")) > sheets; },
                  stepTimeoutMs))
         return fail(QStringLiteral("the saved wedge did not become a sheet (%1): %2")
-                        .arg(names.typed().join(QStringLiteral(", ")), panelText("logView")));
+                        .arg(names.typed().join(QStringLiteral(", ")), panelLog));
     std::printf("printqa road: %s, %s\n", qPrintable(names.typed().join(QStringLiteral(", "))),
                 qPrintable(panelText("sheetLabel")));
     return true;

@@ -222,7 +222,7 @@ int main(int argc, char** argv)
         if (Customization::chosenProduct() != Customization::Product::Base)
             fail(QStringLiteral("the program did not start as the base product"));
         window.resize(1150, 755);
-        openSimulatedInstruments(window);
+        followPanelNotices(openSimulatedInstruments(window));
         QTimer::singleShot(1000, &window, [&window, road] { walk(window, road); });
     };
     watchTheLog();

@@ -75,13 +75,13 @@ bool chooseQueue(MainFrame& window, const QString& queue)
 bool printOntoANewSheet(MainFrame& window, const QString& chart)
 {
     const auto sheets = [] {
-        return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
+        return panelLog.count(QStringLiteral("Sheet under the instruments"));
     };
     const int before = sheets();
     if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print ") + chart))
         return false;
     if (!waitFor([&sheets, before] { return sheets() > before; }, measuringTimeoutMs))
-        return fail(chart + QStringLiteral(" did not become a sheet: ") + panelText("logView"));
+        return fail(chart + QStringLiteral(" did not become a sheet: ") + panelLog);
     std::printf("printer road: %s\n", qPrintable(panelText("sheetLabel")));
     return true;
 }
@@ -143,7 +143,7 @@ bool walkChartRoad(MainFrame& window, const Road& road)
     // Once dry, the operator readies the dial and slides it down the first column; an earlier road's
     // slides are in the log already.
     const auto slides = [](int column) {
-        return panelText("logView").count(QStringLiteral("slid down column %1").arg(column));
+        return panelLog.count(QStringLiteral("slid down column %1").arg(column));
     };
     const int firstSlides = slides(1);
     const int secondSlides = slides(2);
@@ -259,7 +259,7 @@ bool walkOptimizationRoad(MainFrame& window)
 // How often the panel's log says that: the mark of each slide and of each reading that came back.
 int logged(const QString& notice)
 {
-    return panelText("logView").count(notice);
+    return panelLog.count(notice);
 }
 
 // The colour road's first chart printed and its measuring page shown, until the operator slides the dial

@@ -3,6 +3,7 @@
 // The steps a road walk is made of, shared by the walker's roads: waiting for what the program shows,
 // clicking what a user sees, answering its boxes, reading the panel of simulated instruments, and
 // failing with the program's own account of what went wrong.
+#include "InstrumentPanel.h"
 #include "PanelActions.h"
 #include "shell/MainFrame.h"
 #include "workflow/WorkflowButton.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +45,15 @@ inline int failures = 0;
 inline QString pictures;
 // The folder the new profiles are also copied to, the user's one earlier choice.
 inline QString hotFolder;
+// Every line the panel's notices took in this walk, whole: the panel's own view keeps only the latest.
+inline QString panelLog;
+
+inline void followPanelNotices(InstrumentPanel* panel)
+{
+    if (panel)
+        QObject::connect(panel, &InstrumentPanel::sgNoted,
+                         [](const QString& line) { panelLog += line + QLatin1Char('\n'); });
+}
 
 inline void picture(const QString& name, QWidget* window = nullptr);
 
@@ -54,9 +63,7 @@ inline bool fail(const QString& what)
 {
     picture(QStringLiteral("failed.png"));
     // What the simulated instruments went through, from the panel's log.
-    if (QWidget* panel = topLevel("InstrumentPanel"))
-        if (auto* log = panel->findChild<QPlainTextEdit*>(QStringLiteral("logView")))
-            std::printf("%s\n", qPrintable(log->toPlainText()));
+    std::printf("%s\n", qPrintable(panelLog));
     // The program's own account: the last lines of each of its log files.
     const QDir logs(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Corvane/") +
                     QCoreApplication::applicationName() + QStringLiteral("/Logger"));
@@ -277,13 +284,11 @@ private:
     QStringList m_captions;
 };
 
-// A line of the panel: its log, its sheet, or the chosen unit's row.
+// A line of the panel: its sheet, or the chosen unit's row.
 inline QString panelText(const char* name)
 {
     QWidget* panel = topLevel("InstrumentPanel");
     QWidget* widget = panel ? panel->findChild<QWidget*>(QLatin1String(name)) : nullptr;
-    if (auto* log = qobject_cast<QPlainTextEdit*>(widget))
-        return log->toPlainText();
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text();
     if (auto* table = qobject_cast<QTableWidget*>(widget)) {

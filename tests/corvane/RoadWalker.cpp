@@ -191,7 +191,7 @@ int main(int argc, char** argv)
         // The user's one earlier choice: the folder the new profiles are also copied to.
         WorkflowSettings::instance()->setHotFolders({StringsFactory::instance()->none, hotFolder});
         WorkflowSettings::instance()->setLastHotFolderSelected(hotFolder);
-        openSimulatedInstruments(window);
+        followPanelNotices(openSimulatedInstruments(window));
         QTimer::singleShot(1000, &window, [&window, road] { walk(window, road); });
     };
     watchTheLog();

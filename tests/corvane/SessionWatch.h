@@ -77,7 +77,7 @@ public:
     void begin(const QString& road)
     {
         m_seen = RoadSeen{road, {}, {}, {}, {}, {}, {}};
-        m_logBefore = panelText("logView").size();
+        m_logBefore = panelLog.size();
         m_boxesBefore = boxesAsked.size();
         m_typedBefore = typedNames.size();
         m_proposedBefore = proposedNames.size();
@@ -92,7 +92,7 @@ public:
     bool end(const QString& earlierFileItUses = QString())
     {
         sample();
-        m_seen.panelLog = panelText("logView").mid(m_logBefore);
+        m_seen.panelLog = panelLog.mid(m_logBefore);
         bool own = true;
         const QStringList shown =
             m_seen.titles + m_seen.profileNames + m_seen.sheets + proposedNames.mid(m_proposedBefore);

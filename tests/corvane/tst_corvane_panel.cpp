@@ -146,6 +146,7 @@ private slots:
     void panelLiesBesideTheMainWindow_data();
     void panelLiesBesideTheMainWindow();
     void monitorBrightnessTurnsFromThePanel();
+    void noticesShowTheLatestAndTellEveryLine();
     void panelRisesOverAFullScreenWindow_data();
     void panelRisesOverAFullScreenWindow();
     void panelStepsAsideOverAFullScreenWindow();
@@ -964,6 +965,24 @@ void TestCorvanePanel::monitorBrightnessTurnsFromThePanel()
     QCOMPARE(qRound(light.xyz.y), 120);
     QCOMPARE(monitor.whiteChromaticity(), white);
     QVERIFY(panel.findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("120 cd/m²")));
+}
+
+// A long session notes far more than a person scrolls back through: the view keeps the latest lines,
+// in order, while every line is still told to whoever follows the notices.
+void TestCorvanePanel::noticesShowTheLatestAndTellEveryLine()
+{
+    InstrumentPanel panel;
+    QSignalSpy noted(&panel, &InstrumentPanel::sgNoted);
+    for (int luminance = 101; luminance <= 600; ++luminance)
+        panel.actions().setMonitorBrightness(luminance);
+    QCOMPARE(noted.count(), 500);
+    QVERIFY(noted.first().first().toString().contains(QStringLiteral("101 cd/m²")));
+    auto* log = panel.findChild<QPlainTextEdit*>(QStringLiteral("logView"));
+    const QStringList shown = log->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY2(shown.size() >= 100 && shown.size() < 500, qPrintable(QString::number(shown.size())));
+    QCOMPARE(shown.last(), noted.last().first().toString());
+    QVERIFY(shown.last().contains(QStringLiteral("600 cd/m²")));
+    QVERIFY(!log->toPlainText().contains(QStringLiteral("101 cd/m²")));
 }
 
 void TestCorvanePanel::panelRisesOverAFullScreenWindow_data()

@@ -15,6 +15,9 @@ using namespace CorvaneSim;
 
 namespace {
 
+// The notices the view keeps, the latest ones.
+constexpr int shownNotices = 200;
+
 QString calibrationText(int status)
 {
     if (status == 1)
@@ -32,6 +35,9 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
 {
     m_form->setupUi(this);
     setObjectName(QStringLiteral("simulatedInstrumentsPanel"));
+    // A session of many roads notes a few hundred lines each; the view keeps what a person scrolls
+    // back through rather than every line since the start.
+    m_form->logView->setMaximumBlockCount(shownNotices);
     for (const PanelActions::Model& model : PanelActions::models())
         m_form->modelCombo->addItem(model.label);
     for (const QString& position : PanelActions::dialPositions())
@@ -320,7 +326,9 @@ void InstrumentPanel::onDeviceNotice(const QString& path, const QString& text)
 void InstrumentPanel::onNotice(const QString& text)
 {
     const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    m_form->logView->appendPlainText(QStringLiteral("%1  %2").arg(time, text));
+    const QString line = QStringLiteral("%1  %2").arg(time, text);
+    m_form->logView->appendPlainText(line);
+    emit sgNoted(line);
 }
 
 QString InstrumentPanel::stateText(const Unit& unit) const

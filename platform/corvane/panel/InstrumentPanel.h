@@ -37,6 +37,10 @@ public:
     // with its reference file beside it; says in the notices what was saved, or why not.
     bool saveScannedTarget(const QString& imagePath);
 
+signals:
+    // A line the notices took, whole with its time: the view itself keeps only the latest lines.
+    void sgNoted(const QString& line);
+
 public slots:
     // A workflow ended or another began: its readings are no longer the instruments' last ones.
     void onWorkflowChanged();
