@@ -45,7 +45,8 @@ inline int failures = 0;
 inline QString pictures;
 // The folder the new profiles are also copied to, the user's one earlier choice.
 inline QString hotFolder;
-// Every line the panel's notices took in this walk, whole: the panel's own view keeps only the latest.
+// Every line the panel's notices took in this walk (in a session, since its road began), whole: the
+// panel's own view keeps only the latest.
 inline QString panelLog;
 
 inline void followPanelNotices(InstrumentPanel* panel)

@@ -77,7 +77,8 @@ public:
     void begin(const QString& road)
     {
         m_seen = RoadSeen{road, {}, {}, {}, {}, {}, {}};
-        m_logBefore = panelLog.size();
+        // The road's own lines: a session of many roads holds one road's record, in the room it had.
+        panelLog.resize(0);
         m_boxesBefore = boxesAsked.size();
         m_typedBefore = typedNames.size();
         m_proposedBefore = proposedNames.size();
@@ -92,7 +93,7 @@ public:
     bool end(const QString& earlierFileItUses = QString())
     {
         sample();
-        m_seen.panelLog = panelLog.mid(m_logBefore);
+        m_seen.panelLog = panelLog;
         bool own = true;
         const QStringList shown =
             m_seen.titles + m_seen.profileNames + m_seen.sheets + proposedNames.mid(m_proposedBefore);
@@ -168,9 +169,11 @@ private:
         static const QRegularExpression counter(QStringLiteral("Processing patch \\d+ of \\d+"));
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible())
-                for (QLabel* label : top->findChildren<QLabel*>())
-                    if (label->isVisible() && counter.match(label->text()).hasMatch())
-                        note(m_seen.counters, counter.match(label->text()).captured());
+                forEachShownLabel(top, [this](QLabel* label) {
+                    const QRegularExpressionMatch match = counter.match(label->text());
+                    if (match.hasMatch())
+                        note(m_seen.counters, match.captured());
+                });
     }
 
     // A profile page that says it made the profile while no profile of the road has come yet shows what
@@ -180,10 +183,27 @@ private:
         QWidget* page = m_window.currentPage();
         if (!page)
             return;
-        for (QLabel* label : page->findChildren<QLabel*>())
-            if (label->isVisible() && label->objectName().startsWith(QLatin1String("lblProfileCreated")) &&
-                !label->text().isEmpty() && files() == m_before)
+        forEachShownLabel(page, [this](QLabel* label) {
+            if (label->objectName().startsWith(QLatin1String("lblProfileCreated")) && !label->text().isEmpty() &&
+                files() == m_before)
                 note(m_seen.statusesBeforeCreate, label->text());
+        });
+    }
+
+    // The labels a user sees below a shown widget. The glance ten times a second gathers no list of
+    // every label the window's pages hold: that churn in the walker's own heap would count in the
+    // memory the session bench judges. A hidden widget shows none of its labels.
+    template <typename Visit>
+    static void forEachShownLabel(QWidget* root, const Visit& visit)
+    {
+        for (QObject* child : root->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (!widget || !widget->isVisible())
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                visit(label);
+            forEachShownLabel(widget, visit);
+        }
     }
 
     static void note(QStringList& list, const QString& text)
@@ -256,7 +276,6 @@ private:
     int m_boxesBefore = 0;
     int m_typedBefore = 0;
     int m_proposedBefore = 0;
-    int m_logBefore = 0;
     QHash<QString, QDateTime> m_before;
     QHash<QString, QString> m_made;
 };
