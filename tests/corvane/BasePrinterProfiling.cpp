@@ -55,9 +55,7 @@ bool pick(QWidget* page, const char* listName, const QString& entry, Qt::MatchFl
 // The chart page's Print, and the chart printed lies under the instruments as a new sheet.
 bool printTheChart(MainFrame& window)
 {
-    const auto sheets = [] {
-        return panelLog.count(QStringLiteral("Sheet under the instruments"));
-    };
+    const auto sheets = [] { return panelLog.count(QStringLiteral("Sheet under the instruments")); };
     const int before = sheets();
     if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print")))
         return false;

@@ -128,8 +128,7 @@ bool measureTheCells(int& measured)
             return false;
         const auto cellDone = [&] { return !page || !page->isVisible() || (go && go->isEnabled()); };
         if (!waitFor(cellDone, measuringTimeoutMs))
-            return fail(
-                QStringLiteral("cell %1 was not read: %2").arg(measured + 1).arg(panelLog));
+            return fail(QStringLiteral("cell %1 was not read: %2").arg(measured + 1).arg(panelLog));
         ++measured;
     }
     std::printf("uniformity road: %d cells measured\n", measured);

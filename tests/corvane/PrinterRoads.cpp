@@ -74,9 +74,7 @@ bool chooseQueue(MainFrame& window, const QString& queue)
 // the panel's log tells the new sheet from the old.
 bool printOntoANewSheet(MainFrame& window, const QString& chart)
 {
-    const auto sheets = [] {
-        return panelLog.count(QStringLiteral("Sheet under the instruments"));
-    };
+    const auto sheets = [] { return panelLog.count(QStringLiteral("Sheet under the instruments")); };
     const int before = sheets();
     if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print ") + chart))
         return false;

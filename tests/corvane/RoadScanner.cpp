@@ -30,8 +30,7 @@ bool saveSimulatedScan(FileNameTyper& answers, const QString& scan, QString& ref
     if (!click(button(topLevel("InstrumentPanel"), QStringLiteral("scanButton")),
                QStringLiteral("Save simulated scan of a target...")))
         return false;
-    if (!waitFor([] { return panelLog.contains(QStringLiteral("Saved a simulated scan")); },
-                 stepTimeoutMs))
+    if (!waitFor([] { return panelLog.contains(QStringLiteral("Saved a simulated scan")); }, stepTimeoutMs))
         return fail(QStringLiteral("no simulated scan was saved: ") + panelLog);
     const QStringList references =
         QDir(QFileInfo(scan).path()).entryList({QStringLiteral("*.txt")}, QDir::Files);

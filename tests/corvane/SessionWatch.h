@@ -184,8 +184,8 @@ private:
         if (!page)
             return;
         forEachShownLabel(page, [this](QLabel* label) {
-            if (label->objectName().startsWith(QLatin1String("lblProfileCreated")) && !label->text().isEmpty() &&
-                files() == m_before)
+            if (label->objectName().startsWith(QLatin1String("lblProfileCreated")) &&
+                !label->text().isEmpty() && files() == m_before)
                 note(m_seen.statusesBeforeCreate, label->text());
         });
     }
@@ -193,8 +193,7 @@ private:
     // The labels a user sees below a shown widget. The glance ten times a second gathers no list of
     // every label the window's pages hold: that churn in the walker's own heap would count in the
     // memory the session bench judges. A hidden widget shows none of its labels.
-    template <typename Visit>
-    static void forEachShownLabel(QWidget* root, const Visit& visit)
+    template <typename Visit> static void forEachShownLabel(QWidget* root, const Visit& visit)
     {
         for (QObject* child : root->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
