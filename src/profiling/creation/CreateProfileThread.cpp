@@ -66,10 +66,16 @@ CreateProfileThread::CreateProfileThread(int workflowType, int workflowStep)
 {
 }
 
+void CreateProfileThread::takeChart(TestChartInfo* chart)
+{
+    hasChart_ = chart != nullptr;
+    chart_ = chart ? *chart : TestChartInfo();
+}
+
 void CreateProfileThread::startPrinterProfile(TestChartInfo* chart, ProfileSettingsInfo* settings,
                                               LightingInfo* lighting, const QString& profilePath)
 {
-    testChartInfo_ = chart;
+    takeChart(chart);
     if (chart) {
         patches_ = workflowStep_ == int(eWorkflowStep::SecondChartPrint) ? chart->allPatches()
                                                                          : chart->currentPatches();
@@ -84,7 +90,7 @@ void CreateProfileThread::startPrinterProfile(TestChartInfo* chart, ProfileSetti
 void CreateProfileThread::startOBCProfile(TestChartInfo* chart, ProfileSettingsInfo* settings,
                                           LightingInfo* lighting, OBCInfo* obc, const QString& profilePath)
 {
-    testChartInfo_ = chart;
+    takeChart(chart);
     profileSettings_ = settings;
     lightingInfo_ = lighting;
     obcInfo_ = obc;
@@ -156,23 +162,22 @@ bool CreateProfileThread::runPrinterProfile(int* status)
         *status = kNoPatches;
         return false;
     }
-    if (!profileSettings_ || !lightingInfo_ || !testChartInfo_) {
+    if (!profileSettings_ || !lightingInfo_ || !hasChart_) {
         *status = kMissingRecord;
         return false;
     }
-    return QuarzelSDKWrapper::instance()->createPrinterProfile(profilePath_, *profileSettings_,
-                                                               *lightingInfo_, *testChartInfo_, patches_,
-                                                               status, blackAndWhiteLook());
+    return QuarzelSDKWrapper::instance()->createPrinterProfile(
+        profilePath_, *profileSettings_, *lightingInfo_, chart_, patches_, status, blackAndWhiteLook());
 }
 
 bool CreateProfileThread::runOBCProfile(int* status)
 {
-    if (!profileSettings_ || !lightingInfo_ || !testChartInfo_ || !obcInfo_) {
+    if (!profileSettings_ || !lightingInfo_ || !hasChart_ || !obcInfo_) {
         *status = kMissingRecord;
         return false;
     }
-    return QuarzelSDKWrapper::instance()->createOBCPrinterProfile(
-        profilePath_, *testChartInfo_, *profileSettings_, *lightingInfo_, *obcInfo_, status);
+    return QuarzelSDKWrapper::instance()->createOBCPrinterProfile(profilePath_, chart_, *profileSettings_,
+                                                                  *lightingInfo_, *obcInfo_, status);
 }
 
 bool CreateProfileThread::runOptimization(int* status)
@@ -181,15 +186,15 @@ bool CreateProfileThread::runOptimization(int* status)
         *status = kNoPatches;
         return false;
     }
-    if (!profileSettings_ || !testChartInfo_) {
+    if (!profileSettings_ || !hasChart_) {
         *status = kMissingRecord;
         return false;
     }
     const int condition =
         WorkFlow::hasInstance() ? int(WorkFlow::getInstance()->getMeasurementCondition(kDataSetOne)) : -1;
     return QuarzelSDKWrapper::instance()->optimizePrinterProfile(
-        profilePath_, optimizeSourcePath_, *profileSettings_, *testChartInfo_, patches_, &lastError_,
-        condition, workflowType_, status);
+        profilePath_, optimizeSourcePath_, *profileSettings_, chart_, patches_, &lastError_, condition,
+        workflowType_, status);
 }
 
 // The display operations log their own failures; the status stays 0.

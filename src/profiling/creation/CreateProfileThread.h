@@ -2,6 +2,7 @@
 
 #include "KcDisplayProfileObject.h"
 #include "colour/Patch.h"
+#include "records/charts/TestChartInfo.h"
 
 #include <QString>
 #include <QThread>
@@ -12,13 +13,15 @@ class LightingInfo;
 class LinkProfileInfo;
 class OBCInfo;
 class ProfileSettingsInfo;
-class TestChartInfo;
 
 // The one worker thread on which a profile is built. The workflow type fixed
 // at construction chooses what run() builds; the start method stores what
-// the page hands over and starts the thread. The thread owns none of the
-// records it points to: the page keeps them alive and unchanged until the
-// finish signal, and deletes the thread only once it has finished.
+// the page hands over and starts the thread. The chart is copied at the start,
+// on the page's thread: even reading a chart rearranges its patch lists, so the
+// page's chart and the build's are never one object on two threads. The thread
+// owns none of the other records it points to: the page keeps them alive and
+// unchanged until the finish signal, and deletes the thread only once it has
+// finished.
 class CreateProfileThread : public QThread
 {
     Q_OBJECT
@@ -58,6 +61,7 @@ protected:
     void run() override;
 
 private:
+    void takeChart(TestChartInfo* chart);
     bool runPrinterProfile(int* status);
     // The abstract profile whose look a black-and-white print takes; empty
     // when the print keeps the plain build.
@@ -70,7 +74,8 @@ private:
     // Kinds whose builders live outside this thread's libraries.
 
     KcCT::PatchList_t patches_;
-    TestChartInfo* testChartInfo_ = nullptr;
+    TestChartInfo chart_;
+    bool hasChart_ = false;
     LightingInfo* lightingInfo_ = nullptr;
     ProfileSettingsInfo* profileSettings_ = nullptr;
     OBCInfo* obcInfo_ = nullptr;

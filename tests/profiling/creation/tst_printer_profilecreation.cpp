@@ -176,6 +176,8 @@ private slots:
     void branchesWithoutBuilds();
     void obcWithoutM0AndM2();
     void obcOnTheWorker();
+    void buildKeepsTheChartItStartedWith_data();
+    void buildKeepsTheChartItStartedWith();
     void obcWorkflowRoundTrip();
     void parametersRoundTrip();
     void parametersFromSettings_data();
@@ -449,6 +451,40 @@ void TestPrinterProfileCreation::obcWithoutM0AndM2()
     QVERIFY(mainLogTail().contains(QStringLiteral("an OBC profile needs both")));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QuarzelSDKWrapper::instance()->getBuildProgress(), -1);
+}
+
+void TestPrinterProfileCreation::buildKeepsTheChartItStartedWith_data()
+{
+    QTest::addColumn<bool>("obc");
+    QTest::newRow("printer") << false;
+    QTest::newRow("OBC") << true;
+}
+
+// Once a build has started, the page's chart is the page's again: it reads it as it repaints and may
+// drop it, and the build goes on with the chart as it was when it started.
+void TestPrinterProfileCreation::buildKeepsTheChartItStartedWith()
+{
+    QFETCH(bool, obc);
+    auto chart = std::make_unique<TestChartInfo>(chart_);
+    OBCInfo brightened;
+    if (obc)
+        obcChart(*chart, brightened);
+    const QString path = dir_.filePath(QStringLiteral("kept-chart.icc"));
+    int shown = 0;
+    const Outcome o = run(obc ? int(eWorkflowType::PrinterProfileOBC) : int(eWorkflowType::PrinterProfilePro),
+                          [&](CreateProfileThread& t) {
+                              if (obc)
+                                  t.startOBCProfile(chart.get(), &settings_, &lighting_, &brightened, path);
+                              else
+                                  t.startPrinterProfile(chart.get(), &settings_, &lighting_, path);
+                              shown = chart->currentPatches().size() + chart->corePatches().size();
+                              chart.reset();
+                          });
+    QVERIFY(shown > 0);
+    QVERIFY2(o.result, qPrintable(mainLogTail()));
+    QCOMPARE(o.status, 0);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::remove(path));
 }
 
 void TestPrinterProfileCreation::obcOnTheWorker()
