@@ -11,7 +11,8 @@
 
 namespace road {
 
-// Every name typed into a file dialog, and every name a dialog proposed before the user typed, in order.
+// Every name typed into a file dialog, and every name a dialog proposed before the user typed, in order
+// (in a session, since its road began).
 inline QStringList typedNames;
 inline QStringList proposedNames;
 

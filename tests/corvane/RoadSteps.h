@@ -220,7 +220,7 @@ inline void settledPicture(const QString& name, QWidget* window = nullptr)
 inline bool overwriteConfirmed = false;
 // A question the user answers Yes, known by a part of its text; empty when none.
 inline QString confirmedQuestion;
-// Every box the program asked, as its title and text, in order.
+// Every box the program asked, as its title and text, in order (in a session, since its road began).
 inline QStringList boxesAsked;
 // The window each of those boxes lay over and where it stood on the screen, in the same order.
 inline QList<QPointer<QWidget>> boxParents;

@@ -77,11 +77,15 @@ public:
     void begin(const QString& road)
     {
         m_seen = RoadSeen{road, {}, {}, {}, {}, {}, {}};
-        // The road's own lines: a session of many roads holds one road's record, in the room it had.
+        // The road's own records: a session of many roads holds one road's, the notices in the room
+        // they had. What the walker kept of earlier roads would stay among the blocks each road frees,
+        // in the heap the session is measured in.
         panelLog.resize(0);
-        m_boxesBefore = boxesAsked.size();
-        m_typedBefore = typedNames.size();
-        m_proposedBefore = proposedNames.size();
+        boxesAsked.clear();
+        boxParents.clear();
+        boxPlaces.clear();
+        typedNames.clear();
+        proposedNames.clear();
         m_before = files();
         overwriteConfirmed = false;
         std::printf("session: road %s begins\n", qPrintable(road));
@@ -95,8 +99,7 @@ public:
         sample();
         m_seen.panelLog = panelLog;
         bool own = true;
-        const QStringList shown =
-            m_seen.titles + m_seen.profileNames + m_seen.sheets + proposedNames.mid(m_proposedBefore);
+        const QStringList shown = m_seen.titles + m_seen.profileNames + m_seen.sheets + proposedNames;
         for (auto made = m_made.cbegin(); made != m_made.cend(); ++made) {
             const QString stem = QFileInfo(made.key()).completeBaseName();
             if (made.key() == earlierFileItUses || stem.size() < 4 || madeByAnEarlierWalk(made.key()))
@@ -229,14 +232,14 @@ private:
     // of the road made.
     bool overwritesOnlyWhatWasChosen(const QString& chosen) const
     {
-        QStringList named = typedNames.mid(m_typedBefore);
+        QStringList named = typedNames;
         if (!chosen.isEmpty())
             named << chosen;
         for (auto made = m_made.cbegin(); made != m_made.cend(); ++made)
             if (madeByAnEarlierWalk(made.key()))
                 named << made.key();
         bool fine = true;
-        for (const QString& box : boxesAsked.mid(m_boxesBefore)) {
+        for (const QString& box : boxesAsked) {
             if (!asksToOverwrite(box))
                 continue;
             const bool asked = std::any_of(named.cbegin(), named.cend(), [&box](const QString& name) {
@@ -272,9 +275,6 @@ private:
     QStringList m_folders;
     QTimer m_timer;
     RoadSeen m_seen;
-    int m_boxesBefore = 0;
-    int m_typedBefore = 0;
-    int m_proposedBefore = 0;
     QHash<QString, QDateTime> m_before;
     QHash<QString, QString> m_made;
 };
