@@ -174,14 +174,30 @@ inline QString pageSeen(MainFrame& window)
              WorkflowModel::stepName(window.currentPageStep()), buttons.join(QStringLiteral(", ")));
 }
 
+// The labels a user sees below a shown widget, in the order of its children. The session's glance ten
+// times a second gathers no list of every label the window's pages hold: that churn in the walker's
+// own heap would count in the memory the session bench judges. A hidden widget shows none of its labels.
+template <typename Visit> void forEachShownLabel(QWidget* root, const Visit& visit)
+{
+    for (QObject* child : root->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || !widget->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            visit(label);
+        forEachShownLabel(widget, visit);
+    }
+}
+
 // What the page says besides its buttons: the texts of its visible labels, as a user reads them.
 inline QString pageTexts(MainFrame& window)
 {
     QStringList texts;
     if (QWidget* page = window.currentPage())
-        for (QLabel* label : page->findChildren<QLabel*>())
-            if (label->isVisible() && !label->text().trimmed().isEmpty() && !texts.contains(label->text()))
+        forEachShownLabel(page, [&texts](QLabel* label) {
+            if (!label->text().trimmed().isEmpty() && !texts.contains(label->text()))
                 texts << label->text().simplified();
+        });
     return texts.join(QStringLiteral(" | ")).left(1500);
 }
 

@@ -193,21 +193,6 @@ private:
         });
     }
 
-    // The labels a user sees below a shown widget. The glance ten times a second gathers no list of
-    // every label the window's pages hold: that churn in the walker's own heap would count in the
-    // memory the session bench judges. A hidden widget shows none of its labels.
-    template <typename Visit> static void forEachShownLabel(QWidget* root, const Visit& visit)
-    {
-        for (QObject* child : root->children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            if (!widget || !widget->isVisible())
-                continue;
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                visit(label);
-            forEachShownLabel(widget, visit);
-        }
-    }
-
     static void note(QStringList& list, const QString& text)
     {
         if (!text.isEmpty() && (list.isEmpty() || list.last() != text))

@@ -66,16 +66,10 @@ CreateProfileThread::CreateProfileThread(int workflowType, int workflowStep)
 {
 }
 
-void CreateProfileThread::takeChart(TestChartInfo* chart)
-{
-    hasChart_ = chart != nullptr;
-    chart_ = chart ? *chart : TestChartInfo();
-}
-
 void CreateProfileThread::startPrinterProfile(TestChartInfo* chart, ProfileSettingsInfo* settings,
                                               LightingInfo* lighting, const QString& profilePath)
 {
-    takeChart(chart);
+    testChartInfo_ = chart ? std::optional<TestChartInfo>(*chart) : std::nullopt;
     if (chart) {
         patches_ = workflowStep_ == int(eWorkflowStep::SecondChartPrint) ? chart->allPatches()
                                                                          : chart->currentPatches();
@@ -90,7 +84,7 @@ void CreateProfileThread::startPrinterProfile(TestChartInfo* chart, ProfileSetti
 void CreateProfileThread::startOBCProfile(TestChartInfo* chart, ProfileSettingsInfo* settings,
                                           LightingInfo* lighting, OBCInfo* obc, const QString& profilePath)
 {
-    takeChart(chart);
+    testChartInfo_ = chart ? std::optional<TestChartInfo>(*chart) : std::nullopt;
     profileSettings_ = settings;
     lightingInfo_ = lighting;
     obcInfo_ = obc;
@@ -162,22 +156,23 @@ bool CreateProfileThread::runPrinterProfile(int* status)
         *status = kNoPatches;
         return false;
     }
-    if (!profileSettings_ || !lightingInfo_ || !hasChart_) {
+    if (!profileSettings_ || !lightingInfo_ || !testChartInfo_) {
         *status = kMissingRecord;
         return false;
     }
-    return QuarzelSDKWrapper::instance()->createPrinterProfile(
-        profilePath_, *profileSettings_, *lightingInfo_, chart_, patches_, status, blackAndWhiteLook());
+    return QuarzelSDKWrapper::instance()->createPrinterProfile(profilePath_, *profileSettings_,
+                                                               *lightingInfo_, *testChartInfo_, patches_,
+                                                               status, blackAndWhiteLook());
 }
 
 bool CreateProfileThread::runOBCProfile(int* status)
 {
-    if (!profileSettings_ || !lightingInfo_ || !hasChart_ || !obcInfo_) {
+    if (!profileSettings_ || !lightingInfo_ || !testChartInfo_ || !obcInfo_) {
         *status = kMissingRecord;
         return false;
     }
-    return QuarzelSDKWrapper::instance()->createOBCPrinterProfile(profilePath_, chart_, *profileSettings_,
-                                                                  *lightingInfo_, *obcInfo_, status);
+    return QuarzelSDKWrapper::instance()->createOBCPrinterProfile(
+        profilePath_, *testChartInfo_, *profileSettings_, *lightingInfo_, *obcInfo_, status);
 }
 
 bool CreateProfileThread::runOptimization(int* status)
@@ -186,15 +181,15 @@ bool CreateProfileThread::runOptimization(int* status)
         *status = kNoPatches;
         return false;
     }
-    if (!profileSettings_ || !hasChart_) {
+    if (!profileSettings_ || !testChartInfo_) {
         *status = kMissingRecord;
         return false;
     }
     const int condition =
         WorkFlow::hasInstance() ? int(WorkFlow::getInstance()->getMeasurementCondition(kDataSetOne)) : -1;
     return QuarzelSDKWrapper::instance()->optimizePrinterProfile(
-        profilePath_, optimizeSourcePath_, *profileSettings_, chart_, patches_, &lastError_, condition,
-        workflowType_, status);
+        profilePath_, optimizeSourcePath_, *profileSettings_, *testChartInfo_, patches_, &lastError_,
+        condition, workflowType_, status);
 }
 
 // The display operations log their own failures; the status stays 0.

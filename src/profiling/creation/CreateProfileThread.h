@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <functional>
+#include <optional>
 
 class LightingInfo;
 class LinkProfileInfo;
@@ -61,7 +62,6 @@ protected:
     void run() override;
 
 private:
-    void takeChart(TestChartInfo* chart);
     bool runPrinterProfile(int* status);
     // The abstract profile whose look a black-and-white print takes; empty
     // when the print keeps the plain build.
@@ -74,8 +74,7 @@ private:
     // Kinds whose builders live outside this thread's libraries.
 
     KcCT::PatchList_t patches_;
-    TestChartInfo chart_;
-    bool hasChart_ = false;
+    std::optional<TestChartInfo> testChartInfo_;
     LightingInfo* lightingInfo_ = nullptr;
     ProfileSettingsInfo* profileSettings_ = nullptr;
     OBCInfo* obcInfo_ = nullptr;
