@@ -6,7 +6,9 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 
 namespace CorvaneSim {
 
@@ -17,33 +19,34 @@ constexpr qint64 maximumPageBytes = qint64(1) << 28;
 // CMYK and up to four extra inks.
 constexpr int maximumInks = 8;
 
-struct PageImage
+struct PageFormat
 {
     int samples = 0;
-    bool separated = false;
     double dotsPerMm = 0;
-    int width = 0;
-    QVector<QByteArray> lines;
+    uint32_t width = 0;
+    uint32_t height = 0;
 };
 
-bool readPage(const QString& path, PageImage& image, QString& error)
+// The device values under each of one page's patch centres, a patch's samples after the one before.
+struct PageSamples
 {
-    std::unique_ptr<TIFF, void (*)(TIFF*)> tif(TIFFOpen(QFile::encodeName(path).constData(), "r"), TIFFClose);
-    if (!tif) {
-        error = QStringLiteral("%1: not a readable TIFF page").arg(path);
-        return false;
-    }
+    int samples = 0;
+    QByteArray values;
+};
+
+bool readFormat(TIFF* tif, const QString& path, bool separatedWanted, PageFormat& format, QString& error)
+{
     uint16_t samples = 0, bits = 0, planar = PLANARCONFIG_CONTIG, photometric = 0, unit = RESUNIT_INCH;
     uint32_t width = 0, height = 0;
     float resolution = 0;
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_PLANARCONFIG, &planar);
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_RESOLUTIONUNIT, &unit);
-    TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
-    TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
-    TIFFGetField(tif.get(), TIFFTAG_XRESOLUTION, &resolution);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_RESOLUTIONUNIT, &unit);
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetField(tif, TIFFTAG_XRESOLUTION, &resolution);
     const bool rgb = samples == 3 && photometric == PHOTOMETRIC_RGB;
     const bool separated = samples >= 4 && samples <= maximumInks && photometric == PHOTOMETRIC_SEPARATED;
     if (bits != 8 || planar != PLANARCONFIG_CONTIG || !(rgb || separated)) {
@@ -55,20 +58,76 @@ bool readPage(const QString& path, PageImage& image, QString& error)
         error = QStringLiteral("%1: the page has no usable size or resolution").arg(path);
         return false;
     }
-    image.samples = samples;
-    image.separated = separated;
-    image.width = int(width);
-    image.dotsPerMm = unit == RESUNIT_CENTIMETER ? resolution / 10.0 : resolution / 25.4;
-    image.lines.resize(int(height));
-    const tmsize_t lineBytes = TIFFScanlineSize(tif.get());
-    for (uint32_t y = 0; y < height; ++y) {
-        image.lines[int(y)] = QByteArray(int(lineBytes), '\0');
-        if (TIFFReadScanline(tif.get(), image.lines[int(y)].data(), y) < 0) {
-            error = QStringLiteral("%1: line %2 cannot be read").arg(path).arg(y);
+    if (separated != separatedWanted) {
+        error = QStringLiteral("%1: the page does not suit a printer of that kind").arg(path);
+        return false;
+    }
+    format = {samples, unit == RESUNIT_CENTIMETER ? resolution / 10.0 : resolution / 25.4, width, height};
+    return true;
+}
+
+// Reads the page a line at a time and keeps only the pixels under the given patches' centres: a
+// whole page held at once would be tens of megabytes for a few hundred values.
+bool readPage(const QString& path, const QVector<const PatchPlace*>& places, bool separated, PageSamples& page,
+              QString& error)
+{
+    std::unique_ptr<TIFF, void (*)(TIFF*)> tif(TIFFOpen(QFile::encodeName(path).constData(), "r"), TIFFClose);
+    if (!tif) {
+        error = QStringLiteral("%1: not a readable TIFF page").arg(path);
+        return false;
+    }
+    PageFormat format;
+    if (!readFormat(tif.get(), path, separated, format, error))
+        return false;
+    QVector<QPoint> centres(places.size());
+    for (int i = 0; i < places.size(); ++i) {
+        const PatchPlace& p = *places[i];
+        const QPointF mm = p.rect.center();
+        centres[i] = QPoint(int(mm.x() * format.dotsPerMm), int(mm.y() * format.dotsPerMm));
+        // Negative places turn huge unsigned and are refused with the rest.
+        if (uint32_t(centres[i].x()) >= format.width || uint32_t(centres[i].y()) >= format.height) {
+            error = QStringLiteral("%1: patch %2/%3 lies off the page").arg(path).arg(p.row).arg(p.column);
             return false;
         }
     }
+    QVector<int> order(places.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&centres](int a, int b) { return centres[a].y() < centres[b].y(); });
+    page.samples = format.samples;
+    page.values = QByteArray(places.size() * page.samples, '\0');
+    QByteArray line(int(TIFFScanlineSize(tif.get())), '\0');
+    // Lines are read in order, as a compressed page allows, up to the last line a patch lies on.
+    int next = 0;
+    for (int y = 0; next < order.size(); ++y) {
+        if (TIFFReadScanline(tif.get(), line.data(), uint32_t(y)) < 0) {
+            error = QStringLiteral("%1: line %2 cannot be read").arg(path).arg(y);
+            return false;
+        }
+        for (; next < order.size() && centres[order[next]].y() == y; ++next) {
+            const int i = order[next];
+            std::copy_n(line.constData() + centres[i].x() * page.samples, page.samples,
+                        page.values.data() + i * page.samples);
+        }
+    }
     return true;
+}
+
+// The page's rows, each as long as its last mapped patch; a gap in the map stays unprinted paper
+// of no reflectance.
+PrintedSheet::Page emptyPage(const QVector<const PatchPlace*>& places)
+{
+    QVector<int> columns;
+    for (const PatchPlace* p : places) {
+        if (columns.size() <= p->row)
+            columns.resize(p->row + 1);
+        columns[p->row] = qMax(columns[p->row], p->column + 1);
+    }
+    PrintedSheet::Page rows(columns.size());
+    const PrintedSheet::Patch nothing(36, 0.0);
+    for (int row = 0; row < columns.size(); ++row)
+        rows[row] = QVector<PrintedSheet::Patch>(columns[row], nothing);
+    return rows;
 }
 
 } // namespace
@@ -87,30 +146,21 @@ std::optional<PrintedSheet> PrintedSheet::fromPages(const QStringList& pages, co
         }
     }
     for (int page = 1; page <= pages.size(); ++page) {
-        PageImage image;
-        if (!readPage(pages[page - 1], image, error))
-            return std::nullopt;
-        if (image.separated != (printer.kind == PrinterModel::Kind::Cmyk)) {
-            error = QStringLiteral("%1: the page does not suit a printer of that kind").arg(pages[page - 1]);
-            return std::nullopt;
-        }
-        Page& rows = sheet[page - 1];
+        QVector<const PatchPlace*> places;
         for (const PatchPlace& p : map) {
-            if (p.page != page)
-                continue;
-            const int x = int(p.rect.center().x() * image.dotsPerMm);
-            const int y = int(p.rect.center().y() * image.dotsPerMm);
-            if (x >= image.width || y >= image.lines.size()) {
-                error = QStringLiteral("%1: patch %2/%3 lies off the page")
-                            .arg(pages[page - 1])
-                            .arg(p.row)
-                            .arg(p.column);
-                return std::nullopt;
-            }
-            const auto* v =
-                reinterpret_cast<const unsigned char*>(image.lines[y].constData()) + x * image.samples;
+            if (p.page == page)
+                places.append(&p);
+        }
+        const bool separated = printer.kind == PrinterModel::Kind::Cmyk;
+        PageSamples image;
+        if (!readPage(pages[page - 1], places, separated, image, error))
+            return std::nullopt;
+        Page& rows = sheet[page - 1];
+        rows = emptyPage(places);
+        for (int i = 0; i < places.size(); ++i) {
+            const auto* v = reinterpret_cast<const unsigned char*>(image.values.constData()) + i * image.samples;
             // The printer has the process inks alone: a page's extra inks stay off the sheet.
-            Patch patch = image.separated
+            Patch patch = separated
                               ? printer.cmyk(v[0] / 255.0, v[1] / 255.0, v[2] / 255.0, v[3] / 255.0)
                               : printer.rgb(v[0] / 255.0, v[1] / 255.0, v[2] / 255.0);
             if (printer.noise > 0) {
@@ -118,11 +168,7 @@ std::optional<PrintedSheet> PrintedSheet::fromPages(const QStringList& pages, co
                 for (double& value : patch)
                     value *= factor;
             }
-            while (rows.size() <= p.row)
-                rows.append(QVector<Patch>());
-            while (rows[p.row].size() <= p.column)
-                rows[p.row].append(Patch(36, 0.0));
-            rows[p.row][p.column] = patch;
+            rows[places[i]->row][places[i]->column] = patch;
         }
     }
     return fromSpectra(sheet);

@@ -81,6 +81,7 @@ private slots:
     void badSheetsChangeNothing_data();
     void badSheetsChangeNothing();
     void theSeedRepeatsThePrint();
+    void theMapsOrderLeavesThePrint();
     void theToolMapsASavedChartFile_data();
     void theToolMapsASavedChartFile();
     void theToolRefusesAFileWithoutAChart();
@@ -281,6 +282,28 @@ void TestScenarioSheets::theSeedRepeatsThePrint()
     QVERIFY2(!first.isEmpty(), qPrintable(error));
     QCOMPARE(print(7), first);
     QVERIFY(print(8) != first);
+}
+
+// The page is read a line at a time: a map listing its patches bottom first prints the same sheet.
+void TestScenarioSheets::theMapsOrderLeavesThePrint()
+{
+    QString error;
+    const auto map = CorvaneSim::PatchMapFile::read(m_dir.filePath(QStringLiteral("chart.csv")), error);
+    QVERIFY2(map, qPrintable(error));
+    QVector<CorvaneSim::PatchPlace> reversed(map->rbegin(), map->rend());
+    const QStringList pages{m_dir.filePath(QStringLiteral("chart.tif"))};
+    const CorvaneSim::PrinterModel printer;
+    const auto sheet = CorvaneSim::PrintedSheet::fromPages(pages, *map, printer, error);
+    QVERIFY2(sheet, qPrintable(error));
+    const auto again = CorvaneSim::PrintedSheet::fromPages(pages, reversed, printer, error);
+    QVERIFY2(again, qPrintable(error));
+    for (const CorvaneSim::PatchPlace& p : *map) {
+        const CorvaneSim::PrintedSheet::Patch* patch = sheet->patch(p.page - 1, p.row, p.column);
+        QVERIFY(patch && again->patch(p.page - 1, p.row, p.column));
+        QCOMPARE(*again->patch(p.page - 1, p.row, p.column), *patch);
+    }
+    // The chart's patches are not all one colour, so each was read from its own place.
+    QVERIFY(*sheet->patch(0, 0, 0) != *sheet->patch(0, 0, 1));
 }
 
 // The files the suite writes that hold a chart: a chart file, and a session (a workflow file, its chart
