@@ -18,20 +18,16 @@ namespace {
 constexpr qint64 maximumPageBytes = qint64(1) << 28;
 // CMYK and up to four extra inks.
 constexpr int maximumInks = 8;
+// What a patch keeps of its pixel: RGB, or the process inks of a separated page. The printer has the
+// process inks alone: a page's extra inks stay off the sheet.
+constexpr int keptSamples = 4;
 
 struct PageFormat
 {
     int samples = 0;
     double dotsPerMm = 0;
-    uint32_t width = 0;
-    uint32_t height = 0;
-};
-
-// The device values under each of one page's patch centres, a patch's samples after the one before.
-struct PageSamples
-{
-    int samples = 0;
-    QByteArray values;
+    int width = 0;
+    int height = 0;
 };
 
 bool readFormat(TIFF* tif, const QString& path, bool separatedWanted, PageFormat& format, QString& error)
@@ -62,14 +58,17 @@ bool readFormat(TIFF* tif, const QString& path, bool separatedWanted, PageFormat
         error = QStringLiteral("%1: the page does not suit a printer of that kind").arg(path);
         return false;
     }
-    format = {samples, unit == RESUNIT_CENTIMETER ? resolution / 10.0 : resolution / 25.4, width, height};
+    // The size check above keeps both sides well within an int.
+    format = {samples, unit == RESUNIT_CENTIMETER ? resolution / 10.0 : resolution / 25.4, int(width),
+              int(height)};
     return true;
 }
 
-// Reads the page a line at a time and keeps only the pixels under the given patches' centres: a
-// whole page held at once would be tens of megabytes for a few hundred values.
-bool readPage(const QString& path, const QVector<const PatchPlace*>& places, bool separated, PageSamples& page,
-              QString& error)
+// Reads the page a line at a time and keeps only the pixels under the given patches' centres, in
+// `values` keptSamples a patch: a whole page held at once would be tens of megabytes for a few hundred
+// values.
+bool readPage(const QString& path, const QVector<const PatchPlace*>& places, bool separated,
+              QByteArray& values, QString& error)
 {
     std::unique_ptr<TIFF, void (*)(TIFF*)> tif(TIFFOpen(QFile::encodeName(path).constData(), "r"), TIFFClose);
     if (!tif) {
@@ -84,8 +83,7 @@ bool readPage(const QString& path, const QVector<const PatchPlace*>& places, boo
         const PatchPlace& p = *places[i];
         const QPointF mm = p.rect.center();
         centres[i] = QPoint(int(mm.x() * format.dotsPerMm), int(mm.y() * format.dotsPerMm));
-        // Negative places turn huge unsigned and are refused with the rest.
-        if (uint32_t(centres[i].x()) >= format.width || uint32_t(centres[i].y()) >= format.height) {
+        if (centres[i].x() >= format.width || centres[i].y() >= format.height) {
             error = QStringLiteral("%1: patch %2/%3 lies off the page").arg(path).arg(p.row).arg(p.column);
             return false;
         }
@@ -94,8 +92,7 @@ bool readPage(const QString& path, const QVector<const PatchPlace*>& places, boo
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&centres](int a, int b) { return centres[a].y() < centres[b].y(); });
-    page.samples = format.samples;
-    page.values = QByteArray(places.size() * page.samples, '\0');
+    values = QByteArray(places.size() * keptSamples, '\0');
     QByteArray line(int(TIFFScanlineSize(tif.get())), '\0');
     // Lines are read in order, as a compressed page allows, up to the last line a patch lies on.
     int next = 0;
@@ -106,8 +103,8 @@ bool readPage(const QString& path, const QVector<const PatchPlace*>& places, boo
         }
         for (; next < order.size() && centres[order[next]].y() == y; ++next) {
             const int i = order[next];
-            std::copy_n(line.constData() + centres[i].x() * page.samples, page.samples,
-                        page.values.data() + i * page.samples);
+            std::copy_n(line.constData() + centres[i].x() * format.samples,
+                        std::min(format.samples, keptSamples), values.data() + i * keptSamples);
         }
     }
     return true;
@@ -145,24 +142,21 @@ std::optional<PrintedSheet> PrintedSheet::fromPages(const QStringList& pages, co
             return std::nullopt;
         }
     }
+    const bool separated = printer.kind == PrinterModel::Kind::Cmyk;
     for (int page = 1; page <= pages.size(); ++page) {
         QVector<const PatchPlace*> places;
         for (const PatchPlace& p : map) {
             if (p.page == page)
                 places.append(&p);
         }
-        const bool separated = printer.kind == PrinterModel::Kind::Cmyk;
-        PageSamples image;
-        if (!readPage(pages[page - 1], places, separated, image, error))
+        QByteArray values;
+        if (!readPage(pages[page - 1], places, separated, values, error))
             return std::nullopt;
-        Page& rows = sheet[page - 1];
-        rows = emptyPage(places);
+        Page& rows = sheet[page - 1] = emptyPage(places);
         for (int i = 0; i < places.size(); ++i) {
-            const auto* v = reinterpret_cast<const unsigned char*>(image.values.constData()) + i * image.samples;
-            // The printer has the process inks alone: a page's extra inks stay off the sheet.
-            Patch patch = separated
-                              ? printer.cmyk(v[0] / 255.0, v[1] / 255.0, v[2] / 255.0, v[3] / 255.0)
-                              : printer.rgb(v[0] / 255.0, v[1] / 255.0, v[2] / 255.0);
+            const auto* v = reinterpret_cast<const unsigned char*>(values.constData()) + i * keptSamples;
+            Patch patch = separated ? printer.cmyk(v[0] / 255.0, v[1] / 255.0, v[2] / 255.0, v[3] / 255.0)
+                                    : printer.rgb(v[0] / 255.0, v[1] / 255.0, v[2] / 255.0);
             if (printer.noise > 0) {
                 const double factor = 1.0 + printer.noise * variation(random);
                 for (double& value : patch)
