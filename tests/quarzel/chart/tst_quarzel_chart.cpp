@@ -1,7 +1,7 @@
 // The chart module through the C interface: patch sets (the published targets
 // against their published characterization files), placement against the
 // measuring side's rules, page geometry, the strip-reader map, Code 39 and the
-// page files read back by libtiff and rendered by Ghostscript.
+// page files read back by libtiff and rendered by Ghostscript (composite and separations).
 #include "KcChart.h"
 #include "KcColor.h"
 #include "KcMap.h"
@@ -19,6 +19,7 @@
 #include <tiffio.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -125,6 +126,49 @@ std::vector<std::vector<unsigned char>> ghostscriptPage(const QString& gs, const
     return rows;
 }
 
+// The plates of one page as Ghostscript's tiffsep device separates it at 72 dpi: one 8-bit file per
+// colorant, named by the colorant, each sample the amount of that ink; keyed by ink name.
+std::map<QString, std::vector<std::vector<unsigned char>>>
+ghostscriptPlates(const QString& gs, const QString& file, const QStringList& inks)
+{
+    const QString out = file + QStringLiteral(".tif");
+    QStringList args{
+        "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-r72", "-sOutputFile=" + out, "-sDEVICE=tiffsep"};
+    if (file.endsWith(QLatin1String(".eps"))) {
+        args << QStringLiteral("-dEPSCrop");
+    }
+    args << file;
+    std::map<QString, std::vector<std::vector<unsigned char>>> plates;
+    if (QProcess::execute(gs, args) != 0) {
+        return plates;
+    }
+    const QString stem = out.left(out.size() - 4);
+    for (const QString& ink : inks) {
+        TIFF* tif = TIFFOpen(QFile::encodeName(stem + '(' + ink + ").tif").constData(), "r");
+        if (!tif) {
+            continue;
+        }
+        uint32_t height = 0;
+        uint16_t photometric = 0;
+        TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+        TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+        auto& rows = plates[ink];
+        for (uint32_t r = 0; r < height; ++r) {
+            std::vector<unsigned char> row(std::size_t(TIFFScanlineSize(tif)));
+            TIFFReadScanline(tif, row.data(), r);
+            // A plate written as a grey image (white is no ink) is turned to amounts of ink.
+            if (photometric == PHOTOMETRIC_MINISBLACK) {
+                for (unsigned char& v : row) {
+                    v = static_cast<unsigned char>(255 - v);
+                }
+            }
+            rows.push_back(row);
+        }
+        TIFFClose(tif);
+    }
+    return plates;
+}
+
 } // namespace
 
 class TestQuarzelChart : public QObject
@@ -152,6 +196,8 @@ private slots:
     void pdfPagesCarryTheChartsValues();
     void extraInkPageFiles_data();
     void extraInkPageFiles();
+    void everyInkOnItsOwnPlate_data();
+    void everyInkOnItsOwnPlate();
     void outOfRoomKeepsTheOldPage_data();
     void outOfRoomKeepsTheOldPage();
     void spotClusters_data();
@@ -826,6 +872,96 @@ void TestQuarzelChart::extraInkPageFiles()
                      int(std::lround(values[k][std::size_t(c)] * 2.55)));
         }
     }
+}
+
+void TestQuarzelChart::everyInkOnItsOwnPlate_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("space");
+    QTest::addColumn<QStringList>("extraNames");
+    const QStringList six{"Orange", "Green"};
+    const QStringList eight{"Orange", "Green", "Violet", "Light Red"};
+    QTest::newRow("PDF, six inks") << "pdf" << int(kKcColorSpaceCMYKPlus2) << six;
+    QTest::newRow("PDF, eight inks") << "pdf" << int(kKcColorSpaceCMYKPlus4) << eight;
+    QTest::newRow("EPS, six inks") << "eps" << int(kKcColorSpaceCMYKPlus2) << six;
+    QTest::newRow("EPS, eight inks") << "eps" << int(kKcColorSpaceCMYKPlus4) << eight;
+}
+
+// A chart with extra inks, separated by Ghostscript, gives one plate per ink under the ink's name,
+// and every ink of every patch on its plate at its device value.
+void TestQuarzelChart::everyInkOnItsOwnPlate()
+{
+    QFETCH(QString, extension);
+    QFETCH(int, space);
+    QFETCH(QStringList, extraNames);
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    if (gs.isEmpty()) {
+        QSKIP("Ghostscript separates the pages (tools/deps.sh installs it)");
+    }
+    const int inks = 4 + extraNames.size();
+    Values values;
+    for (int i = 0; i < 300; ++i) {
+        std::vector<double> v;
+        for (int c = 0; c < inks; ++c) {
+            v.push_back(double((i * (37 + 16 * c) + 11 * c) % 101));
+        }
+        values.push_back(v);
+    }
+    int st = 0;
+    KcTestChartGeneratorRef gen = generatorOf(values, space);
+    QVERIFY(gen);
+    std::vector<std::unique_ptr<Text>> names;
+    std::vector<KcUniStringRef> nameRefs;
+    std::vector<KcColorRef> labs;
+    // Each ink's Lab colour, near what its name says.
+    const double inkLabs[4][3] = {
+        {65.0, 45.0, 70.0}, {55.0, -60.0, 30.0}, {40.0, 40.0, -50.0}, {60.0, 55.0, 30.0}};
+    for (int i = 0; i < extraNames.size(); ++i) {
+        names.push_back(std::make_unique<Text>(extraNames[i]));
+        nameRefs.push_back(*names.back());
+        labs.push_back(KcColorCreate(inkLabs[i], 3, kKcColorSpaceLab, nullptr, &st));
+    }
+    KcChartGenerationSetNChannelsColorValues(gen, nameRefs.data(), labs.data(), int(labs.size()), &st);
+    for (KcColorRef c : labs) {
+        KcColorRelease(c);
+    }
+    KcTestChartGeneratorSetInstrumentLayoutType(gen, 4, &st);
+    KcTestChartGeneratorSetPaperFormat(gen, 0, &st);
+    QCOMPARE(st, 0);
+    const int pages = KcTestChartGeneratorGetNumberOfPages(gen, &st);
+    const QString base = dir_.filePath(QStringLiteral("plates%1%2").arg(inks).arg(extension));
+    Text path(base + '.' + extension);
+    QCOMPARE(KcTestChartSaveBitmapFilesAs(gen, path, extension == QLatin1String("pdf") ? 1 : 2, &st), pages);
+    QCOMPARE(st, 0);
+    const QStringList inkNames = QStringList({"Cyan", "Magenta", "Yellow", "Black"}) + extraNames;
+    std::vector<std::map<QString, std::vector<std::vector<unsigned char>>>> rendered;
+    for (int page = 1; page <= pages; ++page) {
+        const QString file = pages == 1 ? base + '.' + extension
+                                        : base + QStringLiteral("_%1_%2.").arg(page).arg(pages) + extension;
+        rendered.push_back(ghostscriptPlates(gs, file, inkNames));
+        for (const QString& ink : inkNames) {
+            QVERIFY2(rendered.back().count(ink) == 1, qPrintable(QStringLiteral("no plate of %1").arg(ink)));
+        }
+    }
+    for (int k = 0; k < int(values.size()); ++k) {
+        int page = 0, row = 0, column = 0;
+        double rect[4] = {};
+        KcTestChartGeneratorGetPatchPlace(gen, k, &page, &row, &column, rect, &st);
+        QCOMPARE(st, 0);
+        const int x = int((rect[0] + rect[2] / 2) / 25.4 * 72);
+        const int y = int((rect[1] + rect[3] / 2) / 25.4 * 72);
+        for (int c = 0; c < inks; ++c) {
+            const auto& plate = rendered[std::size_t(page - 1)].at(inkNames[c]);
+            QVERIFY(std::size_t(y) < plate.size() && std::size_t(x) < plate[std::size_t(y)].size());
+            const int got = plate[std::size_t(y)][std::size_t(x)];
+            const int wanted = int(std::lround(values[std::size_t(k)][std::size_t(c)] * 2.55));
+            QVERIFY2(
+                std::abs(got - wanted) <= 1,
+                qPrintable(
+                    QStringLiteral("patch %1 %2: %3, not %4").arg(k).arg(inkNames[c]).arg(got).arg(wanted)));
+        }
+    }
+    KcTestChartGeneratorRelease(gen);
 }
 
 void TestQuarzelChart::outOfRoomKeepsTheOldPage_data()

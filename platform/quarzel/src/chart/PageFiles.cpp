@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "KcTypes.h"
+#include "chart/InkSpace.h"
 #include "chart/PagePainter.h"
 #include "core/ColorSpaces.h"
 #include "core/Error.h"
@@ -41,15 +42,15 @@ const char* extensionOf(int format)
 
 // The page at 300 dpi with the patches' device values: one scanline at a
 // time, so a page costs its RGB raster and one line. A separated page holds
-// every ink of the chart unless the format takes fewer (PDF and EPS print CMYK).
+// every ink of the chart.
 class PageRaster
 {
 public:
-    PageRaster(TestChartGenerator& generator, int page, int maximumInks)
+    PageRaster(TestChartGenerator& generator, int page)
         : generator_(generator), painter_(generator, kPixelsPerMm),
           cmyk_(generator.colorSpace() != kKcColorSpaceRGB),
           samples_(cmyk_
-                       ? std::min(maximumInks, core::colorspaces::deviceChannelCount(generator.colorSpace()))
+                       ? std::min(kMaximumInks, core::colorspaces::deviceChannelCount(generator.colorSpace()))
                        : 3)
     {
         const ChartLayout& l = generator.layout();
@@ -134,36 +135,13 @@ private:
     std::vector<unsigned char> line_;
 };
 
-// The names of a separated page's inks, each ended by a NUL as the InkNames tag holds them: the
-// process inks, then the chart's extra inks, an unnamed one by its place.
-std::string inkNames(const TestChartGenerator& generator, int inks)
-{
-    static const char* const process[] = {"Cyan", "Magenta", "Yellow", "Black"};
-    std::string names;
-    for (int i = 0; i < inks; ++i) {
-        std::string name;
-        if (i < 4) {
-            name = process[i];
-        } else if (std::size_t(i - 4) < generator.extraInks.size()) {
-            name = generator.extraInks[std::size_t(i - 4)].name;
-            name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
-        }
-        if (name.empty()) {
-            name = "Ink " + std::to_string(i + 1);
-        }
-        names += name;
-        names += '\0';
-    }
-    return names;
-}
-
 void setInkTags(TIFF* tif, const TestChartGenerator& generator, int inks)
 {
     if (inks == 4) {
         TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
         return;
     }
-    const std::string names = inkNames(generator, inks);
+    const std::string names = InkSpace(generator, inks).tiffInkNames();
     TIFFSetField(tif, TIFFTAG_INKSET, INKSET_MULTIINK);
     TIFFSetField(tif, TIFFTAG_NUMBEROFINKS, uint16_t(inks));
     TIFFSetField(tif, TIFFTAG_INKNAMES, uint16_t(names.size()), names.c_str());
@@ -311,6 +289,16 @@ private:
     int column_ = 0;
 };
 
+// The decode array of an image of 8-bit samples: 0 1 for each.
+QByteArray decodeOf(int samples)
+{
+    QByteArray ranges;
+    for (int i = 0; i < samples; ++i) {
+        ranges += i == 0 ? "0 1" : " 0 1";
+    }
+    return ranges;
+}
+
 void writeEps(PageRaster& raster, TestChartGenerator& generator, const QString& path)
 {
     const ChartLayout& l = generator.layout();
@@ -320,33 +308,28 @@ void writeEps(PageRaster& raster, TestChartGenerator& generator, const QString& 
     if (!file.open()) {
         core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
     }
-    const QString head =
-        QStringLiteral("%!PS-Adobe-3.0 EPSF-3.0\n"
-                       "%%BoundingBox: 0 0 %1 %2\n"
-                       "%%HiResBoundingBox: 0 0 %3 %4\n"
-                       "%%Title: %5\n"
-                       "%%Creator: Quarzel chart generator\n"
-                       "%%LanguageLevel: 2\n"
-                       "%%Pages: 1\n"
-                       "%%EndComments\n"
-                       "%%Page: 1 1\n"
-                       "gsave\n"
-                       "%3 %4 scale\n"
-                       "/%6 setcolorspace\n"
-                       "<< /ImageType 1 /Width %7 /Height %8 /BitsPerComponent 8\n"
-                       "   /Decode [%9] /ImageMatrix [%7 0 0 -%8 0 %8]\n"
-                       "   /DataSource currentfile /ASCII85Decode filter /RunLengthDecode filter\n"
-                       ">> image\n")
-            .arg(int(std::ceil(widthPt)))
-            .arg(int(std::ceil(heightPt)))
-            .arg(widthPt, 0, 'f', 3)
-            .arg(heightPt, 0, 'f', 3)
-            .arg(QString::fromStdString(generator.name).remove(QLatin1Char('\n')))
-            .arg(raster.cmyk() ? QStringLiteral("DeviceCMYK") : QStringLiteral("DeviceRGB"))
-            .arg(raster.width())
-            .arg(raster.height())
-            .arg(raster.cmyk() ? QStringLiteral("0 1 0 1 0 1 0 1") : QStringLiteral("0 1 0 1 0 1"));
-    file.write(head.toLatin1());
+    // Extra inks need DeviceN, which came with LanguageLevel 3; a CMYK or RGB page stays at level 2.
+    const InkSpace inks(generator, raster.cmyk() ? raster.samples() : 0);
+    // Put together piece by piece: the title and the ink names are the user's text, which a
+    // placeholder filled after them would be looked for in.
+    const QByteArray width = QByteArray::number(raster.width());
+    const QByteArray height = QByteArray::number(raster.height());
+    const QByteArray scale = QByteArray::number(widthPt, 'f', 3) + ' ' + QByteArray::number(heightPt, 'f', 3);
+    const QByteArray colorSpace = inks.hasExtraInks() ? inks.postScriptColorSpace()
+                                  : raster.cmyk()     ? QByteArray("/DeviceCMYK")
+                                                      : QByteArray("/DeviceRGB");
+    const QByteArray head =
+        "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 " + QByteArray::number(int(std::ceil(widthPt))) + ' ' +
+        QByteArray::number(int(std::ceil(heightPt))) + "\n%%HiResBoundingBox: 0 0 " + scale +
+        "\n%%Title: " + QString::fromStdString(generator.name).remove(QLatin1Char('\n')).toLatin1() +
+        "\n%%Creator: Quarzel chart generator\n%%LanguageLevel: " + (inks.hasExtraInks() ? "3" : "2") + '\n' +
+        (inks.hasExtraInks() ? inks.dscComments() : QByteArray()) +
+        "%%Pages: 1\n%%EndComments\n%%Page: 1 1\ngsave\n" + scale + " scale\n" + colorSpace +
+        " setcolorspace\n<< /ImageType 1 /Width " + width + " /Height " + height +
+        " /BitsPerComponent 8\n   /Decode [" + decodeOf(raster.samples()) + "] /ImageMatrix [" + width +
+        " 0 0 -" + height + " 0 " + height +
+        "]\n   /DataSource currentfile /ASCII85Decode filter /RunLengthDecode filter\n>> image\n";
+    file.write(head);
     Ascii85 encoder;
     std::string packed;
     std::string text;
@@ -413,7 +396,8 @@ QByteArray pdfText(const std::string& text)
 }
 
 // The page as one image of the raster's samples, in DeviceCMYK with the patches' own inks for a
-// separated chart (the process inks, as in EPS) and in DeviceRGB for an RGB one. Written here rather
+// separated chart, in DeviceN with every ink by name when it has extra inks (the tint transform an
+// eighth object), and in DeviceRGB for an RGB one. Written here rather
 // than painted through Qt, whose PDF writer knows RGB alone: a press would turn a CMYK chart's screen
 // colours into inks of its own, and the chart be measured against inks it never had.
 void writePdf(PageRaster& raster, TestChartGenerator& generator, const QString& path)
@@ -425,6 +409,11 @@ void writePdf(PageRaster& raster, TestChartGenerator& generator, const QString& 
     if (!file.open()) {
         core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
     }
+    const InkSpace inks(generator, raster.cmyk() ? raster.samples() : 0);
+    constexpr int kTintTransform = 8;
+    const QByteArray colorSpace = inks.hasExtraInks() ? inks.pdfColorSpace(kTintTransform)
+                                  : raster.cmyk()     ? QByteArray("/DeviceCMYK")
+                                                      : QByteArray("/DeviceRGB");
     // Objects are numbered in the order they are written, each's place kept for the cross-reference.
     std::vector<qint64> places;
     const auto object = [&](const QByteArray& body) {
@@ -439,13 +428,15 @@ void writePdf(PageRaster& raster, TestChartGenerator& generator, const QString& 
     const QByteArray draw = "q " + widthPt + " 0 0 " + heightPt + " 0 0 cm /Page Do Q\n";
     object("<< /Length " + QByteArray::number(draw.size()) + " >>\nstream\n" + draw + "endstream\nendobj\n");
     object("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(raster.width()) + " /Height " +
-           QByteArray::number(raster.height()) + " /ColorSpace " +
-           (raster.cmyk() ? "/DeviceCMYK" : "/DeviceRGB") +
+           QByteArray::number(raster.height()) + " /ColorSpace " + colorSpace +
            " /BitsPerComponent 8 /Filter /FlateDecode /Length 6 0 R >>\nstream\n");
     const qint64 length = deflateRows(raster, file, path);
     file.write(QByteArrayLiteral("\nendstream\nendobj\n"));
     object(QByteArray::number(length) + "\nendobj\n");
     object("<< /Title " + pdfText(generator.name) + " /Creator (Quarzel chart generator) >>\nendobj\n");
+    if (inks.hasExtraInks()) {
+        object(inks.pdfFunction());
+    }
     const qint64 crossReference = file.pos();
     QByteArray tail = "xref\n0 " + QByteArray::number(qulonglong(places.size() + 1)) + "\n0000000000 65535 f \n";
     for (const qint64 place : places) {
@@ -508,14 +499,10 @@ int savePages(TestChartGenerator& generator, const QString& basePath, int format
     }
     for (int page = 1; page <= l.pages; ++page) {
         const QString path = pageFileName(basePath, format, page, l.pages);
+        PageRaster raster(generator, page);
         if (format == 0) {
-            PageRaster raster(generator, page, kMaximumInks);
             writeTiff(raster, generator, path);
-            continue;
-        }
-        // PDF and EPS take the process inks.
-        PageRaster raster(generator, page, 4);
-        if (format == 1) {
+        } else if (format == 1) {
             writePdf(raster, generator, path);
         } else {
             writeEps(raster, generator, path);

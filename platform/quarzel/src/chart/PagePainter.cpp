@@ -24,6 +24,13 @@ double srgbCompand(double linear)
     return std::clamp(v, 0.0, 1.0);
 }
 
+bool canPaintText()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
 // D50 Lab to sRGB through Bradford-adapted matrices; enough for a preview.
 void labToRgb(const double lab[3], double rgb[3])
 {
@@ -40,13 +47,6 @@ void labToRgb(const double lab[3], double rgb[3])
     rgb[1] = srgbCompand(-0.9788 * x + 1.9161 * y + 0.0335 * z);
     rgb[2] = srgbCompand(0.0719 * x - 0.2290 * y + 1.4052 * z);
 }
-
-bool canPaintText()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-} // namespace
 
 PagePainter::PagePainter(TestChartGenerator& generator, double pixelsPerMm)
     : generator_(generator), layout_(generator.layout()), scale_(pixelsPerMm)

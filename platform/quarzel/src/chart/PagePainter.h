@@ -9,6 +9,9 @@ class QPainter;
 
 namespace quarzel::chart {
 
+// An ink's Lab colour (D50) as sRGB, 0 to 1 and clamped: what the ink looks like on screen.
+void labToRgb(const double lab[3], double rgb[3]);
+
 // Paints one page of a laid-out chart: patches, strip-reader bar and markers,
 // gamut-warning marks, the barcode "<page> <chart name>" and the text lines.
 class PagePainter
