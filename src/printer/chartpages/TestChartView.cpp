@@ -327,6 +327,14 @@ void TestChartView::updateShowLegacyMode(int device)
     f.chbLegacyCharts->setChecked(m_model->useLegacyCharts());
 }
 
+// A chart with extra inks cannot go through the page's printer, which prints RGB or CMYK alone: its
+// page images, which carry every ink, are how it reaches a press. Print QA saves wedges on its own page.
+bool TestChartView::offersImageSave() const
+{
+    const int colorSpace = WorkflowModel::colorSpace();
+    return colorSpace >= 2 && colorSpace <= 5 && WorkflowModel::workflowType() != eWorkflowType::PrinterQA;
+}
+
 // ---- Refresh --------------------------------------------------------------------------------------
 
 TestChartViewRules::Facts TestChartView::chartFacts()
@@ -339,6 +347,7 @@ TestChartViewRules::Facts TestChartView::chartFacts()
     facts.tightMargins = m_model->tightMarginsEnabled();
     facts.saved = m_model->chartSaved();
     facts.canPrint = canPrint();
+    facts.offersImageSave = offersImageSave();
     facts.patches = m_model->patchCount();
     facts.pageDevice = m_currentDevice;
     facts.unit = m_model->dimensionUnit();

@@ -129,6 +129,8 @@ protected:
     virtual void connectPage();
     virtual void disconnectPage();
     virtual bool canPrint() { return true; }
+    // Whether the page offers its chart's page images to save.
+    virtual bool offersImageSave() const;
     // The chart went to the printer: the model holds the print as this run's to read. A page whose
     // readings belong to one print forgets them here.
     virtual void onChartPrinted();

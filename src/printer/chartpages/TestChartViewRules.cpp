@@ -68,6 +68,7 @@ const QList<TestChartViewRules::Rule>& TestChartViewRules::visibility()
          [](const Facts& f) {
              return (f.colorSpace == 0 || f.colorSpace == 1) && f.workflowType != kPrintQA;
          }},
+        {{"_btnSaveAs"}, [](const Facts& f) { return f.offersImageSave; }},
     };
     return rules;
 }

@@ -19,6 +19,7 @@ struct Facts
     bool tightMargins = false;
     bool saved = false;
     bool canPrint = true;
+    bool offersImageSave = false;
     int patches = 0;
     // The instrument the page itself was last set to, which its instrument list selects.
     int pageDevice = -1;

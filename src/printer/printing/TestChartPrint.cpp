@@ -21,6 +21,8 @@ namespace {
 
 constexpr int rgbColorSpace = 0;
 constexpr int cmykColorSpace = 1;
+constexpr int firstExtraInkColorSpace = 2;
+constexpr int lastExtraInkColorSpace = 5;
 constexpr double inchesPerMetre = 39.3700787;
 
 Logger* mainLog()
@@ -49,6 +51,19 @@ void logUnsupportedColorSpace()
 {
     mainLog()->error(TINTORRA_LOG_LOCATION,
                      QStringLiteral("Application only supports printing RGB or CYMK test charts"));
+}
+
+// Both routes send RGB or CMYK alone, so a chart's extra inks would not reach the paper: the user
+// learns it, and where the chart's every ink goes instead.
+void tellExtraInksUnprintable()
+{
+    NativeMessageBox::showNativeInformation(
+        NativeMessageBox::parentFor(nullptr), QCoreApplication::translate("TestChartPrint", "Error"),
+        QCoreApplication::translate("TestChartPrint",
+                                    "This chart has extra inks, which the printer cannot print: it takes RGB "
+                                    "or CMYK alone. Save the chart as images (TIFF, PDF or EPS, which carry "
+                                    "every ink) and print those on a press."),
+        QMessageBox::Ok, QMessageBox::Ok);
 }
 
 // Draws one page file at the size its own resolution gives, centred on the page; false when the
@@ -122,6 +137,8 @@ bool TestChartPrint::print(const QStringList& imageFiles, int colorSpace, bool l
     }
     if (colorSpace != rgbColorSpace && colorSpace != cmykColorSpace) {
         logUnsupportedColorSpace();
+        if (colorSpace >= firstExtraInkColorSpace && colorSpace <= lastExtraInkColorSpace)
+            tellExtraInksUnprintable();
         return false;
     }
     const bool cmyk = colorSpace == cmykColorSpace;

@@ -204,7 +204,11 @@ int TestChartEnums::fromEngineImageFormat(int engineFormat)
 QStringList TestChartEnums::chartImageFormatFilters(int colorSpace, bool simpleEdition)
 {
     const QMap<int, QString> filters = chartImageFormatFilterNames();
-    if (colorSpace < 0 || colorSpace > 1)
+    // Every format carries every ink of a chart with extra inks (separated TIFF with the inks'
+    // names, PDF and EPS in DeviceN), and a press can print such a chart only from its files.
+    if (colorSpace >= 2 && colorSpace <= 5)
+        return {filters.value(0), filters.value(2), filters.value(1)};
+    if (colorSpace < 0 || colorSpace > 5)
         return {filters.value(2)};
     QStringList list{filters.value(0)};
     if (!simpleEdition)

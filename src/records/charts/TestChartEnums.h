@@ -47,6 +47,7 @@ public:
     static int toEngineImageFormat(int format);
     static int fromEngineImageFormat(int engineFormat);
     // The save filters a chart of that colour space is offered; the simple
-    // edition saves RGB and CMYK charts as TIFF only.
+    // edition saves RGB and CMYK charts as TIFF only, and a chart with extra
+    // inks is offered every format, each of which carries all its inks.
     static QStringList chartImageFormatFilters(int colorSpace, bool simpleEdition);
 };

@@ -312,7 +312,7 @@ void TestTestChartPage::refreshFollowsTheRuleTables_data()
     const QStringList print = {"_btnPrint", "_btnSaveAs"};
     QTest::newRow("table 2 shows the modes")
         << 6 << int(eTablix2) << 1 << false << false << 200 << QStringList{"MModeWidget", "_btnPrint"}
-        << (strip + QStringList{"lblSaveSettings"}) << print << QStringList{};
+        << (strip + QStringList{"lblSaveSettings", "_btnSaveAs"}) << print << QStringList{};
     QTest::newRow("table 2 in print QA")
         << 13 << int(eTablix2) << 1 << false << false << 200 << QStringList{}
         << QStringList{"MModeWidget", "_btnPrint"} << QStringList{} << QStringList{};
@@ -327,10 +327,15 @@ void TestTestChartPage::refreshFollowsTheRuleTables_data()
         << 5 << int(eNqScandor) << 1 << true << false << 200 << QStringList{}
         << (strip + QStringList{"lblSaveSettings"}) << print << QStringList{};
     QTest::newRow("rgb chart") << 6 << int(eOculan2) << 0 << false << false << 200 << QStringList{"_btnPrint"}
-                               << (strip + QStringList{"MModeWidget"}) << print << QStringList{};
-    QTest::newRow("extra inks print elsewhere")
-        << 6 << int(eOculan2) << 3 << false << false << 200 << QStringList{} << QStringList{"_btnPrint"}
-        << print << QStringList{};
+                               << (strip + QStringList{"MModeWidget", "_btnSaveAs"}) << print
+                               << QStringList{};
+    // The printer takes RGB or CMYK alone: a chart with extra inks goes to a press as its images.
+    QTest::newRow("extra inks are saved as images")
+        << 6 << int(eOculan2) << 3 << false << false << 200 << QStringList{"_btnSaveAs"}
+        << QStringList{"_btnPrint"} << print << QStringList{};
+    QTest::newRow("four extra inks in print QA")
+        << 13 << int(eOculan2) << 5 << false << false << 200 << QStringList{}
+        << QStringList{"_btnPrint", "_btnSaveAs"} << QStringList{} << QStringList{};
     QTest::newRow("seven patches") << 6 << int(eTablix) << 1 << false << false << 7
                                    << QStringList{"_btnPrint"} << QStringList{} << QStringList{} << print;
 }

@@ -585,17 +585,22 @@ void TestChartPrinting::cancelledOrUnprintableChartsPrintNothing()
     QVERIFY(boxes.requests().isEmpty());
     QVERIFY(!QFile::exists(path(QStringLiteral("job.ps"))));
 
-    // Extra inks, no colour space, no pages: not even a dialog.
-    print.print({path(QStringLiteral("page.tif"))}, 2, false, QString());
-    print.print({path(QStringLiteral("page.tif"))}, -1, false, QString());
-    print.print({}, 1, false, QString());
+    // Extra inks, no colour space, no pages: not even a dialog. Neither route carries extra inks;
+    // the user is told so, and where they go instead.
+    QVERIFY(!print.print({path(QStringLiteral("page.tif"))}, 2, false, QString()));
+    QCOMPARE(boxes.requests().size(), 1);
+    QVERIFY(boxes.requests().first().text.contains(QStringLiteral("extra inks")));
+    QVERIFY(boxes.requests().first().text.contains(QStringLiteral("PDF or EPS")));
+    QVERIFY(!print.print({path(QStringLiteral("page.tif"))}, -1, false, QString()));
+    QVERIFY(!print.print({}, 1, false, QString()));
     QCOMPARE(m_dialogs, 1);
+    QCOMPARE(boxes.requests().size(), 1);
 
     // An RGB page handed to the CMYK route is refused before anything is sent.
     const QString rgb = writeRgbPage(QStringLiteral("rgb.tif"), 30, 20, Qt::red, 300);
     acceptPrintDialog();
     print.print({rgb}, 1, false, QStringLiteral("Proof"));
-    QCOMPARE(boxes.requests().size(), 1);
+    QCOMPARE(boxes.requests().size(), 2);
     QVERIFY(!QFile::exists(path(QStringLiteral("job.ps"))));
 }
 

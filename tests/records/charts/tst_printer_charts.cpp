@@ -168,7 +168,10 @@ private slots:
         const QString pdf = QStringLiteral("Adobe PDF Files (*.pdf)");
         QTest::newRow("RGB simple") << 0 << true << QStringList{tiff};
         QTest::newRow("CMYK simple") << 1 << true << QStringList{tiff};
-        QTest::newRow("CMYK+1") << 2 << true << QStringList{eps};
+        // Each format carries every ink of a chart with extra inks.
+        QTest::newRow("CMYK+1 simple") << 2 << true << QStringList{tiff, eps, pdf};
+        QTest::newRow("CMYK+4 full") << 5 << false << QStringList{tiff, eps, pdf};
+        QTest::newRow("past CMYK+4") << 6 << false << QStringList{eps};
         QTest::newRow("none") << -1 << false << QStringList{eps};
         QTest::newRow("RGB full") << 0 << false << QStringList{tiff, eps, pdf};
     }

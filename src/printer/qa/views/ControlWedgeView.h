@@ -24,6 +24,7 @@ protected:
     void renderCurrentPage() override;
     void fillDeviceTypeComboBox() override;
     void onChartPrinted() override;
+    bool offersImageSave() const override { return true; }
 
 private:
     // The instrument kind whose PrinterQA display text is `text`; 0 for none.
