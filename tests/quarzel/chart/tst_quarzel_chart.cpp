@@ -18,6 +18,7 @@
 #include <lcms2.h>
 #include <tiffio.h>
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -86,6 +87,24 @@ KcTestChartGeneratorRef generatorOf(const Values& values, int space)
     return gen;
 }
 
+// Names the chart's extra inks, each with its Lab colour.
+void setExtraInks(KcTestChartGeneratorRef gen, const QStringList& inkNames,
+                  const std::vector<std::array<double, 3>>& inkLabs, int& st)
+{
+    std::vector<std::unique_ptr<Text>> names;
+    std::vector<KcUniStringRef> nameRefs;
+    std::vector<KcColorRef> labs;
+    for (int i = 0; i < inkNames.size(); ++i) {
+        names.push_back(std::make_unique<Text>(inkNames[i]));
+        nameRefs.push_back(*names.back());
+        labs.push_back(KcColorCreate(inkLabs[std::size_t(i)].data(), 3, kKcColorSpaceLab, nullptr, &st));
+    }
+    KcChartGenerationSetNChannelsColorValues(gen, nameRefs.data(), labs.data(), int(labs.size()), &st);
+    for (KcColorRef c : labs) {
+        KcColorRelease(c);
+    }
+}
+
 Values cmykRamp(int n)
 {
     Values v;
@@ -96,19 +115,25 @@ Values cmykRamp(int n)
     return v;
 }
 
+// A page file rendered by Ghostscript at 72 dpi through a device, into out; an EPS at its bounding box.
+bool ghostscriptRender(const QString& gs, const QString& file, const QString& out, const QString& device)
+{
+    QStringList args{"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-r72", "-sOutputFile=" + out, "-sDEVICE=" + device};
+    if (file.endsWith(QLatin1String(".eps"))) {
+        args << QStringLiteral("-dEPSCrop");
+    }
+    args << file;
+    return QProcess::execute(gs, args) == 0;
+}
+
 // One page rendered by Ghostscript at 72 dpi through a TIFF device (tiff32nc: CMYK, whose inks a
 // CMYK page passes unchanged; tiff24nc: RGB), each row the samples of its pixels.
 std::vector<std::vector<unsigned char>> ghostscriptPage(const QString& gs, const QString& file,
                                                         const QString& device = QStringLiteral("tiff32nc"))
 {
     const QString out = file + QStringLiteral(".tif");
-    QStringList args{"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-r72", "-sOutputFile=" + out, "-sDEVICE=" + device};
-    if (file.endsWith(QLatin1String(".eps"))) {
-        args << QStringLiteral("-dEPSCrop");
-    }
-    args << file;
     std::vector<std::vector<unsigned char>> rows;
-    if (QProcess::execute(gs, args) != 0) {
+    if (!ghostscriptRender(gs, file, out, device)) {
         return rows;
     }
     TIFF* tif = TIFFOpen(QFile::encodeName(out).constData(), "r");
@@ -132,14 +157,8 @@ std::map<QString, std::vector<std::vector<unsigned char>>>
 ghostscriptPlates(const QString& gs, const QString& file, const QStringList& inks)
 {
     const QString out = file + QStringLiteral(".tif");
-    QStringList args{
-        "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-r72", "-sOutputFile=" + out, "-sDEVICE=tiffsep"};
-    if (file.endsWith(QLatin1String(".eps"))) {
-        args << QStringLiteral("-dEPSCrop");
-    }
-    args << file;
     std::map<QString, std::vector<std::vector<unsigned char>>> plates;
-    if (QProcess::execute(gs, args) != 0) {
+    if (!ghostscriptRender(gs, file, out, QStringLiteral("tiffsep"))) {
         return plates;
     }
     const QString stem = out.left(out.size() - 4);
@@ -802,20 +821,8 @@ void TestQuarzelChart::extraInkPageFiles()
     int st = 0;
     KcTestChartGeneratorRef gen = generatorOf(values, space);
     QVERIFY(gen);
-    std::vector<std::unique_ptr<Text>> names;
-    std::vector<KcUniStringRef> nameRefs;
-    std::vector<KcColorRef> labs;
-    for (const QString& name : extraNames) {
-        names.push_back(std::make_unique<Text>(name));
-        nameRefs.push_back(*names.back());
-        const double lab[3] = {60.0, 40.0, 50.0};
-        labs.push_back(KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &st));
-    }
-    KcChartGenerationSetNChannelsColorValues(gen, nameRefs.data(), labs.data(), int(labs.size()), &st);
+    setExtraInks(gen, extraNames, std::vector<std::array<double, 3>>(4, {60.0, 40.0, 50.0}), st);
     QCOMPARE(st, 0);
-    for (KcColorRef c : labs) {
-        KcColorRelease(c);
-    }
     KcTestChartGeneratorSetInstrumentLayoutType(gen, 4, &st);
     KcTestChartGeneratorSetPaperFormat(gen, 1, &st);
     KcTestChartGeneratorSetPatchWidthPercent(gen, 100.0, &st);
@@ -910,21 +917,10 @@ void TestQuarzelChart::everyInkOnItsOwnPlate()
     int st = 0;
     KcTestChartGeneratorRef gen = generatorOf(values, space);
     QVERIFY(gen);
-    std::vector<std::unique_ptr<Text>> names;
-    std::vector<KcUniStringRef> nameRefs;
-    std::vector<KcColorRef> labs;
     // Each ink's Lab colour, near what its name says.
-    const double inkLabs[4][3] = {
-        {65.0, 45.0, 70.0}, {55.0, -60.0, 30.0}, {40.0, 40.0, -50.0}, {60.0, 55.0, 30.0}};
-    for (int i = 0; i < extraNames.size(); ++i) {
-        names.push_back(std::make_unique<Text>(extraNames[i]));
-        nameRefs.push_back(*names.back());
-        labs.push_back(KcColorCreate(inkLabs[i], 3, kKcColorSpaceLab, nullptr, &st));
-    }
-    KcChartGenerationSetNChannelsColorValues(gen, nameRefs.data(), labs.data(), int(labs.size()), &st);
-    for (KcColorRef c : labs) {
-        KcColorRelease(c);
-    }
+    setExtraInks(gen, extraNames,
+                 {{65.0, 45.0, 70.0}, {55.0, -60.0, 30.0}, {40.0, 40.0, -50.0}, {60.0, 55.0, 30.0}}, st);
+    QCOMPARE(st, 0);
     KcTestChartGeneratorSetInstrumentLayoutType(gen, 4, &st);
     KcTestChartGeneratorSetPaperFormat(gen, 0, &st);
     QCOMPARE(st, 0);
