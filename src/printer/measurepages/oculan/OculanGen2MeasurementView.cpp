@@ -73,8 +73,10 @@ void OculanGen2MeasurementView::deviceControllerDidReceiveMeasurement(
 {
     if (!isSecondGeneration(controller) || !m_model)
         return;
+    const std::vector<Measurement> readings =
+        withoutStartPatch(measurements, inDualScan() && scanningDirection() == kBackward);
     resetToKcGA();
-    const bool ok = processMeasurements(controller, measurements);
+    const bool ok = processMeasurements(controller, readings);
     if (inDualScan()) {
         if (scanningDirection() != kForward) {
             setScanningDirection(kForward);
