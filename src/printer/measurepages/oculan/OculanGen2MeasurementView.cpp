@@ -180,6 +180,12 @@ void OculanGen2MeasurementView::deviceControllerDidBeginMeasurement(DeviceContro
     m_startGuard = false;
 }
 
+void OculanGen2MeasurementView::onMeasurementDropped(QString fileName)
+{
+    OculanBaseMeasurementView::onMeasurementDropped(fileName);
+    configureRowRecognition(oculan());
+}
+
 void OculanGen2MeasurementView::on_spotMode_clicked()
 {
     resetDualScanDirection();
