@@ -452,6 +452,10 @@ public:
         ExtraLeadingPatch
     };
     void setScanFault(ScanFault fault) { m_scanFault = fault; }
+    // A unit holding a chart description of the exchange program's XML also reads the start patch
+    // printed where each row begins: first on a scan to the right, last on a scan back, and ahead of
+    // every spot. Stays until switched off.
+    void setStartPatchReading(bool on) { m_startPatchReading = on; }
     // Slides over one row with the button held ("forward" left to right, "backward" back).
     void scanRow(int row, const QString& direction);
     QString ledState() const;
@@ -468,6 +472,7 @@ private:
     void measure(const Command* command);
     int measureRefusal(bool software) const;
     KcMeasurementSetRef createReading();
+    Reading startPatchReading(const QStringList& conditions);
     QStringList spotConditions() const;
     void clearCalibration();
     bool m_onTile = false;
@@ -477,6 +482,7 @@ private:
     int m_spotRow = -1;
     int m_spotColumn = -1;
     ScanFault m_scanFault = ScanFault::None;
+    bool m_startPatchReading = false;
     QString m_modeBeforeAmbient;
 };
 

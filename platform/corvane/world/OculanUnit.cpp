@@ -280,7 +280,14 @@ KcMeasurementSetRef OculanUnit::createReading()
         reading =
             ReflectiveReading::make(world(), patch ? *patch : world().sample().reflectance, spotConditions());
     }
+    if (m_startPatchReading && current != ambientMode && current != spotEmission)
+        return createMeasurementSet({startPatchReading(spotConditions()), reading});
     return createMeasurementSet({reading});
+}
+
+Reading OculanUnit::startPatchReading(const QStringList& conditions)
+{
+    return ReflectiveReading::make(world(), PrinterModel().cmyk(0, 0, 0, 0), conditions);
 }
 
 void OculanUnit::scanRow(int row, const QString& direction)
@@ -307,6 +314,8 @@ void OculanUnit::scanRow(int row, const QString& direction)
         readings.append(
             ReflectiveReading::make(world(), *m_sheet->patch(m_page, row, column), conditions, where));
     }
+    if (m_startPatchReading && !readings.isEmpty())
+        readings.prepend(startPatchReading(conditions));
     if (backward)
         std::reverse(readings.begin(), readings.end());
     if (fault == ScanFault::ExtraLeadingPatch && !readings.isEmpty())

@@ -432,6 +432,35 @@ private slots:
         QVERIFY(!section->isHidden());
     }
 
+    void measurementPageIconFollowsTheWorkflow_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("display QA") << 10 << ":/Nqg2style/workflowbuttons/Display-Measurement-75x75.png";
+        QTest::newRow("projector QA") << 12 << ":/ProjectorLarge.png";
+        QTest::newRow("projector profile") << 2 << ":/ProjectorLarge.png";
+    }
+
+    // The projector workflows show the projector on the page.
+    void measurementPageIconFollowsTheWorkflow()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, picture);
+        const eWorkflowType before = WorkflowModel::workflowType();
+        WorkflowModel::setWorkflowType(eWorkflowType(type), WorkflowModel::colorSpace());
+        DisplayQAReferenceInfo record;
+        DisplayQAMeasurementModel model(&record, nullptr);
+        FullScreenStackedWidget sequence(nullptr, nullptr);
+        DisplayQAMeasurementView page(&model, &sequence);
+        page.show();
+        auto* icon = page.findChild<QLabel*>(QStringLiteral("lblDisplayMeasurementIcon"));
+        const QImage expected = QPixmap(picture).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(icon->pixmap(Qt::ReturnByValue).toImage(), expected);
+        page.hide();
+        WorkflowModel::setWorkflowType(before, WorkflowModel::colorSpace());
+    }
+
 private:
     TemporaryHome m_home;
 };

@@ -50,7 +50,8 @@ QWidget* hostWidget(const QString& name)
 
 DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* model,
                                                    FullScreenStackedWidget* sequence, QWidget* parent)
-    : m_model(model), m_sequence(sequence), m_title(new QLabel(tr("Default Measurement"))),
+    : m_model(model), m_sequence(sequence), m_icon(new QLabel),
+      m_title(new QLabel(tr("Default Measurement"))),
       m_instrumentButton(new QPushButton(tr("Measurement Instrument"))), m_instrumentWidget(new QWidget),
       m_statusHost(hostWidget(QStringLiteral("measurementStatusWidget"))),
       m_panelHost(hostWidget(QStringLiteral("deviceCalibrationPage"))), m_acceleratedRow(new QWidget),
@@ -88,14 +89,12 @@ DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* mo
     auto* left = new QWidget;
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(8, 4, 8, 4);
-    auto* icon = new QLabel;
-    icon->setObjectName(QStringLiteral("lblDisplayMeasurementIcon"));
-    icon->setMaximumSize(25, 25);
-    icon->setScaledContents(true);
-    icon->setPixmap(QPixmap(Customization::instance()->workflowButtonImageFolder() +
-                            QStringLiteral("Display-Measurement-75x75.png")));
+    m_icon->setObjectName(QStringLiteral("lblDisplayMeasurementIcon"));
+    m_icon->setMaximumSize(25, 25);
+    m_icon->setScaledContents(true);
+    showWorkflowIcon();
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(icon);
+    titleRow->addWidget(m_icon);
     titleRow->addWidget(m_title, 1);
     leftLayout->addLayout(titleRow);
     leftLayout->addWidget(m_instrumentButton);
@@ -223,14 +222,40 @@ bool DisplayQAMeasurementView::offersAcceleratedMode() const
            OculanDisplayMeasurementBase::secondGenerationController();
 }
 
+// The row is offered with either generation of the spectrophotometer; only the second generation
+// has the mode to switch, so the first's box changes nothing. A colorimeter never offers it.
+void DisplayQAMeasurementView::showAcceleratedRowForInstrument()
+{
+    const int kind = DeviceSettings::instance()->displayDeviceType();
+    if (kind == DeviceSettings::VistrelKind) {
+        m_acceleratedRow->hide();
+        return;
+    }
+    CorvaneDevice::OculanDeviceController* spectro = OculanDisplayMeasurementBase::oculanController();
+    if ((kind != DeviceSettings::OculanKind && kind != 1) || !spectro)
+        return;
+    m_acceleratedRow->show();
+    m_accelerated->setChecked(m_model->fastMode());
+    checkDeviceMode(spectro->mode(), !m_accelerated->isChecked());
+}
+
+// The projector workflows show the projector where the display workflows show their step's picture.
+void DisplayQAMeasurementView::showWorkflowIcon()
+{
+    const int type = int(WorkflowModel::workflowType());
+    m_icon->setPixmap(type == 2 || type == 12
+                          ? QPixmap(QStringLiteral(":/ProjectorLarge.png"))
+                          : QPixmap(Customization::instance()->workflowButtonImageFolder() +
+                                    QStringLiteral("Display-Measurement-75x75.png")));
+}
+
 void DisplayQAMeasurementView::showEvent(QShowEvent* event)
 {
     BaseDisplayMeasurementView::showEvent(event);
     // The colorimeter keeps its calibration itself; the others can be calibrated again.
     m_recalibrate->setVisible(DeviceSettings::instance()->displayDeviceType() != DeviceSettings::VistrelKind);
-    m_acceleratedRow->setVisible(offersAcceleratedMode());
-    if (offersAcceleratedMode())
-        m_accelerated->setChecked(m_model->fastMode());
+    showAcceleratedRowForInstrument();
+    showWorkflowIcon();
     drawPatchView();
     QTimer::singleShot(kResizeDelayMs, this, [this] { resizeView(); });
     connect(m_sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,

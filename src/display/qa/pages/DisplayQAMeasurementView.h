@@ -68,10 +68,13 @@ private:
     void refreshStartButton();
     void releaseRunHolds();
     bool offersAcceleratedMode() const;
+    void showAcceleratedRowForInstrument();
+    void showWorkflowIcon();
     eWorkflowStep step() const;
 
     DisplayQAMeasurementModel* m_model;
     FullScreenStackedWidget* m_sequence;
+    QLabel* m_icon;
     QLabel* m_title;
     QPushButton* m_instrumentButton;
     QWidget* m_instrumentWidget;

@@ -12,6 +12,7 @@
 #include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/oculan/OculanCalibration.h"
 #include "printer/measurepages/oculan/OculanInstructions.h"
+#include "printer/workflow/MeasureReferenceChartWorkflow.h"
 #include "records/charts/ChartNameTables.h"
 #include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
@@ -119,6 +120,43 @@ bool OculanBaseMeasurementView::isScanMode(const std::string& mode)
 bool OculanBaseMeasurementView::inWorkflow(eWorkflowType type) const
 {
     return WorkflowModel::workflowType() == type;
+}
+
+bool OculanBaseMeasurementView::readsStartPatch() const
+{
+    if (!inWorkflow(eWorkflowType::MeasureReferenceChart))
+        return false;
+    const MeasureReferenceChartWorkflow* workflow = MeasureReferenceChartWorkflow::current();
+    return workflow && workflow->isQuorletImport();
+}
+
+std::vector<Measurement>
+OculanBaseMeasurementView::withoutStartPatch(const std::vector<Measurement>& measurements,
+                                             bool readBackwards) const
+{
+    std::vector<Measurement> kept = measurements;
+    if (!readsStartPatch() || kept.empty())
+        return kept;
+    kept.erase(readBackwards ? kept.end() - 1 : kept.begin());
+    return kept;
+}
+
+// Only a short last row whose first cell is empty starts further in: a layout of that XML read by
+// rows leaves the empty cells at the row's end, where the readings reach no further anyway.
+int OculanBaseMeasurementView::firstReadColumn() const
+{
+    if (!m_model || !readsStartPatch())
+        return 0;
+    const QList<int>& rows = m_model->chart()->rowsPerPage();
+    if (rows.isEmpty() || rows.size() != m_currentPage || m_currentPage != pageCount())
+        return 0;
+    int chartRows = 0;
+    for (int count : rows)
+        chartRows += count;
+    if (currentChartRow() != chartRows ||
+        m_model->patchIndexAt(m_currentPage, m_scene->currentRow() - 1, 0) >= 0)
+        return 0;
+    return chartRows * m_model->numberPatchColumns() - m_model->patchCount();
 }
 
 void OculanBaseMeasurementView::registerDeviceListener()
@@ -601,6 +639,7 @@ bool OculanBaseMeasurementView::getReferenceAndMeasuredQColors(const Readings& c
                                                                QList<QColor>& measured)
 {
     const bool targets = hasTargetColors();
+    const int first = firstReadColumn();
     for (int i = 0; i < colors.size(); ++i) {
         MeasuredColorValue* value = nullptr;
         if (!colors[i].first(value)) {
@@ -621,7 +660,7 @@ bool OculanBaseMeasurementView::getReferenceAndMeasuredQColors(const Readings& c
         measured.append(screen);
         bool appended = false;
         if (targets) {
-            const int index = m_model->patchIndexAt(m_currentPage, row, i);
+            const int index = m_model->patchIndexAt(m_currentPage, row, first + i);
             if (index >= 0) {
                 KcCT::ColorValue* target = nullptr;
                 QColor targetScreen;
@@ -690,7 +729,9 @@ bool OculanBaseMeasurementView::placeRow(const Readings& colors, int code, int r
             3);
         return false;
     }
-    for (int column : columns) {
+    const int first = firstReadColumn();
+    for (int& column : columns) {
+        column += first;
         if (m_model->patchIndexAt(m_currentPage, row, column) < 0) {
             refuseMissingPatch(m_currentPage, row, column);
             Utilities::beepThreeTimes();

@@ -132,6 +132,15 @@ protected:
     // The patches the current row of the current page holds: the count a scanned row must bring.
     int patchesInCurrentRow() const;
     bool inWorkflow(eWorkflowType type) const;
+    // A chart imported from the exchange program's XML for the reference-chart workflow has a start
+    // patch printed where each row begins, which the instrument reads with every measurement.
+    bool readsStartPatch() const;
+    // The readings without that start patch: the first one, or the last one of a pass read backwards.
+    std::vector<CorvaneDevice::Measurement>
+    withoutStartPatch(const std::vector<CorvaneDevice::Measurement>& measurements, bool readBackwards) const;
+    // The column of the current row's first reading: that XML lays the chart's last row out from its
+    // end, so where that row is short its empty cells come first.
+    int firstReadColumn() const;
 
     OculanCalibration* m_calibration;
     OculanInstructions* m_instructions;

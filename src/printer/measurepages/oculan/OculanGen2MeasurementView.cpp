@@ -73,8 +73,10 @@ void OculanGen2MeasurementView::deviceControllerDidReceiveMeasurement(
 {
     if (!isSecondGeneration(controller) || !m_model)
         return;
+    const std::vector<Measurement> readings =
+        withoutStartPatch(measurements, inDualScan() && scanningDirection() == kBackward);
     resetToKcGA();
-    const bool ok = processMeasurements(controller, measurements);
+    const bool ok = processMeasurements(controller, readings);
     if (inDualScan()) {
         if (scanningDirection() != kForward) {
             setScanningDirection(kForward);
@@ -176,6 +178,12 @@ void OculanGen2MeasurementView::deviceControllerDidBeginMeasurement(DeviceContro
     m_startGuard = true;
     OculanBaseMeasurementView::deviceControllerDidBeginMeasurement(controller, fromHardwareButton);
     m_startGuard = false;
+}
+
+void OculanGen2MeasurementView::onMeasurementDropped(QString fileName)
+{
+    OculanBaseMeasurementView::onMeasurementDropped(fileName);
+    configureRowRecognition(oculan());
 }
 
 void OculanGen2MeasurementView::on_spotMode_clicked()

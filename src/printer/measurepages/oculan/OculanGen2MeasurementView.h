@@ -34,6 +34,10 @@ public:
     void deviceControllerDidBeginMeasurement(CorvaneDevice::DeviceController* controller,
                                              bool fromHardwareButton) override;
 
+public slots:
+    // A dropped file may bring another chart: the instrument is told its patches per line at once.
+    void onMeasurementDropped(QString fileName) override;
+
 protected slots:
     void on_spotMode_clicked() override;
     void on_singleScan_clicked() override;

@@ -39,8 +39,9 @@ void OculanMeasurementView::deviceControllerDidReceiveMeasurement(
 {
     if (!acceptsController(controller) || !m_model)
         return;
+    const std::vector<Measurement> readings = withoutStartPatch(measurements, false);
     resetToKcGA();
-    if (processMeasurements(controller, measurements))
+    if (processMeasurements(controller, readings))
         advanceAfterReading(controller);
     else
         askForTheStripAgain();
