@@ -72,20 +72,27 @@ std::vector<char> fileBytes(const std::string& path)
     return bytes;
 }
 
-// An sRGB photograph stand-in: smooth gradients with fine texture, in
-// strips of 16 rows as cameras and editors write them.
-void writeInput(const std::string& path, int width, int height)
+// A new TIFF of 8-bit contiguous samples with its profile, in strips of 16
+// rows as cameras and editors write them.
+TIFF* openInput(const std::string& path, int width, int height, uint16_t samples, uint16_t photometric,
+                const std::vector<char>& icc)
 {
-    const std::vector<char> icc = fileBytes(kSrgbProfile);
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
     TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
     TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.data());
+    return tiff;
+}
+
+// An sRGB photograph stand-in: smooth gradients with fine texture.
+void writeInput(const std::string& path, int width, int height)
+{
+    TIFF* tiff = openInput(path, width, height, 3, PHOTOMETRIC_RGB, fileBytes(kSrgbProfile));
     std::vector<uint8_t> row(std::size_t(width) * 3);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -444,17 +451,9 @@ void writeGreyInput(const std::string& path, int width, int height)
     std::vector<char> icc(bytes);
     cmsSaveProfileToMem(grey, icc.data(), &bytes);
     cmsCloseProfile(grey);
-    TIFF* tiff = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
+    TIFF* tiff = openInput(path, width, height, 1, PHOTOMETRIC_MINISBLACK, icc);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
     TIFFSetField(tiff, TIFFTAG_ZIPQUALITY, 1);
-    TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.data());
     std::vector<uint8_t> row(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
