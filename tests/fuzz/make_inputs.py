@@ -39,15 +39,15 @@ declaring 32767 x 32767 frames (for the scanner target, the engine's image reade
 page's "Select Image"), a PNG header declaring 60000 x 60000 pixels, a TIFF scan of 1 x 1 followed by
 eight pages of 8000 x 8000, and a TIFF declaring 10000 x 10000 in 124 bytes.
 
+`make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
+nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
+regressions/fuzz_cxf_document, for the reader that refuses them.
+
 `make_inputs.py preview` writes the seeds of the display profile page's before/after preview (small
 TIFF, PNG and JPEG files with their profiles) and its reproducers of files that declare one size to the
 checked reader and another to the decoder: a TIFF giving its width and height twice, 40000 x 40000 first
 and 1 x 1 after, and a JPEG whose FF 00 right after the start marker is a sized segment to the check,
 over a frame header of 1 x 1 that libjpeg reads as a comment, with the frame of 7200 x 7200 after it.
-
-`make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
-nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
-regressions/fuzz_cxf_document, for the reader that refuses them.
 """
 import os
 import re
@@ -291,6 +291,27 @@ def cxf_reproducers():
     for name, value in (('1e10', '1e10'), ('nan', 'nan'), ('minus_1e12', '-1e12')):
         write(folder, 'grid_points_%s.cxf' % name,
               re.sub(r'GridPoints="[^"]*"', 'GridPoints="%s"' % value, settings).encode())
+
+
+def preview_inputs(srgb_like, grey_profile):
+    seeds = 'corpus/fuzz_preview_image'
+    rgb = bytes((x * 60 + y * 20 + c * 90) % 256 for y in range(3) for x in range(4) for c in range(3))
+    write(seeds, 'rgb.tif', tiff(4, 3, 3, 2, rgb, icc=srgb_like))
+    write(seeds, 'grey.tif', tiff(4, 3, 1, 1, bytes(range(0, 240, 20)), icc=grey_profile))
+    write(seeds, 'rgb.png', png(4, 3, [rgb[y * 12:(y + 1) * 12] for y in range(3)], icc=srgb_like))
+    write(seeds, 'rgb.jpg', b'\xff\xd8' + jpeg_after_start(8, 8, srgb_like))
+    bad = 'regressions/fuzz_preview_image'
+    # ImageWidth and ImageLength twice each: libtiff keeps the first copy, 40000 x 40000, a reader of
+    # the last sees 1 x 1. The one deflate strip holds 64 rows of the 40000.
+    strip = zlib.compress(bytes(40000 * 64))
+    write(bad, 'tiff_size_twice_40000x40000_then_1x1.tif',
+          tiff(40000, 40000, 1, 1, strip, icc=grey_profile, compression=8, extra=[(256, 4, [1]), (257, 4, [1])]))
+    # FF 00 after the start marker: to the check a segment of 4 bytes that ends on a frame header of
+    # 1 x 1; to libjpeg two padding bytes, the length's two bytes of garbage, and a comment holding that
+    # header, followed by the frame of 7200 x 7200.
+    hidden = jpeg_frame(1, 1)
+    write(bad, 'jpeg_ff00_after_soi_7200x7200.jpg', b'\xff\xd8\xff\x00\x00\x06' + jpeg_segment(0xfe, hidden) +
+          jpeg_after_start(7200, 7200, srgb_like))
 
 
 def it8_reference(header, labs):
@@ -554,27 +575,6 @@ def scan_reproducers():
           struct.pack('>I', zlib.crc32(b'IEND')))
 
 
-def preview_inputs(srgb_like, grey_profile):
-    seeds = 'corpus/fuzz_preview_image'
-    rgb = bytes((x * 60 + y * 20 + c * 90) % 256 for y in range(3) for x in range(4) for c in range(3))
-    write(seeds, 'rgb.tif', tiff(4, 3, 3, 2, rgb, icc=srgb_like))
-    write(seeds, 'grey.tif', tiff(4, 3, 1, 1, bytes(range(0, 240, 20)), icc=grey_profile))
-    write(seeds, 'rgb.png', png(4, 3, [rgb[y * 12:(y + 1) * 12] for y in range(3)], icc=srgb_like))
-    write(seeds, 'rgb.jpg', b'\xff\xd8' + jpeg_after_start(8, 8, srgb_like))
-    bad = 'regressions/fuzz_preview_image'
-    # ImageWidth and ImageLength twice each: libtiff keeps the first copy, 40000 x 40000, a reader of
-    # the last sees 1 x 1. The one deflate strip holds 64 rows of the 40000.
-    strip = zlib.compress(bytes(40000 * 64))
-    write(bad, 'tiff_size_twice_40000x40000_then_1x1.tif',
-          tiff(40000, 40000, 1, 1, strip, icc=grey_profile, compression=8, extra=[(256, 4, [1]), (257, 4, [1])]))
-    # FF 00 after the start marker: to the check a segment of 4 bytes that ends on a frame header of
-    # 1 x 1; to libjpeg two padding bytes, the length's two bytes of garbage, and a comment holding that
-    # header, followed by the frame of 7200 x 7200.
-    hidden = jpeg_frame(1, 1)
-    write(bad, 'jpeg_ff00_after_soi_7200x7200.jpg', b'\xff\xd8\xff\x00\x00\x06' + jpeg_segment(0xfe, hidden) +
-          jpeg_after_start(7200, 7200, srgb_like))
-
-
 EXTREMES = ('1e300', '-1e300', '3e9', 'NaN')
 NUMBER = re.compile(rb'(?<![\w.#-])-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?(?![\w.])')
 
@@ -627,12 +627,12 @@ if __name__ == '__main__':
         kind_inputs()
     elif sys.argv[1:] == ['scans']:
         scan_reproducers()
-    elif sys.argv[1:] == ['preview']:
-        preview_inputs(profile(display_tags()), profile([(b'desc', desc('Grey')), (b'wtpt', xyz(0.9642, 1.0, 0.8249)),
-                                                         (b'kTRC', curv(2.2))], colour_space=b'GRAY'))
     elif sys.argv[1:] == ['cxf']:
         cxf_reproducers()
     elif sys.argv[1:] == ['corvane']:
         corvane_inputs()
+    elif sys.argv[1:] == ['preview']:
+        preview_inputs(profile(display_tags()), profile([(b'desc', desc('Grey')), (b'wtpt', xyz(0.9642, 1.0, 0.8249)),
+                                                         (b'kTRC', curv(2.2))], colour_space=b'GRAY'))
     else:
         main()
