@@ -14,6 +14,11 @@
 // counts.
 //
 //     bench_quarzel_image [megapixels (12)] [work folder (/tmp)]
+//
+// With --flat it shows instead that the engine's peak memory does not grow with the image: a grey
+// TIFF of 12 and of 400 Mpixel to the sRGB display profile, the engine beside tificc, pixels compared.
+//
+//     bench_quarzel_image --flat [work folder (/tmp)]
 #include "KcColor.h"
 #include "KcImage.h"
 #include "KcTransform.h"
@@ -24,6 +29,7 @@
 #include "icc/TiffReader.h"
 #include "icc/TiffWriter.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <lcms2.h>
@@ -66,20 +72,27 @@ std::vector<char> fileBytes(const std::string& path)
     return bytes;
 }
 
-// An sRGB photograph stand-in: smooth gradients with fine texture, in
-// strips of 16 rows as cameras and editors write them.
-void writeInput(const std::string& path, int width, int height)
+// A new TIFF of 8-bit contiguous samples with its profile, in strips of 16
+// rows as cameras and editors write them.
+TIFF* openInput(const std::string& path, int width, int height, uint16_t samples, uint16_t photometric,
+                const std::vector<char>& icc)
 {
-    const std::vector<char> icc = fileBytes(kSrgbProfile);
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
     TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
     TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.data());
+    return tiff;
+}
+
+// An sRGB photograph stand-in: smooth gradients with fine texture.
+void writeInput(const std::string& path, int width, int height)
+{
+    TIFF* tiff = openInput(path, width, height, 3, PHOTOMETRIC_RGB, fileBytes(kSrgbProfile));
     std::vector<uint8_t> row(std::size_t(width) * 3);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -426,10 +439,102 @@ void cmykToCmyk(const std::string& self, const std::string& tificc, const std::s
         std::remove(f.c_str());
 }
 
+// A grey photograph stand-in with a grey profile embedded, compressed as such files are mostly
+// kept, so that even a large one takes little of the work folder.
+void writeGreyInput(const std::string& path, int width, int height)
+{
+    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
+    cmsHPROFILE grey = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
+    cmsFreeToneCurve(gamma);
+    cmsUInt32Number bytes = 0;
+    cmsSaveProfileToMem(grey, nullptr, &bytes);
+    std::vector<char> icc(bytes);
+    cmsSaveProfileToMem(grey, icc.data(), &bytes);
+    cmsCloseProfile(grey);
+    TIFF* tiff = openInput(path, width, height, 1, PHOTOMETRIC_MINISBLACK, icc);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    TIFFSetField(tiff, TIFFTAG_ZIPQUALITY, 1);
+    std::vector<uint8_t> row(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            row[std::size_t(x)] =
+                uint8_t((255 * (qint64(x) + y) / (qint64(width) + height) + (x * 7 + y * 13) % 5) & 0xff);
+        }
+        TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0);
+    }
+    TIFFClose(tiff);
+}
+
+// Whether two TIFF files hold the same pixels, compared a row at a time so that files of any size
+// are compared in a few rows' memory.
+bool samePixels(const std::string& one, const std::string& other)
+{
+    TIFF* a = TIFFOpen(one.c_str(), "r");
+    TIFF* b = TIFFOpen(other.c_str(), "r");
+    bool same = a && b && TIFFScanlineSize64(a) == TIFFScanlineSize64(b);
+    uint32_t heightA = 0;
+    uint32_t heightB = 0;
+    if (same) {
+        TIFFGetField(a, TIFFTAG_IMAGELENGTH, &heightA);
+        TIFFGetField(b, TIFFTAG_IMAGELENGTH, &heightB);
+        same = heightA == heightB;
+    }
+    std::vector<char> rowA(same ? std::size_t(TIFFScanlineSize64(a)) : 0);
+    std::vector<char> rowB(rowA.size());
+    for (uint32_t y = 0; same && y < heightA; ++y) {
+        same = TIFFReadScanline(a, rowA.data(), y, 0) >= 0 && TIFFReadScanline(b, rowB.data(), y, 0) >= 0 &&
+               rowA == rowB;
+    }
+    if (a) {
+        TIFFClose(a);
+    }
+    if (b) {
+        TIFFClose(b);
+    }
+    return same;
+}
+
+// The engine's peak memory against the image's size: a grey TIFF of 12 and of 400 Mpixel to the
+// sRGB display profile, the engine and tificc in turn, each run its own child process.
+int flatMemory(const std::string& self, const std::string& folder)
+{
+    const std::string tificc = "/usr/bin/tificc";
+    if (access(tificc.c_str(), X_OK) != 0) {
+        std::printf("tificc is not installed (tools/deps.sh installs liblcms2-utils)\n");
+        return 1;
+    }
+    constexpr int kFlatRounds = 3;
+    for (const double megapixels : {12.0, 400.0}) {
+        const int width = int(std::lround(std::sqrt(megapixels * 1e6)));
+        const int height = int(std::lround(megapixels * 1e6 / width));
+        const std::string in = folder + "/bench-image-grey.tif";
+        const std::string outTificc = folder + "/bench-image-grey-tificc.tif";
+        const std::string outEngine = folder + "/bench-image-grey-engine.tif";
+        writeGreyInput(in, width, height);
+        Side tificcSide{{tificc, "-t1", "-b", "-e", "-o" + kSrgbProfile, in, outTificc}, outTificc, true, {}};
+        Side engineSide{{self, "--engine", in, outEngine, kSrgbProfile}, outEngine, false, {}};
+        runInterleaved(kFlatRounds, {&tificcSide, &engineSide});
+        const double mp = width * double(height) / 1e6;
+        std::printf(
+            "%d x %d grey TIFF, deflate, grey profile (%.1f Mpixel, %.1f MB) -> sRGB, median of %d:\n", width,
+            height, mp, double(QFileInfo(QString::fromStdString(in)).size()) / 1e6, kFlatRounds);
+        printRun("tificc:", tificcSide.median(), mp);
+        printRun("KcImageTransform:", engineSide.median(), mp);
+        std::printf("pixels %s tificc's\n",
+                    samePixels(outTificc, outEngine) ? "byte-identical to" : "DIFFER from");
+        for (const std::string& f : {in, outTificc, outEngine})
+            std::remove(f.c_str());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::strcmp(argv[1], "--flat") == 0) {
+        return flatMemory(argv[0], argc > 2 ? argv[2] : "/tmp");
+    }
     if (argc == 4 && std::strcmp(argv[1], "--baseline") == 0) {
         return baseline(argv[2], argv[3]);
     }

@@ -9,12 +9,24 @@
 #include "colour/LabColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedImageReader.h"
 #include "services/Customization.h"
 
 namespace {
 
 constexpr int kSixteenBitImage = 46;
 constexpr int kNoEmbeddedProfile = 100;
+// The preview is a picture on a page: a photograph of the largest cameras passes, while the file a
+// header inflates to gigapixels is refused before the engine spends its time and disk on it, and its
+// output before it is decoded as a pixmap of that size.
+constexpr qint64 kPreviewPixels = 50'000'000;
+
+void logUnreadable(const QString& role, const QString& path, const QString& refusal)
+{
+    loggerForFile(Customization::displayLogFileName())
+        ->error(TINTORRA_LOG_LOCATION,
+                QStringLiteral("The %1 %2 cannot be read: %3").arg(role, path, refusal));
+}
 
 } // namespace
 
@@ -49,7 +61,21 @@ bool QuarzelSDKWrapper::runImageTransform(const QString& imagePath, const QStrin
 QPixmap QuarzelSDKWrapper::transformImageToPixmap(const QString& imagePath, const QString& outputPath,
                                                   const QString& profilePath)
 {
-    return runImageTransform(imagePath, outputPath, profilePath) ? QPixmap(outputPath) : QPixmap();
+    const os::ImageFileCheck input(imagePath, kPreviewPixels);
+    if (!input.passed()) {
+        logUnreadable(QStringLiteral("image selected"), imagePath, input.refusal());
+        return QPixmap();
+    }
+    if (!runImageTransform(imagePath, outputPath, profilePath)) {
+        return QPixmap();
+    }
+    QString refusal;
+    const QImage shown = os::CheckedImageReader(outputPath, kPreviewPixels).read(refusal);
+    if (shown.isNull()) {
+        logUnreadable(QStringLiteral("transformed image"), outputPath, refusal);
+        return QPixmap();
+    }
+    return QPixmap::fromImage(shown);
 }
 
 QString QuarzelSDKWrapper::transformImage(const QString& imagePath, const QString& outputPath,

@@ -63,6 +63,7 @@ private slots:
     void indicatorLed_data();
     void indicatorLed();
     void launchErrorToAJoiningListener();
+    void launchErrorOnComingOnline();
 
 private:
     OculanUnit* plug(const QString& revision = QStringLiteral("E"));
@@ -343,6 +344,26 @@ void TestDevicesOculan::launchErrorToAJoiningListener()
     m_controller->addListener(&m_listener);
     QCOMPARE(m_listener.events, QStringList({"fail -1021"}));
     QCOMPARE(m_controller->state(), 6);
+}
+
+// A second-generation unit that comes online with a launch error holds the error state unannounced:
+// its listeners hear only the failure, and the unit is told nothing. The availability check reads the
+// code before it and reports it the same way, so the arrival is handed to the controller as the check
+// would once the code stood clear; the unit's indicator setting is put back to see it left alone.
+void TestDevicesOculan::launchErrorOnComingOnline()
+{
+    OculanUnit* unit = plug();
+    m_controller->addListener(&m_listener);
+    unit->setLaunchError(-1021);
+    unit->setAttribute(QStringLiteral("OnMeasurementSuccessNoLedIndication"), QStringLiteral("false"));
+    settle();
+    m_controller->setState(0, false);
+    m_listener.events.clear();
+    m_controller->deviceDidBecomeOnline();
+    settle();
+    QCOMPARE(m_listener.events, QStringList({"fail -1021"}));
+    QCOMPARE(m_controller->state(), 6);
+    QCOMPARE(unit->attribute("OnMeasurementSuccessNoLedIndication").toString(), QStringLiteral("false"));
 }
 
 QTEST_MAIN(TestDevicesOculan)

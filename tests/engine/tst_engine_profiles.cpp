@@ -7,6 +7,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "quarzel/EngineText.h"
 #include "quarzel/ProfileFixtures.h"
+#include "quarzel/TiffFixtures.h"
 #include "support/PatientWait.h"
 
 #include "KcColor.h"
@@ -131,6 +132,7 @@ private slots:
     void profileFileNames();
     void systemFolder();
     void imageTransforms();
+    void previewOfAnImageTooLarge();
     void extraColors();
     void imageColours();
     void profileDescription_data();
@@ -587,6 +589,37 @@ void TestEngineProfiles::imageTransforms()
                 .filter(QStringLiteral("The image selected does not have an embedded profile."))
                 .size() == 1);
     QVERIFY(!wrapper->extractProfileFromImage(path("plain.png"), path("none-embedded.icc")));
+}
+
+// A picture too large for a page is refused before the engine transforms it: no output is written
+// and the log says why, while the same kind of picture of a page's size is shown.
+void TestEngineProfiles::previewOfAnImageTooLarge()
+{
+    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
+    cmsHPROFILE grey = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
+    cmsFreeToneCurve(gamma);
+    cmsUInt32Number bytes = 0;
+    cmsSaveProfileToMem(grey, nullptr, &bytes);
+    QByteArray icc(int(bytes), '\0');
+    cmsSaveProfileToMem(grey, icc.data(), &bytes);
+    cmsCloseProfile(grey);
+    const QByteArray pixels(8000 * 6400, char(128));
+    QVERIFY(enginetest::writeTiff(path("small.tif"), 800, 640, 1, 8, pixels, icc, false, 16,
+                                  COMPRESSION_ADOBE_DEFLATE));
+    QVERIFY(enginetest::writeTiff(path("large.tif"), 8000, 6400, 1, 8, pixels, icc, false, 16,
+                                  COMPRESSION_ADOBE_DEFLATE));
+
+    QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
+    QCOMPARE(
+        wrapper->transformImageToPixmap(path("small.tif"), path("small-out.tif"), path("display.icc")).size(),
+        QSize(800, 640));
+    QVERIFY(wrapper->transformImageToPixmap(path("large.tif"), path("large-out.tif"), path("display.icc"))
+                .isNull());
+    QVERIFY(!QFile::exists(path("large-out.tif")));
+    const QStringList lines = logLines(Customization::displayLogFileName());
+    QVERIFY2(lines.last().contains(
+                 QStringLiteral("The image selected %1 cannot be read: ").arg(path("large.tif"))),
+             qPrintable(lines.last()));
 }
 
 void TestEngineProfiles::extraColors()

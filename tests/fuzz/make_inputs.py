@@ -42,6 +42,12 @@ eight pages of 8000 x 8000, and a TIFF declaring 10000 x 10000 in 124 bytes.
 `make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
 nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
 regressions/fuzz_cxf_document, for the reader that refuses them.
+
+`make_inputs.py preview` writes the seeds of the display profile page's before/after preview (small
+TIFF, PNG and JPEG files with their profiles) and its reproducers of files that declare one size to the
+checked reader and another to the decoder: a TIFF giving its width and height twice, 40000 x 40000 first
+and 1 x 1 after, and a JPEG whose FF 00 right after the start marker is a sized segment to the check,
+over a frame header of 1 x 1 that libjpeg reads as a comment, with the frame of 7200 x 7200 after it.
 """
 import os
 import re
@@ -132,9 +138,11 @@ def display_tags(extra=()):
             ] + list(extra)
 
 
-def tiff(width, height, samples, photometric, pixels, icc=b'', big=False, strips=None):
+def tiff(width, height, samples, photometric, pixels, icc=b'', big=False, strips=None, compression=1,
+         extra=()):
     """A little-endian TIFF (or BigTIFF) of 8-bit contiguous samples. strips:
-    (rows per strip, offsets, byte counts) to override the one-strip layout."""
+    (rows per strip, offsets, byte counts) to override the one-strip layout; extra: (tag, type,
+    values) entries put after the entries of the same tag."""
     entries = []
     def add(tag, type_, values):
         entries.append((tag, type_, values))
@@ -142,7 +150,7 @@ def tiff(width, height, samples, photometric, pixels, icc=b'', big=False, strips
     add(256, 4, [width])
     add(257, 4, [height])
     add(258, 3, [8] * samples)
-    add(259, 3, [1])
+    add(259, 3, [compression])
     add(262, 3, [photometric])
     rows, offsets, counts = strips or (height, [image_offset], [len(pixels)])
     add(273, 4, offsets)
@@ -152,6 +160,8 @@ def tiff(width, height, samples, photometric, pixels, icc=b'', big=False, strips
     add(284, 3, [1])
     if icc:
         add(34675, 7, list(icc))
+    entries.extend(extra)
+    entries.sort(key=lambda entry: entry[0])
     sizes = {3: 2, 4: 4, 7: 1}
     formats = {3: 'H', 4: 'I', 7: 'B'}
     inline = 8 if big else 4
@@ -190,6 +200,30 @@ def png(width, height, rgb_rows, icc=b''):
     if icc:
         out += chunk(b'iCCP', b'icc\0\0' + zlib.compress(icc))
     return out + chunk(b'IDAT', zlib.compress(raw)) + chunk(b'IEND', b'')
+
+
+def jpeg_segment(code, payload):
+    return b'\xff' + bytes([code]) + struct.pack('>H', len(payload) + 2) + payload
+
+
+def jpeg_frame(width, height):
+    """A baseline frame header of three components, each of one block per unit, quantised by table 0."""
+    return jpeg_segment(0xc0, struct.pack('>BHHB', 8, height, width, 3) + b'\x01\x11\x00\x02\x11\x00\x03\x11\x00')
+
+
+def jpeg_after_start(width, height, icc):
+    """A baseline JPEG after its start marker: its profile, one quantiser, one Huffman table of difference
+    0 or a 4-bit one and one of the end of block alone, shared by every component, and the first unit's
+    three blocks, a light blue; the units after it are missing, which libjpeg fills in. (An image all of
+    grey would be read as a grey one, which its RGB profile does not fit.)"""
+    profile_segment = jpeg_segment(0xe2, b'ICC_PROFILE\0\x01\x01' + icc)
+    differences = bytes([0, 2] + [0] * 14) + b'\x00\x04'
+    end_of_block = bytes([1] + [0] * 15) + b'\x00'
+    tables = (jpeg_segment(0xdb, b'\x00' + bytes([16] + [1] * 63)) +
+              jpeg_segment(0xc4, b'\x00' + differences + b'\x10' + end_of_block))
+    scan = jpeg_segment(0xda, b'\x03\x01\x00\x02\x00\x03\x00\x00\x3f\x00')
+    # Y: 00 0; Cb: 01 1111 0 (+15); Cr: 00 0; padded with ones.
+    return profile_segment + tables + jpeg_frame(width, height) + scan + b'\x0f\x87\xff\xd9'
 
 
 def write(folder, name, data):
@@ -236,6 +270,7 @@ def main():
     height = 65537
     huge = tiff(65536, height, 1, 1, block, strips=(1, [8] * height, [65536] * height))
     write('regressions/fuzz_image_file', 'grey_65536x65537.tif', huge)
+    write('regressions/fuzz_preview_image', 'grey_65536x65537.tif', huge)
     # The scanner page decodes a target twice (for the screen and for its pixels): the same file,
     # and its header alone, declaring the size without the pixels.
     write('regressions/fuzz_scanner_target', 'grey_65536x65537.tif', huge)
@@ -256,6 +291,27 @@ def cxf_reproducers():
     for name, value in (('1e10', '1e10'), ('nan', 'nan'), ('minus_1e12', '-1e12')):
         write(folder, 'grid_points_%s.cxf' % name,
               re.sub(r'GridPoints="[^"]*"', 'GridPoints="%s"' % value, settings).encode())
+
+
+def preview_inputs(srgb_like, grey_profile):
+    seeds = 'corpus/fuzz_preview_image'
+    rgb = bytes((x * 60 + y * 20 + c * 90) % 256 for y in range(3) for x in range(4) for c in range(3))
+    write(seeds, 'rgb.tif', tiff(4, 3, 3, 2, rgb, icc=srgb_like))
+    write(seeds, 'grey.tif', tiff(4, 3, 1, 1, bytes(range(0, 240, 20)), icc=grey_profile))
+    write(seeds, 'rgb.png', png(4, 3, [rgb[y * 12:(y + 1) * 12] for y in range(3)], icc=srgb_like))
+    write(seeds, 'rgb.jpg', b'\xff\xd8' + jpeg_after_start(8, 8, srgb_like))
+    bad = 'regressions/fuzz_preview_image'
+    # ImageWidth and ImageLength twice each: libtiff keeps the first copy, 40000 x 40000, a reader of
+    # the last sees 1 x 1. The one deflate strip holds 64 rows of the 40000.
+    strip = zlib.compress(bytes(40000 * 64))
+    write(bad, 'tiff_size_twice_40000x40000_then_1x1.tif',
+          tiff(40000, 40000, 1, 1, strip, icc=grey_profile, compression=8, extra=[(256, 4, [1]), (257, 4, [1])]))
+    # FF 00 after the start marker: to the check a segment of 4 bytes that ends on a frame header of
+    # 1 x 1; to libjpeg two padding bytes, the length's two bytes of garbage, and a comment holding that
+    # header, followed by the frame of 7200 x 7200.
+    hidden = jpeg_frame(1, 1)
+    write(bad, 'jpeg_ff00_after_soi_7200x7200.jpg', b'\xff\xd8\xff\x00\x00\x06' + jpeg_segment(0xfe, hidden) +
+          jpeg_after_start(7200, 7200, srgb_like))
 
 
 def it8_reference(header, labs):
@@ -500,8 +556,10 @@ def scan_reproducers():
     mhdr = struct.pack('>IIIIIII', 32767, 32767, 1, 0, 0, 0, 1)
     mng = (b'\x8aMNG\r\n\x1a\n' + struct.pack('>I', len(mhdr)) + b'MHDR' + mhdr +
            struct.pack('>I', zlib.crc32(b'MHDR' + mhdr)))
-    # The engine's image reader and the patch-set page's "Select Image" are handed the same files.
-    for reader in (folder, 'regressions/fuzz_image_file', 'regressions/fuzz_patch_set_file'):
+    # The engine's image reader, the patch-set page's "Select Image" and the display profile page's
+    # preview are handed the same files.
+    for reader in (folder, 'regressions/fuzz_image_file', 'regressions/fuzz_patch_set_file',
+                   'regressions/fuzz_preview_image'):
         write(reader, 'gif_screen_16383x16383.gif', gif)
         write(reader, 'mng_frame_32767x32767.mng', mng)
     # A scan of 1 x 1 whose eight further pages declare 8000 x 8000 each with one byte of data: the
@@ -573,5 +631,8 @@ if __name__ == '__main__':
         cxf_reproducers()
     elif sys.argv[1:] == ['corvane']:
         corvane_inputs()
+    elif sys.argv[1:] == ['preview']:
+        preview_inputs(profile(display_tags()), profile([(b'desc', desc('Grey')), (b'wtpt', xyz(0.9642, 1.0, 0.8249)),
+                                                         (b'kTRC', curv(2.2))], colour_space=b'GRAY'))
     else:
         main()

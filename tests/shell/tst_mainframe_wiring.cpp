@@ -49,6 +49,7 @@ public slots:
     void reset() { record("reset"); }
     void prepareForWorkflow() { record("prepareForWorkflow"); }
     void markWorkflowEntered() { record("markWorkflowEntered"); }
+    void resetProfileSettings() { record("resetProfileSettings"); }
     void clear() { record("clear"); }
     void releaseMeasurements() { record("releaseMeasurements"); }
     void clearDataSetA() { record("clearDataSetA"); }
@@ -360,6 +361,16 @@ void TestMainFrameWiring::typeSwitchResetsItsModels_data()
                                                       "PrinterProfileSettingsModel.setColorSpace(6,1)",
                                                       "PrinterIccProfileModel.setWorkflowType(6,1)"}
                                        << eWorkflowStep::PatchSet;
+    // Its instruction page is shown at the measuring step only once the measurement model has been told.
+    QTest::newRow("easy printer profiling")
+        << "_printerProfilingButton" << 2
+        << QStringList{"PatchSetModel.enterWorkflow(1)",
+                       "TestChartModel.prepareForWorkflow()",
+                       "MeasurementModel.markWorkflowEntered()",
+                       "PrinterProfileSettingsModel.resetProfileSettings()",
+                       "PrinterProfileSettingsModel.setColorSpace(5,1)",
+                       "PrinterIccProfileModel.setWorkflowType(5,1)"}
+        << eWorkflowStep::EasyModePrinterSelect;
     QTest::newRow("uniformity resets nothing")
         << "btnDisplayUniformity" << 1 << QStringList{} << eWorkflowStep::DisplayUniformity;
 }

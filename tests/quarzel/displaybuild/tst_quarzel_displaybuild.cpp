@@ -193,6 +193,30 @@ void TestQuarzelDisplayBuild::buildAndSave()
     }
     cmsDeleteTransform(toXyz);
 
+    // A table profile carries the B2A side of every pair it writes: without it a version 2 profile
+    // falls back on its matrix and a version 4 one, which has none, takes no transform into it.
+    if (profileType == 0) {
+        QVERIFY(cmsIsTag(profile, cmsSigBToA0Tag));
+        QCOMPARE(bool(cmsIsTag(profile, cmsSigBToA1Tag)), version == 4);
+    }
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    for (int intent : {INTENT_PERCEPTUAL, INTENT_RELATIVE_COLORIMETRIC}) {
+        cmsHTRANSFORM toDisplay = cmsCreateTransform(srgb, TYPE_RGB_8, profile, TYPE_RGB_8, intent, 0);
+        QVERIFY2(toDisplay,
+                 qPrintable(QStringLiteral("no sRGB to display transform, intent %1").arg(intent)));
+        const uint8_t white[3] = {255, 255, 255};
+        uint8_t shown[3] = {};
+        cmsDoTransform(toDisplay, white, shown, 1);
+        cmsDeleteTransform(toDisplay);
+        QVERIFY2(shown[0] >= 250 && shown[1] >= 250 && shown[2] >= 250,
+                 qPrintable(QStringLiteral("sRGB white shown as %1 %2 %3, intent %4")
+                                .arg(shown[0])
+                                .arg(shown[1])
+                                .arg(shown[2])
+                                .arg(intent)));
+    }
+    cmsCloseProfile(srgb);
+
     auto* meta = static_cast<cmsHANDLE>(cmsReadTag(profile, cmsSigMetaTag));
     QVERIFY(meta);
     QCOMPARE(QString::fromWCharArray(cmsDictGetEntryList(meta)->Value), QString("Tintorra"));
