@@ -58,7 +58,7 @@ private:
     };
     // The profile of the current row's settings, its ink limit and version.
     Row rowProfile();
-    QString build(const QString& set, int limit, const Black& black, int version);
+    QString build(const QString& set, int limit, const Black& black, int version, int tables);
 
     QTemporaryDir dir_;
     std::map<QString, cgats::Chart> sets_;
@@ -75,26 +75,26 @@ void TestQuarzelShadows::initTestCase()
     }
 }
 
-// The small tables (9 nodes per ink, 17 per PCS axis), built once for each
-// row's settings.
-QString TestQuarzelShadows::build(const QString& set, int limit, const Black& black, int version)
+// Built once for each row's settings.
+QString TestQuarzelShadows::build(const QString& set, int limit, const Black& black, int version, int tables)
 {
-    const QString path = dir_.filePath(QStringLiteral("%1-%2-%3-%4-%5-%6-%7-v%8.icc")
+    const QString path = dir_.filePath(QStringLiteral("%1-%2-%3-%4-%5-%6-%7-v%8-%9.icc")
                                            .arg(set)
                                            .arg(limit)
                                            .arg(black.generation)
                                            .arg(black.preset)
                                            .arg(black.maximum)
                                            .arg(black.intelligent)
-                                           .arg(version));
+                                           .arg(version)
+                                           .arg(tables));
     if (QFile::exists(path))
         return path;
     int status = 0;
     KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
     KcProfilePrinterParamsSetColorSpace(params, 9, &status);
     KcProfilePrinterParamsSetProfileVersion(params, version, &status);
-    KcProfilePrinterParamsSetTableSizeAToBWithEnum(params, 1, &status);
-    KcProfilePrinterParamsSetTableSizeBToAWithEnum(params, 1, &status);
+    KcProfilePrinterParamsSetTableSizeAToBWithEnum(params, tables, &status);
+    KcProfilePrinterParamsSetTableSizeBToAWithEnum(params, tables, &status);
     KcInkLimitRef ink = KcInkLimitCreate(9, limit, &status);
     KcProfilePrinterParamsSetInkLimit(params, ink, &status);
     KcInkLimitRelease(ink);
@@ -116,7 +116,8 @@ TestQuarzelShadows::Row TestQuarzelShadows::rowProfile()
     QFETCH(int, limit);
     QFETCH(Black, black);
     QFETCH(int, version);
-    return {build(set, limit, black, version), limit, version};
+    QFETCH(int, tables);
+    return {build(set, limit, black, version, tables), limit, version};
 }
 
 void TestQuarzelShadows::neutralRampInOrder_data()
@@ -125,6 +126,9 @@ void TestQuarzelShadows::neutralRampInOrder_data()
     QTest::addColumn<int>("limit");
     QTest::addColumn<Black>("black");
     QTest::addColumn<int>("version");
+    // Table sizes: 1 the small ones (9 nodes per ink, 17 per PCS axis), 5
+    // the defaults (17 and 33).
+    QTest::addColumn<int>("tables");
     const std::pair<const char*, Black> blacks[] = {
         {"no black generation", Black{}},
         {"preset 0", Black{true, 0}},
@@ -137,12 +141,17 @@ void TestQuarzelShadows::neutralRampInOrder_data()
         for (int limit : {260, 300, 340})
             for (const auto& [name, black] : blacks) {
                 QTest::addRow("%s %d %%, %s, v4", set, limit, name)
-                    << QString::fromLatin1(set) << limit << black << 4;
+                    << QString::fromLatin1(set) << limit << black << 4 << 1;
                 // Version 2 differs in its perceptual black alone.
                 if (limit == 300)
                     QTest::addRow("%s %d %%, %s, v2", set, limit, name)
-                        << QString::fromLatin1(set) << limit << black << 2;
+                        << QString::fromLatin1(set) << limit << black << 2 << 1;
             }
+    // The default tables at every limit, as a user builds them.
+    for (const char* set : {"FOGRA39L", "FOGRA29L"})
+        for (int limit : {260, 300, 340})
+            QTest::addRow("%s %d %%, preset 4, v4, default tables", set, limit)
+                << QString::fromLatin1(set) << limit << Black{true, 4} << 4 << 5;
 }
 
 void TestQuarzelShadows::neutralRampInOrder()
