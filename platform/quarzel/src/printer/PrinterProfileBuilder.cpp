@@ -206,6 +206,28 @@ maths::Vec3 liftToBlack(const maths::Vec3& aim, const maths::Vec3& black)
             aim[2] + (black[2] - aim[2]) * share};
 }
 
+// A node's separation into seed (the neighbour's on entry): a colorimetric
+// aim below the black that the inks cannot reach is lifted toward it and
+// separated again, a grey lifted onto it taking the darkest neutral itself.
+// Answers the error of the aim as asked, which the gamut tag tells; left
+// takes what remains of the aim as separated at last.
+double separateNode(const Separator& separator, Intent intent, maths::Vec3& aim, std::vector<double>& seed,
+                    double& left)
+{
+    const double error = separator.separate(aim, seed);
+    left = error;
+    if (intent != Intent::Colorimetric || error <= kExtendFrom || aim[0] >= separator.blackL())
+        return error;
+    aim = liftToBlack(aim, separator.blackLab());
+    if (aim == separator.blackLab()) {
+        seed = separator.darkest();
+        left = 0.0;
+    } else {
+        left = separator.separate(aim, seed);
+    }
+    return error;
+}
+
 struct InverseTables
 {
     std::vector<cmsUInt16Number> device;
@@ -310,18 +332,8 @@ InverseTables invert(const Separator& separator, const params::PrinterParams& pa
             maths::Vec3 aim = aimOf({pcs.L, pcs.a, pcs.b}, intent, params, separator.blackLab());
             if (limits)
                 aim = compressChroma(aim, limits->at(aim[0], std::atan2(aim[2], aim[1])));
-            // The gamut tag tells how far the colour asked for lies outside.
-            const double error = separator.separate(aim, seed);
-            double left = error;
-            if (intent == Intent::Colorimetric && error > kExtendFrom && aim[0] < separator.blackL()) {
-                aim = liftToBlack(aim, separator.blackLab());
-                if (aim == separator.blackLab()) {
-                    seed = separator.darkest();
-                    left = 0.0;
-                } else {
-                    left = separator.separate(aim, seed);
-                }
-            }
+            double left = 0.0;
+            const double error = separateNode(separator, intent, aim, seed, left);
             std::vector<double> device = seed;
             if (left > kExtendFrom && left < kExtendReach)
                 separator.extendPast(aim, device);
