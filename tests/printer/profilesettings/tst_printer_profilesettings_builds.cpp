@@ -5,12 +5,14 @@
 // viewing light moves the media white; colours inside the gamut come back
 // through the colour-to-device table and the device-to-colour table.
 #include "ChartProfile.h"
+#include "ChartSheet.h"
 #include "ColorimetricTables.h"
 #include "FograPatches.h"
 #include "KeepStandard.h"
 #include "PrinterProfileBuilds.h"
 #include "ProfileWithCxf.h"
 #include "RefusalLog.h"
+#include "ShadowRamp.h"
 #include "TemporaryHome.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "profiling/creation/CreateProfileThread.h"
@@ -32,7 +34,10 @@
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
+#include "KcChart.h"
+#include "KcColor.h"
 #include "KcDisplayParams.h"
+#include "KcPrinterParams.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -315,7 +320,65 @@ private slots:
         QVERIFY2(differences.isEmpty(), qPrintable(differences));
     }
 
+    // The profile as the program builds it with its defaults ("Use intelligent black", 300 %, version 4,
+    // medium tables) from the simulated CMYK printer's reading of the 400-patch chart: every inverse
+    // table prints the neutral ramp L* 0 to 30 in order, L* 0 as the darkest neutral within the limit.
+    void defaultProfilePrintsTheShadowsInOrder()
+    {
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        chart.setSelectedMeasurementCondition(kM2);
+        chart.setCorePatches(simulatedPrinterChart(400));
+        m_settings.setDefaults(true);
+        m_settings.setColorSpace(1);
+        // The total ink the settings page starts a CMYK profile with.
+        m_settings.setInkLimit(300);
+        m_model->updateCurve(0);
+        const QString path = buildPrinterProfile(&chart, &m_settings, &m_light,
+                                                 m_home.filePath(QStringLiteral("default.icc")));
+        QVERIFY(!path.isEmpty());
+        shadowramp::Print print(path);
+        QVERIFY(print.isValid());
+        const double limit = m_settings.getInkLimit();
+        const double darkest = print.darkestNeutral(limit);
+        // Every table's ramp is shown before any fault stops the test.
+        QStringList faults;
+        for (const shadowramp::Intent& intent : shadowramp::kIntents) {
+            QString trace;
+            const QString fault = shadowramp::rampFault(print, intent, limit, darkest, &trace);
+            qInfo("%s", qPrintable(trace));
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
 private:
+    // The first `count` patches of the variable CMYK patch set within 300 %, read as spectra through the
+    // simulated world's default printer.
+    static KcCT::PatchList_t simulatedPrinterChart(int count)
+    {
+        int status = 0;
+        KcInkLimitRef limit = KcInkLimitCreate(9, 300, &status);
+        int made = 0;
+        KcColorRef* colours = KcChartCreateAdv(17, limit, nullptr, 0, 3, 50, count, &made, &status);
+        KcInkLimitRelease(limit);
+        KcCT::PatchList_t patches;
+        for (int i = 0; i < made; ++i) {
+            QVector<double> cmyk(4);
+            KcColorGetCoordinates(colours[i], cmyk.data(), &status);
+            KcCT::Patch patch;
+            patch.addTargetColor(KcCT::CmykColorValue(cmyk));
+            patch.addMeasurement(
+                kM2, new KcCT::SpectralColorValue(ChartSheet::reflectance(cmyk[0] / 100.0, cmyk[1] / 100.0,
+                                                                          cmyk[2] / 100.0, cmyk[3] / 100.0),
+                                                  1));
+            patches.append(patch);
+        }
+        KcReleaseChart(colours, made);
+        return patches;
+    }
+
     // Far from the defaults: the heaviest preset from an early black start, a lower maximum, a wider
     // black and a lower ink limit.
     static void setHeavyBlack(ProfileSettingsInfo& settings)

@@ -51,6 +51,9 @@ enum Black
 // CIE76 between the tables' black and where it belongs: a tenth of a just
 // noticeable difference, well above the 16-bit encodings' steps.
 constexpr double kTolerance = 0.1;
+// A printer's darkest neutral lies between its forward table's nodes, whose
+// interpolation of the black's scaling adds up to another tenth.
+constexpr double kBetweenNodes = 0.2;
 
 Lab mediumBlack()
 {
@@ -115,9 +118,12 @@ std::vector<float> invert(const cmsPipeline* table, cmsColorSpaceSignature pcs, 
 }
 
 // The blacks of the file's tables, with the device's black full ink (or
-// zero drive for an additive device) and, for an abstract profile, the
-// medium's black.
-Blacks blacksOf(const QString& path)
+// zero drive for an additive device), for an abstract profile the medium's
+// black, and for a printer profile built from measurements (darkestNeutral)
+// the darkest neutral its inks lay down within the limit, where its
+// colorimetric inverse takes L* 0: on most presses all inks solid print
+// tinted, and some neutral is darker.
+Blacks blacksOf(const QString& path, bool darkestNeutral)
 {
     Blacks blacks;
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
@@ -131,13 +137,15 @@ Blacks blacksOf(const QString& path)
     std::vector<float> device(cmsChannelsOf(space), additive(space) ? 0.0f : 1.0f);
     if (cmsGetDeviceClass(profile) == cmsSigAbstractClass)
         device = pcsOfLab(pcs, mediumBlack());
+    const auto* b2a1 = static_cast<const cmsPipeline*>(cmsReadTag(profile, cmsSigBToA1Tag));
+    if (darkestNeutral && b2a1)
+        device = invert(b2a1, pcs, Lab{});
     if (a2b0)
         blacks.perceptual = evaluate(a2b0, pcs, device);
     if (a2b1) {
         blacks.hasColorimetric = true;
         blacks.colorimetric = evaluate(a2b1, pcs, device);
     }
-    const auto* b2a1 = static_cast<const cmsPipeline*>(cmsReadTag(profile, cmsSigBToA1Tag));
     if (a2b1 && b2a0 && b2a1) {
         blacks.hasInverse = true;
         blacks.inverse = evaluate(a2b1, pcs, invert(b2a0, pcs, mediumBlack()));
@@ -336,37 +344,45 @@ void TestQuarzelPerceptualBlack::deviceBlackOnTheMediumBlack_data()
 {
     QTest::addColumn<std::function<QString()>>("make");
     QTest::addColumn<int>("black");
-    QTest::newRow("printer CMYK v4") << std::function<QString()>([this] { return printer(4); })
-                                     << int(Medium);
+    // Whether the device's black is a printer's darkest neutral.
+    QTest::addColumn<bool>("neutral");
+    QTest::newRow("printer CMYK v4") << std::function<QString()>([this] { return printer(4); }) << int(Medium)
+                                     << true;
     QTest::newRow("reference CMYK") << std::function<QString()>([this] {
         return reference("CMYK-Profile.icc");
-    }) << int(Medium);
+    }) << int(Medium) << false;
     QTest::newRow("reference 8 inks")
-        << std::function<QString()>([this] { return reference("CMYK_4-Profile.icc"); }) << int(Medium);
+        << std::function<QString()>([this] { return reference("CMYK_4-Profile.icc"); }) << int(Medium)
+        << false;
     QTest::newRow("CMYK preview") << std::function<QString()>([this] { return reference("cmykPreview.icc"); })
-                                  << int(Medium);
-    QTest::newRow("optimized") << std::function<QString()>([this] { return optimized(); }) << int(Medium);
+                                  << int(Medium) << false;
+    QTest::newRow("optimized") << std::function<QString()>([this] { return optimized(); }) << int(Medium)
+                               << true;
     QTest::newRow("black and white") << std::function<QString()>([this] {
         return blackAndWhite("High Contrast.icc");
-    }) << int(Medium);
+    }) << int(Medium) << false;
     QTest::newRow("sepia") << std::function<QString()>([this] { return blackAndWhite("Sepia Tone.icc"); })
-                           << int(Medium);
-    QTest::newRow("scanner v4") << std::function<QString()>([this] { return scanner(4); }) << int(Medium);
+                           << int(Medium) << false;
+    QTest::newRow("scanner v4") << std::function<QString()>([this] { return scanner(4); }) << int(Medium)
+                                << false;
     QTest::newRow("display table v4")
-        << std::function<QString()>([this] { return display(4); }) << int(Medium);
+        << std::function<QString()>([this] { return display(4); }) << int(Medium) << false;
     // Version 2 tables as they always were: a printer's perceptual black
     // at the PCS zero, a scanner's perceptual table its colorimetric one.
-    QTest::newRow("printer CMYK v2") << std::function<QString()>([this] { return printer(2); }) << int(Zero);
-    QTest::newRow("scanner v2") << std::function<QString()>([this] { return scanner(2); }) << int(Measured);
+    QTest::newRow("printer CMYK v2") << std::function<QString()>([this] { return printer(2); }) << int(Zero)
+                                     << true;
+    QTest::newRow("scanner v2") << std::function<QString()>([this] { return scanner(2); }) << int(Measured)
+                                << false;
 }
 
 void TestQuarzelPerceptualBlack::deviceBlackOnTheMediumBlack()
 {
     QFETCH(std::function<QString()>, make);
     QFETCH(int, black);
+    QFETCH(bool, neutral);
     const QString path = make();
     QVERIFY2(!path.isEmpty(), "the profile was not written");
-    const Blacks blacks = blacksOf(path);
+    const Blacks blacks = blacksOf(path, neutral);
     const Lab medium = mediumBlack();
     qInfo("%s: A2B0 black %s, A2B1 black %s", qPrintable(QFileInfo(path).fileName()),
           qPrintable(text(blacks.perceptual)), qPrintable(text(blacks.colorimetric)));
@@ -375,7 +391,7 @@ void TestQuarzelPerceptualBlack::deviceBlackOnTheMediumBlack()
     // At the PCS zero only lightness has a meaning.
     const double miss =
         black == Zero ? std::abs(blacks.perceptual[0]) : distance(blacks.perceptual, expected);
-    QVERIFY2(miss < kTolerance,
+    QVERIFY2(miss < (neutral ? kBetweenNodes : kTolerance),
              qPrintable(text(blacks.perceptual) + " where " + text(expected) + " belongs"));
     // The medium's black goes back to the device's black: B2A0 sends it as
     // dark as B2A1 sends the device's black, within 1 L* read through A2B1.

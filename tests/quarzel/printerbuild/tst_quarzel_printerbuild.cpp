@@ -816,9 +816,11 @@ void TestQuarzelPrinterBuild::profileTags()
     } else {
         QVERIFY(!chad);
         QVERIFY(bkpt && wtpt);
-        // The black point is the darkest colour of the forward table, all
-        // inks solid, on the absolute scale of the media white.
-        const cmsCIELab darkest = printedColour(path, {100.0, 100.0, 100.0, 100.0});
+        // The black point is the printer's darkest neutral, where the
+        // colorimetric inverse takes L* 0, on the absolute scale of the media
+        // white (all inks solid print tinted on most presses).
+        std::vector<double> inks;
+        const cmsCIELab darkest = roundTrip(path, {0.0, 0.0, 0.0}, 4, inks);
         const cmsCIEXYZ relative = {bkpt->X * cmsD50_XYZ()->X / wtpt->X, bkpt->Y / wtpt->Y,
                                     bkpt->Z * cmsD50_XYZ()->Z / wtpt->Z};
         cmsCIELab black;

@@ -32,6 +32,9 @@ constexpr double kGamutTolerance = 1.0;
 constexpr double kExtendReach = 12.0;
 // Separation error (dE76) from which a node counts as beyond the gamut.
 constexpr double kExtendFrom = 0.05;
+// Chroma (C*ab) up to which a colorimetric aim below the printer's black is
+// lifted toward it, fading out from the grey axis.
+constexpr double kLiftChroma = 10.0;
 // Chroma of the perceptual reference medium's gamut, the share of the
 // printer's chroma kept unchanged, and the bisection of the printer's chroma.
 constexpr double kSourceChroma = 150.0;
@@ -185,6 +188,46 @@ maths::Vec3 compressChroma(const maths::Vec3& aim, double reachable)
     return {aim[0], aim[1] * mapped / chroma, aim[2] * mapped / chroma};
 }
 
+// A colorimetric aim darker than the printer's darkest neutral that the
+// inks cannot reach: lifted toward that black, fully on the grey axis and
+// less with chroma, so that the greys below the black print as the darkest
+// neutral and never lighter than a grey above them. Left as it was, the
+// nearest colour by L*a*b* distance lies on the tinted edge of the black
+// end, where the continuation past the gamut runs every ink into the
+// limit; a dark colour of some chroma keeps most of its aim and finds its
+// nearest reachable colour.
+maths::Vec3 liftToBlack(const maths::Vec3& aim, const maths::Vec3& black)
+{
+    const double chroma = std::hypot(aim[1], aim[2]);
+    const double share = std::max(0.0, 1.0 - chroma / kLiftChroma);
+    if (share >= 1.0)
+        return black;
+    return {aim[0] + (black[0] - aim[0]) * share, aim[1] + (black[1] - aim[1]) * share,
+            aim[2] + (black[2] - aim[2]) * share};
+}
+
+// A node's separation into seed (the neighbour's on entry): a colorimetric
+// aim below the black that the inks cannot reach is lifted toward it and
+// separated again, a grey lifted onto it taking the darkest neutral itself.
+// Answers the error of the aim as asked, which the gamut tag tells; left
+// takes what remains of the aim as separated at last.
+double separateNode(const Separator& separator, Intent intent, maths::Vec3& aim, std::vector<double>& seed,
+                    double& left)
+{
+    const double error = separator.separate(aim, seed);
+    left = error;
+    if (intent != Intent::Colorimetric || error <= kExtendFrom || aim[0] >= separator.blackL())
+        return error;
+    aim = liftToBlack(aim, separator.blackLab());
+    if (aim == separator.blackLab()) {
+        seed = separator.darkest();
+        left = 0.0;
+    } else {
+        left = separator.separate(aim, seed);
+    }
+    return error;
+}
+
 struct InverseTables
 {
     std::vector<cmsUInt16Number> device;
@@ -234,6 +277,18 @@ private:
     std::vector<double> limits_;
 };
 
+// PCS lightness at and below which an intent's inverse table takes every
+// colour to its first nodes: in version 4 perceptual and saturation tables
+// the reference medium's black, where their forward tables put the
+// printer's darkest neutral, so that this black and anything darker print
+// as that neutral however coarse the grid; 0 (an even L* grid) elsewhere.
+double floorLightness(const params::PrinterParams& params, Intent intent)
+{
+    if (intent == Intent::Colorimetric || params.profileVersion != 4)
+        return 0.0;
+    return maths::xyzToLab(icc::perceptualBlack(params.profileVersion), maths::kIccD50White)[0];
+}
+
 // limits is needed by the perceptual and saturation intents only.
 // 16-bit tables of version 2 carry the legacy L*a*b* encoding; version 4
 // and 8-bit tables of either version the one where 0xFF (0xFFFF) is L* 100.
@@ -247,6 +302,7 @@ InverseTables invert(const Separator& separator, const params::PrinterParams& pa
                      double to)
 {
     const bool v4 = !legacyLab(params);
+    const double floor = floorLightness(params, intent);
     InverseTables tables;
     tables.device.assign(std::size_t(n) * n * n * std::size_t(channels), 0);
     tables.gamut.assign(std::size_t(n) * n * n, 0);
@@ -270,13 +326,16 @@ InverseTables invert(const Separator& separator, const params::PrinterParams& pa
                 cmsLabEncoded2Float(&pcs, in);
             else
                 cmsLabEncoded2FloatV2(&pcs, in);
+            if (floor > 0.0)
+                pcs.L = floor + (100.0 - floor) * double(iL) / double(n - 1);
             const std::size_t node = (std::size_t(iL) * n + std::size_t(ia)) * n + std::size_t(ib);
             maths::Vec3 aim = aimOf({pcs.L, pcs.a, pcs.b}, intent, params, separator.blackLab());
             if (limits)
                 aim = compressChroma(aim, limits->at(aim[0], std::atan2(aim[2], aim[1])));
-            const double error = separator.separate(aim, seed);
+            double left = 0.0;
+            const double error = separateNode(separator, intent, aim, seed, left);
             std::vector<double> device = seed;
-            if (error > kExtendFrom && error < kExtendReach)
+            if (left > kExtendFrom && left < kExtendReach)
                 separator.extendPast(aim, device);
             for (int c = 0; c < channels; ++c)
                 tables.device[node * std::size_t(channels) + std::size_t(c)] =
@@ -404,16 +463,19 @@ maths::Vec3 mediaBlackPoint(const ForwardModel& model, const Separator& separato
             relative[2] / d50[2] * chart.paperXYZ[2]};
 }
 
-// The input curves of the inverse and gamut tables: L* even, a* and b* through warpChroma.
+// The input curves of the inverse and gamut tables: L* even from the table's
+// floor lightness (all below it on the first nodes), a* and b* through
+// warpChroma.
 struct InverseInputCurves
 {
-    InverseInputCurves(cmsContext ctx, bool v4, int entries)
+    InverseInputCurves(cmsContext ctx, bool v4, int entries, double floor)
     {
         const auto count = std::size_t(entries);
         std::vector<cmsUInt16Number> even(count), chroma(count);
         for (int j = 0; j < entries; ++j) {
             const double x = double(j) / double(entries - 1);
-            even[std::size_t(j)] = cmsUInt16Number(std::lround(x * 65535.0));
+            const double u = std::clamp((100.0 * x - floor) / (100.0 - floor), 0.0, 1.0);
+            even[std::size_t(j)] = cmsUInt16Number(std::lround((floor > 0.0 ? u : x) * 65535.0));
             chroma[std::size_t(j)] = cmsUInt16Number(std::lround(warpChroma(x, neutralCode(v4)) * 65535.0));
         }
         curves[0] = cmsBuildTabulatedToneCurve16(ctx, cmsUInt32Number(entries), even.data());
@@ -477,10 +539,12 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     freeCurves();
     const cmsTagSignature b2aTags[3] = {cmsSigBToA0Tag, cmsSigBToA1Tag, cmsSigBToA2Tag};
     const cmsTagSignature a2bTags[3] = {cmsSigAToB0Tag, cmsSigAToB1Tag, cmsSigAToB2Tag};
-    const InverseInputCurves pcsCurves(ctx, !legacyLab(params), curveEntries);
+    const InverseInputCurves pcsCurves(ctx, !legacyLab(params), curveEntries, 0.0);
+    const InverseInputCurves perceptualCurves(ctx, !legacyLab(params), curveEntries,
+                                              floorLightness(params, Intent::Perceptual));
     for (int i = 0; i < 3; ++i) {
         const icc::PipelinePtr b2a = tablePipeline(ctx, 3, chart.channels, inversePoints, inverse[i].device,
-                                                   pcsCurves.curves, eightBit);
+                                                   (i == 1 ? pcsCurves : perceptualCurves).curves, eightBit);
         if (!cmsWriteTag(h, a2bTags[i], a2b[i == 1 ? 1 : 0].get()) || !cmsWriteTag(h, b2aTags[i], b2a.get()))
             core::fail(PR_ICC_ERROR, "lcms2 refused a table tag");
     }

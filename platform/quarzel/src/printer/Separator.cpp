@@ -49,6 +49,14 @@ constexpr double kPreserveFrom = 0.6;
 // matrix's mean diagonal: keeps an ill-conditioned direction from running
 // far.
 constexpr double kExtendDamping = 1e-3;
+// The darkest neutral: the error (dE76) at which a neutral counts as
+// reached, the steps (L*) of the search for one that is, and the bisection
+// steps below it.
+constexpr double kNeutralReached = 0.05;
+constexpr double kNeutralSearchStep = 5.0;
+constexpr int kNeutralSearchSteps = 14;
+// Bisection steps shortening a continuation past the ink limit.
+constexpr int kCapFitSteps = 30;
 
 double hueOf(const maths::Vec3& lab)
 {
@@ -290,10 +298,41 @@ Separator::Separator(const ForwardModel& model, const params::PrinterParams& par
         if (channels_ > 3)
             dark[3] = k;
     }
+    if (!rgb && channels_ == 4)
+        findDarkestNeutral(dark);
     const auto black = model.lab(dark.data());
     blackLab_ = {black[0], black[1], black[2]};
     blackL_ = std::max(0.0, blackLab_[0]);
     darkest_ = dark;
+}
+
+void Separator::findDarkestNeutral(std::vector<double>& dark) const
+{
+    const double black = dark[3];
+    std::vector<double> found = dark;
+    std::vector<double> trial;
+    const auto reaches = [&](double L) {
+        trial = found;
+        return separateWithBlack({L, 0.0, 0.0}, black, trial) < kNeutralReached;
+    };
+    // A neutral the inks reach, from the seed's lightness up.
+    double hi = model_.lab(found.data())[0];
+    while (hi < 100.0 && !reaches(hi))
+        hi += kNeutralSearchStep;
+    if (hi >= 100.0)
+        return;
+    found = trial;
+    double lo = 0.0;
+    for (int step = 0; step < kNeutralSearchSteps; ++step) {
+        const double mid = 0.5 * (lo + hi);
+        if (reaches(mid)) {
+            hi = mid;
+            found = trial;
+        } else {
+            lo = mid;
+        }
+    }
+    dark = found;
 }
 
 double Separator::blackTarget(const maths::Vec3& lab) const
@@ -740,9 +779,6 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, 
     if (channels_ > 4)
         return;
     const int m = channels_;
-    Mask free{};
-    for (int i = 0; i < m; ++i)
-        free[std::size_t(i)] = true;
     // Every channel is free: the derivatives along all of them are J, read
     // in the walk where it holds them (a copy of them read the values as
     // pairs, each waiting on two stores of the model's).
@@ -785,11 +821,37 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device, 
         continueAlongZeroFaces(lab, J, wanted, device.data(), held, step);
     std::array<double, 9> from{};
     std::copy(device.begin(), device.end(), from.begin());
-    for (int p = 0; p < m; ++p)
-        device[std::size_t(p)] += step[std::size_t(p)];
-    project(device.data(), device.size(), free, cap_);
+    fitWithinCap(from, step, device);
     if (extendTrust_ > 0.0)
         shortenWhereSaturating(model_, extendTrust_, f, J.data(), m, from, device);
+}
+
+void Separator::fitWithinCap(const std::array<double, 9>& from, const Channels& step,
+                             std::vector<double>& device) const
+{
+    const int m = channels_;
+    const auto placeAt = [&](double t) {
+        double sum = 0.0;
+        for (int p = 0; p < m; ++p) {
+            device[std::size_t(p)] = std::clamp(from[std::size_t(p)] + t * step[std::size_t(p)], 0.0, 1.0);
+            sum += device[std::size_t(p)];
+        }
+        return sum;
+    };
+    if (placeAt(1.0) <= cap_)
+        return;
+    double lo = 0.0, hi = 1.0;
+    for (int it = 0; it < kCapFitSteps; ++it) {
+        const double t = 0.5 * (lo + hi);
+        (placeAt(t) <= cap_ ? lo : hi) = t;
+    }
+    // The reached colour itself past the limit (by rounding): the limit's
+    // projection, as for any solve.
+    if (placeAt(lo) > cap_) {
+        Mask free{};
+        std::fill(free.begin(), free.begin() + m, true);
+        project(device.data(), device.size(), free, cap_);
+    }
 }
 
 bool Separator::continuation(const std::array<maths::Vec3, 9>& J, const maths::Vec3& wanted,

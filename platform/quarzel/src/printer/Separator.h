@@ -179,6 +179,13 @@ private:
     // derivatives toward lab, the fixed channels' own moves allowed for.
     void predict(const maths::Vec3& lab, double* x, const Mask& free, const Walk& walk) const;
     void fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) const;
+    // dark holds the seed on entry and the darkest neutral within the limit
+    // on return: black as in the seed (full, where the limit allows), cyan,
+    // magenta and yellow at the lowest L* that they still hold at
+    // a* = b* = 0 (bisection over L*). An even spread of the rest of the
+    // limit over them, the seed, prints tinted on most presses, and lighter
+    // than the neutral they can reach. Unchanged where no neutral is found.
+    void findDarkestNeutral(std::vector<double>& dark) const;
     // Automatic black: the most K that still reaches the colour.
     double raiseBlack(const maths::Vec3& lab, Channels& x, double extra, double error) const;
     // extendPast's linear move (into step) of every channel from x along
@@ -188,6 +195,13 @@ private:
     // False where the system is singular.
     bool continuation(const std::array<maths::Vec3, 9>& J, const maths::Vec3& wanted,
                       const maths::Mat3* metric, const Mask& held, const double* x, Channels& step) const;
+    // Into device, from moved along step (channels within 0..1), the step
+    // shortened until the total ink fits the limit: the limit's projection
+    // would take the excess evenly off every ink, black with it, and put
+    // a node past the darkest shadows on a lighter colour than the one
+    // reached.
+    void fitWithinCap(const std::array<double, 9>& from, const Channels& step,
+                      std::vector<double>& device) const;
     // Adds to held the channels that step runs below 0 from x; answers how
     // many are held.
     int holdBelowZero(const double* x, const Channels& step, Mask& held) const;
