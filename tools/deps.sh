@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
   libqt5svg5-dev libqt5opengl5-dev libx11-dev libxrandr-dev
-  libqwt-qt5-dev libtiff-dev zlib1g-dev libmagickwand-6.q16-dev
+  libqwt-qt5-dev libtiff-dev libjpeg-dev libpng-dev zlib1g-dev libmagickwand-6.q16-dev
   liblcms2-dev liblcms2-utils libgl1-mesa-dev libglu1-mesa-dev
   libbenchmark-dev icc-profiles-free
   ghostscript qt5-image-formats-plugins qttranslations5-l10n argyll

@@ -215,12 +215,14 @@ ProfileBuild* IccProfileModel::makeProfileBuild(int type, int step)
     return buildFactory() ? buildFactory()(type, step) : nullptr;
 }
 
-bool IccProfileModel::copyToFolder(const QString& folder, QString& errors)
+bool IccProfileModel::copyToFolder(const QString& folder, QString& errors, QString& reason)
 {
     const QString destination = folder + m_profileFileName;
-    const bool copied = !folder.isEmpty() && os::CheckedFileWriter::copyFile(m_tempProfilePath, destination);
+    const bool copied =
+        !folder.isEmpty() && os::CheckedFileWriter::copyFile(m_tempProfilePath, destination, &reason);
     if (!copied) {
-        errors += destination + QLatin1Char('\n');
+        errors += (reason.isEmpty() ? destination : destination + QStringLiteral(": ") + reason) +
+                  QLatin1Char('\n');
     }
     m_profilePath = destination;
     return copied;
@@ -242,19 +244,22 @@ void IccProfileModel::onProfilingThreadFinished(bool profileCreationResult, int 
         return;
     }
     QString errors;
+    // Why the last copy that failed did: a disk's reason the page shows after its own words, where the
+    // build, which did not fail, has none to give.
+    QString copyFailure;
     bool copyOk = true;
     if (isHotFolderEnabled()) {
         const QString folder = getHotFolderPath();
         if (QDir(folder).exists()) {
-            copyOk = copyToFolder(folder + QDir::separator(), errors);
+            copyOk = copyToFolder(folder + QDir::separator(), errors, copyFailure);
         }
     }
     if (isSystemLevelInstall()) {
-        copyOk = copyToFolder(profilesFolder(false), errors);
+        copyOk = copyToFolder(profilesFolder(false), errors, copyFailure);
         status = copyOk ? status : kCopyFailed;
     }
     if (isUserLevelInstall()) {
-        copyOk = copyToFolder(profilesFolder(true), errors);
+        copyOk = copyToFolder(profilesFolder(true), errors, copyFailure);
         status = copyOk ? status : kCopyFailed;
     }
     // The new profile stays in the build folder while no copy of it exists.
@@ -274,15 +279,17 @@ void IccProfileModel::onProfilingThreadFinished(bool profileCreationResult, int 
         showCritical(tr("Error saving the profile to:\n%1").arg(errors));
         status = kCopyFailed;
     }
-    reportFinish(result, status);
+    reportFinish(result, status, errors.isEmpty() ? QString() : copyFailure);
 }
 
-void IccProfileModel::reportFinish(bool result, int status)
+void IccProfileModel::reportFinish(bool result, int status, const QString& copyFailure)
 {
     if (int(WorkFlow::currentType()) == 26 && int(WorkflowModel::workflowStep()) == 42) {
         return;
     }
-    const QString lastError = m_profilingThread ? m_profilingThread->lastError() : QString();
+    const QString lastError = !copyFailure.isEmpty() ? copyFailure
+                              : m_profilingThread    ? m_profilingThread->lastError()
+                                                     : QString();
     emit sgProfileCreationFinish(result, lastError, status);
     const int type = workflowType();
     if (type != 16 && type != 17 && type != 20 && result && status == 0) {

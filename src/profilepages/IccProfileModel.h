@@ -111,8 +111,10 @@ protected:
 
 private:
     bool isBuildRunning() const;
-    bool copyToFolder(const QString& folder, QString& errors);
-    void reportFinish(bool result, int status);
+    // On failure the destination joins errors, with reason, the writer's, after it.
+    bool copyToFolder(const QString& folder, QString& errors, QString& reason);
+    // lastError is copyFailure where a copy failed, else the build's own.
+    void reportFinish(bool result, int status, const QString& copyFailure = QString());
 
     QString m_profilePath;
     QString m_tempProfilePath;

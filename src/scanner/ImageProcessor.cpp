@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSize>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
@@ -47,6 +49,21 @@ QByteArray coderOfSuffix(const QString& suffix)
     return coders.value(suffix.toLower());
 }
 
+// The size the library's coder reads from the header, read without decoding; invalid where it reads
+// none, and the decode says why.
+QSize pingedSize(const QByteArray& name)
+{
+    MagickWand* wand = NewMagickWand();
+    QSize size;
+    if (MagickPingImage(wand, name.constData()) != MagickFalse) {
+        constexpr size_t kMost = size_t(std::numeric_limits<int>::max());
+        size = QSize(int(std::min(MagickGetImageWidth(wand), kMost)),
+                     int(std::min(MagickGetImageHeight(wand), kMost)));
+    }
+    DestroyMagickWand(wand);
+    return size;
+}
+
 } // namespace
 
 ImageProcessor::ImageProcessor(const QString& path)
@@ -76,10 +93,14 @@ void ImageProcessor::openImage(const QString& path)
     // keep memory for the rest of the session when they fail: the file's own coder is named before
     // the path, and the first page after it, as a scan is its first page and the library would
     // decode every page of a file of several.
-    const os::ImageFileCheck check(path, kMaximumPixels);
-    const bool read =
-        check.passed() &&
-        MagickReadImage(m_wand, (check.coder() + ':' + path.toUtf8() + "[0]").constData()) != MagickFalse;
+    os::ImageFileCheck check(path, kMaximumPixels);
+    const QByteArray name = check.coder() + ':' + path.toUtf8() + "[0]";
+    // The coder that decodes reads the header once more, alone: a header it reads at another size
+    // than the check did says two things, and is refused.
+    const QSize pinged = check.passed() ? pingedSize(name) : QSize();
+    if (pinged.isValid())
+        check.compareDecoderSize(pinged);
+    const bool read = check.passed() && MagickReadImage(m_wand, name.constData()) != MagickFalse;
     if (!read) {
         m_error = check.passed() ? libraryError() : check.refusal();
         logError(TINTORRA_LOG_LOCATION,
@@ -122,7 +143,8 @@ bool ImageProcessor::loadPixels()
         return false;
     m_pixelWidth = width();
     m_pixelHeight = height();
-    if (m_pixelWidth <= 0 || m_pixelHeight <= 0) {
+    // The decoded size, in 64 bits, within the scan's limit before the pixels are allocated.
+    if (m_pixelWidth <= 0 || m_pixelHeight <= 0 || qint64(m_pixelWidth) * m_pixelHeight > kMaximumPixels) {
         m_pixelsFailed = true;
         return false;
     }

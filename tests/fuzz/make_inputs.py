@@ -39,6 +39,12 @@ declaring 32767 x 32767 frames (for the scanner target, the engine's image reade
 page's "Select Image"), a PNG header declaring 60000 x 60000 pixels, a TIFF scan of 1 x 1 followed by
 eight pages of 8000 x 8000, and a TIFF declaring 10000 x 10000 in 124 bytes.
 
+`make_inputs.py headers` writes the reproducers of headers a hand-written parser read another way than
+the decoder: TIFFs giving ImageWidth and ImageLength twice (1 x 1 and 40000 x 40000, in both orders,
+with deflated strips that fill the larger), and JPEGs whose FF 00 right after the start marker (a
+sized segment to a parser, padding to libjpeg) hides a frame of 16000 x 16000 or 30000 x 30000 behind
+one of 1 x 1, for every door an image comes through.
+
 `make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
 nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
 regressions/fuzz_cxf_document, for the reader that refuses them.
@@ -575,6 +581,66 @@ def scan_reproducers():
           struct.pack('>I', zlib.crc32(b'IEND')))
 
 
+def twice_given_tiff(first, second):
+    """An RGB TIFF whose directory gives ImageWidth and ImageLength once as `first` and again as
+    `second` (each a side): libtiff keeps the first copy. Its strips, 100 rows of the larger size
+    each, all point at one deflated strip of zeros, so the larger image reads whole."""
+    side = max(first, second)
+    rows = 100
+    strip = zlib.compress(b'\0' * (side * 3 * rows), 9)
+    strips = (side + rows - 1) // rows
+    out = bytearray(b'II*\0\0\0\0\0') + strip
+    out += b'\0' * (len(out) % 2)
+    offsets_at = len(out)
+    out += struct.pack('<%dI' % strips, *([8] * strips))
+    counts_at = len(out)
+    out += struct.pack('<%dI' % strips, *([len(strip)] * strips))
+    bits_at = len(out)
+    out += struct.pack('<3H', 8, 8, 8)
+    out += b'\0' * (len(out) % 2)
+    entries = [(256, 4, 1, first), (257, 4, 1, first), (256, 4, 1, second), (257, 4, 1, second),
+               (258, 3, 3, bits_at), (259, 3, 1, 8), (262, 3, 1, 2), (273, 4, strips, offsets_at),
+               (277, 3, 1, 3), (278, 4, 1, rows), (279, 4, strips, counts_at), (284, 3, 1, 1)]
+    out[4:8] = struct.pack('<I', len(out))
+    out += struct.pack('<H', len(entries))
+    for tag, type_, count, value in entries:
+        field = struct.pack('<H', value) + b'\0\0' if type_ == 3 and count == 1 else struct.pack('<I', value)
+        out += struct.pack('<HHI', tag, type_, count) + field
+    return bytes(out + b'\0\0\0\0')
+
+
+def padded_jpeg(width, height):
+    """A grey baseline JPEG of width x height after FF 00 right behind its start marker. A parser
+    taking FF 00 for a segment reads its length and jumps past the real frame to a frame of 1 x 1
+    placed in the image data; libjpeg skips the two bytes as padding and reads the real one."""
+    def segment(code, body):
+        return b'\xff' + bytes([code]) + struct.pack('>H', len(body) + 2) + body
+    def frame(w, h):
+        return segment(0xc0, struct.pack('>BHHB', 8, h, w, 1) + b'\x01\x11\x00')
+    tables = (segment(0xdb, b'\x00' + b'\x01' * 64) +
+              segment(0xc4, b'\x00' + b'\x01' + b'\0' * 15 + b'\x00') +
+              segment(0xc4, b'\x10' + b'\x01' + b'\0' * 15 + b'\x00'))
+    header = frame(width, height) + tables + segment(0xda, b'\x01\x01\x00\x00\x3f\x00')
+    # Two bits a block (DC difference 0, end of block): a few bytes start the scan.
+    scan = b'\x00' * 16
+    jump = len(header) + len(scan)
+    assert b'\xff' not in struct.pack('>H', jump + 2)
+    return b'\xff\xd8\xff\x00' + struct.pack('>H', jump + 2) + header + scan + frame(1, 1) + scan + b'\xff\xd9'
+
+
+def header_reproducers():
+    files = {
+        'tiff_40000x40000_first_then_1x1.tif': twice_given_tiff(40000, 1),
+        'tiff_1x1_first_then_40000x40000.tif': twice_given_tiff(1, 40000),
+        'jpeg_ff00_after_soi_16000x16000.jpg': padded_jpeg(16000, 16000),
+        'jpeg_ff00_after_soi_30000x30000.jpg': padded_jpeg(30000, 30000),
+    }
+    for reader in ('regressions/fuzz_image_file', 'regressions/fuzz_scanner_target',
+                   'regressions/fuzz_patch_set_file'):
+        for name, data in files.items():
+            write(reader, name, data)
+
+
 EXTREMES = ('1e300', '-1e300', '3e9', 'NaN')
 NUMBER = re.compile(rb'(?<![\w.#-])-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?(?![\w.])')
 
@@ -627,6 +693,8 @@ if __name__ == '__main__':
         kind_inputs()
     elif sys.argv[1:] == ['scans']:
         scan_reproducers()
+    elif sys.argv[1:] == ['headers']:
+        header_reproducers()
     elif sys.argv[1:] == ['cxf']:
         cxf_reproducers()
     elif sys.argv[1:] == ['corvane']:

@@ -1,6 +1,7 @@
 // The check every image file from outside passes before anything decodes it: its format by the bytes it
 // begins with, the size its header declares against the reader's limit and against the data the file
 // holds, and for each failure its own reason.
+#include "os/CheckedImageReader.h"
 #include "os/ImageFileCheck.h"
 
 #include <QBuffer>
@@ -40,12 +41,28 @@ QByteArray resized(QByteArray bytes, int widthAt, int heightAt, T width, T heigh
     return bytes;
 }
 
+// The CRC-32 of a PNG chunk's type and data, bit by bit.
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
 // The same picture whose header declares 10000 x 10000 pixels, its data left as it was.
 QByteArray declaringMore(const char* format)
 {
     const QByteArray bytes = encoded(format);
-    if (qstrcmp(format, "png") == 0)
-        return resized<quint32>(bytes, 16, 20, 10000, 10000, true);
+    if (qstrcmp(format, "png") == 0) {
+        // With its header's checksum made anew, or libpng would refuse the header itself.
+        QByteArray png = resized<quint32>(bytes, 16, 20, 10000, 10000, true);
+        const quint32 crc = qToBigEndian(crc32(png.mid(12, 17)));
+        return png.replace(29, 4, reinterpret_cast<const char*>(&crc), 4);
+    }
     if (qstrcmp(format, "bmp") == 0)
         return resized<qint32>(bytes, 18, 22, 10000, 10000, false);
     // JPEG: the frame header after its marker, length and precision holds the height, then the width.
@@ -65,6 +82,9 @@ private slots:
     void formatsByContent();
     void refusals_data();
     void refusals();
+    void sizeAsTheDecoderReadsIt_data();
+    void sizeAsTheDecoderReadsIt();
+    void decoderOfAnotherSizeRefused();
 
 private:
     QString written(const QString& name, const QByteArray& bytes)
@@ -142,6 +162,64 @@ void TestOsImageFileCheck::refusals()
     QTEST(check.failure(), "failure");
     QVERIFY2(check.refusal().startsWith(reason), qPrintable(check.refusal()));
     QVERIFY(check.qtFormat().isEmpty() == (check.failure() == Check::Failure::Format));
+}
+
+void TestOsImageFileCheck::sizeAsTheDecoderReadsIt_data()
+{
+    // The reproducers the fuzz harnesses replay: each passed a check that read its header its own
+    // way, at 1 x 1, and decoded at the size in its name.
+    const QString regressions = QStringLiteral(TINTORRA_FIXTURES "/../fuzz/regressions/fuzz_image_file/");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Check::Failure>("failure");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("more than the 268 million pixels an image may have here");
+    QTest::newRow("TIFF giving its size twice, 40000 x 40000 first")
+        << regressions + "tiff_40000x40000_first_then_1x1.tif" << Check::Failure::TooLarge
+        << QSize(40000, 40000) << "it declares 40000 x 40000 pixels, " + tooLarge;
+    QTest::newRow("TIFF giving its size twice, 1 x 1 first")
+        << regressions + "tiff_1x1_first_then_40000x40000.tif" << Check::Failure::None << QSize(1, 1)
+        << QString();
+    QTest::newRow("JPEG of 16000 x 16000 behind FF 00")
+        << regressions + "jpeg_ff00_after_soi_16000x16000.jpg" << Check::Failure::DataShort
+        << QSize(16000, 16000)
+        << "it declares 16000 x 16000 pixels, more than its 189 bytes of image data can hold";
+    QTest::newRow("JPEG of 30000 x 30000 behind FF 00")
+        << regressions + "jpeg_ff00_after_soi_30000x30000.jpg" << Check::Failure::TooLarge
+        << QSize(30000, 30000) << "it declares 30000 x 30000 pixels, " + tooLarge;
+}
+
+// The check takes a file's size from the library that decodes it, and Qt's plug-in of the format
+// reads the same before it decodes: a file is refused at the size it decodes at, or read at the size
+// it passed with.
+void TestOsImageFileCheck::sizeAsTheDecoderReadsIt()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QString, reason);
+    const os::CheckedImageReader reader(file, (qint64(1) << 30) / 4);
+    QTEST(reader.check().failure(), "failure");
+    QCOMPARE(reader.check().declaredSize(), size);
+    QCOMPARE(reader.check().refusal(), reason);
+    QString refusal;
+    const QImage image = reader.read(refusal);
+    QCOMPARE(refusal, reason);
+    QCOMPARE(image.isNull(), !reason.isEmpty());
+    if (!image.isNull())
+        QCOMPARE(image.size(), size);
+}
+
+// A header the decoder reads at another size than the check did says two things, and is refused.
+void TestOsImageFileCheck::decoderOfAnotherSizeRefused()
+{
+    const QString path = written(QStringLiteral("picture.bmp"), encoded("bmp"));
+    Check check(path, 1'000'000);
+    check.compareDecoderSize(QSize(30, 20));
+    QVERIFY(check.passed());
+    check.compareDecoderSize(QSize(30000, 20));
+    QCOMPARE(check.failure(), Check::Failure::Disagreement);
+    QCOMPARE(check.refusal(),
+             QStringLiteral("its header declares 30 x 20 pixels to one reader and 30000 x 20 to another"));
 }
 
 QTEST_MAIN(TestOsImageFileCheck)

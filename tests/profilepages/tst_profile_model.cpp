@@ -2,6 +2,7 @@
 // and what a finished build leads to (copies, status, signals), with a fake
 // build in place of the worker.
 #include "FakeProfilePage.h"
+#include "support/OutOfRoom.h"
 
 #include "colour/LabColorValue.h"
 #include "engine/Profile.h"
@@ -64,6 +65,7 @@ private slots:
     void finish_data();
     void finish();
     void failedCopyKeepsTheOldProfile();
+    void copyWithNoRoomSaysWhy();
     void profileExists();
     void loadProfile();
     void gamutAndPoints();
@@ -241,7 +243,12 @@ void TestProfileModel::finish()
                       status);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), expectedResult);
-    QCOMPARE(finished.at(0).at(1).toString(), QStringLiteral("engine text"));
+    // A copy that failed gives its own reason as the last error, the build's text otherwise.
+    const QString lastError = finished.at(0).at(1).toString();
+    if (expectedStatus == 1)
+        QVERIFY2(!lastError.isEmpty() && lastError != QLatin1String("engine text"), qPrintable(lastError));
+    else
+        QCOMPARE(lastError, QStringLiteral("engine text"));
     QCOMPARE(finished.at(0).at(2).toInt(), expectedStatus);
     QCOMPARE(loadedSpy.size(), loaded ? 1 : 0);
     QVERIFY(!model.isCreatingProfile());
@@ -268,6 +275,29 @@ void TestProfileModel::failedCopyKeepsTheOldProfile()
     QCOMPARE(finished.at(0).at(2).toInt(), 1);
     QCOMPARE(contentsOf(target), QByteArray("old profile"));
     QCOMPARE(QDir(colourFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Press.icm")});
+}
+
+// A copy that finds no room gives the system's reason as the last error, which the page shows after
+// "Error creating profile.": the build, which succeeded, has none.
+void TestProfileModel::copyWithNoRoomSaysWhy()
+{
+    FakeProfileModel model;
+    model.name = QStringLiteral("Press");
+    model.createProfile(model.profileName());
+    QVERIFY(lastBuild);
+    lastBuild->error.clear();
+    QFile built(model.tempProfilePath());
+    QVERIFY(built.open(QIODevice::WriteOnly));
+    built.write("profile bytes");
+    built.close();
+    QSignalSpy finished(&model, &IccProfileModel::sgProfileCreationFinish);
+    support::OutOfRoom room(support::OutOfRoom::FileSizeLimit, 0, 0);
+    room.impose();
+    lastBuild->finish(model.tempProfilePath(), QByteArray(), true, 0);
+    room.lift();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(1).toString(), room.reason());
+    QCOMPARE(finished.at(0).at(2).toInt(), 1);
 }
 
 void TestProfileModel::profileExists()

@@ -606,6 +606,17 @@ void TestScannerTarget::oversizedScanRefusedBeforeDecoding_data()
         << declaredGreyTiff(10000, 10000, 8) << "declared.tif" << short_.arg("10000 x 10000").arg(114);
     QTest::newRow("a PNG header of a scan's size")
         << declaredPng(300, 200) << "declared.png" << short_.arg("300 x 200").arg(0);
+    // Sizes a parser of the check's own once read as 1 x 1: a tag given twice (libtiff keeps the
+    // first), FF 00 after the start marker (padding to libjpeg).
+    const auto regression = [](const char* name) {
+        QFile file(QStringLiteral(TINTORRA_FIXTURES "/../fuzz/regressions/fuzz_scanner_target/") + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTest::newRow("a TIFF giving 40000 x 40000 first, then 1 x 1")
+        << regression("tiff_40000x40000_first_then_1x1.tif") << "declared.tif"
+        << tooLarge.arg("40000 x 40000");
+    QTest::newRow("a JPEG of 16000 x 16000 behind FF 00") << regression("jpeg_ff00_after_soi_16000x16000.jpg")
+                                                          << "declared.jpg" << tooLarge.arg("16000 x 16000");
 }
 
 void TestScannerTarget::oversizedScanRefusedBeforeDecoding()

@@ -1,5 +1,7 @@
 #include "os/ImageFileCheck.h"
 
+#include "DecoderHeaders.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -60,35 +62,6 @@ quint64 number(const QByteArray& bytes, int at, int size, bool little)
         value = value << 8 | quint8(bytes.at(index));
     }
     return value;
-}
-
-// One field of a TIFF directory: its type, how many values and where in the file they begin.
-struct TiffField
-{
-    quint16 type = 0;
-    quint64 count = 0;
-    quint64 at = 0;
-};
-
-int tiffTypeSize(quint16 type)
-{
-    switch (type) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-        return 1;
-    case 3:
-    case 8:
-        return 2;
-    case 4:
-    case 9:
-    case 11:
-    case 13:
-        return 4;
-    default:
-        return 8;
-    }
 }
 
 } // namespace
@@ -172,73 +145,16 @@ void ImageFileCheck::judge(const Extent& extent)
 
 bool ImageFileCheck::readTiff(QFile& file, Extent& extent)
 {
-    const QByteArray head = bytesAt(file, 0, 16);
-    if (head.size() < 8)
+    TiffDirectory directory;
+    if (!readTiffDirectory(file, directory))
         return false;
-    const bool little = head.at(0) == 'I';
-    const bool big = number(head, 2, 2, little) == 43;
-    if (big && head.size() < 16)
-        return false;
-    const int countSize = big ? 8 : 2;
-    const int entrySize = big ? 20 : 12;
-    const int inlineSize = big ? 8 : 4;
-    const quint64 directory = big ? number(head, 8, 8, little) : number(head, 4, 4, little);
-    const QByteArray countBytes = bytesAt(file, directory, quint64(countSize));
-    if (countBytes.size() < countSize)
-        return false;
-    const quint64 entries = number(countBytes, 0, countSize, little);
-    if (entries == 0 || entries > quint64(m_fileBytes) / quint64(entrySize))
-        return false;
-    const QByteArray table = bytesAt(file, directory + quint64(countSize), entries * quint64(entrySize));
-    if (quint64(table.size()) < entries * quint64(entrySize))
-        return false;
-    TiffField width;
-    TiffField length;
-    TiffField bitsField;
-    TiffField compressionField;
-    TiffField photometricField;
-    TiffField samplesField;
-    TiffField offsets;
-    TiffField counts;
-    for (quint64 i = 0; i < entries; ++i) {
-        const int at = int(i) * entrySize;
-        TiffField field;
-        const quint16 tag = quint16(number(table, at, 2, little));
-        field.type = quint16(number(table, at + 2, 2, little));
-        field.count = number(table, at + 4, big ? 8 : 4, little);
-        const int valueAt = at + (big ? 12 : 8);
-        const bool inlined = field.count * quint64(tiffTypeSize(field.type)) <= quint64(inlineSize);
-        field.at = inlined ? directory + quint64(countSize) + quint64(valueAt)
-                           : number(table, valueAt, inlineSize, little);
-        // Strips and tiles alike: a file has one or the other.
-        TiffField* kept = tag == 256                 ? &width
-                          : tag == 257               ? &length
-                          : tag == 258               ? &bitsField
-                          : tag == 259               ? &compressionField
-                          : tag == 262               ? &photometricField
-                          : tag == 277               ? &samplesField
-                          : tag == 273 || tag == 324 ? &offsets
-                          : tag == 279 || tag == 325 ? &counts
-                                                     : nullptr;
-        if (kept)
-            *kept = field;
-    }
-    const auto first = [&](const TiffField& field, quint64 fallback) {
-        const int size = tiffTypeSize(field.type);
-        const QByteArray value = field.count ? bytesAt(file, field.at, quint64(size)) : QByteArray();
-        return value.size() == size ? number(value, 0, size, little) : fallback;
-    };
-    extent.width = double(first(width, 0));
-    extent.height = double(first(length, 0));
-    const double bits = double(first(bitsField, 1));
-    const quint64 compression = first(compressionField, 1);
-    const quint64 photometric = first(photometricField, 0);
-    const double samples = double(first(samplesField, 1));
-    extent.needed = extent.height * std::floor(extent.width * bits * samples / 8);
-    switch (compression) {
+    extent.width = directory.width;
+    extent.height = directory.height;
+    extent.needed = extent.height * std::floor(extent.width * directory.bits * directory.samples / 8);
+    switch (directory.compression) {
     case 1:
         // Subsampled YCbCr keeps fewer samples than its pixels.
-        extent.expansion = photometric == 6 ? 0 : 1;
+        extent.expansion = directory.photometric == 6 ? 0 : 1;
         break;
     case 5:
         extent.expansion = kLzwExpansion;
@@ -254,46 +170,22 @@ bool ImageFileCheck::readTiff(QFile& file, Extent& extent)
         extent.expansion = 0;
         break;
     }
-    // The data of the strips or tiles, each as far as the file holds it. Both lists are read a
-    // block at a time, so a directory naming millions of strips costs no more than the file.
-    const int offsetSize = tiffTypeSize(offsets.type);
-    const int countSizeOf = tiffTypeSize(counts.type);
-    const quint64 pieces = std::min(offsets.count, counts.count);
-    constexpr quint64 kBlock = 8192;
-    double data = 0;
-    for (quint64 from = 0; extent.expansion > 0 && from < pieces && extent.needed > data * extent.expansion;
-         from += kBlock) {
-        const quint64 n = std::min(kBlock, pieces - from);
-        const QByteArray o = bytesAt(file, offsets.at + from * quint64(offsetSize), n * quint64(offsetSize));
-        const QByteArray c = bytesAt(file, counts.at + from * quint64(countSizeOf), n * quint64(countSizeOf));
-        const quint64 whole =
-            std::min(quint64(o.size()) / quint64(offsetSize), quint64(c.size()) / quint64(countSizeOf));
-        for (quint64 k = 0; k < whole; ++k) {
-            const quint64 start = number(o, int(k) * offsetSize, offsetSize, little);
-            const quint64 length = number(c, int(k) * countSizeOf, countSizeOf, little);
-            if (start < quint64(m_fileBytes))
-                data += double(std::min(length, quint64(m_fileBytes) - start));
-        }
-        if (whole < n)
-            break;
-    }
     // Data stored as it is cannot be more than the file, however its strips overlap.
-    extent.data = compression == 1 ? std::min(data, double(m_fileBytes)) : data;
+    extent.data = directory.compression == 1 ? std::min(directory.data, double(m_fileBytes)) : directory.data;
     return true;
 }
 
 bool ImageFileCheck::readPng(QFile& file, Extent& extent)
 {
-    const QByteArray head = bytesAt(file, 0, 33);
-    if (head.size() < 26 || head.mid(12, 4) != "IHDR")
+    PngHeader header;
+    if (!readPngHeader(file, header))
         return false;
-    extent.width = double(number(head, 16, 4, false));
-    extent.height = double(number(head, 20, 4, false));
-    const double depth = quint8(head.at(24));
+    extent.width = header.width;
+    extent.height = header.height;
     static const int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
-    const int colour = quint8(head.at(25));
+    const int colour = header.colourType;
     const double channels = colour < 7 && kChannels[colour] ? kChannels[colour] : 1;
-    extent.needed = extent.height * std::floor(extent.width * channels * depth / 8);
+    extent.needed = extent.height * std::floor(extent.width * channels * header.depth / 8);
     extent.expansion = kDeflateExpansion;
     // The image data chunks, as far as the file holds them.
     quint64 at = 8;
@@ -314,41 +206,16 @@ bool ImageFileCheck::readPng(QFile& file, Extent& extent)
 
 bool ImageFileCheck::readJpeg(QFile& file, Extent& extent)
 {
-    quint64 at = 2;
-    for (;;) {
-        const QByteArray marker = bytesAt(file, at, 2);
-        if (marker.size() < 2 || quint8(marker.at(0)) != 0xff)
-            return false;
-        const int code = quint8(marker.at(1));
-        if (code == 0xff) {
-            ++at; // fill byte
-            continue;
-        }
-        if (code == 0x01 || (code >= 0xd0 && code <= 0xd7)) {
-            at += 2;
-            continue;
-        }
-        // The image's data or its end before any frame header: no size declared.
-        if (code == 0xd9 || code == 0xda)
-            return false;
-        const QByteArray segment = bytesAt(file, at + 2, 7);
-        if (segment.size() < 2)
-            return false;
-        const bool frame = code >= 0xc0 && code <= 0xcf && code != 0xc4 && code != 0xc8 && code != 0xcc;
-        if (frame) {
-            if (segment.size() < 7)
-                return false;
-            extent.height = double(number(segment, 3, 2, false));
-            extent.width = double(number(segment, 5, 2, false));
-            // Arithmetic coding (frames 0xc9 to 0xcf) can spend less than a bit on a block.
-            const bool huffman = code < 0xc9;
-            extent.needed = extent.width * extent.height / kJpegPixelsPerByte;
-            extent.data = double(m_fileBytes);
-            extent.expansion = huffman ? 1 : 0;
-            return true;
-        }
-        at += 2 + number(segment, 0, 2, false);
-    }
+    JpegFrame frame;
+    if (!readJpegFrame(file, frame))
+        return false;
+    extent.width = frame.width;
+    extent.height = frame.height;
+    extent.needed = extent.width * extent.height / kJpegPixelsPerByte;
+    extent.data = double(m_fileBytes);
+    // Arithmetic coding can spend less than a bit on a block.
+    extent.expansion = frame.arithmetic ? 0 : 1;
+    return true;
 }
 
 bool ImageFileCheck::readBmp(QFile& file, Extent& extent)
@@ -379,6 +246,15 @@ bool ImageFileCheck::readBmp(QFile& file, Extent& extent)
     return true;
 }
 
+void ImageFileCheck::compareDecoderSize(const QSize& decoded)
+{
+    // A decoder that reads no size at all says why when it is let decode.
+    if (passed() && decoded.isValid() && decoded != m_size) {
+        m_decodedSize = decoded;
+        m_failure = Failure::Disagreement;
+    }
+}
+
 QString ImageFileCheck::refusal() const
 {
     switch (m_failure) {
@@ -406,6 +282,14 @@ QString ImageFileCheck::refusal() const
             .arg(m_size.width())
             .arg(m_size.height())
             .arg(qint64(m_dataBytes));
+    case Failure::Disagreement:
+        return QCoreApplication::translate(
+                   "ImageFileCheck",
+                   "its header declares %1 x %2 pixels to one reader and %3 x %4 to another")
+            .arg(m_size.width())
+            .arg(m_size.height())
+            .arg(m_decodedSize.width())
+            .arg(m_decodedSize.height());
     }
     return {};
 }

@@ -8,15 +8,18 @@
 
 #include "KcTypes.h"
 #include "os/CheckedFileWriter.h"
+#include "os/CheckedImageReader.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QPixmap>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
 
 constexpr int kThumbnailHeight = 80;
+// The most pixels of a picture the colours are taken from, as for the printer's image patch sets.
+constexpr qint64 kMaximumImagePixels = 100'000'000;
 
 void logError(const QString& message)
 {
@@ -26,9 +29,11 @@ void logError(const QString& message)
 // The small copy the colours are taken from, in a private folder of its own that goes with the copy.
 QString saveThumbnail(const QString& path, const QTemporaryDir& folder)
 {
-    const QPixmap image(path);
+    // A picture from outside, looked at before it is decoded, and then by its own format's reader.
+    QString refusal;
+    const QImage image = os::CheckedImageReader(path, kMaximumImagePixels).read(refusal);
     if (image.isNull()) {
-        logError(QStringLiteral("Failed to open image to be saved as thumbnail: %1").arg(path));
+        logError(QStringLiteral("Failed to open image to be saved as thumbnail: %1: %2").arg(path, refusal));
         return QString();
     }
     const QString thumbnail = folder.filePath(QStringLiteral("image_temp.png"));

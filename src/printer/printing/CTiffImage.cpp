@@ -373,7 +373,10 @@ int CTiffImage::attach(TIFF* handle, bool owned)
     uint32_t rowsPerStrip = 0;
     TIFFGetFieldDefaulted(handle, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
     m_rowsPerStrip = rowsPerStrip;
-    if (m_stripCount == 0 || m_rowsPerStrip == 0)
+    // A strip is read whole into the buffer of one row, and its rows are found in it: a strip of more
+    // rows than fit (its bytes short of its rows) would be read past the buffer's end.
+    if (m_stripCount == 0 || m_rowsPerStrip == 0 ||
+        std::min<qint64>(m_rowsPerStrip, m_height) * m_scanlineSize >= m_rowBufferSize)
         m_stripMode = false;
     for (quint32 strip = 0; m_stripMode && strip < m_stripCount; ++strip)
         if (qint64(m_stripByteCounts[strip]) >= m_rowBufferSize)

@@ -20,9 +20,11 @@
 #include "colour/SpectralColorValue.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
+#include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "records/charts/TestChartInfo.h"
 #include "records/qa/ControlWedgeCatalogue.h"
+#include "services/Customization.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -247,6 +249,18 @@ private slots:
         QCOMPARE(model.patchSetName(), QStringLiteral("beach"));
         QCOMPARE(model.patches().size(), 20);
         QCOMPARE(model.imageFilePath(), path);
+        // Nor do pictures whose headers a parser of the check's own read as 1 x 1, for the sizes
+        // their decoders read: refused before anything decodes them.
+        for (const auto& [name, size] : {std::pair{"tiff_40000x40000_first_then_1x1.tif", "40000 x 40000"},
+                                         std::pair{"jpeg_ff00_after_soi_16000x16000.jpg", "16000 x 16000"}}) {
+            model.extractPatchesFromImage(
+                QStringLiteral(TINTORRA_FIXTURES "/../fuzz/regressions/fuzz_patch_set_file/") + name, 20);
+            QCOMPARE(order.last(), QStringLiteral("failed"));
+            QCOMPARE(model.imageFilePath(), path);
+            QFile log(loggerForFile(Customization::mainLogFileName())->filePath());
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            QVERIFY2(log.readAll().contains(QByteArray("it declares ") + size + " pixels, more than"), name);
+        }
     }
 
     void spotDropsAccumulate()

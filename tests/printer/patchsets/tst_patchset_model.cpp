@@ -433,6 +433,12 @@ private slots:
         QTest::newRow("PNG header of 60000 x 60000")
             << regressions + "fuzz_scanner_target/png_60000x60000_header_only.png"
             << "it declares 60000 x 60000 pixels, more than the 100 million pixels an image may have here";
+        QTest::newRow("TIFF giving 40000 x 40000 first, then 1 x 1")
+            << regressions + "fuzz_patch_set_file/tiff_40000x40000_first_then_1x1.tif"
+            << "it declares 40000 x 40000 pixels, more than the 100 million pixels an image may have here";
+        QTest::newRow("JPEG of 16000 x 16000 behind FF 00")
+            << regressions + "fuzz_patch_set_file/jpeg_ff00_after_soi_16000x16000.jpg"
+            << "it declares 16000 x 16000 pixels, more than the 100 million pixels an image may have here";
         QTest::newRow("a real PNG") << QStringLiteral(TINTORRA_FIXTURES "/../fuzz/corpus/fuzz_patch_set_file/"
                                                       "four_bands.png")
                                     << QString();

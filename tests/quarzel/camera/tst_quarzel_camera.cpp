@@ -1,8 +1,10 @@
 #include "KcUniString.h"
 #include "QuarzelDigitalCamera.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +53,8 @@ private slots:
     void findsDrawnMarks();
     void blankPageHasNoMark();
     void findsTheTargetField();
+    void imagesPastAParserRefused_data();
+    void imagesPastAParserRefused();
 };
 
 void TestQuarzelCamera::findsDrawnMarks_data()
@@ -125,6 +129,40 @@ void TestQuarzelCamera::findsTheTargetField()
     QCOMPARE(fieldBottomRight.y, 319.0);
     KcCoordinatesRelease(field);
     KcCoordinatesRelease(area);
+    KcUniStringRelease(image);
+}
+
+void TestQuarzelCamera::imagesPastAParserRefused_data()
+{
+    // Sizes a parser of the check's own once read as 1 x 1: a tag given twice (libtiff keeps the
+    // first), FF 00 after the start marker (padding to libjpeg).
+    const QString regressions = QStringLiteral(TINTORRA_FIXTURES "/../fuzz/regressions/fuzz_image_file/");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("TIFF giving 40000 x 40000 first")
+        << regressions + "tiff_40000x40000_first_then_1x1.tif"
+        << "it declares 40000 x 40000 pixels, more than the 200 million pixels an image may have here";
+    QTest::newRow("JPEG of 16000 x 16000 behind FF 00")
+        << regressions + "jpeg_ff00_after_soi_16000x16000.jpg"
+        << "it declares 16000 x 16000 pixels, more than the 200 million pixels an image may have here";
+    QTest::newRow("JPEG of 30000 x 30000 behind FF 00")
+        << regressions + "jpeg_ff00_after_soi_30000x30000.jpg"
+        << "it declares 30000 x 30000 pixels, more than the 200 million pixels an image may have here";
+}
+
+// The pattern search reads a photograph through the checked reader, which sizes it as its decoder does.
+void TestQuarzelCamera::imagesPastAParserRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QVERIFY(QFileInfo::exists(file));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    KcUniStringRef image = text(file);
+    KcUniStringRef pattern = text(kMarks + kCorners[0]);
+    int error = 0;
+    QVERIFY(!KcPatternRecognitionAutoCropping(image, pattern, &error));
+    QVERIFY(error != 0);
+    KcUniStringRelease(pattern);
     KcUniStringRelease(image);
 }
 

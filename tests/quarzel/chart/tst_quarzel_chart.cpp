@@ -219,6 +219,8 @@ private slots:
     void everyInkOnItsOwnPlate();
     void outOfRoomKeepsTheOldPage_data();
     void outOfRoomKeepsTheOldPage();
+    void noRoomAtAllSaysWhy_data();
+    void noRoomAtAllSaysWhy();
     void spotClusters_data();
     void spotClusters();
     void refusals();
@@ -1008,6 +1010,40 @@ void TestQuarzelChart::outOfRoomKeepsTheOldPage()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), old);
     QCOMPARE(QDir(room.folder()).entryList(QDir::Files), QStringList{QStringLiteral("page.") + extension});
+}
+
+void TestQuarzelChart::noRoomAtAllSaysWhy_data()
+{
+    support::OutOfRoom::addRows();
+}
+
+// Not a byte free: the TIFF page's header fails as libtiff opens the file, and the refusal names the
+// disk's reason all the same, after the page's name.
+void TestQuarzelChart::noRoomAtAllSaysWhy()
+{
+    QFETCH(int, kind);
+    int st = 0;
+    // A disk of one page, filled, or no byte allowed to any file.
+    support::OutOfRoom room(support::OutOfRoom::Kind(kind), 1, 0);
+    if (!room.unavailable().isEmpty())
+        QSKIP(qPrintable(room.unavailable()));
+    if (kind == support::OutOfRoom::FullDisk) {
+        QFile filler(room.filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QCOMPARE(filler.write(QByteArray(4096, 'x')), qint64(4096));
+        filler.close();
+    }
+    KcTestChartGeneratorRef gen = generatorOf(cmykRamp(10), kKcColorSpaceCMYK);
+    Text path(room.filePath(QStringLiteral("page")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot create \\S*page\\.tif: ") +
+                                                          QRegularExpression::escape(room.reason())));
+    room.impose();
+    const int written = KcTestChartSaveBitmapFilesAs(gen, path, 0, &st);
+    room.lift();
+    KcTestChartGeneratorRelease(gen);
+    QCOMPARE(written, 0);
+    QCOMPARE(st, int(PR_FILE_CREATE_ERROR));
+    QVERIFY(!QFile::exists(room.filePath(QStringLiteral("page.tif"))));
 }
 
 void TestQuarzelChart::refusals()

@@ -442,6 +442,17 @@ void TestQuarzelImage::foreignImagesRefusedBeforeDecoding_data()
     QTest::newRow("TIFF of 10000 x 10000 in 124 bytes")
         << regressions + "fuzz_scanner_target/grey_10000x10000_in_124_bytes.tif"
         << "it declares 10000 x 10000 pixels, more than its 116 bytes of image data can hold";
+    // Sizes a parser of the check's own once read as 1 x 1: a tag given twice (libtiff keeps the
+    // first), FF 00 after the start marker (padding to libjpeg).
+    QTest::newRow("TIFF giving 40000 x 40000 first, then 1 x 1")
+        << regressions + "fuzz_image_file/tiff_40000x40000_first_then_1x1.tif"
+        << "it declares 40000 x 40000 pixels, more than the 268 million pixels an image may have here";
+    QTest::newRow("JPEG of 16000 x 16000 behind FF 00")
+        << regressions + "fuzz_image_file/jpeg_ff00_after_soi_16000x16000.jpg"
+        << "it declares 16000 x 16000 pixels, more than its 189 bytes of image data can hold";
+    QTest::newRow("JPEG of 30000 x 30000 behind FF 00")
+        << regressions + "fuzz_image_file/jpeg_ff00_after_soi_30000x30000.jpg"
+        << "it declares 30000 x 30000 pixels, more than the 268 million pixels an image may have here";
 }
 
 // The engine's image reader ("Load image", previews, colours from an image) looks at a file before any

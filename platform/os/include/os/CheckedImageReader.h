@@ -15,7 +15,16 @@ namespace os {
 class CheckedImageReader
 {
 public:
-    CheckedImageReader(const QString& path, qint64 maximumPixels) : m_check(path, maximumPixels) {}
+    CheckedImageReader(const QString& path, qint64 maximumPixels) : m_check(path, maximumPixels)
+    {
+        // The plug-in that decodes reads the header once more, alone, before it is let decode: a
+        // format the check reads without the decoder's library (BMP) is held to the decoder's size.
+        if (m_check.passed()) {
+            QImageReader decoder(path, m_check.qtFormat());
+            decoder.setAutoDetectImageFormat(false);
+            m_check.compareDecoderSize(decoder.size());
+        }
+    }
 
     const ImageFileCheck& check() const { return m_check; }
 
@@ -26,11 +35,11 @@ public:
             refusal = m_check.refusal();
             return {};
         }
-        QImageReader reader(m_check.path(), m_check.qtFormat());
-        reader.setAutoDetectImageFormat(false);
-        QImage image = reader.read();
+        QImageReader decoder(m_check.path(), m_check.qtFormat());
+        decoder.setAutoDetectImageFormat(false);
+        QImage image = decoder.read();
         if (image.isNull())
-            refusal = reader.errorString();
+            refusal = decoder.errorString();
         return image;
     }
 

@@ -10,7 +10,8 @@ namespace os {
 
 // Every image file from outside is looked at here before anything decodes it: it must be of a
 // format the suite takes (TIFF, PNG, JPEG or BMP), told by the bytes it begins with and never by
-// its name; the size its header declares must lie within the reader's limit; and the file must
+// its name; the size its header declares, as the format's decoding library reads it (libtiff,
+// libjpeg, libpng), must lie within the reader's limit; and the file must
 // hold enough data for that many pixels where its format lets that be told (uncompressed data
 // shorter than the image, more than deflate, LZW or PackBits can expand to, fewer bits than a
 // Huffman-coded JPEG spends on its blocks). Readers then decode the first page alone, through
@@ -37,7 +38,8 @@ public:
         Format,
         NoSize,
         TooLarge,
-        DataShort
+        DataShort,
+        Disagreement
     };
 
     // Looks at the file's header and its data's extent; maximumPixels is the most pixels its reader
@@ -58,6 +60,10 @@ public:
     qint64 maximumPixels() const { return m_maximumPixels; }
     const QString& path() const { return m_path; }
 
+    // The size the decoder that will read the file gives its header, read without decoding: a file
+    // it reads at another size than the check did is refused, as its header says two things.
+    void compareDecoderSize(const QSize& decoded);
+
     // The format of a file beginning with these bytes.
     static Format formatOf(const QByteArray& head);
 
@@ -76,6 +82,7 @@ private:
     Format m_format = Format::Unknown;
     Failure m_failure = Failure::None;
     QSize m_size;
+    QSize m_decodedSize;
     QString m_openError;
     double m_dataBytes = 0;
 };

@@ -147,12 +147,15 @@ void setInkTags(TIFF* tif, const TestChartGenerator& generator, int inks)
     TIFFSetField(tif, TIFFTAG_INKNAMES, uint16_t(names.size()), names.c_str());
 }
 
-// A page file that could not be written, with the writer's reason where it has one.
-[[noreturn]] void refuse(const os::CheckedFileWriter& file, const QString& path)
+// A page file that could not be written, or begun, with the writer's reason where it has one: on a
+// disk with no byte free the first bytes fail, and libtiff writes its header as it opens the file.
+[[noreturn]] void refuse(const os::CheckedFileWriter& file, const QString& path,
+                         int status = PR_FILE_WRITE_ERROR)
 {
     const QString reason = file.errorString();
-    core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString() +
-                                        (reason.isEmpty() ? std::string() : ": " + reason.toStdString()));
+    core::fail(status, (status == PR_FILE_CREATE_ERROR ? "cannot create " : "cannot write ") +
+                           path.toStdString() +
+                           (reason.isEmpty() ? std::string() : ": " + reason.toStdString()));
 }
 
 // Page files go to a unique file beside the page, renamed over it only once whole, so nothing is
@@ -168,11 +171,11 @@ void writeTiff(PageRaster& raster, const TestChartGenerator& generator, const QS
 {
     os::CheckedFileWriter file(path);
     if (!file.open()) {
-        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
+        refuse(file, path, PR_FILE_CREATE_ERROR);
     }
     TIFF* tif = icc::openTiffClient(file, path, "wm");
     if (!tif) {
-        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
+        refuse(file, path, PR_FILE_CREATE_ERROR);
     }
     const int n = raster.samples();
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(raster.width()));
@@ -306,7 +309,7 @@ void writeEps(PageRaster& raster, TestChartGenerator& generator, const QString& 
     const double heightPt = l.paperHeight / 25.4 * 72.0;
     os::CheckedFileWriter file(path);
     if (!file.open()) {
-        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
+        refuse(file, path, PR_FILE_CREATE_ERROR);
     }
     // Extra inks need DeviceN, which came with LanguageLevel 3; a CMYK or RGB page stays at level 2.
     const InkSpace inks(generator, raster.cmyk() ? raster.samples() : 0);
@@ -407,7 +410,7 @@ void writePdf(PageRaster& raster, TestChartGenerator& generator, const QString& 
     const QByteArray heightPt = QByteArray::number(l.paperHeight / 25.4 * 72.0, 'f', 3);
     os::CheckedFileWriter file(path);
     if (!file.open()) {
-        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
+        refuse(file, path, PR_FILE_CREATE_ERROR);
     }
     const InkSpace inks(generator, raster.cmyk() ? raster.samples() : 0);
     constexpr int kTintTransform = 8;

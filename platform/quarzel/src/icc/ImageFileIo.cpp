@@ -19,6 +19,19 @@ namespace quarzel::icc {
 
 namespace {
 
+// The bytes of a whole image, in 64 bits and refused past the reader's limit before anything is
+// allocated: a size that got past the check by some other road must not wrap to a small buffer.
+int wholeImageBytes(const ImageFile& image, const QString& path)
+{
+    const qint64 pixels = qint64(image.width) * qint64(image.height);
+    if (image.width <= 0 || image.height <= 0 || pixels > ImageFile::kMaximumPixels) {
+        core::fail(PR_ERROR_READING_IMAGE, "cannot read image " + path.toStdString() + ": it is " +
+                                               std::to_string(image.width) + " x " +
+                                               std::to_string(image.height) + " pixels");
+    }
+    return int(pixels * image.samplesPerPixel());
+}
+
 ImageFile readTiff(const QString& path)
 {
     TiffReader reader(path);
@@ -27,7 +40,7 @@ ImageFile readTiff(const QString& path)
     image.width = reader.width();
     image.height = reader.height();
     image.layout = reader.layout();
-    image.pixels.resize(image.width * image.height * image.samplesPerPixel());
+    image.pixels.resize(wholeImageBytes(image, path));
     reader.readRows(image.height, image.pixels.data());
     image.iccProfile = reader.iccProfile();
     return image;
@@ -62,8 +75,8 @@ ImageFile readWithQt(const os::CheckedImageReader& file, const QString& path)
         image.layout = ImageFile::Layout::Rgb;
         converted = source.convertToFormat(QImage::Format_RGB888);
     }
-    const int row = image.width * image.samplesPerPixel();
-    image.pixels.resize(row * image.height);
+    image.pixels.resize(wholeImageBytes(image, path));
+    const qint64 row = qint64(image.width) * image.samplesPerPixel();
     for (int y = 0; y < image.height; ++y) {
         std::memcpy(image.pixels.data() + qint64(y) * row, converted.constScanLine(y), std::size_t(row));
     }
@@ -91,7 +104,7 @@ void writeWithQt(const ImageFile& image, const QString& path)
                                   : image.layout == ImageFile::Layout::Rgba ? QImage::Format_RGBA8888
                                                                             : QImage::Format_RGB888;
     QImage output(image.width, image.height, format);
-    const int row = image.width * image.samplesPerPixel();
+    const qint64 row = qint64(image.width) * image.samplesPerPixel();
     for (int y = 0; y < image.height; ++y) {
         std::memcpy(output.scanLine(y), image.pixels.constData() + y * row, std::size_t(row));
     }
