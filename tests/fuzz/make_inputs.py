@@ -636,7 +636,7 @@ def header_reproducers():
         'jpeg_ff00_after_soi_30000x30000.jpg': padded_jpeg(30000, 30000),
     }
     for reader in ('regressions/fuzz_image_file', 'regressions/fuzz_scanner_target',
-                   'regressions/fuzz_patch_set_file'):
+                   'regressions/fuzz_patch_set_file', 'regressions/fuzz_preview_image'):
         for name, data in files.items():
             write(reader, name, data)
 
