@@ -134,6 +134,11 @@ void TestEngineImage::initTestCase()
     rgb.setPixelColor(3, 1, QColor(200, 100, 50));
     rgb.setColorSpace(QColorSpace(QColorSpace::SRgb));
     QVERIFY(rgb.save(path("tagged.png")));
+    // An RGB picture whose pixels all happen to be neutral is still an RGB picture: its RGB profile must fit.
+    QImage neutral(4, 2, QImage::Format_RGB888);
+    neutral.fill(QColor(120, 120, 120));
+    neutral.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    QVERIFY(neutral.save(path("neutral.png")));
     QImage alpha(3, 3, QImage::Format_RGBA8888);
     alpha.fill(QColor(40, 80, 120, 90));
     QVERIFY(alpha.save(path("alpha.png")));
@@ -158,6 +163,8 @@ void TestEngineImage::readsLayoutAndProfile_data()
     QTest::addColumn<QByteArray>("firstPixel");
     QTest::newRow("PNG with sRGB") << path("tagged.png") << 4 << 2 << 3 << 5 << true
                                    << QByteArray("\x0a\x14\x1e");
+    QTest::newRow("PNG of neutral RGB pixels") << path("neutral.png") << 4 << 2 << 3 << 5 << true
+                                               << QByteArray("\x78\x78\x78");
     QTest::newRow("PNG alpha dropped")
         << path("alpha.png") << 3 << 3 << 3 << 5 << false << QByteArray("\x28\x50\x78");
     QTest::newRow("JPEG without profile") << path("plain.jpg") << 8 << 6 << 3 << 5 << false << QByteArray();

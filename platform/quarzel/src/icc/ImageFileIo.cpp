@@ -65,7 +65,10 @@ ImageFile readWithQt(const os::CheckedImageReader& file, const QString& path)
     image.width = source.width();
     image.height = source.height();
     QImage converted;
-    if (source.isGrayscale() && !source.hasAlphaChannel()) {
+    // A picture is grey when the file says so: a grey or palette format of its own. For a true-colour
+    // picture isGrayscale() looks at the pixels, and an RGB file of neutral pixels keeps its RGB profile.
+    const bool grey = source.depth() <= 8 && source.isGrayscale();
+    if (grey && !source.hasAlphaChannel()) {
         image.layout = ImageFile::Layout::Gray;
         converted = source.convertToFormat(QImage::Format_Grayscale8);
     } else if (source.hasAlphaChannel()) {
