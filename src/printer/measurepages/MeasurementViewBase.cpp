@@ -502,12 +502,18 @@ QString MeasurementViewBase::awaitedStrip() const
     const bool strips = mode == PatchGridScene::RowSelection || mode == PatchGridScene::ColumnSelection;
     if (family.isEmpty() || !strips)
         return QString();
-    if (!m_model || !awaitsReading())
+    if (!m_model || m_readingHeld || !awaitsReading())
         return family;
     const int strip =
         mode == PatchGridScene::ColumnSelection ? m_scene->currentColumn() : m_scene->currentRow();
     const QString asked = QStringLiteral("%1|%2|%3").arg(family).arg(m_currentPage - 1).arg(strip - 1);
     return m_stripAsksAgain == 0 ? asked : asked + QStringLiteral("|%1").arg(m_stripAsksAgain);
+}
+
+void MeasurementViewBase::holdReading(bool hold)
+{
+    m_readingHeld = hold;
+    setProperty("readingHeld", hold);
 }
 
 void MeasurementViewBase::advanceToNextRow()
