@@ -228,6 +228,9 @@ void MeasurementViewBase::showEvent(QShowEvent* event)
     m_model->layoutChart();
     onUpdateIlluminationMode(*m_model->chart());
     m_model->updateView(placesQAWedge());
+    // What the page said of another reading is not said of a chart that holds none.
+    if (!m_model->chart()->hasAnyMeasurement())
+        ui._messageLabel->clear();
     registerDeviceListener();
     if (m_statusWidget)
         ui.measurmentStatusWidget->layout()->addWidget(m_statusWidget);
