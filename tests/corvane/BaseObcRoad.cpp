@@ -274,9 +274,9 @@ bool walkObcRoad(MainFrame& window)
            profileIs(made, cmsSigOutputClass, cmsSigRgbData, {cmsSigLabData});
 }
 
-// The chart's sheet read by the strip reader, and the window closed while it reads: the program tells
-// the reader to stop, which it does after the rows under way, with the sheet still in it, and its
-// controller is ready again; nothing is read after that.
+// The chart's sheet read by the strip reader: Home asks whether to leave it, and the user stays; then the
+// window closed while it reads: the program tells the reader to stop, which it does after the rows under
+// way, with the sheet still in it, and its controller is ready again; nothing is read after that.
 bool walkObcLeaveRoad(MainFrame& window)
 {
     if (!openObcProfiling(window) || !generatePatches(window) || !printTheChart(window))
@@ -290,6 +290,14 @@ bool walkObcLeaveRoad(MainFrame& window)
         return false;
     if (!waitFor([reader, before] { return reader->scannedParts() > before; }, measuringTimeoutMs))
         return failWaiting(window, QStringLiteral("the reader's first rows"));
+    // Home answers while the sheet is read: it asks, and the user, answering No, stays on the reading.
+    const QString asked = homeFromThePatches(window);
+    if (!asked.contains(QStringLiteral("Leave this workflow?")) ||
+        window.currentPageStep() != eWorkflowStep::Measurement)
+        return fail(
+            QStringLiteral("Home while the sheet was read asked \"%1\" (%2)").arg(asked, pageSeen(window)));
+    std::printf("obc-leave road: Home while the sheet was read asked \"%s\"; the user stayed\n",
+                qPrintable(asked.simplified()));
     QPointer<MainFrame> open(&window);
     window.close();
     if (!waitFor([&open] { return !open || !open->isVisible(); }, stepTimeoutMs))
