@@ -111,6 +111,25 @@ OperatorSituation situation(const QString& family, const QString& wantedMode, in
     return s;
 }
 
+// A measuring page as the program's are: the strip it awaits is read off the page when the person looks,
+// and the page says when it holds its reading and lets it go.
+class HoldingPage : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString awaitedStrip READ awaitedStrip)
+
+public:
+    QString awaitedStrip() const { return m_held ? QStringLiteral("Dial") : QStringLiteral("Dial|0|0"); }
+    void hold(bool held)
+    {
+        m_held = held;
+        setProperty("readingHeld", held);
+    }
+
+private:
+    bool m_held = false;
+};
+
 } // namespace
 
 class TestCorvanePanel : public QObject
@@ -155,6 +174,7 @@ private slots:
     void operatorTurnsTheBrightnessThePageAsks();
     void operatorStartsAfreshAtTheHomePage();
     void operatorSlidesTheStripTheShownPageAsks();
+    void operatorWaitsWhileThePageHoldsItsReading();
     void operatorSlidesAgainAStripThePageTurnedAway();
     void simulationSwitch();
     // Last: the refusal stays noted until a scenario is applied.
@@ -1155,6 +1175,29 @@ void TestCorvanePanel::operatorSlidesTheStripTheShownPageAsks()
     measuring.setProperty("awaitedStrip", QStringLiteral("Dial"));
     settle();
     QCOMPARE(slides.size(), 3);
+}
+
+// While the page asks the user something it holds its reading: the operator slides nothing, and the column
+// the page asks for once it lets go.
+void TestCorvanePanel::operatorWaitsWhileThePageHoldsItsReading()
+{
+    InstrumentPanel panel;
+    QStringList slides;
+    connect(&panel.actions(), &PanelActions::sgNotice, this, [&slides](const QString& text) {
+        if (text.contains(QStringLiteral("slid down column")))
+            slides << text.section(QStringLiteral("slid down "), 1);
+    });
+    HoldingPage measuring;
+    measuring.hold(true);
+    measuring.show();
+    DialUnit* dial = plugCalibratedDial();
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), false);
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    settle();
+    QVERIFY2(slides.isEmpty(), qPrintable(slides.join(", ")));
+    measuring.hold(false);
+    settle();
+    QCOMPARE(slides, QStringList{QStringLiteral("column 1")});
 }
 
 // The page turns the reading of a column away, says why and asks for the column again: the operator slides
