@@ -123,11 +123,26 @@ bool measureInViewOfItsHint(MainFrame& window)
     return true;
 }
 
+// The step bar's OBC step pressed on the measuring page before the chart is read: the bar holds the user
+// there with the word Next gives.
+bool stepBarRefusedPastTheUnreadChart(MainFrame& window)
+{
+    const int boxes = boxesAsked.size();
+    QTest::mouseClick(window.workflowView()->obcButton(), Qt::LeftButton);
+    if (!waitFor([boxes] { return boxesAsked.size() > boxes; }, stepTimeoutMs) ||
+        window.currentPageStep() != eWorkflowStep::Measurement)
+        return fail(QStringLiteral("the step bar led past the unread chart without a word (%1)")
+                        .arg(pageSeen(window)));
+    std::printf("obc road: the step bar's OBC step refused (%s)\n",
+                qPrintable(boxesAsked.last().simplified()));
+    return true;
+}
+
 // The measuring page in dual scan, and its Measure pressed: the reader reads the sheet the operator
 // feeds it. The mode chosen, or null.
 QRadioButton* startReadingTheChart(MainFrame& window)
 {
-    if (!next(window))
+    if (!next(window) || !stepBarRefusedPastTheUnreadChart(window))
         return nullptr;
     QRadioButton* dual = nullptr;
     for (QRadioButton* mode : window.currentPage()->findChildren<QRadioButton*>())
