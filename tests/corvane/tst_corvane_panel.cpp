@@ -111,6 +111,23 @@ OperatorSituation situation(const QString& family, const QString& wantedMode, in
     return s;
 }
 
+// A calibrated dial asked to scan the dry two-page sheet of greys the panel lays.
+void dialAskedToScanTheGreys(InstrumentPanel& panel)
+{
+    DialUnit* dial = plugCalibratedDial();
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), false);
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+}
+
+// The columns the operator slides, as the panel's notices name them ("column 1", ...).
+void recordSlides(InstrumentPanel& panel, QStringList& slides)
+{
+    QObject::connect(&panel.actions(), &PanelActions::sgNotice, &panel, [&slides](const QString& text) {
+        if (text.contains(QStringLiteral("slid down column")))
+            slides << text.section(QStringLiteral("slid down "), 1);
+    });
+}
+
 // A measuring page as the program's are: the strip it awaits is read off the page when the person looks,
 // and the page says when it holds its reading and lets it go.
 class HoldingPage : public QWidget
@@ -1137,17 +1154,12 @@ void TestCorvanePanel::operatorSlidesTheStripTheShownPageAsks()
 {
     InstrumentPanel panel;
     QStringList slides;
-    connect(&panel.actions(), &PanelActions::sgNotice, this, [&slides](const QString& text) {
-        if (text.contains(QStringLiteral("slid down column")))
-            slides << text.section(QStringLiteral("slid down "), 1);
-    });
+    recordSlides(panel, slides);
     QWidget measuring;
     measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|0"));
     QWidget other;
     other.show();
-    DialUnit* dial = plugCalibratedDial();
-    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), false);
-    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    dialAskedToScanTheGreys(panel);
     settle();
     QVERIFY2(slides.isEmpty(), qPrintable(slides.join(", ")));
 
@@ -1183,16 +1195,11 @@ void TestCorvanePanel::operatorWaitsWhileThePageHoldsItsReading()
 {
     InstrumentPanel panel;
     QStringList slides;
-    connect(&panel.actions(), &PanelActions::sgNotice, this, [&slides](const QString& text) {
-        if (text.contains(QStringLiteral("slid down column")))
-            slides << text.section(QStringLiteral("slid down "), 1);
-    });
+    recordSlides(panel, slides);
     HoldingPage measuring;
     measuring.hold(true);
     measuring.show();
-    DialUnit* dial = plugCalibratedDial();
-    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), false);
-    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    dialAskedToScanTheGreys(panel);
     settle();
     QVERIFY2(slides.isEmpty(), qPrintable(slides.join(", ")));
     measuring.hold(false);
@@ -1207,17 +1214,12 @@ void TestCorvanePanel::operatorSlidesAgainAStripThePageTurnedAway()
 {
     InstrumentPanel panel;
     QStringList slides;
-    connect(&panel.actions(), &PanelActions::sgNotice, this, [&slides](const QString& text) {
-        if (text.contains(QStringLiteral("slid down column")))
-            slides << text.section(QStringLiteral("slid down "), 1);
-    });
+    recordSlides(panel, slides);
     QSignalSpy stopped(&panel.simulatedOperator(), &SimulatedOperator::sgStopped);
     QWidget measuring;
     measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|0"));
     measuring.show();
-    DialUnit* dial = plugCalibratedDial();
-    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), false);
-    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    dialAskedToScanTheGreys(panel);
     settle();
     QCOMPARE(slides, QStringList{QStringLiteral("column 1")});
     measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|0|1"));
