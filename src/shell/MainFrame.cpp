@@ -158,6 +158,8 @@ MainFrame::~MainFrame()
     environment.copyToAssets = nullptr;
     environment.forwardRefusal = nullptr;
     environment.leaveQuestion = nullptr;
+    environment.stepAnswer = nullptr;
+    environment.holdReading = nullptr;
     environment.patchSetEdited = nullptr;
     environment.spotColourEdited = nullptr;
     environment.createDragIntro = nullptr;
@@ -201,6 +203,14 @@ void MainFrame::installWorkflowHooks()
         return page.isEmpty()
                    ? objectAnswer(wiringObject(QStringLiteral("ReferenceQASettingsModel")), "leaveQuestion")
                    : page;
+    };
+    environment.stepAnswer = [this](eWorkflowStep step, const char* method) {
+        return stepAnswer(step, method);
+    };
+    environment.holdReading = [this](bool hold) {
+        if (QWidget* page = currentPage())
+            if (page->metaObject()->indexOfMethod("holdReading(bool)") >= 0)
+                QMetaObject::invokeMethod(page, "holdReading", Qt::DirectConnection, Q_ARG(bool, hold));
     };
     environment.copyToAssets = [](const QString& folder, TestChartColorSpace colorSpace,
                                   const QString& filePath) {

@@ -140,6 +140,8 @@ public slots:
     void onGlowNext(bool glow);
     void onGlowNext();
     void onLockUI(bool lock);
+    // A printer reading locks the window as a computation does, but Home still answers.
+    void onLockForReading(bool lock);
     void onUpdateWriteProtection(bool lockWriteProtection, bool isWriteProtected);
     // The title bar's lock: locks or unlocks the shared patch set, unless its file is write-protected.
     void onLockButtonToggled(bool checked);
@@ -229,6 +231,8 @@ private:
     // The chart page of the Tavik and client-printer kinds for steps 5 and 42; null for other kinds.
     QWidget* tavikChartPage(eWorkflowStep step);
     QWidget* pageForStep(eWorkflowStep step, bool editions);
+    void tellMeasuringPage(QWidget* page, eWorkflowStep step, bool editions) const;
+    QString stepAnswer(eWorkflowStep step, const char* method) const;
     void leaveSelectorPage(eWorkflowStep step);
     void applySelectorSwitches();
     void setSwitchIcons(bool white);

@@ -179,23 +179,7 @@ QWidget* MainFrame::pageForStep(eWorkflowStep step, bool editions)
         page = tavikChartPage(step);
     else
         page = m_pages->page(step, m_scrollArea);
-    // The printer measuring page serves both charts and is told which one it shows and whether that one
-    // has been printed in this run: the chart page's print says so on the chart model, the editions'
-    // own chart pages and the second chart's page mark their print steps done.
-    const bool measuringStep =
-        step == eWorkflowStep::Measurement || step == eWorkflowStep::SecondChartMeasurement;
-    if (page && measuringStep && page->metaObject()->indexOfMethod("setChartIndex(int)") >= 0) {
-        const bool first = step == eWorkflowStep::Measurement;
-        QMetaObject::invokeMethod(page, "setChartIndex", Qt::DirectConnection, Q_ARG(int, first ? 1 : 2));
-        const eWorkflowStep print =
-            first ? eWorkflowStep::EasyModePrinterSelect : eWorkflowStep::SecondChartPrint;
-        const auto* charts = qobject_cast<TestChartModel*>(madeWiringObject(QStringLiteral("TestChartModel")));
-        const bool ownChartPage = editions || !first;
-        const bool printed = (ownChartPage && m_workflowView->isStepDone(print)) ||
-                             (first && charts && charts->chartPrinted());
-        if (page->metaObject()->indexOfMethod("setChartPrinted(bool)") >= 0)
-            QMetaObject::invokeMethod(page, "setChartPrinted", Qt::DirectConnection, Q_ARG(bool, printed));
-    }
+    tellMeasuringPage(page, step, editions);
     const PageRegistry::Entry* entry = m_pages->entry(step);
     if (!entry || (!page && !chartStep)) {
         m_pageStep = eWorkflowStep::Unknown;
@@ -214,6 +198,37 @@ QWidget* MainFrame::pageForStep(eWorkflowStep step, bool editions)
     if (step == eWorkflowStep::QAReport || step == eWorkflowStep::Comparison)
         m_resultsWidget->show();
     return page;
+}
+
+// The printer measuring page serves both charts and is told which one it shows and whether that one
+// has been printed in this run: the chart page's print says so on the chart model, the editions' own
+// chart pages and the second chart's page mark their print steps done.
+void MainFrame::tellMeasuringPage(QWidget* page, eWorkflowStep step, bool editions) const
+{
+    const bool measuringStep =
+        step == eWorkflowStep::Measurement || step == eWorkflowStep::SecondChartMeasurement;
+    if (!page || !measuringStep || page->metaObject()->indexOfMethod("setChartIndex(int)") < 0)
+        return;
+    const bool first = step == eWorkflowStep::Measurement;
+    QMetaObject::invokeMethod(page, "setChartIndex", Qt::DirectConnection, Q_ARG(int, first ? 1 : 2));
+    const eWorkflowStep print =
+        first ? eWorkflowStep::EasyModePrinterSelect : eWorkflowStep::SecondChartPrint;
+    const auto* charts = qobject_cast<TestChartModel*>(madeWiringObject(QStringLiteral("TestChartModel")));
+    const bool ownChartPage = editions || !first;
+    const bool printed =
+        (ownChartPage && m_workflowView->isStepDone(print)) || (first && charts && charts->chartPrinted());
+    if (page->metaObject()->indexOfMethod("setChartPrinted(bool)") >= 0)
+        QMetaObject::invokeMethod(page, "setChartPrinted", Qt::DirectConnection, Q_ARG(bool, printed));
+}
+
+// A step's page that is not shown answers as it would when shown, once told what it would be told.
+QString MainFrame::stepAnswer(eWorkflowStep step, const char* method) const
+{
+    QWidget* page = m_pages->madePage(step);
+    if (!page || page == currentPage())
+        return QString();
+    tellMeasuringPage(page, step, isEditions());
+    return objectAnswer(page, method);
 }
 
 QWidget* MainFrame::tavikChartPage(eWorkflowStep step)
@@ -333,6 +348,16 @@ void MainFrame::onLockUI(bool lock)
     m_actionFrame->setEnabled(!lock);
     statusBar()->setEnabled(!lock);
     menuBar()->setEnabled(!lock);
+}
+
+// Home asks before the readings are lost and, left, the page stops its instrument; the workflow files
+// wait for the reading's end.
+void MainFrame::onLockForReading(bool lock)
+{
+    onLockUI(lock);
+    statusBar()->setEnabled(true);
+    m_assetsButton->setEnabled(!lock);
+    m_loadWorkflowButton->parentWidget()->setEnabled(!lock);
 }
 
 void MainFrame::onUpdateWriteProtection(bool, bool isWriteProtected)

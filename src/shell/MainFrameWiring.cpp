@@ -327,7 +327,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"PrinterIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"DisplayIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"ScannerIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
-        {"MeasurementWidgetForm", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
+        {"MeasurementWidgetForm", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame",
+         SLOT(onLockForReading(bool))},
         {"MeasurementWidgetForm", SIGNAL(sgEnableWorkflowButton(int, bool)), "mainFrame",
          SLOT(onEnableWorkflowButton(int, bool))},
         // A changed print-QA reference refreshes the measuring page's view of the chart.

@@ -47,6 +47,12 @@ struct WorkflowEnvironment
     // What leaving the workflow now would lose, asked of the user as a question (readings of a chart
     // not yet read to its end); empty when nothing is lost.
     std::function<QString()> leaveQuestion;
+    // What the page of a step of the current workflow that is not shown answers to "forwardRefusal" or
+    // "leaveQuestion", told first what it would be told when shown; empty where it has no page yet.
+    std::function<QString(eWorkflowStep, const char*)> stepAnswer;
+    // Holds the shown page's reading while the user is asked whether to leave it (true), and lets it go
+    // on (false): the page asks its instrument for nothing more meanwhile.
+    std::function<void(bool)> holdReading;
     // Makes the drag-and-drop introduction of the step bar (a widget with the
     // signal sgDragIntroWidgetUpdate(bool)) and fades it in and out; without
     // a maker the step bar shows none.

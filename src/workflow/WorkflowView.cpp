@@ -651,16 +651,50 @@ void WorkflowView::selectStep(eWorkflowStep step)
     updateEasyModeIndicator();
 }
 
+namespace {
+
+// The steps whose chart is read before the steps after it may use its readings.
+bool isMeasuringStep(eWorkflowStep step)
+{
+    return step == eWorkflowStep::Measurement || step == eWorkflowStep::SecondChartMeasurement;
+}
+
+} // namespace
+
+// Why the step bar may not go from the current step to the one at that index, as Next would not:
+// the current page holds Next back, or a measuring step on the way waits for its chart to be read.
+QString WorkflowView::refusalOnTheWayTo(int index) const
+{
+    if (index <= m_currentIndex)
+        return QString();
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    QString refusal = environment.forwardRefusal ? environment.forwardRefusal() : QString();
+    for (int i = m_currentIndex + 1; refusal.isEmpty() && environment.stepAnswer && i < index; ++i) {
+        const eWorkflowStep step = m_stepList[i]->workflowStep();
+        if (isMeasuringStep(step))
+            refusal = environment.stepAnswer(step, "forwardRefusal");
+    }
+    return refusal;
+}
+
+// A refused move says why, and the step bar stays on the current step.
+bool WorkflowView::refusesMoveTo(int index)
+{
+    const QString refusal = refusalOnTheWayTo(index);
+    if (refusal.isEmpty())
+        return false;
+    if (m_currentIndex >= 0 && m_currentIndex < m_stepList.size())
+        m_stepList[m_currentIndex]->setChecked(true);
+    NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this),
+                                            QCoreApplication::applicationName(), refusal, QMessageBox::Ok,
+                                            QMessageBox::Ok);
+    return true;
+}
+
 void WorkflowView::nextStep()
 {
-    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
-    const QString refusal = environment.forwardRefusal ? environment.forwardRefusal() : QString();
-    if (!refusal.isEmpty()) {
-        NativeMessageBox::showNativeInformation(NativeMessageBox::parentFor(this),
-                                                QCoreApplication::applicationName(), refusal, QMessageBox::Ok,
-                                                QMessageBox::Ok);
+    if (refusesMoveTo(m_currentIndex + 1))
         return;
-    }
     if (canGoForward()) {
         ++m_currentIndex;
         WorkflowButton* button = m_stepList[m_currentIndex];
@@ -709,14 +743,50 @@ bool WorkflowView::confirmLeavingEditedWork(const std::function<bool()>& edited,
     return answer == QMessageBox::Yes;
 }
 
+// What leaving now loses: the shown page's readings, or those of a chart printed and measured on an
+// earlier step of the road, whose steps after it are of no use without them.
+QString WorkflowView::readingsLostByLeaving() const
+{
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    QString loss = environment.leaveQuestion ? environment.leaveQuestion() : QString();
+    for (int i = 0; loss.isEmpty() && environment.stepAnswer && i < m_currentIndex && i < m_stepList.size();
+         ++i) {
+        const eWorkflowStep step = m_stepList[i]->workflowStep();
+        if (isMeasuringStep(step))
+            loss = environment.stepAnswer(step, "leaveQuestion");
+    }
+    return loss;
+}
+
+// The reading holds while the user is asked; where it still changed what leaving loses (a reading
+// under way came back), the question asked anew answers what the page holds now. True when leaving.
+bool WorkflowView::confirmLosingReadings(QString loss)
+{
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    while (!loss.isEmpty()) {
+        if (environment.holdReading)
+            environment.holdReading(true);
+        const int answer = NativeMessageBox::showNativeQuestion(
+            NativeMessageBox::parentFor(this), QCoreApplication::applicationName(), loss,
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (environment.holdReading)
+            environment.holdReading(false);
+        if (answer != QMessageBox::Yes)
+            return false;
+        const QString now = readingsLostByLeaving();
+        if (now == loss)
+            return true;
+        loss = now;
+    }
+    return true;
+}
+
 bool WorkflowView::confirmLeaveWorkflow()
 {
     const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
-    const QString loss = environment.leaveQuestion ? environment.leaveQuestion() : QString();
+    const QString loss = readingsLostByLeaving();
     if (!loss.isEmpty())
-        return NativeMessageBox::showNativeQuestion(
-                   NativeMessageBox::parentFor(this), QCoreApplication::applicationName(), loss,
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+        return confirmLosingReadings(loss);
     const eWorkflowType type = WorkflowModel::workflowType();
     // On the OBC patch-set page the rows are still only on the page; from the next steps on, the
     // printed chart and its measurements carry them.

@@ -185,6 +185,10 @@ protected:
 
 private:
     bool confirmLeavingEditedWork(const std::function<bool()>& edited, const QString& question);
+    QString refusalOnTheWayTo(int index) const;
+    bool refusesMoveTo(int index);
+    QString readingsLostByLeaving() const;
+    bool confirmLosingReadings(QString loss);
     void setUpStepButtons();
     void connectSignals();
     template <typename Slot> void connectClick(QAbstractButton* button, Slot slot);

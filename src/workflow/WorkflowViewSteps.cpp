@@ -3,9 +3,18 @@
 
 #include "workflow/WorkflowModel.h"
 
+#include <algorithm>
+
+// A press on a later step goes there only where Next would lead on.
 void WorkflowView::pressStep(WorkflowButton* button, int step)
 {
     if (m_pressesBlocked)
+        return;
+    const auto pressed =
+        std::find_if(m_stepList.cbegin(), m_stepList.cend(), [step](const WorkflowButton* shown) {
+            return shown->workflowStep() == toWorkflowStep(step);
+        });
+    if (pressed != m_stepList.cend() && refusesMoveTo(int(pressed - m_stepList.cbegin())))
         return;
     if (button)
         button->setChecked(true);

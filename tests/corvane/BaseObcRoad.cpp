@@ -123,11 +123,26 @@ bool measureInViewOfItsHint(MainFrame& window)
     return true;
 }
 
+// The step bar's OBC step pressed on the measuring page before the chart is read: the bar holds the user
+// there with the word Next gives.
+bool stepBarRefusedPastTheUnreadChart(MainFrame& window)
+{
+    const int boxes = boxesAsked.size();
+    QTest::mouseClick(window.workflowView()->obcButton(), Qt::LeftButton);
+    if (!waitFor([boxes] { return boxesAsked.size() > boxes; }, stepTimeoutMs) ||
+        window.currentPageStep() != eWorkflowStep::Measurement)
+        return fail(QStringLiteral("the step bar led past the unread chart without a word (%1)")
+                        .arg(pageSeen(window)));
+    std::printf("obc road: the step bar's OBC step refused (%s)\n",
+                qPrintable(boxesAsked.last().simplified()));
+    return true;
+}
+
 // The measuring page in dual scan, and its Measure pressed: the reader reads the sheet the operator
 // feeds it. The mode chosen, or null.
 QRadioButton* startReadingTheChart(MainFrame& window)
 {
-    if (!next(window))
+    if (!next(window) || !stepBarRefusedPastTheUnreadChart(window))
         return nullptr;
     QRadioButton* dual = nullptr;
     for (QRadioButton* mode : window.currentPage()->findChildren<QRadioButton*>())
@@ -274,9 +289,9 @@ bool walkObcRoad(MainFrame& window)
            profileIs(made, cmsSigOutputClass, cmsSigRgbData, {cmsSigLabData});
 }
 
-// The chart's sheet read by the strip reader, and the window closed while it reads: the program tells
-// the reader to stop, which it does after the rows under way, with the sheet still in it, and its
-// controller is ready again; nothing is read after that.
+// The chart's sheet read by the strip reader: Home asks whether to leave it, and the user stays; then the
+// window closed while it reads: the program tells the reader to stop, which it does after the rows under
+// way, with the sheet still in it, and its controller is ready again; nothing is read after that.
 bool walkObcLeaveRoad(MainFrame& window)
 {
     if (!openObcProfiling(window) || !generatePatches(window) || !printTheChart(window))
@@ -290,6 +305,14 @@ bool walkObcLeaveRoad(MainFrame& window)
         return false;
     if (!waitFor([reader, before] { return reader->scannedParts() > before; }, measuringTimeoutMs))
         return failWaiting(window, QStringLiteral("the reader's first rows"));
+    // Home answers while the sheet is read: it asks, and the user, answering No, stays on the reading.
+    const QString asked = homeFromThePatches(window);
+    if (!asked.contains(QStringLiteral("Leave this workflow?")) ||
+        window.currentPageStep() != eWorkflowStep::Measurement)
+        return fail(
+            QStringLiteral("Home while the sheet was read asked \"%1\" (%2)").arg(asked, pageSeen(window)));
+    std::printf("obc-leave road: Home while the sheet was read asked \"%s\"; the user stayed\n",
+                qPrintable(asked.simplified()));
     QPointer<MainFrame> open(&window);
     window.close();
     if (!waitFor([&open] { return !open || !open->isVisible(); }, stepTimeoutMs))

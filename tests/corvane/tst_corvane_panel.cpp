@@ -111,6 +111,42 @@ OperatorSituation situation(const QString& family, const QString& wantedMode, in
     return s;
 }
 
+// A calibrated dial asked to scan the dry two-page sheet of greys the panel lays.
+void dialAskedToScanTheGreys(InstrumentPanel& panel)
+{
+    DialUnit* dial = plugCalibratedDial();
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), false);
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+}
+
+// The columns the operator slides, as the panel's notices name them ("column 1", ...).
+void recordSlides(InstrumentPanel& panel, QStringList& slides)
+{
+    QObject::connect(&panel.actions(), &PanelActions::sgNotice, &panel, [&slides](const QString& text) {
+        if (text.contains(QStringLiteral("slid down column")))
+            slides << text.section(QStringLiteral("slid down "), 1);
+    });
+}
+
+// A measuring page as the program's are: the strip it awaits is read off the page when the person looks,
+// and the page says when it holds its reading and lets it go.
+class HoldingPage : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString awaitedStrip READ awaitedStrip)
+
+public:
+    QString awaitedStrip() const { return m_held ? QStringLiteral("Dial") : QStringLiteral("Dial|0|0"); }
+    void hold(bool held)
+    {
+        m_held = held;
+        setProperty("readingHeld", held);
+    }
+
+private:
+    bool m_held = false;
+};
+
 } // namespace
 
 class TestCorvanePanel : public QObject
@@ -155,6 +191,7 @@ private slots:
     void operatorTurnsTheBrightnessThePageAsks();
     void operatorStartsAfreshAtTheHomePage();
     void operatorSlidesTheStripTheShownPageAsks();
+    void operatorWaitsWhileThePageHoldsItsReading();
     void operatorSlidesAgainAStripThePageTurnedAway();
     void simulationSwitch();
     // Last: the refusal stays noted until a scenario is applied.
@@ -1117,17 +1154,12 @@ void TestCorvanePanel::operatorSlidesTheStripTheShownPageAsks()
 {
     InstrumentPanel panel;
     QStringList slides;
-    connect(&panel.actions(), &PanelActions::sgNotice, this, [&slides](const QString& text) {
-        if (text.contains(QStringLiteral("slid down column")))
-            slides << text.section(QStringLiteral("slid down "), 1);
-    });
+    recordSlides(panel, slides);
     QWidget measuring;
     measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|0"));
     QWidget other;
     other.show();
-    DialUnit* dial = plugCalibratedDial();
-    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), false);
-    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    dialAskedToScanTheGreys(panel);
     settle();
     QVERIFY2(slides.isEmpty(), qPrintable(slides.join(", ")));
 
@@ -1157,6 +1189,24 @@ void TestCorvanePanel::operatorSlidesTheStripTheShownPageAsks()
     QCOMPARE(slides.size(), 3);
 }
 
+// While the page asks the user something it holds its reading: the operator slides nothing, and the column
+// the page asks for once it lets go.
+void TestCorvanePanel::operatorWaitsWhileThePageHoldsItsReading()
+{
+    InstrumentPanel panel;
+    QStringList slides;
+    recordSlides(panel, slides);
+    HoldingPage measuring;
+    measuring.hold(true);
+    measuring.show();
+    dialAskedToScanTheGreys(panel);
+    settle();
+    QVERIFY2(slides.isEmpty(), qPrintable(slides.join(", ")));
+    measuring.hold(false);
+    settle();
+    QCOMPARE(slides, QStringList{QStringLiteral("column 1")});
+}
+
 // The page turns the reading of a column away, says why and asks for the column again: the operator slides
 // it once more, goes on with the next column the page asks for, and gives up with the reason on a column
 // the page turns away at every slide.
@@ -1164,17 +1214,12 @@ void TestCorvanePanel::operatorSlidesAgainAStripThePageTurnedAway()
 {
     InstrumentPanel panel;
     QStringList slides;
-    connect(&panel.actions(), &PanelActions::sgNotice, this, [&slides](const QString& text) {
-        if (text.contains(QStringLiteral("slid down column")))
-            slides << text.section(QStringLiteral("slid down "), 1);
-    });
+    recordSlides(panel, slides);
     QSignalSpy stopped(&panel.simulatedOperator(), &SimulatedOperator::sgStopped);
     QWidget measuring;
     measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|0"));
     measuring.show();
-    DialUnit* dial = plugCalibratedDial();
-    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), false);
-    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    dialAskedToScanTheGreys(panel);
     settle();
     QCOMPARE(slides, QStringList{QStringLiteral("column 1")});
     measuring.setProperty("awaitedStrip", QStringLiteral("Dial|0|0|1"));

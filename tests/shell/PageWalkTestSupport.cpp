@@ -75,15 +75,10 @@ void PageWalk::openWorkflowType(eWorkflowType type, TestChartColorSpace device)
     m_workflow = key;
 }
 
+// The walk looks at each page, not at the way there: the step bar refuses to jump past a page that holds
+// Next back (a chart not printed or not read yet), so the page is opened as the window opens a step.
 void PageWalk::openStep(eWorkflowStep step)
 {
-    for (WorkflowButton* button : m_window->workflowView()->stepList()) {
-        if (button->workflowStep() == step) {
-            button->click();
-            QCoreApplication::processEvents();
-            return;
-        }
-    }
     m_window->onWorkflowButtonPressed(step);
     QCoreApplication::processEvents();
 }

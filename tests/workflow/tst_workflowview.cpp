@@ -81,6 +81,10 @@ private slots:
     void leavingUnsavedProfile_data();
     void leavingUnsavedProfile();
     void nextWaitsForWhatThePageNeeds();
+    void stepBarFollowsNextsRules_data();
+    void stepBarFollowsNextsRules();
+    void readingsAskedOnLaterSteps();
+    void leaveQuestionAnswersWhatThePageHoldsNow();
     void blockedPresses_data();
     void blockedPresses();
     void completionMarks_data();
@@ -148,6 +152,9 @@ void TestWorkflowView::cleanup()
     delete m_view;
     WorkflowEnvironment::instance().profilePage = nullptr;
     WorkflowEnvironment::instance().forwardRefusal = nullptr;
+    WorkflowEnvironment::instance().leaveQuestion = nullptr;
+    WorkflowEnvironment::instance().stepAnswer = nullptr;
+    WorkflowEnvironment::instance().holdReading = nullptr;
 }
 
 void TestWorkflowView::enterKind(int kind, TestChartColorSpace colorSpace)
@@ -338,6 +345,106 @@ void TestWorkflowView::nextWaitsForWhatThePageNeeds()
     m_view->nextStep();
     QCOMPARE(m_view->currentStepIndex(), index + 1);
     QCOMPARE(answerer.requests().size(), 1);
+}
+
+void TestWorkflowView::stepBarFollowsNextsRules_data()
+{
+    QTest::addColumn<int>("nexts");
+    QTest::addColumn<QString>("refusingStep");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("pressed");
+    QTest::newRow("a later step from the page that holds Next back") << 2 << "shown"
+                                                                     << "_obcButton" << QList<int>{};
+    QTest::newRow("over the measuring step, whose chart is unread") << 1 << "measuring"
+                                                                    << "_iccProfileButton" << QList<int>{};
+    QTest::newRow("an earlier step, which Previous reaches too") << 2 << "shown"
+                                                                 << "_patchSetButton" << QList<int>{6};
+    QTest::newRow("a later step once nothing holds Next back") << 2 << "none"
+                                                               << "_obcButton" << QList<int>{11};
+}
+
+// A press on a later step of the bar goes there only where Next would: the shown page's refusal, or that
+// of a measuring step on the way, is said and the bar stays where it was.
+void TestWorkflowView::stepBarFollowsNextsRules()
+{
+    QFETCH(int, nexts);
+    QFETCH(QString, refusingStep);
+    QFETCH(QString, button);
+    QFETCH(QList<int>, pressed);
+    const QString refusal =
+        QStringLiteral("Measure every patch of the test chart just printed before going on.");
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    bool refusing = false;
+    environment.forwardRefusal = [&] { return refusing && refusingStep == "shown" ? refusal : QString(); };
+    environment.stepAnswer = [&](eWorkflowStep step, const char* method) {
+        const bool asked = step == eWorkflowStep::Measurement && qstrcmp(method, "forwardRefusal") == 0;
+        return refusing && asked && refusingStep == "measuring" ? refusal : QString();
+    };
+    enterKind(8);
+    for (int i = 0; i < nexts; ++i)
+        m_view->nextStep();
+    const int index = m_view->currentStepIndex();
+    m_pressed.clear();
+    refusing = true;
+    os::RecordingMessageBoxAnswerer answerer;
+    m_view->findChild<WorkflowButton*>(button)->click();
+    QCOMPARE(m_pressed, pressed);
+    if (!pressed.isEmpty())
+        return;
+    QCOMPARE(answerer.requests().size(), refusingStep == "none" ? 0 : 1);
+    QCOMPARE(answerer.requests().value(0).text, refusal);
+    QCOMPARE(m_view->currentStepIndex(), index);
+    QVERIFY(m_view->stepList().at(index)->isChecked());
+    QVERIFY(!m_view->findChild<WorkflowButton*>(button)->isChecked());
+}
+
+// Home from a step after the measuring one asks what leaving loses of the chart printed there; the steps
+// before it ask nothing of it.
+void TestWorkflowView::readingsAskedOnLaterSteps()
+{
+    const QString question =
+        QStringLiteral("The printed test chart has not been read yet.\nLeave this workflow?");
+    QList<int> askedSteps;
+    WorkflowEnvironment::instance().stepAnswer = [&](eWorkflowStep step, const char* method) {
+        if (qstrcmp(method, "leaveQuestion") != 0)
+            return QString();
+        askedSteps << toInt(step);
+        return step == eWorkflowStep::Measurement ? question : QString();
+    };
+    enterKind(8);
+    os::RecordingMessageBoxAnswerer answerer;
+    answerer.planAnswer(QMessageBox::No);
+    m_view->nextStep();
+    QVERIFY(m_view->confirmLeaveWorkflow());
+    QVERIFY(askedSteps.isEmpty());
+    for (int i = 0; i < 4; ++i)
+        m_view->nextStep();
+    QCOMPARE(m_pressed.last(), 13);
+    QVERIFY(!m_view->confirmLeaveWorkflow());
+    QCOMPARE(askedSteps, QList<int>{8});
+    QCOMPARE(answerer.requests().size(), 1);
+    QCOMPARE(answerer.requests().first().text, question);
+}
+
+// The reading is held while the question is up; a question whose answer no longer fits what the page
+// holds when it is answered is asked anew, and leaving follows the answer to what the page holds.
+void TestWorkflowView::leaveQuestionAnswersWhatThePageHoldsNow()
+{
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    QStringList losses{QStringLiteral("The printed test chart has not been read yet."),
+                       QStringLiteral("The test chart is measured only in part.")};
+    int calls = 0;
+    environment.leaveQuestion = [&] { return losses.value(qMin(calls++, 1) == 0 ? 0 : 1); };
+    QList<bool> holds;
+    environment.holdReading = [&holds](bool hold) { holds << hold; };
+    enterKind(6);
+    os::RecordingMessageBoxAnswerer answerer;
+    answerer.planAnswer(QMessageBox::Yes);
+    answerer.planAnswer(QMessageBox::No);
+    QVERIFY(!m_view->confirmLeaveWorkflow());
+    QCOMPARE(answerer.requests().size(), 2);
+    QCOMPARE(answerer.requests().at(1).text, losses.at(1));
+    QCOMPARE(holds, (QList<bool>{true, false, true, false}));
 }
 
 void TestWorkflowView::blockedPresses_data()

@@ -113,9 +113,13 @@ StripAsk stripAsked(const QString& family)
     return ask;
 }
 
+// A page that holds its reading while it asks the user something says so in this property; the strip
+// it awaits is asked again once it lets go.
+const char* const readingHeldProperty = "readingHeld";
+
 bool watchedProperty(const QByteArray& name)
 {
-    return name == awaitedStripProperty || name == markedPositionProperty ||
+    return name == awaitedStripProperty || name == readingHeldProperty || name == markedPositionProperty ||
            name == markedScreenPointProperty || name == buttonReadingsProperty ||
            name == askedLuminanceProperty;
 }

@@ -228,6 +228,9 @@ void MeasurementViewBase::showEvent(QShowEvent* event)
     m_model->layoutChart();
     onUpdateIlluminationMode(*m_model->chart());
     m_model->updateView(placesQAWedge());
+    // What the page said of another reading is not said of a chart that holds none.
+    if (!m_model->chart()->hasAnyMeasurement())
+        ui._messageLabel->clear();
     registerDeviceListener();
     if (m_statusWidget)
         ui.measurmentStatusWidget->layout()->addWidget(m_statusWidget);
@@ -502,12 +505,18 @@ QString MeasurementViewBase::awaitedStrip() const
     const bool strips = mode == PatchGridScene::RowSelection || mode == PatchGridScene::ColumnSelection;
     if (family.isEmpty() || !strips)
         return QString();
-    if (!m_model || !awaitsReading())
+    if (!m_model || m_readingHeld || !awaitsReading())
         return family;
     const int strip =
         mode == PatchGridScene::ColumnSelection ? m_scene->currentColumn() : m_scene->currentRow();
     const QString asked = QStringLiteral("%1|%2|%3").arg(family).arg(m_currentPage - 1).arg(strip - 1);
     return m_stripAsksAgain == 0 ? asked : asked + QStringLiteral("|%1").arg(m_stripAsksAgain);
+}
+
+void MeasurementViewBase::holdReading(bool hold)
+{
+    m_readingHeld = hold;
+    setProperty("readingHeld", hold);
 }
 
 void MeasurementViewBase::advanceToNextRow()

@@ -27,8 +27,8 @@ class MeasurementViewBase : public QWidget
     Q_OBJECT
     // What the page asks the person at the instrument to read next, as the page reads on screen:
     // "<instrument family>|<page>|<strip>" (both from 0), followed by "|<n>" once the page has turned
-    // n readings away and asks for its strip again; the family alone once nothing is awaited, empty for
-    // a view whose instrument reads no strips.
+    // n readings away and asks for its strip again; the family alone once nothing is awaited or while
+    // the reading is held, empty for a view whose instrument reads no strips.
     Q_PROPERTY(QString awaitedStrip READ awaitedStrip)
 
 public:
@@ -66,6 +66,9 @@ public:
     virtual bool verifyMeasurements(KcCT::eIlluminationMode condition);
     virtual bool supportsDualScan();
     QString awaitedStrip() const;
+    // A held reading asks for no strip until it is let go; the person at the instrument sees the
+    // change as the property "readingHeld".
+    void holdReading(bool hold);
 
     // The file dialogs of the import and the save: parent, caption, folder or path, filters, and
     // the filter chosen (in and out). Tests put their own in place.
@@ -169,6 +172,7 @@ protected:
     int m_chartIndex = 0;
     bool m_chartPrinted = true;
     int m_stripAsksAgain = 0;
+    bool m_readingHeld = false;
 
 private:
     void initControls();

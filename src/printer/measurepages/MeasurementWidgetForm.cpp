@@ -75,7 +75,7 @@ QString MeasurementWidgetForm::leaveQuestion() const
 {
     MeasurementModel* model = workflowModel();
     TestChartInfo* chart = model ? model->chart() : nullptr;
-    if (!isVisible() || !chart || !chart->hasUnmeasuredPatches())
+    if (!chart || !chart->hasUnmeasuredPatches())
         return QString();
     if (chart->hasAnyMeasurement())
         return tr("The test chart is measured only in part; its readings are lost when you leave.\nLeave "
@@ -86,6 +86,12 @@ QString MeasurementWidgetForm::leaveQuestion() const
         return QString();
     return tr("The printed test chart has not been read yet; the print is of no use once you leave.\nLeave "
               "this workflow?");
+}
+
+void MeasurementWidgetForm::holdReading(bool hold)
+{
+    if (m_currentView)
+        m_currentView->holdReading(hold);
 }
 
 void MeasurementWidgetForm::passChartIndex(MeasurementViewBase* view) const

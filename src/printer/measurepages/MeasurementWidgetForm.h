@@ -38,7 +38,11 @@ public:
     Q_INVOKABLE QString forwardRefusal() const;
     // The question asked before leaving the workflow loses the readings of a chart read only in part,
     // or the print of a chart printed in this run and not read yet; empty when nothing would be lost.
+    // Asked from the page's own step and from the later steps of the road, which are of no use
+    // without the chart's readings.
     Q_INVOKABLE QString leaveQuestion() const;
+    // While the user is asked whether to leave, the view asks its instrument for nothing more.
+    Q_INVOKABLE void holdReading(bool hold);
     virtual void connectModel();
     virtual void disconnectModel();
     MeasurementViewBase* currentView() const { return m_currentView; }

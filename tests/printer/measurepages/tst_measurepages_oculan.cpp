@@ -81,6 +81,8 @@ private slots:
     void dualScanWithLedGuidance();
     void dualScanOnPaper_data();
     void dualScanOnPaper();
+    void modeChangeBetweenARowsPasses_data();
+    void modeChangeBetweenARowsPasses();
     void instrumentErrors_data();
     void instrumentErrors();
     void hardwareFaultBoxedOnce();
@@ -416,6 +418,67 @@ void TestMeasurePagesOculan::dualScanOnPaper()
     const double lift =
         spectralAt(paper, KcCT::kIlluminationM0, kBlue) - spectralAt(paper, KcCT::kIlluminationM2, kBlue);
     QCOMPARE(lift > 0.01, !noBrightenerBox);
+}
+
+void TestMeasurePagesOculan::modeChangeBetweenARowsPasses_data()
+{
+    QTest::addColumn<bool>("rowStoredBefore");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("first row, nothing stored") << false << int(QMessageBox::NoButton);
+    QTest::newRow("second row, the change confirmed") << true << int(QMessageBox::Yes);
+    QTest::newRow("second row, the change declined") << true << int(QMessageBox::No);
+}
+
+// Single scan chosen between a row's forward and backward passes: a change that goes ahead drops the
+// forward pass and asks for the row again, which is then read whole in single scan; a declined change
+// keeps the forward pass, and the backward pass completes the row.
+void TestMeasurePagesOculan::modeChangeBetweenARowsPasses()
+{
+    QFETCH(bool, rowStoredBefore);
+    QFETCH(int, answer);
+    printChart(kOculan2, 120);
+    if (QTest::currentTestFailed())
+        return;
+    m_unit = plugAndCalibrate(QStringLiteral("E"));
+    os::RecordingMessageBoxAnswerer answerer;
+    if (answer != QMessageBox::NoButton)
+        answerer.planAnswer(QMessageBox::StandardButton(answer));
+    if (rowStoredBefore)
+        dualScanRow(0);
+    const int row = rowStoredBefore ? 1 : 0;
+    scanRow(row, QStringLiteral("forward"));
+    QCOMPARE(m_unit->attribute(QStringLiteral("ScanningDirection")).toString(), QStringLiteral("2"));
+    const Ui::MeasurementForm& form = view()->form();
+    const QString askedBefore = view()->awaitedStrip();
+    form.singleScan->click();
+    settle();
+    QCOMPARE(answerer.captions().contains(QStringLiteral("Clear measured data")), rowStoredBefore);
+    const int patch = m_model->patchIndexAt(1, row, 0);
+    if (answer == QMessageBox::No) {
+        QVERIFY(form.dualScan->isChecked());
+        QCOMPARE(m_unit->attribute(QStringLiteral("ScanningDirection")).toString(), QStringLiteral("2"));
+        scanRow(row, QStringLiteral("backward"));
+        QCOMPARE(view()->scene()->currentRow(), row + 2);
+        for (int condition : {0, 1, 2})
+            QVERIFY(spectralAt(m_model->patchesInMeasuringOrder()[patch], condition, kRed) > 0);
+        return;
+    }
+    // The row asked again is the first one once the confirmed change cleared the chart.
+    const int asked = answer == QMessageBox::Yes ? 0 : row;
+    QVERIFY(form.singleScan->isChecked());
+    QCOMPARE(m_unit->attribute(QStringLiteral("ScanningDirection")).toString(), QStringLiteral("1"));
+    QCOMPARE(view()->scene()->currentRow(), asked + 1);
+    // Asked again: the person at the instrument reads the row from its start.
+    const QString askedAgain = view()->awaitedStrip();
+    QVERIFY2(askedAgain.startsWith(QStringLiteral("Oculan|0|%1|").arg(asked)) && askedAgain != askedBefore,
+             qPrintable(askedAgain));
+    scanRow(asked, QStringLiteral("forward"));
+    QCOMPARE(view()->scene()->currentRow(), asked + 2);
+    // Read whole in single scan, with nothing of the dual scan's conditions beside it.
+    const KcCT::Patch& read = m_model->patchesInMeasuringOrder()[m_model->patchIndexAt(1, asked, 0)];
+    QCOMPARE(spectralAt(read, KcCT::kIlluminationM1, kRed), -1.0);
+    QVERIFY(spectralAt(read, KcCT::kIlluminationM0, kRed) > 0 ||
+            spectralAt(read, KcCT::kIlluminationM2, kRed) > 0);
 }
 
 void TestMeasurePagesOculan::instrumentErrors_data()

@@ -77,6 +77,7 @@ private slots:
     void cleanup();
     void barcodeLoadsAnotherChart();
     void nativeLayoutCancelAndJam();
+    void anUnreadChartShowsNoEarlierOutcome();
     void cancelBeforeTheFirstRowsStopsTheReader_data();
     void cancelBeforeTheFirstRowsStopsTheReader();
     void leftWhileReadingStopsTheReader_data();
@@ -286,6 +287,26 @@ void TestMeasurePagesScandor::nativeLayoutCancelAndJam()
     const QString jam = message();
     QVERIFY(!jam.isEmpty() && jam != QStringLiteral("Please press \"Measure\" to begin measuring"));
     QVERIFY(view()->form().measureButton->isEnabled());
+}
+
+// The page shown again for a chart printed anew and not read says nothing of the run before it.
+void TestMeasurePagesScandor::anUnreadChartShowsNoEarlierOutcome()
+{
+    std::optional<CorvaneSim::PrintedSheet> sheet;
+    showSingleScanChart(sheet);
+    if (QTest::currentTestFailed())
+        return;
+    view()->form().measureButton->click();
+    settle();
+    m_unit->insertSheet(*sheet, 0, QString());
+    settle();
+    QCOMPARE(message(),
+             QStringLiteral("Measurement completed successfully. Double Click to view Patch Data."));
+    m_host->hide();
+    m_model->clearMeasurements();
+    m_host->show();
+    settle();
+    QCOMPARE(message(), QStringLiteral("Please press \"Measure\" to begin measuring"));
 }
 
 void TestMeasurePagesScandor::cancelBeforeTheFirstRowsStopsTheReader_data()

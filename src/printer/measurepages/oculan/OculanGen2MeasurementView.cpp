@@ -5,6 +5,7 @@
 #include "devices/OculanGen2DeviceController.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/PatchGridScene.h"
+#include "records/charts/TestChartInfo.h"
 #include "services/PalvixSettings.h"
 #include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"
@@ -134,6 +135,8 @@ void OculanGen2MeasurementView::deviceControllerDidChangeMode(DeviceController* 
     OculanBaseMeasurementView::deviceControllerDidChangeMode(controller, mode);
     if (mode == names::kKcDeviceModeScanningReflectanceDual)
         setScanningDirection(kForward);
+    else
+        discardHeldForwardPass();
 }
 
 // An instrument error drops an awaited backward pass: the row is read again from the forward pass.
@@ -186,15 +189,15 @@ void OculanGen2MeasurementView::onMeasurementDropped(QString fileName)
     configureRowRecognition(oculan());
 }
 
+// The direction is settled with the change itself: a change the user declines keeps the forward pass
+// the instrument holds, and its backward pass completes the row.
 void OculanGen2MeasurementView::on_spotMode_clicked()
 {
-    resetDualScanDirection();
     handleDeviceMeasurementMode(kSpot);
 }
 
 void OculanGen2MeasurementView::on_singleScan_clicked()
 {
-    resetDualScanDirection();
     handleDeviceMeasurementMode(kSingleScan);
 }
 
@@ -273,8 +276,9 @@ bool OculanGen2MeasurementView::modeChangeLosesData(int from, int to) const
 
 void OculanGen2MeasurementView::handleDeviceMeasurementMode(int mode)
 {
+    // Any reading counts: a chart read in part in one mode and finished in another mixes two modes.
     if (secondGeneration() && m_model && modeChangeLosesData(m_model->scanningMode(), mode) &&
-        m_model->hasMeasurements()) {
+        m_model->chart()->hasAnyMeasurement()) {
         const int answer = NativeMessageBox::showNativeQuestion(
             NativeMessageBox::parentFor(this), tr("Clear measured data"),
             tr("Warning: All measured data will be lost. Change measurement mode?"),
@@ -287,6 +291,8 @@ void OculanGen2MeasurementView::handleDeviceMeasurementMode(int mode)
         m_scene->selectFirst();
         onUpdateView();
     }
+    if (m_model && mode != m_model->scanningMode())
+        discardHeldForwardPass();
     OculanBaseMeasurementView::handleDeviceMeasurementMode(mode);
     ui.WidgetChkBox->hide();
 }
@@ -345,10 +351,18 @@ void OculanGen2MeasurementView::beepAfterDelay(int milliseconds)
         inDualScan() && scanningDirection() == kBackward ? 1 : milliseconds);
 }
 
-void OculanGen2MeasurementView::resetDualScanDirection()
+// A forward pass taken in dual scan is only half a reading: in any other mode the row's conditions
+// would come from two modes. It is dropped and the row is read again from its start.
+void OculanGen2MeasurementView::discardHeldForwardPass()
 {
-    if (inDualScan() && scanningDirection() != kForward)
-        setScanningDirection(kForward);
+    if (scanningDirection() != kBackward)
+        return;
+    setScanningDirection(kForward);
+    m_awaitingBackward = false;
+    ui._messageLabel->setText(tr("The measurement mode changed before row %1 was scanned back; its first "
+                                 "pass is discarded. Please scan row %1 again.")
+                                  .arg(currentChartRow()));
+    askForTheStripAgain();
 }
 
 void OculanGen2MeasurementView::configureRowRecognition(DeviceController* controller)

@@ -61,7 +61,7 @@ private:
     int scanningDirection() const;
     void setScanningDirection(int direction);
     void configureRowRecognition(CorvaneDevice::DeviceController* controller);
-    void resetDualScanDirection();
+    void discardHeldForwardPass();
     bool modeChangeLosesData(int from, int to) const;
 
     bool m_awaitingBackward = false;

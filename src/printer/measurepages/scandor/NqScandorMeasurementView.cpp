@@ -161,6 +161,9 @@ void NqScandorMeasurementView::setScanMode(int mode)
 
 void NqScandorMeasurementView::showEvent(QShowEvent* event)
 {
+    // The outcome kept from a finished or failed run belongs to that run's chart.
+    if (m_model && !m_model->chart()->hasAnyMeasurement())
+        m_keepMessage = false;
     MeasurementViewBase::showEvent(event);
     setupControls();
     int mode = m_model->scanningMode();
