@@ -180,12 +180,6 @@ void OculanGen2MeasurementView::deviceControllerDidBeginMeasurement(DeviceContro
     m_startGuard = false;
 }
 
-void OculanGen2MeasurementView::onMeasurementDropped(QString fileName)
-{
-    OculanBaseMeasurementView::onMeasurementDropped(fileName);
-    configureRowRecognition(oculan());
-}
-
 void OculanGen2MeasurementView::on_spotMode_clicked()
 {
     resetDualScanDirection();
@@ -362,4 +356,10 @@ void OculanGen2MeasurementView::configureRowRecognition(DeviceController* contro
         return;
     spectro->usePositionRecognition();
     spectro->setPatchesPerLine(m_model->numberPatchColumns());
+}
+
+void OculanGen2MeasurementView::onMeasurementDropped(QString fileName)
+{
+    OculanBaseMeasurementView::onMeasurementDropped(fileName);
+    configureRowRecognition(oculan());
 }
