@@ -102,7 +102,7 @@ const QList<Group>& groups()
           "DefinePatchChartView",
           "PatchWedgeView",
           "TestChartView",
-          "ControlWedgeView",
+          "_controlWedgeView",
           "MeasurementModel",
           "MeasurementWidgetForm",
           "LinearizationView",

@@ -117,6 +117,8 @@ private slots:
     void writersRoundTrip_data();
     void writersRoundTrip();
     void ownSpectralHeaderLines();
+    void instrumentationNamesTheInstrument_data();
+    void instrumentationNamesTheInstrument();
     void extraInksSurviveRoundTrip();
     void tolerantReader_data();
     void tolerantReader();
@@ -310,6 +312,30 @@ void TestCgats::ownSpectralHeaderLines()
     QVERIFY(lines.at(17).startsWith("1\tA1\t0\t10\t20.5\t0\t"));
     QCOMPARE(lines.last(), QByteArray());
     QCOMPARE(lines.at(lines.size() - 2), QByteArray("END_DATA"));
+}
+
+void TestCgats::instrumentationNamesTheInstrument_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("no instrument") << -1 << QByteArray("unknown");
+    QTest::newRow("second-generation spectrophotometer") << 1 << QByteArray("Oculan 2");
+    QTest::newRow("strip reader") << 5 << QByteArray("NqScandor");
+}
+
+// The header names the chart's instrument as the program's instrument table names it.
+void TestCgats::instrumentationNamesTheInstrument()
+{
+    QFETCH(int, device);
+    QFETCH(QByteArray, name);
+    TestChartInfo chart;
+    fillChart(chart, 2, 2, 1, true, false);
+    chart.setMeasurementDevice(device);
+    chart.setMeasurementDeviceSerialNumber(12);
+    CGATSPalvixSpectralFile writer;
+    QVERIFY(writer.saveMeasurementCondition(path(QStringLiteral("named.txt")), chart, 1));
+    const QList<QByteArray> lines = readText(path(QStringLiteral("named_M1.txt"))).split('\n');
+    QCOMPARE(lines.at(3), "INSTRUMENTATION\t\"" + name + " ; Serial number 12\"");
 }
 
 void TestCgats::extraInksSurviveRoundTrip()

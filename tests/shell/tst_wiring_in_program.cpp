@@ -6,6 +6,7 @@
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/steps/DisplayWorkflowModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/qa/views/ControlWedgeView.h"
 #include "services/Customization.h"
 #include "shell/MainFrame.h"
 #include "widgets/KcGlossyButton.h"
@@ -35,6 +36,7 @@ private slots:
     void followUpLinkReachesTheProfilePage();
     void staleQAResultsAreCleared_data();
     void staleQAResultsAreCleared();
+    void wedgeChartPageTakesPartByItsName();
     void newPatchSetClearsTheLinearizationNote();
     void changedDisplayOptionsResetTheProfilePage();
     void droppedDisplayWorkflowRefreshesTheProfilePage();
@@ -135,6 +137,13 @@ void TestWiringInProgram::staleQAResultsAreCleared()
     void* args[] = {nullptr, &wedge, &patches};
     QMetaObject::activate(source, index, args);
     QVERIFY(total->text() != QStringLiteral("2.34"));
+}
+
+// The print QA's wedge chart page is made, published and wired under the one name it carries.
+void TestWiringInProgram::wedgeChartPageTakesPartByItsName()
+{
+    QVERIFY(qobject_cast<ControlWedgeView*>(object(QStringLiteral("_controlWedgeView"))));
+    QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
 }
 
 // A new patch set makes the linearization's "saved" note stale.

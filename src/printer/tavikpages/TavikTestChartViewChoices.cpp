@@ -201,8 +201,8 @@ void TavikTestChartView::fillChartSizes()
 
 void TavikTestChartView::onDefaultChart(int defaultTestChart)
 {
-    m_form->cbTestChartSize->setCurrentIndex(
-        m_form->cbTestChartSize->findText(chartSizeNames().value(defaultTestChart), Qt::MatchExactly));
+    m_form->cbTestChartSize->setCurrentIndex(m_form->cbTestChartSize->findText(
+        chartSizeNames().value(defaultTestChart), Qt::MatchExactly | Qt::MatchCaseSensitive));
     m_chartModel->setTavikChart(defaultTestChart);
     m_patchSetModel->selectChartSize(defaultTestChart);
 }

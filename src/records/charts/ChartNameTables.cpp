@@ -14,7 +14,7 @@ QString translated(const QString& text)
 const QMap<int, QString>& ChartNameTables::measurementDeviceNames()
 {
     static const QMap<int, QString> names = {
-        {-1, QStringLiteral("Unknown")},    {0, QStringLiteral("Oculan")},
+        {-1, QStringLiteral("unknown")},    {0, QStringLiteral("Oculan")},
         {1, QStringLiteral("Oculan 2")},    {2, QStringLiteral("Tablix")},
         {3, QStringLiteral("Tablix 2")},    {4, QStringLiteral("Tablix (Compatibility Mode)")},
         {5, QStringLiteral("NqScandor")},   {6, QStringLiteral("NqScandor XL")},

@@ -89,6 +89,6 @@ QList<PageRegistry::ChartPublisher> PageRegistry::chartPublishers()
     return {
         {"TavikFirstChartView", C::TavikFirstChart},           {"TavikSecondChartView", C::TavikSecondChart},
         {"StraleCalTestChartView", C::ClientCalibrationChart}, {"PatchWedgeView", C::PrinterQAWedge},
-        {"ControlWedgeView", C::PrinterQAWedgeChart},
+        {"_controlWedgeView", C::PrinterQAWedgeChart},
     };
 }

@@ -9,6 +9,7 @@
 #include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
 
+#include "CorvaneSim.h"
 #include "assets/ProfilesDirectory.h"
 #include "assets/WorkspaceUtilities.h"
 #include "colour/LabColorValue.h"
@@ -17,17 +18,25 @@
 #include "cxf/Cxf3MeasurementFile.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
+#include "devices/DeviceCenter.h"
+#include "devices/OculanGen2DeviceController.h"
+#include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "records/charts/TestChartInfo.h"
 #include "records/qa/ControlWedgeCatalogue.h"
 #include "records/qa/ReferenceCharacterizations.h"
 #include "services/Customization.h"
+#include "services/DeviceSettings.h"
+#include "services/TintorraCustomization.h"
+#include "services/WorkflowSettings.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -110,6 +119,15 @@ public:
 
 private:
     bool m_copy;
+};
+
+// An edition that offers the spectrophotometer as the display instrument.
+class SpectrophotometerEdition : public TintorraCustomization
+{
+public:
+    bool supportsOculan() const override { return true; }
+    QString defaultDisplayDeviceName() const override { return QStringLiteral("Oculan"); }
+    bool isTintorraEdition() const override { return false; }
 };
 
 } // namespace
@@ -459,6 +477,66 @@ private slots:
         QCOMPARE(icon->pixmap(Qt::ReturnByValue).toImage(), expected);
         page.hide();
         WorkflowModel::setWorkflowType(before, WorkflowModel::colorSpace());
+    }
+
+    void acceleratedRowWithEitherSpectrophotometer_data()
+    {
+        QTest::addColumn<QString>("revision");
+        QTest::addColumn<bool>("switchable");
+        QTest::newRow("first generation") << "B" << false;
+        QTest::newRow("second generation") << "E" << true;
+    }
+
+    // With a spectrophotometer of either generation the page offers the accelerated mode, and keeps
+    // it offered once the instrument reports online; only the second generation takes the choice.
+    void acceleratedRowWithEitherSpectrophotometer()
+    {
+        QFETCH(QString, revision);
+        QFETCH(bool, switchable);
+        Customization* edition = Customization::instance();
+        SpectrophotometerEdition spectrophotometer;
+        Customization::setInstance(&spectrophotometer);
+        DeviceSettings* settings = DeviceSettings::instance();
+        const QString before = settings->defaultDisplayDeviceName();
+        settings->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
+        QCOMPARE(settings->displayDeviceType(), int(DeviceSettings::OculanKind));
+        CorvaneSim::World& world = CorvaneSim::World::instance();
+        world.setTimeScale(0);
+        CorvaneDevice::DeviceCenter::distributedCenter();
+        auto* unit = static_cast<CorvaneSim::OculanUnit*>(world.plug(QStringLiteral("Oculan")));
+        unit->setRevision(revision);
+        // The next row plugs its own unit into the program as this row found it, even after a failure.
+        const auto restore = qScopeGuard([&] {
+            WorkflowSettings::instance()->setFastModeOn(false);
+            unit->unplug();
+            world.settle();
+            settings->setDefaultDisplayDeviceName(before);
+            Customization::setInstance(edition);
+        });
+        auto* controller = dynamic_cast<CorvaneDevice::OculanDeviceController*>(
+            CorvaneDevice::DeviceController::controllerForName("Oculan"));
+        QVERIFY(controller);
+        QTRY_VERIFY(controller->isOnline());
+        QCOMPARE(controller->isSecondGeneration(), switchable);
+        WorkflowSettings::instance()->setFastModeOn(false);
+        {
+            DisplayQAReferenceInfo record;
+            DisplayQAMeasurementModel model(&record, nullptr);
+            FullScreenStackedWidget sequence(nullptr, nullptr);
+            DisplayQAMeasurementView page(&model, &sequence);
+            QSignalSpy online(page.measurementPanel(), &DeviceDisplayMeasurementBase::sgDeviceOnline);
+            page.show();
+            auto* row = page.findChild<QWidget*>(QStringLiteral("acceleratedModeWidget"));
+            QVERIFY(row && row->isVisible());
+            QTRY_VERIFY(!online.isEmpty());
+            QVERIFY(row->isVisible());
+            page.findChild<QCheckBox*>(QStringLiteral("chbAcceleratedMode"))->click();
+            world.settle();
+            QCOMPARE(model.fastMode(), switchable);
+            if (auto* second = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(controller))
+                QCOMPARE(second->isAcceleratedMode(), switchable);
+            page.hide();
+        }
     }
 
 private:

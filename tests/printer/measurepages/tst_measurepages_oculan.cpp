@@ -5,12 +5,14 @@
 // guidance, an early backward pass refused, M0/M1/M2 stored, brightened against plain paper.
 #include "CorvaneSim.h"
 #include "colour/ReferenceProfiles.h"
+#include "cxf/CxfWrapper.h"
 #include "devices/DeviceCenter.h"
 #include "devices/DeviceNames.h"
 #include "devices/OculanGen2DeviceController.h"
 #include "engine/TestChartWrapper.h"
 #include "os/Beeper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/measurement/MeasurementFixtures.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementViewRegistry.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
@@ -24,9 +26,11 @@
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
 #include "services/WorkflowSettings.h"
+#include "support/KeepStandard.h"
 #include "support/MeasuringPageRun.h"
 #include "support/PrintedDialChart.h"
 #include "support/TemporaryHome.h"
+#include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QLabel>
@@ -79,6 +83,7 @@ private slots:
     void firstGenerationWholeChart();
     void unitRemovedMidRowAndBack();
     void dualScanWithLedGuidance();
+    void droppedFileSetsPatchesPerLineAtOnce();
     void dualScanOnPaper_data();
     void dualScanOnPaper();
     void modeChangeBetweenARowsPasses_data();
@@ -380,6 +385,37 @@ void TestMeasurePagesOculan::dualScanWithLedGuidance()
     QCOMPARE(m_unit->attribute(QStringLiteral("ScanningDirection")).toString(), QStringLiteral("1"));
     dualScanRow(1);
     QCOMPARE(view()->scene()->currentRow(), 3);
+}
+
+// A measurement file dropped on the page may bring a chart of another layout: the instrument is told
+// the file's patches per line at once, before it is ready for another scan.
+void TestMeasurePagesOculan::droppedFileSetsPatchesPerLineAtOnce()
+{
+    if (!readyForSingleScans())
+        return;
+    const int printedColumns = m_chart->numberPatchColumns();
+    QCOMPARE(m_unit->attribute(QStringLiteral("NumberOfPatchesPerLine")).toInt(), printedColumns);
+    // The file brings the chart laid out on a landscape page: its rows hold other patches.
+    TestChartInfo landscape(*m_chart);
+    landscape.setPaperOrientation(1);
+    MeasurementFixtures::measureAll(landscape, {0, 1, 2}, 1);
+    MeasurementModel writer(nullptr, &landscape);
+    const QString path = m_pages.filePath(QStringLiteral("landscape.mxf"));
+    QVERIFY(writer.saveAsCxf(path));
+
+    // The file readers report through the current workflow.
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    os::RecordingMessageBoxAnswerer boxes;
+    // Not copied to the assets: the question is the only box.
+    boxes.planAnswer(QMessageBox::No);
+    KeepStandard keep;
+    CalibrationQuestion* previous = CxfWrapper::setCalibrationQuestion(&keep);
+    view()->onMeasurementDropped(path);
+    CxfWrapper::setCalibrationQuestion(previous);
+    QVERIFY2(boxes.requests().size() == 1, qPrintable(boxes.requests().last().text));
+    QVERIFY(m_chart->numberPatchColumns() != printedColumns);
+    QTRY_COMPARE(m_unit->attribute(QStringLiteral("NumberOfPatchesPerLine")).toInt(),
+                 m_chart->numberPatchColumns());
 }
 
 void TestMeasurePagesOculan::dualScanOnPaper_data()

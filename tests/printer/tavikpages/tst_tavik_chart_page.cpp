@@ -160,6 +160,7 @@ private slots:
     void printerDecidesColourSpaceAndChartSize_data();
     void printerDecidesColourSpaceAndChartSize();
     void choosingTheSamePrinterAgain();
+    void defaultChartSizeIsFoundByItsExactName();
     void paperAndUnitCombos();
     void previewPagesStepThrough();
     void aSimulatedQueueIsKeptByItsOwnName_data();
@@ -335,6 +336,25 @@ void TestTavikChartPage::choosingTheSamePrinterAgain()
     choosePrinter(page.get(), TavikTestChartView::remotePrinterEntry("CMYK"));
     QCOMPARE(reinitialised.count(), 1);
     QCOMPARE(m_chartModel->printerName(), TavikTestChartView::remotePrinterEntry("CMYK"));
+}
+
+// The default chart size is selected by its name as the size list spells it, case included; a list
+// without that name is left with nothing selected, and the chart takes the size all the same.
+void TestTavikChartPage::defaultChartSizeIsFoundByItsExactName()
+{
+    const auto page = makePage(eWorkflowStep::EasyModePrinterSelect);
+    QComboBox* sizes = combo(page.get(), "cbTestChartSize");
+    sizes->clear();
+    sizes->addItems({QStringLiteral("MEDIUM (DEFAULT)"), QStringLiteral("Medium (default)")});
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "onDefaultChart", Q_ARG(int, 2)));
+    QCOMPARE(sizes->currentIndex(), 1);
+    QCOMPARE(m_chartModel->tavikChart(), 2);
+
+    sizes->clear();
+    sizes->addItems({QStringLiteral("Small"), QStringLiteral("medium (default)")});
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "onDefaultChart", Q_ARG(int, 2)));
+    QCOMPARE(sizes->currentIndex(), -1);
+    QCOMPARE(m_chartModel->tavikChart(), 2);
 }
 
 void TestTavikChartPage::paperAndUnitCombos()

@@ -36,6 +36,8 @@ namespace {
 constexpr int kPreviewSpan = 10000;
 constexpr int kEmissive = 5;
 constexpr int kResizeDelayMs = 500;
+// Both spectrophotometer generations have been filed under this kind as well.
+constexpr int kSecondOculanKind = 1;
 
 QWidget* hostWidget(const QString& name)
 {
@@ -78,7 +80,9 @@ DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* mo
 
     auto* acceleratedLayout = new QHBoxLayout(m_acceleratedRow);
     acceleratedLayout->setContentsMargins(0, 0, 0, 0);
+    m_acceleratedRow->setObjectName(QStringLiteral("acceleratedModeWidget"));
     auto* acceleratedText = new QLabel(tr("Accelerated measurement mode:"));
+    acceleratedText->setObjectName(QStringLiteral("lblAcceleratedMode"));
     acceleratedText->setWordWrap(true);
     acceleratedLayout->addWidget(acceleratedText, 1);
     acceleratedLayout->addWidget(m_accelerated);
@@ -215,11 +219,15 @@ void DisplayQAMeasurementView::resizeEvent(QResizeEvent* event)
     resizeView();
 }
 
-bool DisplayQAMeasurementView::offersAcceleratedMode() const
+bool DisplayQAMeasurementView::spectrophotometerIsDefault()
 {
     const int kind = DeviceSettings::instance()->displayDeviceType();
-    return (kind == DeviceSettings::OculanKind || kind == 1) &&
-           OculanDisplayMeasurementBase::secondGenerationController();
+    return kind == DeviceSettings::OculanKind || kind == kSecondOculanKind;
+}
+
+bool DisplayQAMeasurementView::offersAcceleratedMode() const
+{
+    return spectrophotometerIsDefault() && OculanDisplayMeasurementBase::secondGenerationController();
 }
 
 // The row is offered with either generation of the spectrophotometer; only the second generation
@@ -232,7 +240,7 @@ void DisplayQAMeasurementView::showAcceleratedRowForInstrument()
         return;
     }
     CorvaneDevice::OculanDeviceController* spectro = OculanDisplayMeasurementBase::oculanController();
-    if ((kind != DeviceSettings::OculanKind && kind != 1) || !spectro)
+    if (!spectrophotometerIsDefault() || !spectro)
         return;
     m_acceleratedRow->show();
     m_accelerated->setChecked(m_model->fastMode());
@@ -335,12 +343,18 @@ void DisplayQAMeasurementView::onReferenceFileSelected(const QString&)
     drawPatchView();
 }
 
+// The first generation keeps the row the page showed it with: it is a spectrophotometer too.
 void DisplayQAMeasurementView::onDeviceOnline(bool)
 {
-    m_acceleratedRow->setVisible(offersAcceleratedMode());
-    if (offersAcceleratedMode())
-        checkDeviceMode(OculanDisplayMeasurementBase::secondGenerationController()->mode(),
-                        !m_accelerated->isChecked());
+    if (!spectrophotometerIsDefault()) {
+        m_acceleratedRow->hide();
+        return;
+    }
+    if (!offersAcceleratedMode())
+        return;
+    m_acceleratedRow->show();
+    checkDeviceMode(OculanDisplayMeasurementBase::secondGenerationController()->mode(),
+                    !m_accelerated->isChecked());
 }
 
 void DisplayQAMeasurementView::onDeviceCalibrationChanged(bool isCalibrated)

@@ -67,6 +67,7 @@ private:
     void resizeView();
     void refreshStartButton();
     void releaseRunHolds();
+    static bool spectrophotometerIsDefault();
     bool offersAcceleratedMode() const;
     void showAcceleratedRowForInstrument();
     void showWorkflowIcon();

@@ -183,12 +183,6 @@ void OculanGen2MeasurementView::deviceControllerDidBeginMeasurement(DeviceContro
     m_startGuard = false;
 }
 
-void OculanGen2MeasurementView::onMeasurementDropped(QString fileName)
-{
-    OculanBaseMeasurementView::onMeasurementDropped(fileName);
-    configureRowRecognition(oculan());
-}
-
 // The direction is settled with the change itself: a change the user declines keeps the forward pass
 // the instrument holds, and its backward pass completes the row.
 void OculanGen2MeasurementView::on_spotMode_clicked()
@@ -376,4 +370,10 @@ void OculanGen2MeasurementView::configureRowRecognition(DeviceController* contro
         return;
     spectro->usePositionRecognition();
     spectro->setPatchesPerLine(m_model->numberPatchColumns());
+}
+
+void OculanGen2MeasurementView::onMeasurementDropped(QString fileName)
+{
+    OculanBaseMeasurementView::onMeasurementDropped(fileName);
+    configureRowRecognition(oculan());
 }

@@ -16,7 +16,7 @@ ControlWedgeView::ControlWedgeView(TestChartModel* model, ReferenceQASettingsMod
     : TestChartView(model, parent), m_qaModel(qaModel)
 {
     ControlWedgeSaveTestChart::registerResources();
-    setObjectName(QStringLiteral("ControlWedgeView"));
+    setObjectName(QStringLiteral("_controlWedgeView"));
     form()->_btnSaveAs->show();
 }
 
