@@ -13494,7 +13494,12 @@ oder unten laden.</translation>
         <translation>60 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/records/display/options/DisplayOptionTables.cpp" line="-63"/>
+        <location filename="../../src/records/display/options/DisplayOptionTables.cpp" line="-67"/>
+        <source>(ISO 3664 condition P2)</source>
+        <translation>(ISO 3664, P2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location line="+40"/>
         <source>Native</source>
         <translation>Nativ</translation>

@@ -241,10 +241,14 @@ void DataAnalysisView::resetReferenceAndMeasurement()
     updateButtons();
 }
 
+// Every entry into a QA tool starts from the page's own standard and the rows it shows, whatever
+// standard and results the run before left.
 void DataAnalysisView::reset()
 {
     onClearResults();
     resetReferenceAndMeasurement();
+    selectDisplayStandard();
+    showRowsOfStandard();
 }
 
 void DataAnalysisView::selectDisplayStandard()
@@ -262,14 +266,22 @@ void DataAnalysisView::selectPrinterQAStandard()
     if (wedge == -1)
         return;
     m_statistics.selectPrinterQAStandard(wedge);
+    showPrinterQAStatistics();
+}
+
+void DataAnalysisView::showPrinterQAStatistics()
+{
     m_printerQA = true;
     m_form->_deltaEExtraStatWidget->show();
     m_form->_deltaHExtraStatWidget->show();
 }
 
+// The wedge of the QA before is not this one's: the wedge's standard is taken once this QA's reference
+// is chosen.
 void DataAnalysisView::prepareForPrinterQA()
 {
-    selectPrinterQAStandard();
+    reset();
+    showPrinterQAStatistics();
     setPatchLayout(1, 0);
 }
 

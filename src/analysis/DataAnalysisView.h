@@ -160,6 +160,7 @@ private:
     void updateCalibrationWarning();
     void fitView();
     void showRowsOfStandard();
+    void showPrinterQAStatistics();
     void clearResultCells();
     void saveReport(bool qa);
     // The Japan Color 1617+22 reports leave out the wedge's paper fillers.

@@ -50,6 +50,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace {
 
@@ -590,11 +591,18 @@ void MainFrame::bindLogChannels()
     }
 }
 
+// The window comes back where its contents were, by its own rectangle without the frame: a geometry
+// restored by the frame before the window system has drawn one is taken for the contents' place, and
+// the window opened lower by a title bar at every start.
 void MainFrame::restoreWindow()
 {
     const Customization* customization = Customization::instance();
     QSettings settings(customization->organizationName(), customization->applicationName());
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    const QRect place = settings.value(QStringLiteral("windowGeometry")).toRect();
+    if (place.isValid() && QGuiApplication::screenAt(place.center()))
+        setGeometry(place);
+    if (settings.value(QStringLiteral("windowMaximized")).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
     restoreState(settings.value(QStringLiteral("state")).toByteArray());
 }
 
@@ -602,7 +610,9 @@ void MainFrame::saveWindow() const
 {
     const Customization* customization = Customization::instance();
     QSettings settings(customization->organizationName(), customization->applicationName());
-    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    const bool enlarged = isMaximized() || isFullScreen();
+    settings.setValue(QStringLiteral("windowGeometry"), enlarged ? normalGeometry() : geometry());
+    settings.setValue(QStringLiteral("windowMaximized"), isMaximized());
     settings.setValue(QStringLiteral("state"), saveState());
 }
 

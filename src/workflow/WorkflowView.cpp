@@ -1,5 +1,6 @@
 #include "workflow/WorkflowView.h"
 
+#include "workflow/LinkWords.h"
 #include "workflow/WorkflowEnvironment.h"
 
 #include "base/CheckedConnect.h"
@@ -490,6 +491,13 @@ void WorkflowView::connectSignals()
     connectClick(_projectorButton, &WorkflowView::onProjectorButtonClicked);
     connect(_linkToReferixProofButton, &QAbstractButton::clicked, this,
             &WorkflowView::sgReferixProofProcessButtonClicked);
+    for (const auto& row : std::initializer_list<std::pair<QLabel*, QAbstractButton*>>{
+             {_displayQALabel, _displayQAButton},
+             {_displayLabel, _displayButton},
+             {_projectorLabel, _projectorButton},
+             {_iterativeLabel, _iterativeProcessButton},
+             {_linkToReferixProofLabel, _linkToReferixProofButton}})
+        new LinkWords(row.first, row.second);
     for (WorkflowButton* button :
          {_btnSourceProfile, _btnDestinationProfile, _btnLinkProfileSettings, _displayProfileOptionsButton,
           _displayProfileSettingsButton, _displayPatchesMeasurementButton, _iccDisplayProfileButton,

@@ -118,6 +118,7 @@ private slots:
     void tiedDeltaEsWarnAfterTheDelay();
     void statisticsWaitForACompletePair();
     void displayMeasurementsAgainstTheirReference();
+    void everyQAEntryStartsFromTheSameEmptyReport();
     void addToTrendingAppendsTheAverage_data();
     void addToTrendingAppendsTheAverage();
     void verificationShowsTheWedgeStandard();
@@ -579,6 +580,40 @@ void TestAnalysisPage::displayMeasurementsAgainstTheirReference()
     page->onClearDisplayQAMeasurements();
     QVERIFY(!page->isAnalysed());
     QCOMPARE(page->findChild<QLabel*>("_referenceFileLbl")->text(), QStringLiteral("N/A"));
+}
+
+// What a QA run showed on its report page (its standard's rows, its tolerances) is gone when the next
+// QA of either kind is entered: each entry shows the same empty report.
+void TestAnalysisPage::everyQAEntryStartsFromTheSameEmptyReport()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, ColorSpaceRGB);
+    QWidget host;
+    DisplayQAReferenceInfo record;
+    auto* page =
+        qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&host, nullptr, &record));
+    host.show();
+    const auto shown = [page] {
+        QStringList texts;
+        for (const char* row : {"_deltaETotalLineWidget", "_avgDeltaEPrimariesWidget",
+                                "_avgDeltaEOuterGamutWidget", "_avgDeltaE9010Widget", "_stdDev9010Widget"})
+            texts << QString::fromLatin1(row) + (page->findChild<QWidget*>(row)->isVisible() ? " shown" : "");
+        for (const char* tolerance : {"_deltaETolLbl", "_avgDeltaEMaxTolLbl"})
+            texts << page->findChild<QLabel*>(tolerance)->text();
+        return texts;
+    };
+    QVERIFY(QMetaObject::invokeMethod(page, "reset"));
+    const QStringList empty = shown();
+    QCOMPARE(empty.mid(empty.size() - 2), (QStringList{"N/A", "N/A"}));
+    page->onDisplayQAMeasurements(displayRun(QStringLiteral("PANEL-0")));
+    QVERIFY(page->isAnalysed());
+    QVERIFY(shown() != empty);
+
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+    QVERIFY(QMetaObject::invokeMethod(page, "prepareForPrinterQA"));
+    QCOMPARE(shown(), empty);
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, ColorSpaceRGB);
+    QVERIFY(QMetaObject::invokeMethod(page, "reset"));
+    QCOMPARE(shown(), empty);
 }
 
 void TestAnalysisPage::addToTrendingAppendsTheAverage_data()

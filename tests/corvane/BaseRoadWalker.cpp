@@ -129,9 +129,11 @@ void clearTheDesk()
 // What the release at Home aims at: a later pass of the same roads holds no more than the one before
 // it. The heap's blocks in use are what the program holds; the resident data beside them also counts
 // the freed blocks the heap keeps, which grow by its fragmentation over the first passes and then
-// settle, so it is judged only from the second pass on.
+// settle, so it is judged only from the second pass on. Where the allocator places the blocks that
+// outlive a road moves the resident data by up to about 0.4 MB with nothing more held, so its aim
+// leaves that room and still catches a leak outside the heap.
 constexpr double heapGrowthPerPassMB = 1.0;
-constexpr double laterResidentGrowthMB = 1.0;
+constexpr double laterResidentGrowthMB = 1.5;
 
 struct PassEnd
 {
@@ -145,7 +147,7 @@ PassEnd passEnd()
 }
 
 // A later pass against the one before it: the heap in use may grow by at most 1 MB a pass, and from
-// the second pass on the resident data by at most 1 MB too; the simulated instruments' panel and log
+// the second pass on the resident data by at most 1.5 MB; the simulated instruments' panel and log
 // count in both. An aim that does not hold fails the bench, so that a run by hand or by a script
 // cannot take it for a pass.
 void checkPassAim(int pass, const PassEnd& before)

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +44,8 @@ private slots:
     void headingsKeepTheirWordsWhole_data();
     void headingsKeepTheirWordsWhole();
     void scrollBarShownWhileFittingEndsTheFit();
+    void topicQuotesThePage_data();
+    void topicQuotesThePage();
 
 private:
     void writeTopic(const QString& folder, const QString& topic, const QByteArray& html);
@@ -385,6 +388,45 @@ void tst_HelpView::scrollBarShownWhileFittingEndsTheFit()
     QVERIFY2(toggles < kEnough, qPrintable(QString::number(toggles)));
     QTRY_COMPARE(headingLines(), 1);
     disconnect(text, &QTextEdit::textChanged, this, nullptr);
+}
+
+void tst_HelpView::topicQuotesThePage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("label");
+    for (const char* language : {"en", "de"}) {
+        const QString tag = QString::fromLatin1(language) + QLatin1Char(' ');
+        for (const char* label :
+             {"Start Measurement Process",
+              "Adjust brightness, contrast, and RGB gains manually:", "Automatic Display Control (ADC):"})
+            QTest::newRow(qPrintable(tag + QString::fromLatin1(label)))
+                << QString::fromLatin1(language) << "DisplayMeasurement"
+                << "DisplayMeasurementForm" << QString::fromLatin1(label);
+    }
+}
+
+// Where a topic names a control of its page in bold, it names it as the page reads in that language,
+// without the label's closing colon.
+void tst_HelpView::topicQuotesThePage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, topic);
+    QFETCH(QString, form);
+    QFETCH(QString, label);
+    QTranslator translator;
+    if (language != QLatin1String("en"))
+        QVERIFY(translator.load("Tintorra_" + language, QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+    QString shown = translator.translate(qPrintable(form), qPrintable(label));
+    if (shown.isEmpty())
+        shown = label;
+    if (shown.endsWith(QLatin1Char(':')))
+        shown.chop(1);
+    QFile file(shippedHelp() + language + "/" + topic + ".htm");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY2(html.contains("<b>" + shown + "</b>"), qPrintable(shown));
 }
 
 QTEST_MAIN(tst_HelpView)

@@ -144,11 +144,14 @@ void TestProgram::geometryIsRestored()
     const QRect closed = geometryOf(first->readAllStandardOutput());
     QCOMPARE(closed.size(), QSize(1234, 800));
 
-    QProcess* second = start(TINTORRA_PROGRAM_PROBE, {"--quit", "300"});
-    QVERIFY(second->waitForFinished(kEventLimit));
-    QCOMPARE(second->exitCode(), 0);
-    // The offscreen platform places a restored window by its frame, so only the size is compared.
-    QCOMPARE(geometryOf(second->readAllStandardOutput()).size(), closed.size());
+    // Each later start opens the window where the last one closed it, place and size, not a title bar
+    // lower each time.
+    for (int run = 2; run <= 3; ++run) {
+        QProcess* later = start(TINTORRA_PROGRAM_PROBE, {"--quit", "300"});
+        QVERIFY(later->waitForFinished(kEventLimit));
+        QCOMPARE(later->exitCode(), 0);
+        QCOMPARE(geometryOf(later->readAllStandardOutput()), closed);
+    }
 }
 
 void TestProgram::exceptionEndsWithTwoAndOneLogLine()

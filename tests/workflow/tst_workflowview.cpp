@@ -106,6 +106,8 @@ private slots:
     void dragIntroduction();
     void selectorButtonStaysOneLine_data();
     void selectorButtonStaysOneLine();
+    void linkWordsAnswerAsTheArrow_data();
+    void linkWordsAnswerAsTheArrow();
 
 private:
     // Enters a kind the way the main window does, and follows every press to
@@ -836,6 +838,37 @@ void TestWorkflowView::selectorButtonStaysOneLine()
     selector.show();
     QVERIFY(QTest::qWaitForWindowExposed(&selector));
     QCOMPARE(button->height(), 21);
+}
+
+void TestWorkflowView::linkWordsAnswerAsTheArrow_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<int>("answers");
+    const QByteArray displayQA = SIGNAL(sgIterativeDisplayQA());
+    QTest::newRow("Display QA on the ICC step") << 1 << "_displayQALabel" << true << displayQA << 1;
+    QTest::newRow("Display QA before a profile") << 1 << "_displayQALabel" << false << displayQA << 0;
+    QTest::newRow("display profiling from QA")
+        << 10 << "_displayLabel" << true << QByteArray(SIGNAL(sgIterativeDisplay())) << 1;
+}
+
+// The words of a link row open what its arrow opens, and only while the arrow can be clicked.
+void TestWorkflowView::linkWordsAnswerAsTheArrow()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, words);
+    QFETCH(bool, enabled);
+    QFETCH(QByteArray, signal);
+    QFETCH(int, answers);
+    enterKind(kind);
+    m_view->onEnableDisplayQAButton(enabled);
+    QSignalSpy spy(m_view, signal.constData());
+    auto* label = m_view->findChild<QLabel*>(words);
+    QVERIFY(label && label->isVisible());
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+    QCOMPARE(spy.count(), answers);
 }
 
 QTEST_MAIN(TestWorkflowView)

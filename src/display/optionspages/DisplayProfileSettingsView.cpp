@@ -69,6 +69,11 @@ DisplayProfileSettingsView::~DisplayProfileSettingsView() = default;
 void DisplayProfileSettingsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A choice made on the profile page since this page was last shown may have left the defaults.
+    if (m_useDefaults && !m_model->useDefaults()) {
+        m_useDefaults = false;
+        m_ui->useDefaultCheckBox->setChecked(false);
+    }
     onUpdateView();
 }
 

@@ -184,14 +184,19 @@ void DisplayIccProfileModel::setProfileVersion(const QString& text)
     const QMap<int, QString> names = getProfileVersionNames();
     const int index = names.key(text, 0);
     m_options->setProfileVersion(index);
+    // A version picked here leaves the default profile settings as picking it on the settings page
+    // does: while the defaults stay on, the next start's settings page puts the default version back.
+    m_options->setUseDefaults(false);
     const int type = workflowType();
+    const QString kind = type == 1 || type == 3   ? QStringLiteral("Display")
+                         : type == 2 || type == 4 ? QStringLiteral("Projector")
+                                                  : QString();
+    if (kind.isEmpty())
+        return;
     QSettings store(Customization::instance()->organizationName(),
                     Customization::instance()->applicationName());
-    if (type == 1 || type == 3) {
-        store.setValue(QStringLiteral("DisplayProfileVersion"), index);
-    } else if (type == 2 || type == 4) {
-        store.setValue(QStringLiteral("ProjectorProfileVersion"), index);
-    }
+    store.setValue(kind + QStringLiteral("ProfileVersion"), index);
+    store.setValue(kind + QStringLiteral("UseDefaults"), false);
 }
 
 bool DisplayIccProfileModel::installAndActivateProfile()

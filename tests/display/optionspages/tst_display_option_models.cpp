@@ -3,6 +3,7 @@
 #include "records/display/measurement/DisplayMeasurementInfo.h"
 #include "records/display/options/DisplayOptionTables.h"
 #include "records/display/options/DisplayProfileOptionsInfo.h"
+#include "support/GermanProgram.h"
 #include "support/OutOfRoom.h"
 #include "support/TemporaryHome.h"
 
@@ -27,6 +28,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -123,6 +125,32 @@ private slots:
         QCOMPARE(items.first().text, QStringLiteral("  60 cd/m\u00B2"));
         QCOMPARE(white, presets + (QList<int>{10, 11, -1}));
         QCOMPARE(easy, presets + QList<int>{11});
+    }
+
+    void brightPresetSaysItsCondition_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << false << QStringLiteral("160 cd/m\u00B2 (ISO 3664 condition P2)");
+        QTest::newRow("German") << true << QStringLiteral("160 cd/m\u00B2 (ISO 3664, P2)");
+    }
+
+    // The list reads in the program's language to its last word.
+    void brightPresetSaysItsCondition()
+    {
+        QFETCH(bool, german);
+        QFETCH(QString, text);
+        GermanProgram translations;
+        if (german)
+            QVERIFY(translations.install());
+        SwitchedEdition edition;
+        Customization::setInstance(&edition);
+        const QList<LuminanceItem> items = luminancePresetItems();
+        Customization::setInstance(nullptr);
+        const auto bright =
+            std::find_if(items.begin(), items.end(), [](const LuminanceItem& item) { return item.key == 6; });
+        QVERIFY(bright != items.end());
+        QCOMPARE(bright->text, text);
     }
 
     void presetLuminances_data()

@@ -4,6 +4,8 @@
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/calibration/EizoUtil.h"
 #include "display/calibration/LutsPlot.h"
+#include "display/optionspages/DisplayProfileSettingsModel.h"
+#include "display/optionspages/DisplayProfileSettingsView.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/profile/DisplayIccProfileView.h"
 #include "records/display/measurement/DisplayMeasurementInfo.h"
@@ -23,6 +25,7 @@
 #include "widgets/ProductImages.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QCheckBox>
 #include <QColorSpace>
 #include <QComboBox>
 #include <QDir>
@@ -115,6 +118,8 @@ private slots:
     void failedInstallStillShowsTheMadeProfile();
     void resultsReadWhole_data();
     void resultsReadWhole();
+    void chosenVersionOutlivesARestart_data();
+    void chosenVersionOutlivesARestart();
 
 private:
     TemporaryHome m_home;
@@ -723,6 +728,49 @@ void TestDisplayProfilePage::resultsReadWhole()
     };
     // A line that breaks in two is given its height once the layout has learnt it.
     QTRY_VERIFY2(cut().isEmpty(), qPrintable(cut()));
+}
+
+void TestDisplayProfilePage::chosenVersionOutlivesARestart_data()
+{
+    QTest::addColumn<bool>("onProfilePage");
+    QTest::newRow("settings page") << false;
+    QTest::newRow("profile page") << true;
+}
+
+// Version 2 picked on either display page is the version of the next start, as its pages build
+// themselves from what the program stored; the settings page shown again no longer claims the defaults.
+void TestDisplayProfilePage::chosenVersionOutlivesARestart()
+{
+    QFETCH(bool, onProfilePage);
+    QSettings(Customization::instance()->organizationName(), Customization::instance()->applicationName())
+        .clear();
+    m_options->setDefaults(1);
+    {
+        DisplayProfileSettingsModel settings(m_options);
+        DisplayProfileSettingsView settingsPage(&settings);
+        settingsPage.show();
+        QVERIFY(settingsPage.findChild<QCheckBox*>(QStringLiteral("useDefaultCheckBox"))->isChecked());
+        settingsPage.hide();
+        DisplayIccProfileModel profile(m_options, &m_measurements);
+        DisplayIccProfileView profilePage(&profile);
+        QWidget* page = onProfilePage ? static_cast<QWidget*>(&profilePage) : &settingsPage;
+        auto* version = page->findChild<QComboBox*>(QStringLiteral("versionComboBox"));
+        const int two = version->findText(QStringLiteral("Version 2"));
+        QVERIFY(two >= 0);
+        version->setCurrentIndex(two);
+        QMetaObject::invokeMethod(version, "activated", Q_ARG(QString, version->itemText(two)));
+        settingsPage.show();
+        QVERIFY(!settingsPage.findChild<QCheckBox*>(QStringLiteral("useDefaultCheckBox"))->isChecked());
+    }
+
+    DisplayProfileOptionsInfo restarted;
+    DisplayProfileSettingsModel settings(&restarted);
+    DisplayProfileSettingsView settingsPage(&settings);
+    settingsPage.show();
+    QCOMPARE(restarted.profileVersion(), 0);
+    QCOMPARE(settingsPage.findChild<QComboBox*>(QStringLiteral("versionComboBox"))->currentText(),
+             QStringLiteral("Version 2"));
+    QVERIFY(!settingsPage.findChild<QCheckBox*>(QStringLiteral("useDefaultCheckBox"))->isChecked());
 }
 
 QTEST_MAIN(TestDisplayProfilePage)

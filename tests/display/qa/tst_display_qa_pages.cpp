@@ -34,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -177,7 +178,9 @@ private slots:
         QString text;
         QCOMPARE(model.checkActiveProfile(text), canQA);
         QCOMPARE(record.canQA, canQA);
-        QCOMPARE(text, message.contains("%1") ? message.arg(record.activeProfilePath) : message);
+        // The box names the profile, never the folder it lies in.
+        QCOMPARE(text, message.contains("%1") ? message.arg(QFileInfo(record.activeProfilePath).fileName())
+                                              : message);
     }
 
     void sameDisplayTwiceChangesNothing()

@@ -19,6 +19,7 @@
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "records/charts/TestChartInfo.h"
+#include "services/PalvixSettings.h"
 #include "widgets/MiddleElidedComboBox.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/ModelFactory.h"
@@ -88,6 +89,7 @@ private slots:
     void dialReadingsBecomeSpotPatchesUpToTwenty();
     void sessionNeedsEightPatches();
     void longProfileNameReadsWhole();
+    void dataSaveWorkflowOffersTheSessionButtons();
 
 private:
     template <class W> W* find(const char* name) const { return m_page->findChild<W*>(QLatin1String(name)); }
@@ -219,6 +221,24 @@ void TestOptPatchSetPage::sessionNeedsEightPatches()
     m_chart->setSessionFilePath(QString());
     QMetaObject::invokeMethod(m_page.get(), "on_btnLoadSavedSession_clicked");
     QCOMPARE(m_chart->sessionFilePath(), LoadSaveSession::chartImagePath(saved));
+}
+
+// The optimization's patch set page saves and loads sessions: with the data-save workflow on, its
+// session buttons are offered.
+void TestOptPatchSetPage::dataSaveWorkflowOffersTheSessionButtons()
+{
+    PalvixSettings::instance()->setRemotePrintingEnabled(true);
+    const auto restore = qScopeGuard([] { PalvixSettings::instance()->setRemotePrintingEnabled(false); });
+    PatchSetView::Switches product;
+    product.edition = true;
+    product.compact = true;
+    product.remotePrinting = true;
+    OptPatchSetView page(m_model.get(), m_chartModel, nullptr, product);
+    page.resize(1150, 755);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (const char* name : {"btnCreateSession", "btnLoadSavedSession"})
+        QVERIFY2(page.findChild<QWidget*>(QLatin1String(name))->isVisible(), name);
 }
 
 QTEST_MAIN(TestOptPatchSetPage)

@@ -18,6 +18,7 @@
 #include "printer/patchsets/PatchSetModel.h"
 #include "records/charts/PatchCollection.h"
 #include "records/charts/TestChartInfo.h"
+#include "services/PalvixSettings.h"
 #include "shell/WorkflowTypeResets.h"
 #include "widgets/ColorChartView.h"
 #include "widgets/ColorSample.h"
@@ -29,6 +30,7 @@
 #include "widgets/PageHint.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -132,6 +134,7 @@ private slots:
     void extraInkButtonsMoveTheEditorsCallout();
     void homeLetsGoOfTheDrawnPatchesAndTheImage();
     void refusedImageSaysWhy();
+    void dataSaveWorkflowOffersNoSessionButtonsWithoutWork();
 
 private:
     void makePage(T type, int colorSpace, bool compact = true);
@@ -688,6 +691,27 @@ void TestPatchSetPage::refusedImageSaysWhy()
              QStringLiteral("The image screen.png cannot be read: it is not a TIFF, PNG, JPEG or BMP image."));
     QCOMPARE(m_chart->imageCount(), 0);
     QVERIFY(find<QGraphicsView>("_imgImageView")->scene()->sceneRect().isEmpty());
+}
+
+// On the profiling road's patch set page nothing saves or loads a session: the data-save workflow's
+// box is offered, the session buttons are not.
+void TestPatchSetPage::dataSaveWorkflowOffersNoSessionButtonsWithoutWork()
+{
+    PalvixSettings::instance()->setRemotePrintingEnabled(true);
+    const auto restore = qScopeGuard([] { PalvixSettings::instance()->setRemotePrintingEnabled(false); });
+    WorkflowModel::setWorkflowType(T::PrinterProfilePro, TestChartColorSpace(1));
+    m_model = new PatchSetModel(&m_wrapper, CxfWrapper::instance(), m_chart);
+    PatchSetView::Switches switches = productSwitches();
+    switches.remotePrinting = true;
+    m_page = new PatchSetView(m_model, nullptr, switches);
+    m_page->resize(1150, 900);
+    m_model->enterWorkflow(true);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    QVERIFY(find<QCheckBox>("_chkRemotePrintingWorkflow")->isChecked());
+    QVERIFY(child("_chkRemotePrintingWorkflow")->isVisible());
+    QVERIFY(!child("btnCreateSession")->isVisible());
+    QVERIFY(!child("btnLoadSavedSession")->isVisible());
 }
 
 QTEST_MAIN(TestPatchSetPage)

@@ -72,11 +72,13 @@ bool DisplayQAReferenceModel::checkActiveProfile(QString& message)
     const bool adaptation = engine->hasChromaticAdaptationTag(path);
     const bool ours = engine->isCreatedByProduct(path);
     m_record->canQA = luminance && adaptation && ours;
+    // The box names the profile as the page does: a display without one of its own is judged on a
+    // stand-in the program wrote into its temporary folder, whose path means nothing to the user.
     message = m_record->canQA
                   ? QString()
                   : tr("The active profile (%1) does not meet the criteria for Display QA. Please "
                        "create a new profile in order to QA your display.")
-                        .arg(path);
+                        .arg(activeProfileFileName());
     return m_record->canQA;
 }
 

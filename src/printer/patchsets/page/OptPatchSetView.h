@@ -59,6 +59,7 @@ protected:
     void collectSourceProfiles() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool keepsSessions() const override { return true; }
 
 private:
     QList<CorvaneDevice::TavikDeviceController*> controllers() const;

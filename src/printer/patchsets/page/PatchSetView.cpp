@@ -909,8 +909,8 @@ void PatchSetView::on__chkRemotePrintingWorkflow_stateChanged(int state)
     const bool on = state != 0;
     Ui::PatchSetForm& f = *m_form;
     m_model->chart()->setRemotePrinting(on);
-    f.btnCreateSession->setVisible(on);
-    f.btnLoadSavedSession->setVisible(on);
+    f.btnCreateSession->setVisible(on && keepsSessions());
+    f.btnLoadSavedSession->setVisible(on && keepsSessions());
     f.activeSessionWidget->setVisible(on);
     if (on)
         LoadSaveSession::showSession(f.lblActiveSession, m_model->chart()->sessionFilePath());

@@ -164,6 +164,8 @@ protected slots:
     void on__chkRemotePrintingWorkflow_stateChanged(int state);
 
 protected:
+    // Whether this page saves and loads data-save sessions; where it does not, their buttons are hidden.
+    virtual bool keepsSessions() const { return false; }
     virtual void collectSourceProfiles();
     void fillSourceProfiles();
     void resizeEvent(QResizeEvent* event) override;

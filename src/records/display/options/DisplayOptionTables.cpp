@@ -22,7 +22,8 @@ QList<LuminanceItem> luminancePresetItems()
         {4, QStringLiteral("120 cd/m") + kSquared},  {5, QStringLiteral("140 cd/m") + kSquared}};
     const Customization* product = Customization::instance();
     if (!product->hidesBrightLuminancePresets()) {
-        items.append({6, QStringLiteral("160 cd/m") + kSquared + QStringLiteral(" (ISO 3664 condition P2)")});
+        items.append({6, QStringLiteral("160 cd/m") + kSquared + QLatin1Char(' ') +
+                             QObject::tr("(ISO 3664 condition P2)")});
         items.append({7, QStringLiteral("250 cd/m") + kSquared});
     }
     items.append(separator());
