@@ -1017,6 +1017,13 @@ void TestPages::pageFitsAndReads()
     // Layouts settle through posted events; the sliding panels and the folding sections end their
     // animations, which take longer on a busy machine.
     QVERIFY(settle());
+    // The display's measuring page checks its display's connection a moment after it shows; until then
+    // a calibration would show the connection notice. The page is judged as it stands once it has checked.
+    if (page->inherits("DisplayMeasurementView")) {
+        bool connected = false;
+        QVERIFY(QMetaObject::invokeMethod(page, "checkUSBConnection", Q_RETURN_ARG(bool, connected)));
+        QVERIFY(connected);
+    }
     QCOMPARE(m_window->currentPageStep(), step);
     QStringList faults;
     // The base product's smaller window scrolls its taller pages, and its help is walked on its own;
