@@ -75,20 +75,10 @@ void PageWalk::openWorkflowType(eWorkflowType type, TestChartColorSpace device)
     m_workflow = key;
 }
 
-// The walk looks at each page, not at the way there. A page is opened through its step button, as a user
-// opens it; where the step bar refuses the jump (a page on the way holds Next back: a chart not printed
-// or not read yet), the page is opened as the window opens a step.
+// The walk looks at each page, not at the way there: the step bar refuses to jump past a page that holds
+// Next back (a chart not printed or not read yet), so the page is opened as the window opens a step.
 void PageWalk::openStep(eWorkflowStep step)
 {
-    for (WorkflowButton* button : m_window->workflowView()->stepList()) {
-        if (button->workflowStep() == step) {
-            button->click();
-            QCoreApplication::processEvents();
-            break;
-        }
-    }
-    if (m_window->currentPageStep() == step)
-        return;
     m_window->onWorkflowButtonPressed(step);
     QCoreApplication::processEvents();
 }
