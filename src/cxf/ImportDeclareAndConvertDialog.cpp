@@ -47,7 +47,6 @@ void ImportDeclareAndConvertDialog::setTargetStandard(int standard)
 
 void ImportDeclareAndConvertDialog::setDeclaredStandard(int standard)
 {
-    m_declaredStandard = standard;
     const int index = m_form->_declareAsCbx->findData(standard);
     if (index >= 0) {
         m_form->_declareAsCbx->setCurrentIndex(index);

@@ -37,6 +37,5 @@ private:
     std::unique_ptr<Ui::ImportDeclareAndConvertDialog> m_form;
     QString m_declareLabel;
     QString m_inputLabelPattern;
-    int m_declaredStandard = -1;
     int m_targetStandard = -1;
 };

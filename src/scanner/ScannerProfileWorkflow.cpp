@@ -247,7 +247,6 @@ void ScannerProfileWorkflow::takeBuildResult(const ScannerBuildResult& result)
     m_neutralRampBumps = result.figures[2];
     m_initialDeltaE = result.figures[3];
     m_maximumInitialDeltaE = result.figures[4];
-    m_averageGamma = result.figures[5];
     if (result.succeeded)
         m_overexposed = result.status == kOverexposed;
 }

@@ -90,6 +90,5 @@ private:
     double m_neutralRampBumps = -1.0;
     double m_initialDeltaE = -1.0;
     double m_maximumInitialDeltaE = -1.0;
-    double m_averageGamma = -1.0;
     bool m_overexposed = false;
 };

@@ -521,6 +521,10 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         // The second chart's computation turns the wheel of its print step.
         {"TavikPatchSetModel", SIGNAL(sgRunProgressTimer(bool)), "secondChartPrintButton",
          SLOT(onRunProgressTimer(bool))},
+        // The grey chart's computation shows its progress on the brightener step's button.
+        {"OBCParametersModel", SIGNAL(sgRunProgressTimer(bool)), "obcButton", SLOT(onRunProgressTimer(bool))},
+        {"OBCParametersModel", SIGNAL(sgUpdateProgressValue(int)), "obcButton",
+         SLOT(onUpdateProgressValue(int))},
         // The basic chart page's printer decides the colour space of the profile it leads to.
         {"EasyModePrinterSelectView", SIGNAL(sgChartColorSpaceChanged(eWorkflowType, int)),
          "PrinterIccProfileModel", SLOT(setWorkflowType(eWorkflowType, int))},

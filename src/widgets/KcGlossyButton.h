@@ -54,6 +54,8 @@ public:
     bool isProgressWheelRunning() const { return m_progressWheelRunning; }
     bool isUpdateWheelRunning() const { return m_updateWheelRunning; }
     int progressFrame() const { return m_progressFrame; }
+    // The small progress bar's value; the bar shows only from 0 to 100.
+    int progressValue() const { return m_progressValue; }
     // The text of the badge, as the pages report what the step holds.
     QString metaInfo() const { return m_metaInfo; }
 

@@ -262,8 +262,11 @@ void TestScannerTarget::rectangles_data()
     const int lean = int(std::lround(300 * std::tan(3.0 * M_PI / 180)));
     QTest::newRow("87 degree parallelogram")
         << QList<QPoint>{{0, 0}, {400, 0}, {lean, 300}, {400 + lean, 300}} << false;
-    QTest::newRow("left longer than the diagonal")
+    QTest::newRow("tall and narrow, left just shorter than the diagonal")
         << QList<QPoint>{{0, 0}, {10, 0}, {0, 300}, {10, 300}} << true;
+    // Its bottom-left corner where the bottom-right belongs: no angle fits the sides at top left.
+    QTest::newRow("left longer than the diagonal")
+        << QList<QPoint>{{0, 0}, {10, 0}, {10, 300}, {0, 300}} << false;
     QTest::newRow("empty") << QList<QPoint>() << false;
 }
 

@@ -37,6 +37,7 @@ private slots:
     void staleQAResultsAreCleared_data();
     void staleQAResultsAreCleared();
     void wedgeChartPageTakesPartByItsName();
+    void greyChartProgressShowsOnItsStepButton();
     void newPatchSetClearsTheLinearizationNote();
     void changedDisplayOptionsResetTheProfilePage();
     void droppedDisplayWorkflowRefreshesTheProfilePage();
@@ -144,6 +145,26 @@ void TestWiringInProgram::wedgeChartPageTakesPartByItsName()
 {
     QVERIFY(qobject_cast<ControlWedgeView*>(object(QStringLiteral("_controlWedgeView"))));
     QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
+}
+
+// The brightener page's grey chart computation turns the wheel of its step button and fills the
+// button's progress bar; its end stops both.
+void TestWiringInProgram::greyChartProgressShowsOnItsStepButton()
+{
+    if (Customization::chosenProduct() != Customization::Product::Base)
+        QSKIP("the brightener workflow is the base product's");
+    QObject* model = object(QStringLiteral("OBCParametersModel"));
+    auto* button = qobject_cast<KcGlossyButton*>(object(QStringLiteral("obcButton")));
+    QVERIFY(model);
+    QVERIFY(button);
+    QVERIFY(QMetaObject::invokeMethod(model, "sgRunProgressTimer", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(model, "sgUpdateProgressValue", Q_ARG(int, 40)));
+    QVERIFY(button->isProgressWheelRunning());
+    QCOMPARE(button->progressValue(), 40);
+    QVERIFY(QMetaObject::invokeMethod(model, "sgRunProgressTimer", Q_ARG(bool, false)));
+    QVERIFY(QMetaObject::invokeMethod(model, "sgUpdateProgressValue", Q_ARG(int, -1)));
+    QVERIFY(!button->isProgressWheelRunning());
+    QCOMPARE(button->progressValue(), -1);
 }
 
 // A new patch set makes the linearization's "saved" note stale.

@@ -259,7 +259,6 @@ void MultipleDisplaySelectorWidget::onDisplaySelected(QString displayName)
             Utilities::resetWidgetHighlight(m_panels[i].button);
             continue;
         }
-        m_selectedName = displayName;
         selector->setCurrentIndex(i);
         DisplayInfo copy = display;
         const QVariant data = m_panels[i].matrix->currentData(Qt::UserRole);

@@ -99,6 +99,5 @@ private:
     QWidget* m_displays = nullptr;
     QButtonGroup* m_group = nullptr;
     int m_displayCount = 0;
-    QString m_selectedName;
     bool m_listening = false;
 };

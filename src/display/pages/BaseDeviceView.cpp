@@ -124,7 +124,8 @@ void BaseDeviceView::measure()
     CorvaneDevice::DeviceController* controller =
         CorvaneDevice::DeviceController::controllerForName(m_controllerName);
     if (!controller) {
-        displayLog()->info(QStringLiteral("BaseDeviceView:: Could not find Device Controller"));
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("BaseDeviceView:: Could not find Device Controller"));
         return;
     }
     m_pageChangeAllowed = false;

@@ -20,7 +20,6 @@
 #include "logging/Logger.h"
 #include "services/Customization.h"
 #include "services/DisplayControllerProvider.h"
-#include "services/Utilities.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QDir>
@@ -112,9 +111,7 @@ bool DisplayMeasureTestPatchesModel::onPageShown()
     DisplayPageClock::pause(kFirstTargetsWaitMs);
     m_state = PreCalStatus_MeasurePatch;
     m_profilingFinished = false;
-    const bool prepared = prepareNextTargets();
-    m_estimatedTime = int(Utilities::instance()->estimatedDisplayMeasurementTime(m_totalPatches));
-    return prepared;
+    return prepareNextTargets();
 }
 
 bool DisplayMeasureTestPatchesModel::prepareNextTargets()

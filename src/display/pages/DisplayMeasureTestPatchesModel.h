@@ -103,6 +103,5 @@ private:
     int m_state = -1;
     bool m_measureUniformity = false;
     int m_uniformityPhase = 0;
-    int m_estimatedTime = 0;
     std::unique_ptr<QuarzelTarget> m_target;
 };

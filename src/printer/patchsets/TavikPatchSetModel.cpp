@@ -88,7 +88,6 @@ void TavikPatchSetModel::selectChartSize(int index)
 
 void TavikPatchSetModel::prepareForWorkflowType()
 {
-    m_preparedWorkflowType = int(WorkflowModel::workflowType());
     m_typeChangePending = true;
     m_secondChartState = -1;
     // A workflow entered anew names its own chart: the title the rebuild keeps is only a colour space

@@ -71,7 +71,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_privateFolder;
     bool m_secondChartCancelled = false;
     int m_secondChartState = -1;
-    int m_preparedWorkflowType = 0;
     bool m_typeChangePending = false;
     int m_patchCount = 200;
     int m_sizeIndexType22 = 0;

@@ -285,7 +285,6 @@ int CTiffImage::attach(TIFF* handle, bool owned)
     };
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(handle, TIFFTAG_COMPRESSION, &compression);
-    m_compression = compression;
     if (compression != COMPRESSION_NONE && !(compression == COMPRESSION_LZW && m_allowLzw))
         return refuse(Unsupported);
 
@@ -303,7 +302,6 @@ int CTiffImage::attach(TIFF* handle, bool owned)
         return refuse(BitsNotByteMultiple);
     m_bytesPerSample = bits / 8;
     m_samplesPerPixel = samples;
-    m_photometric = photometric;
     m_xResolution = xResolution;
     m_yResolution = yResolution;
 

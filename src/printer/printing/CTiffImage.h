@@ -93,10 +93,8 @@ private:
     quint32 m_colorSpace = 0;
     quint32 m_width = 0;
     quint32 m_height = 0;
-    quint16 m_compression = 1;
     quint16 m_samplesPerPixel = 0;
     quint16 m_bytesPerSample = 0;
-    quint16 m_photometric = 0;
     quint16 m_resolutionUnit = 2;
     quint16 m_planarConfig = 1;
     quint32 m_stripCount = 0;

@@ -4,6 +4,7 @@
 #include "widgets/ModalAnswerer.h"
 
 #include <QFileDialog>
+#include <QIcon>
 #include <QLayout>
 
 namespace {
@@ -598,6 +599,35 @@ private slots:
         QCOMPARE(page.findChild<QLabel*>(QStringLiteral("_defaultOptimizationPatchesLabel"))->text(),
                  QString::number(initial + grid * grid * grid));
         QCOMPARE(page.allPatchesModel()->patches().size(), initial + grid * grid * grid);
+    }
+
+    // The default patches' section shows itself open while it is and closed once folded; each row of
+    // the patch counts opens its own help.
+    void patchSetSectionsShowTheirStateAndHelp()
+    {
+        DisplayPatchSetModel model(&m_options, &m_measurements);
+        DisplayPatchSetView page(&model);
+        auto* section = page.findChild<QPushButton*>(QStringLiteral("defaultPatchesBtn"));
+        QVERIFY(section && section->isChecked());
+        const QImage open = QIcon(QStringLiteral(":/Expert open.png")).pixmap(16, 16).toImage();
+        const QImage closed = QIcon(QStringLiteral(":/Expert close.png")).pixmap(16, 16).toImage();
+        QVERIFY(open != closed);
+        QCOMPARE(section->icon().pixmap(16, 16, QIcon::Normal, QIcon::On).toImage(), open);
+        QCOMPARE(section->icon().pixmap(16, 16, QIcon::Normal, QIcon::Off).toImage(), closed);
+        const QList<QPair<const char*, const char*>> topics = {
+            {"defaultPatchesBtn", "displaypatchset"},
+            {"_defaultOptimizationPatchesLabel", "displaypatchset"},
+            {"label_2", "displaypatchset"},
+            {"_defaultOptimizationPatchesComboBox", "displaypatchset"},
+            {"pushButton_2", "displaypatchesfromspotcolors"},
+            {"_lblSpotColorTotal", "displaypatchesfromspotcolors"},
+            {"pushButton_3", "patchesfromimage"},
+            {"_lblImageColorTotal", "patchesfromimage"}};
+        for (const auto& topic : topics) {
+            auto* widget = page.findChild<QWidget*>(QLatin1String(topic.first));
+            QVERIFY2(widget, topic.first);
+            QCOMPARE(widget->whatsThis(), QLatin1String(topic.second));
+        }
     }
 
     // Spot colours and colours of a picture join the store's extra kinds, which the measuring reads

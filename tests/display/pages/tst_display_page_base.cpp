@@ -12,8 +12,12 @@
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+#include "support/TemporaryHome.h"
 #include "widgets/ConfirmationMessage.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -64,6 +68,7 @@ class TestDisplayPageBase : public QObject
 private slots:
     void initTestCase() { DisplayPageClock::setScale(0); }
     void pageChangeWaitsForTheReading();
+    void measuringWithoutTheInstrumentIsAFailure();
     void instrumentTroubleSendsThePageBack_data();
     void instrumentTroubleSendsThePageBack();
     void readingsBecomeCompleteValues_data();
@@ -77,6 +82,10 @@ private slots:
     void onlyTheColorimeterHasAPosition();
     void placementPictureCentredOnThePoint_data();
     void placementPictureCentredOnThePoint();
+
+private:
+    // The display log is written into it.
+    TemporaryHome m_home;
 };
 
 void TestDisplayPageBase::pageChangeWaitsForTheReading()
@@ -97,6 +106,24 @@ void TestDisplayPageBase::pageChangeWaitsForTheReading()
     page.returnToPreviousPage();
     QCOMPARE(changes.size(), 2);
     QCOMPARE(changes.at(1).at(0).value<ePageAction>(), PreviousPage);
+}
+
+// No controller for the page's instrument: the failure is logged as one, and the page goes on as it
+// was, so a Next is still taken at once.
+void TestDisplayPageBase::measuringWithoutTheInstrumentIsAFailure()
+{
+    Page page;
+    QSignalSpy changes(&page, &BaseDeviceView::sgChangePage);
+    page.returnToPreviousPage();
+    page.measure();
+    QFile log(loggerForFile(Customization::displayLogFileName())->filePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY2(text.contains(QRegularExpression(
+                 QStringLiteral("ERROR  [^\\n]* : BaseDeviceView:: Could not find Device Controller"))),
+             qPrintable(text));
+    page.onNextPageClicked();
+    QCOMPARE(changes.size(), 2);
 }
 
 void TestDisplayPageBase::instrumentTroubleSendsThePageBack_data()

@@ -7,6 +7,7 @@
 #include "quarzel/ProfileFixtures.h"
 #include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "support/KeepStandard.h"
+#include "support/SpectrophotometerDisplayInstrument.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -27,7 +28,6 @@
 #include "records/qa/ReferenceCharacterizations.h"
 #include "services/Customization.h"
 #include "services/DeviceSettings.h"
-#include "services/TintorraCustomization.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
@@ -120,15 +120,6 @@ public:
 
 private:
     bool m_copy;
-};
-
-// An edition that offers the spectrophotometer as the display instrument.
-class SpectrophotometerEdition : public TintorraCustomization
-{
-public:
-    bool supportsOculan() const override { return true; }
-    QString defaultDisplayDeviceName() const override { return QStringLiteral("Oculan"); }
-    bool isTintorraEdition() const override { return false; }
 };
 
 } // namespace
@@ -496,13 +487,8 @@ private slots:
     {
         QFETCH(QString, revision);
         QFETCH(bool, switchable);
-        Customization* edition = Customization::instance();
-        SpectrophotometerEdition spectrophotometer;
-        Customization::setInstance(&spectrophotometer);
-        DeviceSettings* settings = DeviceSettings::instance();
-        const QString before = settings->defaultDisplayDeviceName();
-        settings->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
-        QCOMPARE(settings->displayDeviceType(), int(DeviceSettings::OculanKind));
+        const SpectrophotometerDisplayInstrument spectrophotometer;
+        QCOMPARE(DeviceSettings::instance()->displayDeviceType(), int(DeviceSettings::OculanKind));
         CorvaneSim::World& world = CorvaneSim::World::instance();
         world.setTimeScale(0);
         CorvaneDevice::DeviceCenter::distributedCenter();
@@ -513,8 +499,6 @@ private slots:
             WorkflowSettings::instance()->setFastModeOn(false);
             unit->unplug();
             world.settle();
-            settings->setDefaultDisplayDeviceName(before);
-            Customization::setInstance(edition);
         });
         auto* controller = dynamic_cast<CorvaneDevice::OculanDeviceController*>(
             CorvaneDevice::DeviceController::controllerForName("Oculan"));

@@ -2,6 +2,7 @@
 // after a failed run, and the Results step's choice of file and its kept tolerances.
 #include "UniformityFixtures.h"
 #include "support/DisplayRunSetup.h"
+#include "support/SpectrophotometerDisplayInstrument.h"
 
 #include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
@@ -68,15 +69,6 @@ QString saveSet(const QString& display, const QString& stamp, double centre)
     QFile::rename(file->assetFileName(), name);
     return name;
 }
-
-// An edition that offers the spectrophotometer as the display instrument.
-class SpectrophotometerEdition : public TintorraCustomization
-{
-public:
-    bool supportsOculan() const override { return true; }
-    QString defaultDisplayDeviceName() const override { return QStringLiteral("Oculan"); }
-    bool isTintorraEdition() const override { return false; }
-};
 
 // An edition that offers the colorimeter beside the dial instruments.
 class ColorimeterEdition : public TintorraCustomization
@@ -440,13 +432,8 @@ void TestUniformitySteps::acceleratedChoiceHoldsWhenTheModeChanges_data()
 void TestUniformitySteps::acceleratedChoiceHoldsWhenTheModeChanges()
 {
     QFETCH(bool, accelerated);
-    Customization* edition = Customization::instance();
-    SpectrophotometerEdition spectrophotometer;
-    Customization::setInstance(&spectrophotometer);
-    DeviceSettings* settings = DeviceSettings::instance();
-    const QString before = settings->defaultDisplayDeviceName();
-    settings->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
-    QCOMPARE(settings->displayDeviceType(), int(DeviceSettings::OculanKind));
+    const SpectrophotometerDisplayInstrument spectrophotometer;
+    QCOMPARE(DeviceSettings::instance()->displayDeviceType(), int(DeviceSettings::OculanKind));
     CorvaneSim::Unit* unit = nullptr;
     CorvaneDevice::OculanGen2DeviceController* oculan = DisplayRunSetup::plugSecondGenerationOculan(unit);
     QVERIFY(oculan);
@@ -463,8 +450,6 @@ void TestUniformitySteps::acceleratedChoiceHoldsWhenTheModeChanges()
     }
     unit->unplug();
     DisplayRunSetup::settle();
-    settings->setDefaultDisplayDeviceName(before);
-    Customization::setInstance(edition);
 }
 
 #include "tst_uniformity_steps.moc"
