@@ -10,8 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -21,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using CorvaneSim::DialUnit;
@@ -147,6 +150,79 @@ private:
     bool m_held = false;
 };
 
+// A run window of the display pages as they lay it out at `size`: the measuring run's Cancel bar along
+// its foot (the button half the window wide, the progress bar beside it), or the instruction page's
+// placement picture in its middle with the indicator window in its top-left corner. `controls` gets
+// the widgets the user must see there.
+std::unique_ptr<QWidget> runWindow(bool cancelBar, const QSize& size, QList<QWidget*>& controls)
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(size);
+    auto* layout = new QVBoxLayout(window.get());
+    // A full-screen window takes the screen's size whatever its contents ask.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    if (cancelBar) {
+        auto* bottomBar = new QWidget;
+        auto* bar = new QHBoxLayout(bottomBar);
+        bar->addSpacing(20);
+        bar->addStretch();
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+        cancel->setMinimumWidth(size.width() / 2);
+        bar->addWidget(cancel);
+        bar->addSpacing(50);
+        auto* progress = new QProgressBar;
+        progress->setRange(0, 0);
+        progress->setMaximumWidth(size.width() / 2);
+        bar->addWidget(progress);
+        bar->addStretch();
+        bar->addSpacing(20);
+        layout->addWidget(bottomBar);
+        controls = {cancel, progress};
+        return window;
+    }
+    auto* picture = new QLabel;
+    picture->setMargin(50);
+    picture->setMaximumSize(1200, 700);
+    const QSize room = QSize(1100, 600).boundedTo(size);
+    QPixmap placement(QSize(400, 300).scaled(room, Qt::KeepAspectRatio));
+    placement.fill(Qt::gray);
+    picture->setPixmap(placement);
+    layout->addWidget(picture, 0, Qt::AlignCenter);
+    layout->addStretch(1);
+    auto* indicator = new QFrame(window.get(), Qt::Tool | Qt::FramelessWindowHint);
+    indicator->setGeometry(QRect(QPoint(), QSize(300, 390)));
+    controls = {picture, indicator};
+    return window;
+}
+
+// The rectangles on the screen where the user sees the widgets: a picture where it is drawn, a window
+// with its frame.
+QVector<QRect> seen(const QList<QWidget*>& controls)
+{
+    QVector<QRect> rects;
+    for (QWidget* control : controls) {
+        if (control->isWindow()) {
+            rects << control->frameGeometry();
+            continue;
+        }
+        QRect drawn(control->mapToGlobal(QPoint()), control->size());
+        if (auto* label = qobject_cast<QLabel*>(control))
+            drawn = QRect(QPoint(), label->pixmap(Qt::ReturnByValue).size())
+                        .translated(drawn.center() -
+                                    QRect(QPoint(), label->pixmap(Qt::ReturnByValue).size()).center());
+        rects << drawn;
+    }
+    return rects;
+}
+
+bool coversAny(const QRect& frame, const QVector<QRect>& rects)
+{
+    return std::any_of(rects.begin(), rects.end(),
+                       [&frame](const QRect& rect) { return frame.intersects(rect); });
+}
+
 } // namespace
 
 class TestCorvanePanel : public QObject
@@ -188,6 +264,10 @@ private slots:
     void panelStepsAsideOverAFullScreenWindow();
     void panelBesideThePatches_data();
     void panelBesideThePatches();
+    void panelLeavesTheRunWindowsControlsClear_data();
+    void panelLeavesTheRunWindowsControlsClear();
+    void panelOverAFullScreenRunWindow_data();
+    void panelOverAFullScreenRunWindow();
     void operatorTurnsTheBrightnessThePageAsks();
     void operatorStartsAfreshAtTheHomePage();
     void operatorSlidesTheStripTheShownPageAsks();
@@ -1077,14 +1157,14 @@ void TestCorvanePanel::panelStepsAsideOverAFullScreenWindow()
     auto measuring = std::make_unique<QWidget>();
     measuring->showFullScreen();
     QVERIFY(QTest::qWaitForWindowExposed(measuring.get()));
-    QTRY_COMPARE(panel.geometry().right(), screen.right());
+    QTRY_COMPARE(panel.frameGeometry().right(), screen.right());
     QCOMPARE(panel.frameGeometry().top(), screen.top());
     QVERIFY(panel.geometry().width() <= before.width());
     measuring->hide();
     QTRY_COMPARE(panel.geometry(), before);
     // Shown again and then closed for good, the window gives the panel its place back as well.
     measuring->showFullScreen();
-    QTRY_COMPARE(panel.geometry().right(), screen.right());
+    QTRY_COMPARE(panel.frameGeometry().right(), screen.right());
     measuring.reset();
     QTRY_COMPARE(panel.geometry(), before);
 }
@@ -1109,6 +1189,81 @@ void TestCorvanePanel::panelBesideThePatches()
     QFETCH(QRect, placed);
     // The panel as it opens beside a main window 1024 wide.
     QCOMPARE(PanelLauncher::besideThePatches(screen, QRect(1032, 0, 640, 860), minimumWidth), placed);
+}
+
+// Over a run window the panel keeps off the run's own controls: above the Cancel bar beside the patches,
+// beside the placement picture where the screen leaves room for it, and below the run window where the
+// picture fills the screen (1024 x 640).
+void TestCorvanePanel::panelLeavesTheRunWindowsControlsClear_data()
+{
+    QTest::addColumn<bool>("cancelBar");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("rises");
+    QTest::newRow("Cancel bar, 1024 x 640") << true << QSize(1024, 640) << true;
+    QTest::newRow("Cancel bar, full HD") << true << QSize(1920, 1080) << true;
+    QTest::newRow("picture, 1024 x 640") << false << QSize(1024, 640) << false;
+    QTest::newRow("picture, full HD") << false << QSize(1920, 1080) << true;
+}
+
+void TestCorvanePanel::panelLeavesTheRunWindowsControlsClear()
+{
+    QFETCH(bool, cancelBar);
+    QFETCH(QSize, size);
+    QFETCH(bool, rises);
+    InstrumentPanel panel;
+    panel.setGeometry(QRect(QPoint(1032, 0), panel.sizeHint().expandedTo({480, 820})));
+    QList<QWidget*> controls;
+    const std::unique_ptr<QWidget> run = runWindow(cancelBar, size, controls);
+    run->move(0, 0);
+    run->show();
+    QVERIFY(QTest::qWaitForWindowExposed(run.get()));
+    const QRect place = PanelLauncher::clearOfControls(run->geometry(), panel.frameGeometry(),
+                                                       QSize(240, 240), PanelLauncher::controlsOf(*run));
+    QCOMPARE(place.isValid(), rises);
+    if (!rises)
+        return;
+    QVERIFY(run->geometry().contains(place));
+    QVERIFY(place.width() >= 240 && place.height() >= 240);
+    QVERIFY2(!coversAny(place, seen(controls)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                               .arg(place.x())
+                                                               .arg(place.y())
+                                                               .arg(place.width())
+                                                               .arg(place.height())));
+}
+
+// The same on the screen at hand, with the panel stepping aside on its own as the run window shows full
+// screen: over it clear of the Cancel bar, or left below it where no strip is clear of the picture.
+void TestCorvanePanel::panelOverAFullScreenRunWindow_data()
+{
+    QTest::addColumn<bool>("cancelBar");
+    QTest::newRow("Cancel bar") << true;
+    QTest::newRow("picture") << false;
+}
+
+void TestCorvanePanel::panelOverAFullScreenRunWindow()
+{
+    QFETCH(bool, cancelBar);
+    InstrumentPanel panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    StackingWatch stacking;
+    panel.installEventFilter(&stacking);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QList<QWidget*> controls;
+    const std::unique_ptr<QWidget> run = runWindow(cancelBar, screen.size(), controls);
+    run->showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(run.get()));
+    bool turned = false;
+    QTimer::singleShot(0, this, [&turned] { turned = true; });
+    QTRY_VERIFY(turned);
+    const QVector<QRect> shown = seen(controls);
+    const bool clear = !coversAny(panel.frameGeometry(), shown);
+    if (clear)
+        QTRY_VERIFY(stacking.changes > 0);
+    else
+        QCOMPARE(stacking.changes, 0);
+    if (cancelBar)
+        QVERIFY(clear);
 }
 
 // The brightness step shows the white luminance it asks for; the operator turns the monitor there, and

@@ -17,6 +17,8 @@ namespace {
 
 // The notices the view keeps, the latest ones.
 constexpr int shownNotices = 200;
+// Beside a run window the panel scrolls; it rises only where a few rows of its buttons show at once.
+constexpr QSize leastAside(240, 240);
 
 QString calibrationText(int status)
 {
@@ -33,8 +35,9 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
     : QWidget(parent, Qt::Window), m_form(std::make_unique<Ui::InstrumentPanelForm>()), m_watch(this),
       m_actions(this), m_operator(m_actions, m_watch, this)
 {
-    m_form->setupUi(this);
+    // Named before its form is built: the scroll area styles its contents as it takes them, by this name.
     setObjectName(QStringLiteral("simulatedInstrumentsPanel"));
+    m_form->setupUi(this);
     // A session of many roads notes a few hundred lines each; the view keeps what a person scrolls
     // back through rather than every line since the start.
     m_form->logView->setMaximumBlockCount(shownNotices);
@@ -78,6 +81,9 @@ bool InstrumentPanel::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(window)] { stepAsideFor(shown); });
         else if (event->type() == QEvent::Hide && window == m_coveredWindow)
             returnToPlace();
+        // Its controls move with the window as it takes the screen's size.
+        else if (event->type() == QEvent::Resize && window == m_coveredWindow && window->isVisible())
+            QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(window)] { stepAsideFor(shown); });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -92,8 +98,17 @@ void InstrumentPanel::stepAsideFor(QWidget* window)
     }
     m_coveredWindow = window;
     const QScreen* screen = window->screen();
-    setGeometry(PanelLauncher::besideThePatches(screen ? screen->geometry() : window->geometry(), geometry(),
-                                                minimumSizeHint().width()));
+    // The run window's own buttons and pictures stay in view: the panel rises only where it leaves them
+    // clear, and otherwise keeps below, where the reopen shortcut still raises it on demand.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QRect place = PanelLauncher::clearOfControls(
+        screen ? screen->geometry() : window->geometry(), frameGeometry(),
+        minimumSizeHint().expandedTo(leastAside).grownBy(frame), PanelLauncher::controlsOf(*window));
+    if (!place.isValid())
+        return;
+    setGeometry(place.marginsRemoved(frame));
     raise();
 }
 

@@ -4,10 +4,17 @@
 #include "InstrumentPanel.h"
 #include "os/NativeMessageBox.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -31,7 +38,63 @@ void reportRefusedScenario(QWidget* mainWindow)
             .arg(refused));
 }
 
+// The tallest stretch of the column that none of the controls reaches into.
+QRect tallestFreeStretch(const QRect& column, QVector<QRect> controls)
+{
+    std::sort(controls.begin(), controls.end(),
+              [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    QRect tallest;
+    int top = column.top();
+    auto offer = [&](int bottom) {
+        const QRect stretch(column.left(), top, column.width(), bottom - top + 1);
+        if (stretch.height() > tallest.height())
+            tallest = stretch;
+    };
+    for (const QRect& control : controls) {
+        if (!control.intersects(column))
+            continue;
+        offer(control.top() - 1);
+        top = std::max(top, control.bottom() + 1);
+    }
+    offer(column.bottom());
+    return tallest;
+}
+
+// Where a label shows its text or picture, on the screen; empty for a label that shows nothing.
+QRect shownPart(const QLabel& label)
+{
+    const QPixmap picture = label.pixmap(Qt::ReturnByValue);
+    if (picture.isNull())
+        return label.text().isEmpty() ? QRect() : QRect(label.mapToGlobal(QPoint()), label.size());
+    const int margin = label.margin();
+    const QRect room = label.contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
+    const QRect drawn = QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                                            picture.size().boundedTo(room.size()), room);
+    return drawn.translated(label.mapToGlobal(QPoint()));
+}
+
 } // namespace
+
+QVector<QRect> controlsOf(const QWidget& window)
+{
+    QVector<QRect> controls;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (widget->isWindow()) {
+            controls << widget->frameGeometry();
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            controls << shownPart(*label);
+        } else if (qobject_cast<const QAbstractButton*>(widget) ||
+                   qobject_cast<const QProgressBar*>(widget) ||
+                   qobject_cast<const QAbstractSlider*>(widget) ||
+                   qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)) {
+            controls << QRect(widget->mapToGlobal(QPoint()), widget->size());
+        }
+    }
+    controls.removeAll(QRect());
+    return controls;
+}
 
 bool simulationOn()
 {
@@ -62,6 +125,20 @@ QRect besideThePatches(const QRect& screen, const QRect& panel, int minimumWidth
     const int width = std::min(panel.width(), std::max(minimumWidth, screen.width() / 4));
     const int height = std::min(panel.height(), screen.height());
     return QRect(screen.right() + 1 - width, screen.top(), width, height);
+}
+
+QRect clearOfControls(const QRect& window, const QRect& panel, const QSize& minimum,
+                      const QVector<QRect>& controls)
+{
+    const QRect beside = besideThePatches(window, panel, minimum.width());
+    for (const int left : {beside.left(), window.left()}) {
+        const QRect stretch =
+            tallestFreeStretch(QRect(left, window.top(), beside.width(), window.height()), controls);
+        if (stretch.height() >= minimum.height())
+            return QRect(stretch.topLeft(),
+                         QSize(stretch.width(), std::min(stretch.height(), panel.height())));
+    }
+    return {};
 }
 
 InstrumentPanel* openBeside(QWidget* mainWindow)
