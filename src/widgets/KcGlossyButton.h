@@ -53,6 +53,8 @@ public:
 
     bool isProgressWheelRunning() const { return m_progressWheelRunning; }
     bool isUpdateWheelRunning() const { return m_updateWheelRunning; }
+    // The duration the update wheel was last started with.
+    int updateWheelDuration() const { return m_updateDuration; }
     int progressFrame() const { return m_progressFrame; }
     // The text of the badge, as the pages report what the step holds.
     QString metaInfo() const { return m_metaInfo; }
