@@ -15,11 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-const char* const ProfilesDirectory::genericBWName = "Generic B/W";
-const char* const ProfilesDirectory::sepiaToneName = "Sepia Tone";
-const char* const ProfilesDirectory::coolerToneName = "Cooler Tone";
-const char* const ProfilesDirectory::warmerToneName = "Warmer Tone";
-
 namespace {
 constexpr int kEngineSuccess = 0;
 // A display without a profile of its own is given the sRGB profile.
@@ -51,12 +46,7 @@ ProfilesDirectory::ProfilesDirectory()
     m_cmyk4Profile = workspace + cmykPlusName(4);
     m_xyzProfile = KcCT::ReferenceProfiles::xyzProfilePath();
     m_labPreviewProfile = KcCT::ReferenceProfiles::labPreviewProfilePath();
-    m_cmykPreviewProfile = KcCT::ReferenceProfiles::cmykPreviewProfilePath();
     m_linearProfile = app + QStringLiteral("Corvane_LinearProfile.icc");
-    m_genericBWProfile = app + QStringLiteral("GenericBW.icc");
-    m_sepiaToneProfile = app + QStringLiteral("SepiaTone.icc");
-    m_coolerToneProfile = app + QStringLiteral("CoolerTone.icc");
-    m_warmerToneProfile = app + QStringLiteral("WarmerTone.icc");
 }
 
 ProfilesDirectory::~ProfilesDirectory() = default;

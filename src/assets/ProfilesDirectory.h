@@ -13,11 +13,6 @@ public:
     static ProfilesDirectory* getInstance();
     virtual ~ProfilesDirectory();
 
-    static const char* const genericBWName;
-    static const char* const sepiaToneName;
-    static const char* const coolerToneName;
-    static const char* const warmerToneName;
-
     const QString& labProfilePath() const { return m_labProfile; }
     const QString& srgbProfilePath() const { return m_srgbProfile; }
     const QString& cmykProfilePath() const { return m_cmykProfile; }
@@ -27,12 +22,7 @@ public:
     QString cmyk4ProfilePath();
     const QString& xyzProfilePath() const { return m_xyzProfile; }
     const QString& labPreviewProfilePath() const { return m_labPreviewProfile; }
-    const QString& cmykPreviewProfilePath() const { return m_cmykPreviewProfile; }
     const QString& linearProfilePath() const { return m_linearProfile; }
-    const QString& genericBWProfilePath() const { return m_genericBWProfile; }
-    const QString& sepiaToneProfilePath() const { return m_sepiaToneProfile; }
-    const QString& coolerToneProfilePath() const { return m_coolerToneProfile; }
-    const QString& warmerToneProfilePath() const { return m_warmerToneProfile; }
 
     // Empty, with a line in the display log, when the system names none.
     QString displayProfilePath(int monitorIndex) const;
@@ -55,10 +45,5 @@ private:
     QString m_cmyk4Profile;
     QString m_xyzProfile;
     QString m_labPreviewProfile;
-    QString m_cmykPreviewProfile;
     QString m_linearProfile;
-    QString m_genericBWProfile;
-    QString m_sepiaToneProfile;
-    QString m_coolerToneProfile;
-    QString m_warmerToneProfile;
 };

@@ -98,7 +98,6 @@ public:
     // What the object's method of that name (no arguments, a text) answers; empty without one.
     static QString objectAnswer(QObject* object, const char* method);
     QString currentTitle() const;
-    QString currentHelpTopic() const { return m_helpTopic; }
     LandingsView* landingsView() const { return m_landingsView; }
     WorkflowView* workflowView() const { return m_workflowView; }
     WorkflowModel* workflowModel() const { return m_workflowModel; }
@@ -317,7 +316,6 @@ private:
     iPhotoButton* m_saveWorkflowButton = nullptr;
     QLabel* m_statusLabel = nullptr;
     eWorkflowStep m_pageStep = eWorkflowStep::Unknown;
-    QString m_helpTopic;
     // The advanced selector's scanner button switched to basic mode; Home switches back.
     bool m_forcedBasic = false;
     // Test automation runs with every page-data and workflow-file button available and shows help

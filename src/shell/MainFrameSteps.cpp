@@ -139,7 +139,6 @@ void MainFrame::onWorkflowButtonPressed(eWorkflowStep step)
         m_titleWidget->hide();
         m_workflowView->hide();
         m_actionFrame->hide();
-        m_helpTopic.clear();
         return;
     }
     if (step == eWorkflowStep::LoadCalibration || step == eWorkflowStep::AdvancedEditor) {
@@ -397,7 +396,6 @@ void MainFrame::updateHelpForStep()
                                                edition(), definePageName);
     if (topic.isEmpty())
         return;
-    m_helpTopic = topic;
     m_helpView->showTopic(topic);
 }
 
@@ -409,7 +407,6 @@ void MainFrame::updateHelp()
     // The patch viewer's text names its own panel, not a help topic of this product.
     if (Customization::instance()->isTintorraEdition() && topic == QLatin1String("patchviewer"))
         return;
-    m_helpTopic = topic;
     m_helpView->showTopic(topic);
 }
 

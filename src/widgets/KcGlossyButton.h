@@ -53,6 +53,8 @@ public:
 
     bool isProgressWheelRunning() const { return m_progressWheelRunning; }
     bool isUpdateWheelRunning() const { return m_updateWheelRunning; }
+    // The duration the update wheel was last started with.
+    int updateWheelDuration() const { return m_updateDuration; }
     int progressFrame() const { return m_progressFrame; }
     // The small progress bar's value; the bar shows only from 0 to 100.
     int progressValue() const { return m_progressValue; }

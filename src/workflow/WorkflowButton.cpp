@@ -82,12 +82,6 @@ WorkflowButton::WorkflowButton(QWidget* parent) : KcGlossyButton(parent)
     setAcceptDrops(true);
 }
 
-void WorkflowButton::startUpdateWheel(int durationMs)
-{
-    m_wheelDuration = durationMs;
-    animateUpdate(durationMs);
-}
-
 void WorkflowButton::dragEnterEvent(QDragEnterEvent* event)
 {
     if (event)

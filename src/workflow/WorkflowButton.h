@@ -19,11 +19,6 @@ public:
     void setWorkflowStep(eWorkflowStep step) { m_step = step; }
     eWorkflowStep workflowStep() const { return m_step; }
 
-    // Spins the update wheel for the duration and remembers it, so that the
-    // step bar's choice of durations can be read back.
-    void startUpdateWheel(int durationMs);
-    int updateWheelDuration() const { return m_wheelDuration; }
-
     void dropEvent(QDropEvent* event) override;
 
 signals:
@@ -58,5 +53,4 @@ private:
     bool routeByStep(const QString& path, const QStringList& allPaths);
 
     eWorkflowStep m_step = eWorkflowStep::Unknown;
-    int m_wheelDuration = 0;
 };

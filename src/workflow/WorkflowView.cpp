@@ -916,7 +916,7 @@ bool WorkflowView::isStepDone(eWorkflowStep step) const
 void WorkflowView::onAnimateUpdate(eWorkflowStep workflowStep)
 {
     for (const Wheel& wheel : updateWheels(toInt(workflowStep)))
-        (this->*wheel.button)->startUpdateWheel(wheel.durationMs);
+        (this->*wheel.button)->animateUpdate(wheel.durationMs);
 }
 
 // ---- Easy-mode overlays --------------------------------------------------------

@@ -230,7 +230,6 @@ void TstScannerScene::markFromWorkerThreadArrives()
     QTRY_VERIFY(worker->isFinished());
     delete worker;
     QVERIFY(fromWorker);
-    QCOMPARE(fromWorker, creator.lastItem());
     QCOMPARE(fromWorker->scene(), &scene);
     QCOMPARE(fromWorker->pos(), QPointF(250, 250));
     QCOMPARE(fromWorker->zValue(), 1.0);

@@ -48,6 +48,14 @@ QString HelpPaneCheck::heading(const QString& topicFile)
     return match.hasMatch() ? QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText() : QString();
 }
 
+QString HelpPaneCheck::shownTopic(const HelpView* pane)
+{
+    QString file = pane->_textEdit->source().toString();
+    if (file.endsWith(QStringLiteral(".htm")))
+        file.chop(4);
+    return file;
+}
+
 QStringList HelpPaneCheck::faults() const
 {
     QStringList faults;

@@ -13,6 +13,8 @@ public:
 
     // The text of a topic file's heading, as the pane shows it.
     static QString heading(const QString& topicFile);
+    // The topic the pane was last given, read from the file it loads; empty before the first.
+    static QString shownTopic(const HelpView* pane);
     // The pane lies within its window; its text lies within the pane, clear of the videos' heading and
     // buttons, keeps a width a reader can follow, and a text longer than its box can be scrolled to its
     // end; the videos' heading and each shown video's name are drawn whole inside the pane, and the

@@ -11,6 +11,7 @@
 #include "records/display/qa/DisplayQAReferenceInfo.h"
 #include "records/display/qa/DisplayUniformityInfo.h"
 #include "services/Customization.h"
+#include "services/HelpView.h"
 #include "services/WorkflowSettings.h"
 #include "shell/DragIntroWidget.h"
 #include "shell/LandingsView.h"
@@ -79,7 +80,19 @@ private slots:
     void patchOutsideTheChartReturnsTheLeftColumn_data();
     void patchOutsideTheChartReturnsTheLeftColumn();
     void helpPressedOnceAfterTheColumnLeftTheHelp();
+
+private:
+    // The topic the window last gave its help pane, read from the file the pane loads.
+    QString shownHelpTopic() const;
 };
+
+QString TestMainFrame::shownHelpTopic() const
+{
+    QString file = m_window->findChild<HelpView*>()->_textEdit->source().toString();
+    if (file.endsWith(QStringLiteral(".htm")))
+        file.chop(4);
+    return file;
+}
 
 void TestMainFrame::startsOnLandingPage()
 {
@@ -370,11 +383,12 @@ void TestMainFrame::restingOnWhatsThisShowsItsTopic()
     QEvent leave(QEvent::Leave);
     // The topic comes no sooner than the half second of rest (a coarse timer may fire a little early);
     // a busy machine only makes it later.
+    const QString before = shownHelpTopic();
     QElapsedTimer rest;
     rest.start();
     QCoreApplication::sendEvent(title, &enter);
-    QVERIFY(m_window->currentHelpTopic().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->currentHelpTopic(), QString("applicationinfo"), kPatientWaitMs);
+    QCOMPARE(shownHelpTopic(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(shownHelpTopic(), QString("applicationinfo"), kPatientWaitMs);
     QVERIFY2(rest.elapsed() >= 450, qPrintable(QString::number(rest.elapsed())));
 
     // Leaving before the half second has passed shows nothing new.
@@ -383,7 +397,7 @@ void TestMainFrame::restingOnWhatsThisShowsItsTopic()
     QCoreApplication::sendEvent(title, &enter);
     QCoreApplication::sendEvent(title, &leave);
     QTest::qWait(700);
-    QCOMPARE(m_window->currentHelpTopic(), QString("applicationinfo"));
+    QCOMPARE(shownHelpTopic(), QString("applicationinfo"));
 }
 
 // Walks every workflow of the selector step by step with Next, and gathers the What's This keys of every
@@ -400,9 +414,8 @@ void TestMainFrame::everyStepAndWhatsThisHasAHelpPage()
         selector->click();
         for (int step = 0; step < 20 && WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage;
              ++step) {
-            asked.insert(m_window->currentHelpTopic(),
-                         selector->objectName() + " step " +
-                             QString::number(toInt(WorkflowModel::workflowStep())));
+            asked.insert(shownHelpTopic(), selector->objectName() + " step " +
+                                               QString::number(toInt(WorkflowModel::workflowStep())));
             next->click();
         }
         QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);

@@ -1250,7 +1250,7 @@ void TestPages::checkTextsRead(QWidget* page, QStringList& faults) const
 
 void TestPages::checkHelpPages(QWidget* page, QStringList& faults) const
 {
-    QStringList topics{m_window->currentHelpTopic()};
+    QStringList topics{HelpPaneCheck::shownTopic(m_window->findChild<HelpView*>())};
     for (QWidget* widget : page->findChildren<QWidget*>()) {
         if (widget->isVisible() && !widget->whatsThis().isEmpty())
             topics << widget->whatsThis();
@@ -1469,7 +1469,7 @@ void TestPages::everyStepHasItsHelpPage()
     if (!help->isVisible())
         m_window->onHelpButtonClicked();
     QTRY_VERIFY_WITH_TIMEOUT(help->isVisible() && !animating(), 10000);
-    const QString topic = m_window->currentHelpTopic();
+    const QString topic = HelpPaneCheck::shownTopic(help);
     QVERIFY(!topic.isEmpty());
     const QString file = m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm");
     QVERIFY2(QFile::exists(file), qPrintable(topic));

@@ -28,6 +28,8 @@ public:
     // True when the caller is to show the next patch and measure again.
     bool processMeasurement(const KcCT::MeasuredColorValue& value);
     bool isSingleMode() const { return m_singleMode; }
+    // Kept for the page that drives a run, which is to know whether the patch is on screen; the model
+    // itself never consults them.
     bool isDisplayEnabled() const { return m_displayEnabled; }
     bool isPatchShown() const { return m_patchShown; }
     const KcCT::MeasuredColorValue& singleMeasurement() const { return m_singleMeasurement; }

@@ -27,7 +27,6 @@ CropMarkItem* CropMarkCreator::makeCropMark(QGraphicsScene* scene, int z, const 
 {
     const QRectF rect = scene->sceneRect();
     auto* item = new CropMarkItem(scene, CropMarkItem::cornerOf(position, rect.width(), rect.height()));
-    m_lastItem = item;
     item->setZValue(z);
     item->setPos(position);
     item->setCursor(cursor);

@@ -22,11 +22,7 @@ public:
     // A new mark at the position, added to the scene with the z value and
     // cursor; its corner follows from where the position lies in the scene.
     CropMarkItem* addCropMark(QGraphicsScene* scene, int z, const QPointF& position, const QCursor& cursor);
-    // The mark made last.
-    CropMarkItem* lastItem() const { return m_lastItem; }
 
 private:
     CropMarkItem* makeCropMark(QGraphicsScene* scene, int z, const QPointF& position, const QCursor& cursor);
-
-    CropMarkItem* m_lastItem = nullptr;
 };
