@@ -7,6 +7,12 @@ void WorkflowView::pressStep(WorkflowButton* button, int step)
 {
     if (m_pressesBlocked)
         return;
+    // A step of the bar leaves the page the user is on as Home does, and asks first where that loses work.
+    bool asked = false;
+    if (toWorkflowStep(step) != WorkflowModel::workflowStep() && !confirmPageLoss(asked)) {
+        selectStep(WorkflowModel::workflowStep());
+        return;
+    }
     if (button)
         button->setChecked(true);
     emit sgWorkflowButtonPressed(toWorkflowStep(step));

@@ -42,6 +42,8 @@ public:
     void drawPatchView();
     // The report compares only what this QA measured: Next waits for the run's readings.
     Q_INVOKABLE QString forwardRefusal() const;
+    // What leaving the page now would lose: the readings of a run under way.
+    Q_INVOKABLE QString leaveQuestion() const;
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
