@@ -6,6 +6,9 @@
 // "displayqa-leave": the QA run left while it reads its patches, by Home and then by closing the main
 // window: each stops the run and takes its windows down, Home after asking, the closed window ending the
 // program.
+// "displayqa-new-session": the QA as the first road of a session, on the display profiled in the one
+// before: the display keeps its profile, and the video-card table reads as the zeros a virtual X server
+// starts with, which no program of the new session has loaded.
 // In a session the QA is walked again: its measuring page holds none of the last QA's readings, and
 // Next before this QA's readings is refused.
 #include "BaseDisplayQARoads.h"
@@ -17,6 +20,7 @@
 #include "Roads.h"
 #include "analysis/DataAnalysisView.h"
 #include "display/measurement/MultipleDisplaySelectorWidget.h"
+#include "os/GammaTables.h"
 #include "shell/MainFrame.h"
 #include "workflow/WorkflowModel.h"
 
@@ -143,6 +147,20 @@ bool walkDisplayQARoad(MainFrame& window)
     if (!profileTheDisplay(window))
         return false;
     window.onHomeButtonClicked();
+    QString standard;
+    return openDisplayQA(window, standard) && measureAndReport(window, standard);
+}
+
+bool walkDisplayQANewSessionRoad(MainFrame& window)
+{
+    if (!profileTheDisplay(window))
+        return false;
+    window.onHomeButtonClicked();
+    os::GammaRamp unset = os::GammaRamp::identity();
+    for (QVector<quint16>* channel : {&unset.red, &unset.green, &unset.blue})
+        channel->fill(0);
+    if (!os::GammaTables::load(0, unset))
+        return fail(QStringLiteral("the display took no table"));
     QString standard;
     return openDisplayQA(window, standard) && measureAndReport(window, standard);
 }

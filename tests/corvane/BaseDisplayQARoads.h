@@ -6,5 +6,6 @@ class MainFrame;
 bool walkDisplayQARoad(MainFrame& window);
 bool walkDisplayQAUnplugRoad(MainFrame& window);
 bool walkDisplayQALeaveRoad(MainFrame& window);
+bool walkDisplayQANewSessionRoad(MainFrame& window);
 // A later display QA of the session, the display profiled and checked before.
 bool walkDisplayQAAgain(MainFrame& window);
