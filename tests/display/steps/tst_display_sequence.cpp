@@ -121,6 +121,24 @@ private:
     QStringList m_missing;
 };
 
+// One run of the sequence for a workflow kind, over stand-in pages that answer from the script.
+struct SequenceRun
+{
+    SequenceRun(int type, bool flare, const QStringList& answers) : script(answers)
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType(type), TestChartColorSpace(0));
+        options.setUseVeltrim(flare);
+        options.setUseCIECAM02(false);
+    }
+
+    QStringList script;
+    QStringList log;
+    DisplayProfileOptionsInfo options;
+    FakeSource source{&log, &script};
+    FullScreenStackedWidget sequence{&options, &source};
+    QSignalSpy done{&sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone)};
+};
+
 } // namespace
 
 class TestDisplaySequence : public QObject
@@ -231,24 +249,17 @@ void TestDisplaySequence::transitions()
     QFETCH(QStringList, script);
     QFETCH(QStringList, pages);
     QFETCH(bool, result);
-    WorkflowModel::setWorkflowType(eWorkflowType(type), TestChartColorSpace(0));
-    DisplayProfileOptionsInfo options;
-    options.setUseVeltrim(flare);
-    options.setUseCIECAM02(false);
-    QStringList log;
-    FakeSource source(&log, &script);
+    SequenceRun run(type, flare, script);
     if (!missing.isEmpty()) {
-        source.leaveOut(missing);
+        run.source.leaveOut(missing);
     }
-    FullScreenStackedWidget sequence(&options, &source);
-    QSignalSpy done(&sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
-    sequence.start(adc, preCal);
-    QTRY_COMPARE(done.count(), 1);
+    run.sequence.start(adc, preCal);
+    QTRY_COMPARE(run.done.count(), 1);
     QTest::qWait(20);
-    QCOMPARE(done.count(), 1);
-    QCOMPARE(done.first().first().toBool(), result);
-    QCOMPARE(log, pages);
-    QVERIFY(!sequence.isRunning());
+    QCOMPARE(run.done.count(), 1);
+    QCOMPARE(run.done.first().first().toBool(), result);
+    QCOMPARE(run.log, pages);
+    QVERIFY(!run.sequence.isRunning());
 }
 
 void TestDisplaySequence::leaving_data()
@@ -276,26 +287,19 @@ void TestDisplaySequence::leaving()
     QFETCH(QStringList, script);
     QFETCH(QStringList, pages);
     QFETCH(bool, asks);
-    WorkflowModel::setWorkflowType(eWorkflowType(type), TestChartColorSpace(0));
-    DisplayProfileOptionsInfo options;
-    options.setUseVeltrim(false);
-    options.setUseCIECAM02(false);
-    QStringList log;
-    FakeSource source(&log, &script);
-    FullScreenStackedWidget sequence(&options, &source);
-    QSignalSpy done(&sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
-    sequence.start();
-    QTRY_COMPARE(log, pages);
-    QCOMPARE(!sequence.leaveQuestion().isEmpty(), asks);
-    sequence.stop();
-    QCOMPARE(done.count(), 1);
-    QCOMPARE(done.first().first().toBool(), false);
-    QCOMPARE(log, pages + QStringList{QStringLiteral("stopped ") + pages.last()});
-    QVERIFY(!sequence.isRunning());
-    QVERIFY(sequence.leaveQuestion().isEmpty());
-    sequence.stop();
+    SequenceRun run(type, false, script);
+    run.sequence.start();
+    QTRY_COMPARE(run.log, pages);
+    QCOMPARE(!run.sequence.leaveQuestion().isEmpty(), asks);
+    run.sequence.stop();
+    QCOMPARE(run.done.count(), 1);
+    QCOMPARE(run.done.first().first().toBool(), false);
+    QCOMPARE(run.log, pages + QStringList{QStringLiteral("stopped ") + pages.last()});
+    QVERIFY(!run.sequence.isRunning());
+    QVERIFY(run.sequence.leaveQuestion().isEmpty());
+    run.sequence.stop();
     QTest::qWait(20);
-    QCOMPARE(done.count(), 1);
+    QCOMPARE(run.done.count(), 1);
 }
 
 QTEST_MAIN(TestDisplaySequence)
