@@ -158,6 +158,7 @@ MainFrame::~MainFrame()
     environment.copyToAssets = nullptr;
     environment.forwardRefusal = nullptr;
     environment.leaveQuestion = nullptr;
+    environment.stepLeaveQuestion = nullptr;
     environment.patchSetEdited = nullptr;
     environment.spotColourEdited = nullptr;
     environment.createDragIntro = nullptr;
@@ -202,6 +203,7 @@ void MainFrame::installWorkflowHooks()
                    ? objectAnswer(wiringObject(QStringLiteral("ReferenceQASettingsModel")), "leaveQuestion")
                    : page;
     };
+    environment.stepLeaveQuestion = [this] { return pageAnswer("stepLeaveQuestion"); };
     environment.copyToAssets = [](const QString& folder, TestChartColorSpace colorSpace,
                                   const QString& filePath) {
         return WorkspaceUtilities::copyFileToAssets(workflowAssetFolder(folder, colorSpace), filePath);

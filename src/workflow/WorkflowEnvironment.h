@@ -47,6 +47,9 @@ struct WorkflowEnvironment
     // What leaving the workflow now would lose, asked of the user as a question (readings of a chart
     // not yet read to its end); empty when nothing is lost.
     std::function<QString()> leaveQuestion;
+    // What leaving the current page by a step of the step bar would lose (the readings of a run under
+    // way), asked the same way; empty when nothing is lost.
+    std::function<QString()> stepLeaveQuestion;
     // Makes the drag-and-drop introduction of the step bar (a widget with the
     // signal sgDragIntroWidgetUpdate(bool)) and fades it in and out; without
     // a maker the step bar shows none.

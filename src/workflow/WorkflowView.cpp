@@ -709,23 +709,19 @@ bool WorkflowView::confirmLeavingEditedWork(const std::function<bool()>& edited,
     return answer == QMessageBox::Yes;
 }
 
-bool WorkflowView::confirmPageLoss(bool& asked)
+bool WorkflowView::confirmLoss(const QString& loss)
 {
-    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
-    const QString loss = environment.leaveQuestion ? environment.leaveQuestion() : QString();
-    asked = !loss.isEmpty();
-    return !asked || NativeMessageBox::showNativeQuestion(
-                         NativeMessageBox::parentFor(this), QCoreApplication::applicationName(), loss,
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return loss.isEmpty() || NativeMessageBox::showNativeQuestion(
+                                 NativeMessageBox::parentFor(this), QCoreApplication::applicationName(), loss,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool WorkflowView::confirmLeaveWorkflow()
 {
     const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
-    bool asked = false;
-    const bool leave = confirmPageLoss(asked);
-    if (asked)
-        return leave;
+    const QString loss = environment.leaveQuestion ? environment.leaveQuestion() : QString();
+    if (!loss.isEmpty())
+        return confirmLoss(loss);
     const eWorkflowType type = WorkflowModel::workflowType();
     // On the OBC patch-set page the rows are still only on the page; from the next steps on, the
     // printed chart and its measurements carry them.

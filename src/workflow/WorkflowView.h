@@ -185,9 +185,8 @@ protected:
 
 private:
     bool confirmLeavingEditedWork(const std::function<bool()>& edited, const QString& question);
-    // The question of the page whose work is lost when it is left; true when it has none (asked stays
-    // false) or the user answers Yes.
-    bool confirmPageLoss(bool& asked);
+    // True when nothing is lost (an empty text) or the user, asked the question, answers Yes.
+    bool confirmLoss(const QString& loss);
     void setUpStepButtons();
     void connectSignals();
     template <typename Slot> void connectClick(QAbstractButton* button, Slot slot);

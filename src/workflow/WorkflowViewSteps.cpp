@@ -1,15 +1,17 @@
 // The step buttons' presses: each names the step its page shows.
 #include "workflow/WorkflowView.h"
 
+#include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
 
 void WorkflowView::pressStep(WorkflowButton* button, int step)
 {
     if (m_pressesBlocked)
         return;
-    // A step of the bar leaves the page the user is on as Home does, and asks first where that loses work.
-    bool asked = false;
-    if (toWorkflowStep(step) != WorkflowModel::workflowStep() && !confirmPageLoss(asked)) {
+    // A step that leaves the page the user is on asks first where that loses the page's work.
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    if (toWorkflowStep(step) != WorkflowModel::workflowStep() && environment.stepLeaveQuestion &&
+        !confirmLoss(environment.stepLeaveQuestion())) {
         selectStep(WorkflowModel::workflowStep());
         return;
     }
