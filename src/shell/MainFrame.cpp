@@ -161,6 +161,7 @@ MainFrame::~MainFrame()
     environment.leaveQuestion = nullptr;
     environment.stepAnswer = nullptr;
     environment.holdReading = nullptr;
+    environment.stepLeaveQuestion = nullptr;
     environment.patchSetEdited = nullptr;
     environment.spotColourEdited = nullptr;
     environment.createDragIntro = nullptr;
@@ -213,6 +214,7 @@ void MainFrame::installWorkflowHooks()
             if (page->metaObject()->indexOfMethod("holdReading(bool)") >= 0)
                 QMetaObject::invokeMethod(page, "holdReading", Qt::DirectConnection, Q_ARG(bool, hold));
     };
+    environment.stepLeaveQuestion = [this] { return pageAnswer("stepLeaveQuestion"); };
     environment.copyToAssets = [](const QString& folder, TestChartColorSpace colorSpace,
                                   const QString& filePath) {
         return WorkspaceUtilities::copyFileToAssets(workflowAssetFolder(folder, colorSpace), filePath);

@@ -53,6 +53,9 @@ struct WorkflowEnvironment
     // Holds the shown page's reading while the user is asked whether to leave it (true), and lets it go
     // on (false): the page asks its instrument for nothing more meanwhile.
     std::function<void(bool)> holdReading;
+    // What leaving the current page by a step of the step bar would lose (the readings of a run under
+    // way), asked the same way; empty when nothing is lost.
+    std::function<QString()> stepLeaveQuestion;
     // Makes the drag-and-drop introduction of the step bar (a widget with the
     // signal sgDragIntroWidgetUpdate(bool)) and fades it in and out; without
     // a maker the step bar shows none.

@@ -774,12 +774,10 @@ bool WorkflowView::confirmLosingReadings(QString loss)
     while (!loss.isEmpty()) {
         if (environment.holdReading)
             environment.holdReading(true);
-        const int answer = NativeMessageBox::showNativeQuestion(
-            NativeMessageBox::parentFor(this), QCoreApplication::applicationName(), loss,
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const bool leave = confirmLoss(loss);
         if (environment.holdReading)
             environment.holdReading(false);
-        if (answer != QMessageBox::Yes)
+        if (!leave)
             return false;
         const QString now = readingsLostByLeaving();
         if (now == loss)
@@ -787,6 +785,13 @@ bool WorkflowView::confirmLosingReadings(QString loss)
         loss = now;
     }
     return true;
+}
+
+bool WorkflowView::confirmLoss(const QString& loss)
+{
+    return loss.isEmpty() || NativeMessageBox::showNativeQuestion(
+                                 NativeMessageBox::parentFor(this), QCoreApplication::applicationName(), loss,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool WorkflowView::confirmLeaveWorkflow()

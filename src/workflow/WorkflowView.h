@@ -189,6 +189,8 @@ private:
     bool refusesMoveTo(int index);
     QString readingsLostByLeaving() const;
     bool confirmLosingReadings(QString loss);
+    // True when nothing is lost (an empty text) or the user, asked the question, answers Yes.
+    bool confirmLoss(const QString& loss);
     void setUpStepButtons();
     void connectSignals();
     template <typename Slot> void connectClick(QAbstractButton* button, Slot slot);

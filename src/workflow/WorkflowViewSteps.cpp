@@ -1,6 +1,7 @@
 // The step buttons' presses: each names the step its page shows.
 #include "workflow/WorkflowView.h"
 
+#include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
 
 #include <algorithm>
@@ -16,6 +17,13 @@ void WorkflowView::pressStep(WorkflowButton* button, int step)
         });
     if (pressed != m_stepList.cend() && refusesMoveTo(int(pressed - m_stepList.cbegin())))
         return;
+    // A step that leaves the page the user is on asks first where that loses the page's work.
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    if (toWorkflowStep(step) != WorkflowModel::workflowStep() && environment.stepLeaveQuestion &&
+        !confirmLoss(environment.stepLeaveQuestion())) {
+        selectStep(WorkflowModel::workflowStep());
+        return;
+    }
     if (button)
         button->setChecked(true);
     emit sgWorkflowButtonPressed(toWorkflowStep(step));

@@ -3,16 +3,24 @@
 // picked on the reference page, the QA patches measured on the screen and compared on the report page.
 // "displayqa-unplug": the same QA with the only instrument unplugged while the patches are read: the
 // box says the instrument was lost and the measuring page's instrument card shows no instrument.
+// "displayqa-leave": the QA run left while it reads its patches, by Home and then by closing the main
+// window: each stops the run and takes its windows down, Home after asking, the closed window ending the
+// program.
+// "displayqa-new-session": the QA as the first road of a session, on the display profiled in the one
+// before: the display keeps its profile, and the video-card table reads as the zeros a virtual X server
+// starts with, which no program of the new session has loaded.
 // In a session the QA is walked again: its measuring page holds none of the last QA's readings, and
 // Next before this QA's readings is refused.
 #include "BaseDisplayQARoads.h"
 
 #include "BaseQualityRoads.h"
 #include "BaseRoads.h"
+#include "LeaveDisplayRun.h"
 #include "RoadSteps.h"
 #include "Roads.h"
 #include "analysis/DataAnalysisView.h"
 #include "display/measurement/MultipleDisplaySelectorWidget.h"
+#include "os/GammaTables.h"
 #include "shell/MainFrame.h"
 #include "workflow/WorkflowModel.h"
 
@@ -143,6 +151,20 @@ bool walkDisplayQARoad(MainFrame& window)
     return openDisplayQA(window, standard) && measureAndReport(window, standard);
 }
 
+bool walkDisplayQANewSessionRoad(MainFrame& window)
+{
+    if (!profileTheDisplay(window))
+        return false;
+    window.onHomeButtonClicked();
+    os::GammaRamp unset = os::GammaRamp::identity();
+    for (QVector<quint16>* channel : {&unset.red, &unset.green, &unset.blue})
+        channel->fill(0);
+    if (!os::GammaTables::load(0, unset))
+        return fail(QStringLiteral("the display took no table"));
+    QString standard;
+    return openDisplayQA(window, standard) && measureAndReport(window, standard);
+}
+
 bool walkDisplayQAAgain(MainFrame& window)
 {
     QString standard;
@@ -204,4 +226,23 @@ bool walkDisplayQAUnplugRoad(MainFrame& window)
             QStringLiteral("with nothing attached the measuring page still says \"Device Ready\" (%1)")
                 .arg(pageSeen(window)));
     return true;
+}
+
+bool walkDisplayQALeaveRoad(MainFrame& window)
+{
+    if (!profileTheDisplay(window))
+        return false;
+    window.onHomeButtonClicked();
+    const auto beginTheRun = [&window] {
+        QString standard;
+        noteTheTableBeforeTheRun();
+        return openDisplayQA(window, standard) &&
+               click(button(window.currentPage(), QStringLiteral("btnStartMeasurement")),
+                     QStringLiteral("the QA measurement's Start")) &&
+               readTheDisplay("displayqa-leave") && awaitPatchesRead("DisplayMeasureQAPatchesView");
+    };
+    return beginTheRun() &&
+           leaveTheRunAsked(
+               window, QStringLiteral("Home"), [&window] { clickHome(window); }, atHome) &&
+           beginTheRun() && closeTheWindowDuringTheRun(window);
 }

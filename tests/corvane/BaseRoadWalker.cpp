@@ -49,6 +49,10 @@ bool walkRoad(MainFrame& window, const QString& road)
         return walkDisplayQARoad(window);
     if (road == QLatin1String("displayqa-unplug"))
         return walkDisplayQAUnplugRoad(window);
+    if (road == QLatin1String("displayqa-leave"))
+        return walkDisplayQALeaveRoad(window);
+    if (road == QLatin1String("displayqa-new-session"))
+        return walkDisplayQANewSessionRoad(window);
     if (road == QLatin1String("uniformity"))
         return walkUniformityRoad(window);
     if (road == QLatin1String("printqa"))

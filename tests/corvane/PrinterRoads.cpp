@@ -302,17 +302,6 @@ bool leaveWhileReading(MainFrame& window, const QString& how, const std::functio
 // The user confirms leaving a chart read in part, once asked.
 const QString leaveQuestion = QStringLiteral("Leave this workflow?");
 
-bool atHome()
-{
-    return WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage;
-}
-
-void clickHome(MainFrame& window)
-{
-    if (auto* home = qobject_cast<QWidget*>(window.wiringObject(QStringLiteral("homeButton"))))
-        QTest::mouseClick(home, Qt::LeftButton);
-}
-
 // Home, then the step bar's first step, each pressed while the operator reads the first chart, each time
 // on a chart printed anew; last the window closed while a column is read, which ends the program.
 bool walkLeaveReadingRoad(MainFrame& window)
@@ -321,16 +310,9 @@ bool walkLeaveReadingRoad(MainFrame& window)
     if (!leaveWhileReading(
             window, QStringLiteral("Home"), [&window] { clickHome(window); }, atHome))
         return false;
-    const auto firstStep = [&window] {
-        const QList<WorkflowButton*>& steps = window.workflowView()->stepList();
-        if (!steps.isEmpty())
-            QTest::mouseClick(steps.first(), Qt::LeftButton);
-    };
-    const auto onFirstStep = [&window] {
-        const QList<WorkflowButton*>& steps = window.workflowView()->stepList();
-        return !steps.isEmpty() && window.currentPageStep() == steps.first()->workflowStep();
-    };
-    if (!leaveWhileReading(window, QStringLiteral("the first step"), firstStep, onFirstStep))
+    if (!leaveWhileReading(
+            window, QStringLiteral("the first step"), [&window] { clickFirstStep(window); },
+            [&window] { return onFirstStep(window); }))
         return false;
     clickHome(window);
     if (!waitFor(atHome, stepTimeoutMs))

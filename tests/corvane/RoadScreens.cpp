@@ -256,6 +256,13 @@ bool profileTheDisplayFromFirstStep(MainFrame& window, const char* roadName)
     return profileFromFirstStep(window, road);
 }
 
+bool startTheDisplayRun(MainFrame& window, const char* roadName)
+{
+    ScreenRoad road = displayRoad;
+    road.name = roadName;
+    return next(window) && calibrateAndStart(window, road) && readPatches(roadName, road.readingPlace);
+}
+
 bool readTheDisplay(const char* roadName)
 {
     return readPatches(roadName, displayRoad.readingPlace);

@@ -100,6 +100,31 @@ inline QWidget* topLevel(const char* className)
     return nullptr;
 }
 
+inline bool atHome()
+{
+    return WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage;
+}
+
+inline void clickHome(MainFrame& window)
+{
+    if (auto* home = qobject_cast<QWidget*>(window.wiringObject(QStringLiteral("homeButton"))))
+        QTest::mouseClick(home, Qt::LeftButton);
+}
+
+// The step bar's first step, as the user clicks it, and whether its page shows.
+inline void clickFirstStep(MainFrame& window)
+{
+    const QList<WorkflowButton*>& steps = window.workflowView()->stepList();
+    if (!steps.isEmpty())
+        QTest::mouseClick(steps.first(), Qt::LeftButton);
+}
+
+inline bool onFirstStep(MainFrame& window)
+{
+    const QList<WorkflowButton*>& steps = window.workflowView()->stepList();
+    return !steps.isEmpty() && window.currentPageStep() == steps.first()->workflowStep();
+}
+
 // The button of that name a user sees, where a page holds several (one of them hidden).
 inline QPushButton* button(QWidget* root, const QString& name)
 {

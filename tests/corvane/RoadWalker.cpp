@@ -1,13 +1,14 @@
 // Walks a road of the program as a user does, with the simulated operator following the program's
 // instructions: the program starts as it always does, with its panel of simulated instruments beside
 // the main window, and from then on only the program's own widgets and the panel's are clicked. The
-// printer roads are walked by PrinterRoads.cpp, the display and projector roads by RoadScreens.cpp and
-// the scanner road by RoadScanner.cpp. "session" walks the edition's roads one after another in one
-// program session, each from the landing page and Home after it (SessionWatch.h), then the projector, display
-// and colour print roads once more, each checked to show only what is its own. Prints what it saw and ends
-// non-zero when the road was not walked or its log, caught through a message handler, holds an ERROR line or
-// a refusal of the engine; with TINTORRA_ROAD_PICTURES set, keeps pictures of the panel beside the measuring
-// pages there.
+// printer roads are walked by PrinterRoads.cpp, the display and projector roads by RoadScreens.cpp,
+// the scanner road by RoadScanner.cpp and the display run left while it reads by LeaveDisplayRun.cpp.
+// "session" walks the edition's roads one after another in one program session, each from the landing
+// page and Home after it (SessionWatch.h), then the projector, display and colour print roads once
+// more, each checked to show only what is its own. Prints what it saw and ends non-zero when the road
+// was not walked or its log, caught through a message handler, holds an ERROR line or a refusal of the
+// engine; with TINTORRA_ROAD_PICTURES set, keeps pictures of the panel beside the measuring pages there.
+#include "LeaveDisplayRun.h"
 #include "PrinterRoads.h"
 #include "RoadSteps.h"
 #include "Roads.h"
@@ -34,10 +35,11 @@ using namespace road;
 
 bool walkRoad(MainFrame& window, const QString& road)
 {
-    return isPrinterRoad(road)                  ? walkPrinterRoad(window, road)
-           : road == QLatin1String("projector") ? walkProjectorRoad(window)
-           : road == QLatin1String("scanner")   ? walkScannerRoad(window)
-                                                : walkDisplayRoad(window);
+    return isPrinterRoad(road)                      ? walkPrinterRoad(window, road)
+           : road == QLatin1String("projector")     ? walkProjectorRoad(window)
+           : road == QLatin1String("scanner")       ? walkScannerRoad(window)
+           : road == QLatin1String("leave-display") ? walkLeaveDisplayRoad(window)
+                                                    : walkDisplayRoad(window);
 }
 
 // The optimization measures one chart: none of its pages speaks of a second one.

@@ -228,6 +228,14 @@ void TestCorvaneWorld::videoCardTableAndUniformity()
     QVERIFY(std::fabs(measure(dial).y - 80) < 80 * 0.01);
     display.setSrgbToneCurve();
 
+    // A virtual X server starts with a table of zeros that no program loaded: the screen shows the
+    // signal as it comes, as it does through the identity.
+    os::GammaRamp unset = os::GammaRamp::identity();
+    for (QVector<quint16>* channel : {&unset.red, &unset.green, &unset.blue})
+        channel->fill(0);
+    os::GammaTables::reset({{0, unset}});
+    QVERIFY(std::fabs(measure(dial).y - 160) < 160 * 0.01);
+
     QVERIFY(os::GammaTables::load(0, os::GammaRamp::identity()));
     std::array<double, 25> grid;
     grid.fill(1.0);

@@ -211,10 +211,23 @@ QColor World::paintedColour(int display, QPoint point) const
 
 namespace {
 
+// A table of zeros is the ramp a virtual X server starts with before any program loads one; it drives
+// no output, so the monitor shows the signal as it comes, as it does on a server with a real table.
+bool isUnsetTable(const os::GammaRamp& ramp)
+{
+    for (const QVector<quint16>* channel : {&ramp.red, &ramp.green, &ramp.blue})
+        for (quint16 level : *channel)
+            if (level != 0)
+                return false;
+    return true;
+}
+
 // The video-card table comes from the operating-system layer, where the engine loads it.
 Display::Table currentTable(int display)
 {
     os::GammaRamp ramp = os::GammaTables::current(display);
+    if (isUnsetTable(ramp))
+        ramp = os::GammaRamp::identity();
     Display::Table table;
     const QVector<quint16>* channels[3] = {&ramp.red, &ramp.green, &ramp.blue};
     for (int c = 0; c < 3; ++c)

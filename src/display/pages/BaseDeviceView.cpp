@@ -119,6 +119,16 @@ void BaseDeviceView::cancelProcess() {}
 
 void BaseDeviceView::hidePage() {}
 
+// Next or Previous held back for a reading under way are dropped with the run; the window goes even on
+// a page whose hidePage leaves it up for the next page of the run.
+void BaseDeviceView::stopPage()
+{
+    m_nextPending = false;
+    m_previousPending = false;
+    hidePage();
+    hide();
+}
+
 void BaseDeviceView::measure()
 {
     CorvaneDevice::DeviceController* controller =

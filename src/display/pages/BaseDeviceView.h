@@ -36,6 +36,8 @@ public:
     bool continuePendingPageChange();
     virtual void cancelProcess();
     virtual void hidePage();
+    // The user left the run: the page stops measuring and takes its windows down without a word.
+    virtual void stopPage();
     // One reading from the page's instrument; an instrument family may first ready its unit.
     virtual void measure();
     void returnToPreviousPage();

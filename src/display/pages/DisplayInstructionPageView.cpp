@@ -354,6 +354,13 @@ void DisplayInstructionPageView::hidePage()
     m_picture->clear();
 }
 
+// The check under way is dropped: its readings go to no page once the run has ended.
+void DisplayInstructionPageView::stopPage()
+{
+    m_measuring = false;
+    BaseDeviceView::stopPage();
+}
+
 void DisplayInstructionPageView::onBrightnessChecked(bool checked)
 {
     m_model->setBrightnessControl(checked);

@@ -24,6 +24,7 @@ public:
     void showPage(ePageAction pageAction) override;
     void startPage() override;
     void hidePage() override;
+    void stopPage() override;
     MonitorCalibrationIndicatorWindow* indicatorWindow() const { return m_window; }
     QLabel* warningLabel() const { return m_warning; }
     QLabel* pictureLabel() const { return m_picture; }

@@ -201,6 +201,16 @@ void DisplayMeasureTestPatchesView::onCancel()
     endRun(false);
 }
 
+// Left by the user, the run ends as a Cancel does, without the box: the user knows why.
+void DisplayMeasureTestPatchesView::stopPage()
+{
+    setCursor(Qt::ArrowCursor);
+    if (m_running && m_model->uniformityPhase() == 1)
+        m_colorSource.setUniformityEnabled(false);
+    BaseDeviceView::stopPage();
+    endRun(false);
+}
+
 void DisplayMeasureTestPatchesView::tellWhyTheRunStopped(const QString& reason)
 {
     if (!m_running || reason.isEmpty())

@@ -23,6 +23,7 @@ public:
 
     void showPatchColor(const QColor& color) override;
     void hidePage() override;
+    void stopPage() override;
     void startPage() override;
     virtual void finishMeasuring(bool success, const QString& message);
     void startWhiteAndBlackPoint();

@@ -74,7 +74,7 @@ public:
     void setQAPatchesModel(DisplayMeasureQAPatchesModel* model) { m_qaPatchesModel = model; }
 
     bool findDefaultDeviceController(int& kind, std::string& identifier) const;
-    BaseDeviceView* currentPage() const { return m_currentPage; }
+    BaseDeviceView* currentPage() const override { return m_currentPage; }
     void clearCurrentPage() override { m_currentPage = nullptr; }
     const std::vector<CorvaneDevice::DeviceController*>& readyControllers() const { return m_ready; }
 

@@ -533,8 +533,11 @@ void DisplayMeasurementView::refreshStartButton()
                                                    "of its panel and press its Calibrate button."));
 }
 
+// A page left, or hidden with the main window as it closes, stops its run; a window minimised keeps it.
 void DisplayMeasurementView::hideEvent(QHideEvent* event)
 {
+    if (!event->spontaneous())
+        m_sequence->stop();
     if (!m_sequence->isRunning()) {
         m_sequence->disconnect(this);
         m_model->disconnect(this);
@@ -610,6 +613,11 @@ void DisplayMeasurementView::releaseRunHolds()
 bool DisplayMeasurementView::isRunHeld() const
 {
     return m_keepAwake != nullptr;
+}
+
+QString DisplayMeasurementView::leaveQuestion() const
+{
+    return isVisible() ? m_sequence->leaveQuestion() : QString();
 }
 
 void DisplayMeasurementView::onMeasurementsDone(bool success)

@@ -49,6 +49,9 @@ public:
     void setUniformityRecord(DisplayUniformityInfo* record) { m_uniformity = record; }
     // Whether the run's screen-saver and keep-awake requests are out.
     bool isRunHeld() const;
+    // What leaving the page now would lose, by Home or by the step bar: the readings of a run under way.
+    Q_INVOKABLE QString leaveQuestion() const;
+    Q_INVOKABLE QString stepLeaveQuestion() const { return leaveQuestion(); }
     // The preview grid: columns and the cell size of n patches in a 10000-unit square.
     static QPair<int, int> previewGrid(int patchCount);
 

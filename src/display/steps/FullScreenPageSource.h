@@ -31,5 +31,7 @@ public:
     virtual bool measureWhiteLuminance() = 0;
     // A uniformity correction was asked for and the patch loop has not yet measured its patches.
     virtual bool uniformityRestartWanted() const = 0;
+    // The page handed out last, which hears the instrument; null when none.
+    virtual BaseDeviceView* currentPage() const = 0;
     virtual void clearCurrentPage() = 0;
 };

@@ -54,7 +54,29 @@ void FullScreenStackedWidget::start(bool performAdc, bool performPreCalibration)
     m_performAdc = performAdc;
     m_performPreCalibration = performPreCalibration;
     m_running = true;
+    m_readingPatches = false;
     showFirstPage();
+}
+
+void FullScreenStackedWidget::stop()
+{
+    if (!m_running) {
+        return;
+    }
+    displayLog()->info(QStringLiteral("FullScreenStackedWidget::stop(): the run was left"));
+    if (BaseDeviceView* page = m_pages->currentPage()) {
+        page->stopPage();
+    }
+    end(false);
+}
+
+QString FullScreenStackedWidget::leaveQuestion() const
+{
+    if (!m_running || !m_readingPatches) {
+        return QString();
+    }
+    return tr("The display is being measured; the measurement stops and its readings are lost when you "
+              "leave.\nLeave the measurement?");
 }
 
 bool FullScreenStackedWidget::ambientPageWanted() const
@@ -143,7 +165,12 @@ void FullScreenStackedWidget::unwire(const char* signal, const char* slot)
 
 void FullScreenStackedWidget::afterDelay(int milliseconds, void (FullScreenStackedWidget::*slot)())
 {
-    DisplayPageClock::after(milliseconds, this, [this, slot] { (this->*slot)(); });
+    // A run left in the meantime goes no further.
+    DisplayPageClock::after(milliseconds, this, [this, slot] {
+        if (m_running) {
+            (this->*slot)();
+        }
+    });
 }
 
 void FullScreenStackedWidget::onInstructionPageChangePage(ePageAction pageAction, eWorkflowType)
@@ -156,6 +183,7 @@ void FullScreenStackedWidget::onInstructionPageChangePage(ePageAction pageAction
     switch (workflowType()) {
     case 10:
     case 12:
+        m_readingPatches = true;
         enter(m_pages->qaPatchesView(), kPatchesDone, SLOT(onMeasureQAPatchesDone(bool)), true);
         break;
     case 11:
@@ -186,6 +214,7 @@ void FullScreenStackedWidget::onInstructionPageChangePage(ePageAction pageAction
 
 void FullScreenStackedWidget::showTestPatches()
 {
+    m_readingPatches = true;
     BaseDeviceView* page = m_pages->measureTestPatchesView();
     if (page) {
         connect(page, SIGNAL(sgGetUniformityMeasurements()), this, SLOT(onGetUniformityMeasurements()),

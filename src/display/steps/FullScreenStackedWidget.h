@@ -25,7 +25,13 @@ public:
 
     void start();
     void start(bool performAdc, bool performPreCalibration);
+    // The user left the run: its page stops and goes, and the run ends as a failed one, which gives the
+    // display back its profile.
+    void stop();
     bool isRunning() const { return m_running; }
+    // What leaving now would lose, asked of the user: the readings of the patches a run has begun to
+    // read; empty when nothing is lost.
+    QString leaveQuestion() const;
     int workflowTypeOverride() const { return m_workflowTypeOverride; }
 
 signals:
@@ -78,6 +84,8 @@ private:
     bool m_performPreCalibration = false;
     int m_workflowTypeOverride = 0;
     bool m_running = false;
+    // The run has gone on to the patches it measures.
+    bool m_readingPatches = false;
     // The test-patch page that paints the uniformity page's messages; the factory may replace it.
     QPointer<QObject> m_messagePage;
 };

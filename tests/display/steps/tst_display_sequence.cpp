@@ -29,6 +29,11 @@ public:
 
     void showPage(ePageAction) override { enter(); }
     void startPage() override { enter(); }
+    void stopPage() override
+    {
+        *m_log << QStringLiteral("stopped ") + m_name;
+        BaseDeviceView::stopPage();
+    }
 
 signals:
     void sgChangePage(ePageAction pageAction, eWorkflowType workflowType);
@@ -78,7 +83,8 @@ public:
     }
     BaseDeviceView* page(const char* name)
     {
-        return m_missing.contains(name) ? nullptr : m_pages.at(name).get();
+        m_current = m_missing.contains(name) ? nullptr : m_pages.at(name).get();
+        return m_current;
     }
     void leaveOut(const QString& name) { m_missing << name; }
 
@@ -106,11 +112,31 @@ public:
         return patches;
     }
     bool uniformityRestartWanted() const override { return false; }
-    void clearCurrentPage() override {}
+    BaseDeviceView* currentPage() const override { return m_current; }
+    void clearCurrentPage() override { m_current = nullptr; }
 
 private:
     std::map<std::string, std::unique_ptr<FakePage>> m_pages;
+    BaseDeviceView* m_current = nullptr;
     QStringList m_missing;
+};
+
+// One run of the sequence for a workflow kind, over stand-in pages that answer from the script.
+struct SequenceRun
+{
+    SequenceRun(int type, bool flare, const QStringList& answers) : script(answers)
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType(type), TestChartColorSpace(0));
+        options.setUseVeltrim(flare);
+        options.setUseCIECAM02(false);
+    }
+
+    QStringList script;
+    QStringList log;
+    DisplayProfileOptionsInfo options;
+    FakeSource source{&log, &script};
+    FullScreenStackedWidget sequence{&options, &source};
+    QSignalSpy done{&sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone)};
 };
 
 } // namespace
@@ -123,6 +149,8 @@ private slots:
     void initTestCase() { DisplayPageClock::setScale(0); }
     void transitions_data();
     void transitions();
+    void leaving_data();
+    void leaving();
 
 private:
     TemporaryHome m_home;
@@ -221,24 +249,57 @@ void TestDisplaySequence::transitions()
     QFETCH(QStringList, script);
     QFETCH(QStringList, pages);
     QFETCH(bool, result);
-    WorkflowModel::setWorkflowType(eWorkflowType(type), TestChartColorSpace(0));
-    DisplayProfileOptionsInfo options;
-    options.setUseVeltrim(flare);
-    options.setUseCIECAM02(false);
-    QStringList log;
-    FakeSource source(&log, &script);
+    SequenceRun run(type, flare, script);
     if (!missing.isEmpty()) {
-        source.leaveOut(missing);
+        run.source.leaveOut(missing);
     }
-    FullScreenStackedWidget sequence(&options, &source);
-    QSignalSpy done(&sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
-    sequence.start(adc, preCal);
-    QTRY_COMPARE(done.count(), 1);
+    run.sequence.start(adc, preCal);
+    QTRY_COMPARE(run.done.count(), 1);
     QTest::qWait(20);
-    QCOMPARE(done.count(), 1);
-    QCOMPARE(done.first().first().toBool(), result);
-    QCOMPARE(log, pages);
-    QVERIFY(!sequence.isRunning());
+    QCOMPARE(run.done.count(), 1);
+    QCOMPARE(run.done.first().first().toBool(), result);
+    QCOMPARE(run.log, pages);
+    QVERIFY(!run.sequence.isRunning());
+}
+
+void TestDisplaySequence::leaving_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<bool>("asks");
+
+    QTest::newRow("1 left on the instruction page")
+        << 1 << QStringList{} << QStringList{"instruction"} << false;
+    QTest::newRow("1 left while the patches are read")
+        << 1 << QStringList{"next"} << QStringList{"instruction", "patches"} << true;
+    QTest::newRow("2 left on the aiming page")
+        << 2 << QStringList{"next"} << QStringList{"instruction", "angle"} << false;
+    QTest::newRow("10 left while the QA patches are read")
+        << 10 << QStringList{"next"} << QStringList{"instruction", "qa"} << true;
+}
+
+// A run the user leaves stops on the page it shows and ends once, as a failed run; only a run that has
+// begun to read its patches has readings to lose, and a run that ended has none.
+void TestDisplaySequence::leaving()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, pages);
+    QFETCH(bool, asks);
+    SequenceRun run(type, false, script);
+    run.sequence.start();
+    QTRY_COMPARE(run.log, pages);
+    QCOMPARE(!run.sequence.leaveQuestion().isEmpty(), asks);
+    run.sequence.stop();
+    QCOMPARE(run.done.count(), 1);
+    QCOMPARE(run.done.first().first().toBool(), false);
+    QCOMPARE(run.log, pages + QStringList{QStringLiteral("stopped ") + pages.last()});
+    QVERIFY(!run.sequence.isRunning());
+    QVERIFY(run.sequence.leaveQuestion().isEmpty());
+    run.sequence.stop();
+    QTest::qWait(20);
+    QCOMPARE(run.done.count(), 1);
 }
 
 QTEST_MAIN(TestDisplaySequence)

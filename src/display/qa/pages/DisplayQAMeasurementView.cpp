@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -273,8 +274,11 @@ void DisplayQAMeasurementView::showEvent(QShowEvent* event)
     refreshStartButton();
 }
 
+// A page left, or hidden with the main window as it closes, stops its run; a window minimised keeps it.
 void DisplayQAMeasurementView::hideEvent(QHideEvent* event)
 {
+    if (!event->spontaneous())
+        m_sequence->stop();
     if (!m_sequence->isRunning()) {
         disconnect(m_sequence, nullptr, this, nullptr);
         detachDevicePanel();
@@ -299,6 +303,11 @@ QString DisplayQAMeasurementView::forwardRefusal() const
                   "going on to the report.")
             .arg(m_start->text());
     return QString();
+}
+
+QString DisplayQAMeasurementView::leaveQuestion() const
+{
+    return isVisible() ? m_sequence->leaveQuestion() : QString();
 }
 
 void DisplayQAMeasurementView::connectPanelSignals(DeviceDisplayMeasurementBase* panel)

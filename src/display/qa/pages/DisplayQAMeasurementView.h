@@ -42,6 +42,9 @@ public:
     void drawPatchView();
     // The report compares only what this QA measured: Next waits for the run's readings.
     Q_INVOKABLE QString forwardRefusal() const;
+    // What leaving the page now would lose, by Home or by the step bar: the readings of a run under way.
+    Q_INVOKABLE QString leaveQuestion() const;
+    Q_INVOKABLE QString stepLeaveQuestion() const { return leaveQuestion(); }
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);

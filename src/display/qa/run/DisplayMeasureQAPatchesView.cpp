@@ -175,6 +175,13 @@ void DisplayMeasureQAPatchesView::cancelProcess()
     finish(false, m_stopReason.isEmpty() ? tr("The measurement was cancelled.") : m_stopReason);
 }
 
+// Left by the user, the run ends as a Cancel does, without the box: the user knows why.
+void DisplayMeasureQAPatchesView::stopPage()
+{
+    BaseDeviceView::stopPage();
+    finish(false);
+}
+
 void DisplayMeasureQAPatchesView::finish(bool result, const QString& reason)
 {
     if (!m_running)

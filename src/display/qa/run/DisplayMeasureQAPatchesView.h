@@ -22,6 +22,7 @@ public:
     void startPage() override;
     void cancelProcess() override;
     void hidePage() override;
+    void stopPage() override;
     bool isRunning() const { return m_running; }
     QPushButton* cancelButton() const { return m_cancelButton; }
     QLabel* statusLabel() const { return m_statusLabel; }
