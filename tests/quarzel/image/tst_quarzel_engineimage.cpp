@@ -163,8 +163,8 @@ void TestEngineImage::readsLayoutAndProfile_data()
     QTest::addColumn<QByteArray>("firstPixel");
     QTest::newRow("PNG with sRGB") << path("tagged.png") << 4 << 2 << 3 << 5 << true
                                    << QByteArray("\x0a\x14\x1e");
-    QTest::newRow("PNG of neutral RGB pixels") << path("neutral.png") << 4 << 2 << 3 << 5 << true
-                                               << QByteArray("\x78\x78\x78");
+    QTest::newRow("PNG of neutral RGB pixels")
+        << path("neutral.png") << 4 << 2 << 3 << 5 << true << QByteArray("\x78\x78\x78");
     QTest::newRow("PNG alpha dropped")
         << path("alpha.png") << 3 << 3 << 3 << 5 << false << QByteArray("\x28\x50\x78");
     QTest::newRow("JPEG without profile") << path("plain.jpg") << 8 << 6 << 3 << 5 << false << QByteArray();
