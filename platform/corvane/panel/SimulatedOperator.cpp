@@ -464,7 +464,6 @@ void SimulatedOperator::act(Unit& unit, const OperatorStep& step)
     case OperatorAct::Wait:
         return;
     }
-    emit sgActed(unit.path());
     // What the person did may itself make the next step possible (the sheet under the instrument).
     schedule();
 }

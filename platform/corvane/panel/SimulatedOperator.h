@@ -45,7 +45,6 @@ protected:
 
 signals:
     void sgFollowingChanged(bool following);
-    void sgActed(const QString& text);
     void sgStopped(const QString& reason);
 
 private:
