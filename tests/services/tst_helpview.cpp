@@ -398,12 +398,23 @@ void tst_HelpView::topicQuotesThePage_data()
     QTest::addColumn<QString>("label");
     for (const char* language : {"en", "de"}) {
         const QString tag = QString::fromLatin1(language) + QLatin1Char(' ');
-        for (const char* label :
-             {"Start Measurement Process",
-              "Adjust brightness, contrast, and RGB gains manually:", "Automatic Display Control (ADC):"})
-            QTest::newRow(qPrintable(tag + QString::fromLatin1(label)))
-                << QString::fromLatin1(language) << "DisplayMeasurement"
-                << "DisplayMeasurementForm" << QString::fromLatin1(label);
+        struct Quote
+        {
+            const char* topic;
+            const char* form;
+            const char* label;
+        };
+        for (const Quote& quote :
+             {Quote{"DisplayMeasurement", "DisplayMeasurementForm", "Start Measurement Process"},
+              Quote{"DisplayMeasurement", "DisplayMeasurementForm",
+                    "Adjust brightness, contrast, and RGB gains manually:"},
+              Quote{"DisplayMeasurement", "DisplayMeasurementForm", "Automatic Display Control (ADC):"},
+              Quote{"projDisplayMeasurement", "DisplayProjectorAngleFinderPageView", "Try Again"},
+              Quote{"projDisplayMeasurement", "DisplayProjectorAngleFinderPageView",
+                    "Continue without adjustments"}})
+            QTest::newRow(qPrintable(tag + QString::fromLatin1(quote.label)))
+                << QString::fromLatin1(language) << quote.topic << quote.form
+                << QString::fromLatin1(quote.label);
     }
 }
 
