@@ -12,6 +12,7 @@
 #include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
+#include "widgets/ColorChartView.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 #include "widgets/WidthKeepingScrollArea.h"
@@ -74,6 +75,10 @@ MeasurementViewBase::MeasurementViewBase(MeasurementModel* model,
     ui._colorChartView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     m_scene->setParent(ui._colorChartView);
     ui._colorChartView->setScene(m_scene);
+    // The chart view also changes size inside a page that keeps its own: a message that takes more
+    // lines, or the instrument's column widened for its scroll bar, after a reading or a Cancel. The
+    // view leaves fitting to the page, which fits the chart again each time.
+    connect(ui._colorChartView, &ColorChartView::sgRedraw, this, &MeasurementViewBase::fitChart);
     // The grid shown is drawn again from the chart's patches as they are now, its marker kept.
     connect(m_scene, &PatchGridScene::sgPatchesGone, this, [this] {
         if (m_model && isVisible())

@@ -14,11 +14,13 @@
 #include "printer/measurepages/MeasurementViewRegistry.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/measurepages/PatchGridScene.h"
+#include "printer/measurepages/PixmapItem.h"
 #include "printer/measurepages/scandor/NqScandorMeasurementView.h"
 #include "records/charts/ChartEnvironment.h"
 #include "records/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
+#include "support/ChartInView.h"
 #include "support/LeavingListener.h"
 #include "support/MeasuringPageRun.h"
 #include "support/PrintedDialChart.h"
@@ -48,6 +50,26 @@ class WithStripReader : public TintorraCustomization
 {
 public:
     bool supportsNqScandor() const override { return true; }
+};
+
+// The page in a scroll area of the size of the main window's page area, handed back to the test's
+// keeping however the test ends.
+class InPageArea
+{
+public:
+    InPageArea(QWidget* page, QSize size)
+    {
+        m_area.setFrameShape(QFrame::NoFrame);
+        m_area.setWidgetResizable(true);
+        m_area.setWidget(page);
+        m_area.resize(size);
+        m_area.show();
+    }
+    ~InPageArea() { m_area.takeWidget()->setParent(nullptr); }
+    const QScrollArea& area() const { return m_area; }
+
+private:
+    QScrollArea m_area;
 };
 
 ScandorDeviceController* controller()
@@ -87,6 +109,8 @@ private slots:
     void barcodeBoxSetsTheModel();
     void measureInViewOfThePageArea_data();
     void measureInViewOfThePageArea();
+    void previewFitsItsViewThroughARun_data();
+    void previewFitsItsViewThroughARun();
 
 private:
     void generate(TestChartWrapper& wrapper, TestChartInfo& chart, int patches);
@@ -474,15 +498,8 @@ void TestMeasurePagesScandor::measureInViewOfThePageArea()
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
     if (QTest::currentTestFailed())
         return;
-    QScrollArea area;
-    area.setFrameShape(QFrame::NoFrame);
-    area.setWidgetResizable(true);
-    area.setWidget(m_host.get());
-    // The page goes back to the test's keeping however the test ends.
-    const std::unique_ptr<QScrollArea, void (*)(QScrollArea*)> handBack(
-        &area, [](QScrollArea* held) { held->takeWidget()->setParent(nullptr); });
-    area.resize(pageArea);
-    area.show();
+    const InPageArea inArea(m_host.get(), pageArea);
+    const QScrollArea& area = inArea.area();
     settle();
     QCOMPARE(message(), QStringLiteral("Please press \"Measure\" to begin measuring"));
     const QPushButton* measure = view()->form().measureButton;
@@ -499,6 +516,57 @@ void TestMeasurePagesScandor::measureInViewOfThePageArea()
     const QWidget* column = view()->form()._controlWidget;
     QVERIFY2(column->width() >= column->minimumSizeHint().width(),
              qPrintable(QString::number(column->width())));
+}
+
+void TestMeasurePagesScandor::previewFitsItsViewThroughARun_data()
+{
+    QTest::addColumn<QSize>("pageArea");
+    // The base product's first window, and smaller ones where the page's message takes more lines
+    // after a reading and the instrument's column needs its scroll bar once the page is shown.
+    QTest::newRow("921x461") << QSize(921, 461);
+    QTest::newRow("795x400") << QSize(795, 400);
+    QTest::newRow("795x640") << QSize(795, 640);
+}
+
+// The chart preview and the frame on the rows read next stay inside the preview, fitted to it as it
+// is now, when the view changes size inside a page that keeps its own: when Measure asks for the
+// sheet, after the reading and after a Cancel.
+void TestMeasurePagesScandor::previewFitsItsViewThroughARun()
+{
+    QFETCH(QSize, pageArea);
+    std::optional<CorvaneSim::PrintedSheet> sheet;
+    showSingleScanChart(sheet);
+    if (QTest::currentTestFailed())
+        return;
+    const InPageArea inArea(m_host.get(), pageArea);
+    settle();
+    const QGraphicsView* preview = view()->form()._colorChartView;
+    // What runs past the preview or leaves it unfilled, with the moment and the page's message.
+    const auto misfitWhen = [&](const char* when) {
+        const QString misfit = ChartInView::misfit(preview);
+        return misfit.isEmpty() ? misfit
+                                : QStringLiteral("%1: %2 (%3)").arg(QLatin1String(when), misfit, message());
+    };
+    QString misfit = misfitWhen("shown");
+    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    view()->form().measureButton->click();
+    settle();
+    QVERIFY(view()->scene()->currentMarker()->isVisible());
+    misfit = misfitWhen("the sheet asked for");
+    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    m_unit->insertSheet(*sheet, 0, QString());
+    settle();
+    QVERIFY(m_model->hasAllMeasurements());
+    misfit = misfitWhen("read");
+    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    m_unit->insertSheet(*sheet, 0, QString());
+    settle();
+    view()->form().measureButton->click();
+    view()->form().cancelButton->click();
+    settle();
+    QCOMPARE(message(), QStringLiteral("Please press \"Measure\" to begin measuring"));
+    misfit = misfitWhen("cancelled");
+    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
 }
 
 QTEST_MAIN(TestMeasurePagesScandor)
