@@ -1,6 +1,6 @@
 // The status panels: the error-text table, the base's two presentations, and what each family's
-// panel shows for a scripted sequence of instrument events. With TINTORRA_SCREENSHOT_DIR set, the
-// picture presentation of each family's panel is also saved there as a PNG.
+// panel shows for a scripted sequence of instrument events, and the badges' names on their chips. With
+// TINTORRA_SCREENSHOT_DIR set, the picture presentation of each family's panel is also saved there as a PNG.
 #include "CorvaneSim.h"
 #include "devices/IMeasurementDeviceSource.h"
 #include "devices/LumettoDeviceController.h"
@@ -17,10 +17,13 @@
 #include "services/Customization.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmapCache>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -119,6 +122,8 @@ private slots:
     void stripReaderPanel();
     void familyTextsInTheBaseContext_data();
     void familyTextsInTheBaseContext();
+    void badgeTextsStayOnTheirChips_data();
+    void badgeTextsStayOnTheirChips();
 
 private:
     QTemporaryDir m_home;
@@ -471,6 +476,59 @@ void TestDevicesStatusPanels::familyTextsInTheBaseContext()
     QString seen = shown();
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(seen.contains(text), qPrintable(seen));
+}
+
+void TestDevicesStatusPanels::badgeTextsStayOnTheirChips_data()
+{
+    QTest::addColumn<QString>("badge");
+    for (const char* badge : {"DSD-Mode-M012", "DSD-Mode-M0M2", "DSD-Mode-OBC", "DSD-Mode-UVcut",
+                              "DSD-Mode-UVincluded", "DSD-KcGA"})
+        QTest::newRow(badge) << QStringLiteral(":/Nqg2style/Devices/%1-332x92.png").arg(QLatin1String(badge));
+}
+
+// A badge writes its name in white on a coloured chip: every pixel its text paints, as the picture is
+// drawn on the panel, lies on the chip, a pixel in from its edge. Text past the chip is white on the
+// panel's white card and reads as a name cut at both ends ("0 M1 M").
+void TestDevicesStatusPanels::badgeTextsStayOnTheirChips()
+{
+    QFETCH(QString, badge);
+    QFile file(badge);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString drawn = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch chipMatch =
+        QRegularExpression(
+            QStringLiteral("<rect x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\""))
+            .match(drawn);
+    QVERIFY2(chipMatch.hasMatch(), qPrintable(drawn));
+    const QRect chip(chipMatch.captured(1).toInt(), chipMatch.captured(2).toInt(),
+                     chipMatch.captured(3).toInt(), chipMatch.captured(4).toInt());
+    const QString bare = QString(drawn).remove(QRegularExpression(QStringLiteral("<text[^>]*>[^<]*</text>")));
+    QVERIFY(bare != drawn);
+    const auto render = [](const QString& svg) {
+        QBuffer buffer;
+        buffer.setData(svg.toUtf8());
+        QImageReader reader(&buffer, "svg");
+        return reader.read().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage withText = render(drawn);
+    const QImage without = render(bare);
+    QVERIFY(!withText.isNull() && withText.size() == without.size());
+    const QRect inside = chip.adjusted(1, 1, -1, -1);
+    QRect painted;
+    for (int y = 0; y < withText.height(); ++y)
+        for (int x = 0; x < withText.width(); ++x)
+            if (withText.pixel(x, y) != without.pixel(x, y))
+                painted |= QRect(x, y, 1, 1);
+    QVERIFY(!painted.isEmpty());
+    QVERIFY2(inside.contains(painted), qPrintable(QStringLiteral("text over %1,%2 %3x%4, chip %5,%6 %7x%8")
+                                                      .arg(painted.x())
+                                                      .arg(painted.y())
+                                                      .arg(painted.width())
+                                                      .arg(painted.height())
+                                                      .arg(chip.x())
+                                                      .arg(chip.y())
+                                                      .arg(chip.width())
+                                                      .arg(chip.height())));
 }
 
 QTEST_MAIN(TestDevicesStatusPanels)

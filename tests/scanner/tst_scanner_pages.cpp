@@ -144,6 +144,7 @@ private slots:
     void secondWorkflowMeetsTheProfilePageAsTheFirst();
     void versionChoiceIsStoredAsNumber();
     void hotFolderListedOnce();
+    void aLongNameShowsFromItsStart();
 
 private:
     QString drawTarget(const QString& name, const drawn::It8Page& page = drawn::It8Page(),
@@ -812,6 +813,26 @@ void TestScannerPages::hotFolderListedOnce()
     model.removeHotFolder(QStringLiteral("/b"));
     QCOMPARE(model.getHotFolderPath(), QStringLiteral("/a"));
     QCOMPARE(update.count(), 3);
+}
+
+// A name wider than the field, selected for typing over, shows from its start, where the scanner's
+// name is, not its stamp and extension.
+void TestScannerPages::aLongNameShowsFromItsStart()
+{
+    auto* model = new ScannerIccProfileModel();
+    ScannerIccProfileView view(model);
+    model->setParent(&view);
+    model->setProfileName(
+        QStringLiteral("Flatbed scanner of the print room, glossy target_20270101_1744.icc"));
+    view.resize(700, 640);
+    view.show();
+    view.onUpdateView();
+    auto* field = view.findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"));
+    QCOMPARE(field->text(), model->profileName());
+    QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(),
+             qPrintable(QString::number(field->width())));
+    QCOMPARE(field->selectedText(), field->text());
+    QCOMPARE(field->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestScannerPages)

@@ -538,11 +538,12 @@ int longestEntryWidth(const QComboBox* box)
     return longest;
 }
 
-// Whether a line edit the user is not typing in holds a text wider than its field and shows its end:
-// a name whose start is hidden ("_printer CMYK…") cannot be read.
+// Whether a line edit holds a text wider than its field and shows its end: a name whose start is
+// hidden ("_printer CMYK…") cannot be read. Nobody types on the walk, so a field the page focuses for
+// typing counts as well: its view follows its cursor, which the page left where it is.
 bool scrolledFromItsStart(const QLineEdit* edit)
 {
-    if (edit->hasFocus() || edit->cursorPosition() == 0 || edit->echoMode() != QLineEdit::Normal)
+    if (edit->cursorPosition() == 0 || edit->echoMode() != QLineEdit::Normal)
         return false;
     QStyleOptionFrame option;
     option.initFrom(edit);

@@ -134,8 +134,7 @@ void DisplayIccProfileView::updateSubclassWidgets()
     _titleLabel->setText(m_displayModel->profileTitle());
     includecxfWidget->setVisible(workflowType() == 0);
     showProfileName(m_displayModel->profileName());
-    profileNameLineEdit->setFocus();
-    profileNameLineEdit->selectAll();
+    selectProfileName();
 }
 
 void DisplayIccProfileView::on_createProfileButton_clicked()

@@ -150,8 +150,7 @@ void PrinterIccProfileView::updateSubclassWidgets()
     if (current >= 0)
         cbHotFolder->setCurrentIndex(current);
     includecxfWidget->setVisible(currentType() != int(eWorkflowType::PrinterProfileEasy));
-    profileNameLineEdit->setFocus();
-    profileNameLineEdit->selectAll();
+    selectProfileName();
     updateHotFolderButtons();
     if (currentType() != int(eWorkflowType::TavikBWPrinterProfile)) {
         styleSelectionCb->hide();

@@ -136,8 +136,7 @@ void ScannerIccProfileView::updateSubclassWidgets()
         cbHotFolder->findText(m_model->getHotFolderPath(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     cbHotFolder->setCurrentIndex(current);
     updateHotFolderButtons();
-    profileNameLineEdit->setFocus();
-    profileNameLineEdit->selectAll();
+    selectProfileName();
 }
 
 void ScannerIccProfileView::on_versionComboBox_activated(const QString&)

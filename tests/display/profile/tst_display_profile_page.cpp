@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -101,6 +102,7 @@ private slots:
     void achievedResults_data();
     void achievedResults();
     void pageControls();
+    void aLongNameShowsFromItsStart();
     void dropsOnlyLocalTiffOnTheImageArea_data();
     void dropsOnlyLocalTiffOnTheImageArea();
     void previewImagesAreConvertedOncePerSide();
@@ -289,6 +291,24 @@ void TestDisplayProfilePage::pageControls()
     reminder->setCurrentIndex(2);
     QMetaObject::invokeMethod(reminder, "activated", Q_ARG(int, 2));
     QCOMPARE(model.reminderWeeks(), 2);
+}
+
+// A name wider than the field, selected for typing over, shows from its start, where the display's
+// name is, not its stamp and extension.
+void TestDisplayProfilePage::aLongNameShowsFromItsStart()
+{
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    model.setProfileName(QStringLiteral("Wide Gamut Studio Display of the Print Room_20270101_1744.icm"));
+    DisplayIccProfileView view(&model);
+    view.resize(700, 640);
+    view.show();
+    view.onUpdateView();
+    auto* field = view.findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"));
+    QCOMPARE(field->text(), model.profileName());
+    QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(),
+             qPrintable(QString::number(field->width())));
+    QCOMPARE(field->selectedText(), field->text());
+    QCOMPARE(field->cursorPosition(), 0);
 }
 
 void TestDisplayProfilePage::dropsOnlyLocalTiffOnTheImageArea_data()

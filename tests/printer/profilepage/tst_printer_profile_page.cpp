@@ -178,6 +178,7 @@ private slots:
     void aNewChartForgetsTheProposedName();
     void proposedNameKeepsItsStamp_data();
     void proposedNameKeepsItsStamp();
+    void aLongProposedNameShowsFromItsStart();
     void blackAndWhiteLooks();
     void blackAndWhitePrintTakesItsLook();
     void profilesFromFiles_data();
@@ -474,6 +475,27 @@ void TestPrinterProfilePage::proposedNameKeepsItsStamp()
     }
     QVERIFY2(QFileInfo(name).completeBaseName().size() <= 60, qPrintable(name));
     QCOMPARE(Utilities::cleanProfileFileName(name), name);
+}
+
+// The page proposes the printer's and paper's name with the date, wider than the field at the
+// smallest window, and selects it for typing over: the field shows the name from its start, where the
+// printer's name is, not its stamp and extension.
+void TestPrinterProfilePage::aLongProposedNameShowsFromItsStart()
+{
+    Fixture f;
+    f.chart.setPrinterName(QStringLiteral("Simulated printer CMYK PostScript"));
+    f.chart.setPaperDescription(QStringLiteral("Default"));
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    page.resize(700, 640);
+    page.show();
+    page.onUpdateView();
+    QLineEdit* field = page.ui().profileNameLineEdit;
+    QCOMPARE(field->text(), model.profileName());
+    QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(),
+             qPrintable(QString::number(field->width())));
+    QCOMPARE(field->selectedText(), field->text());
+    QCOMPARE(field->cursorPosition(), 0);
 }
 
 void TestPrinterProfilePage::blackAndWhiteLooks()

@@ -210,6 +210,8 @@ private slots:
     void footerLinesStayApart();
     void longNameStaysInsideThePrintableWidth_data();
     void longNameStaysInsideThePrintableWidth();
+    void footerKeepsClearOfAFullPage_data();
+    void footerKeepsClearOfAFullPage();
     void pageFiles();
     void pdfPagesCarryTheChartsValues_data();
     void pdfPagesCarryTheChartsValues();
@@ -606,6 +608,75 @@ void TestQuarzelChart::longNameStaysInsideThePrintableWidth()
     // Text cut at the edge inks its last column; fitted text ends before it.
     QVERIFY2(rightmost < printableRight,
              qPrintable(QStringLiteral("ink up to %1, the edge at %2").arg(rightmost).arg(printableRight)));
+}
+
+void TestQuarzelChart::footerKeepsClearOfAFullPage_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<double>("margin");
+    // 167 px is the chart page's preview in the smallest main window.
+    for (const int width : {167, 210, 420, 840}) {
+        QTest::addRow("%d px, spectrophotometer", width) << width << 3 << -1.0;
+        QTest::addRow("%d px, strip reader", width) << width << 9 << -1.0;
+        QTest::addRow("%d px, chart table, no margins", width) << width << 4 << 0.0;
+    }
+}
+
+// A chart whose patches fill its first page down to the footer band: at every size the pages preview
+// it, the footer's lines lie under the last patch row and mark, never over them, where both ends of a
+// line are lost among the patches, and within the page, its last row blank.
+void TestQuarzelChart::footerKeepsClearOfAFullPage()
+{
+    QFETCH(int, width);
+    QFETCH(int, layout);
+    QFETCH(double, margin);
+    const int height = width * 297 / 210;
+    auto render = [=](bool texts) {
+        int st = 0;
+        KcTestChartGeneratorRef gen = generatorOf(cmykRamp(1500), kKcColorSpaceCMYK);
+        KcTestChartGeneratorSetInstrumentLayoutType(gen, layout, &st);
+        if (margin >= 0.0)
+            KcTestChartGeneratorSetPrintMargins(gen, margin, margin, margin, margin, &st);
+        Text name(texts ? QStringLiteral("Chart 1500 Patches") : QString());
+        KcTestChartGeneratorSetTestChartName(gen, name, &st);
+        Text info(texts ? QStringLiteral("Simulated pr-Chart 1 Pg %d/%d-Default Paper-01.01.2027")
+                        : QString());
+        KcTestChartGeneratorSetInfoFormat(gen, info, &st);
+        Text notice(texts ? QStringLiteral("Copyright 2011-2027 Tintorra. All rights reserved.") : QString());
+        KcTestChartGeneratorSetCopyrightString(gen, notice, &st);
+        const bool full = KcTestChartGeneratorGetNumberOfPages(gen, &st) > 1;
+        KcTestChartBitmapRef bmp = KcTestChartHBITMAPCreate(gen, 1, width, height, &st);
+        int w = 0, h = 0, stride = 0;
+        const unsigned char* pixels = KcTestChartBitmapGetPixels(bmp, &w, &h, &stride, &st);
+        QImage image;
+        if (pixels && full)
+            image = QImage(pixels, w, h, stride, QImage::Format_ARGB32).copy();
+        KcTestChartHBITMAPRelease(bmp);
+        KcTestChartGeneratorRelease(gen);
+        return image;
+    };
+    const QImage with = render(true);
+    const QImage without = render(false);
+    QVERIFY(!with.isNull() && with.size() == without.size());
+    int lowestInk = -1;
+    for (int y = 0; y < without.height(); ++y)
+        for (int x = 0; x < without.width(); ++x)
+            if (QColor(without.pixel(x, y)) != Qt::white)
+                lowestInk = y;
+    QRect footer;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                footer |= QRect(x, y, 1, 1);
+    QVERIFY(lowestInk > 0 && !footer.isEmpty());
+    QVERIFY2(footer.top() > lowestInk && footer.bottom() < height - 1 && footer.right() < width - 1,
+             qPrintable(QStringLiteral("footer over rows %1-%2, columns %3-%4; the page inked down to row %5")
+                            .arg(footer.top())
+                            .arg(footer.bottom())
+                            .arg(footer.left())
+                            .arg(footer.right())
+                            .arg(lowestInk)));
 }
 
 void TestQuarzelChart::pageFiles()

@@ -15,7 +15,8 @@ namespace quarzel::chart {
 
 namespace {
 
-// The footer's font is never smaller than this, so that a small preview still shows letters.
+// The footer's font is no smaller than this where the room under the patches allows, so that a small
+// preview still shows letters.
 constexpr int kLeastFooterPixels = 6;
 
 double srgbCompand(double linear)
@@ -143,8 +144,7 @@ void PagePainter::paintStripReaderMarks(QPainter& painter)
 void PagePainter::paintBarcode(QPainter& painter, int page)
 {
     const double narrow = 0.254;
-    const double top = layout_.paperHeight - layout_.marginBottom - TestChartGenerator::kInfoBand -
-                       TestChartGenerator::kBarcodeBand + 1.0;
+    const double top = barcodeTop();
     double x = layout_.marginLeft;
     const auto elements = code39Elements(std::to_string(page) + " " + generator_.name);
     for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -154,6 +154,26 @@ void PagePainter::paintBarcode(QPainter& painter, int page)
         }
         x += width;
     }
+}
+
+double PagePainter::barcodeTop() const
+{
+    return layout_.paperHeight - layout_.marginBottom - TestChartGenerator::kInfoBand -
+           TestChartGenerator::kBarcodeBand + 1.0;
+}
+
+int PagePainter::rowUnderInk(int page) const
+{
+    int row = 0;
+    for (std::size_t k = 0; k < layout_.places.size(); ++k) {
+        if (layout_.places[k].page == page) {
+            row = std::max(row, patchRect(int(k)).bottom() + 1);
+        }
+    }
+    if (generator_.barcode()) {
+        row = std::max(row, px(barcodeTop()) + px(6.0));
+    }
+    return row;
 }
 
 void PagePainter::paintTexts(QPainter& painter, int page)
@@ -187,10 +207,19 @@ void PagePainter::paintTexts(QPainter& painter, int page)
         metrics.elidedText(QString::fromStdString(generator_.notice), Qt::ElideRight, width);
     // On a small preview the smallest font is taller than the band's half: the notice then starts a
     // font's height lower, under the first line rather than through it.
-    const int pitch = std::max(px(3.0), QFontMetrics(font).height());
-    // Both lines stay on the paper, whose edge a chart without margins prints up to: where they would
-    // run past it they move up as far as they need, into the band above.
-    const int top = std::min(px(bandTop), px(layout_.paperHeight) - 2 * pitch);
+    int pitch = std::max(px(3.0), QFontMetrics(font).height());
+    // Both lines stay on the paper, whose edge a chart without margins prints up to, and its last row
+    // stays blank: where they would run past it they move up, but never into the patches, marks and
+    // barcode above, where a line's ends are lost among them. Where even that room is too low for the
+    // smallest font, as on a small preview of a full page, the font gives way to the room.
+    const int floor = px(layout_.paperHeight) - 1;
+    const int ceiling = rowUnderInk(page) + 1;
+    while (2 * pitch > floor - ceiling && font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+        painter.setFont(font);
+        pitch = QFontMetrics(font).height();
+    }
+    const int top = std::max(ceiling, std::min(px(bandTop), floor - 2 * pitch));
     painter.drawText(QRect(left, top, width, pitch), Qt::AlignLeft | Qt::AlignVCenter, line);
     painter.drawText(QRect(left, top + pitch, width, pitch), Qt::AlignLeft | Qt::AlignVCenter, notice);
 }

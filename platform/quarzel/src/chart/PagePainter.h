@@ -32,6 +32,9 @@ private:
     void paintStripReaderMarks(QPainter& painter);
     void paintBarcode(QPainter& painter, int page);
     void paintTexts(QPainter& painter, int page);
+    // The first pixel row under what the page inks above its footer: patches, marks and barcode.
+    int rowUnderInk(int page) const;
+    double barcodeTop() const;
 
     TestChartGenerator& generator_;
     const ChartLayout& layout_;
