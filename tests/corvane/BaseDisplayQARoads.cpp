@@ -3,9 +3,9 @@
 // picked on the reference page, the QA patches measured on the screen and compared on the report page.
 // "displayqa-unplug": the same QA with the only instrument unplugged while the patches are read: the
 // box says the instrument was lost and the measuring page's instrument card shows no instrument.
-// "displayqa-leave": the QA run left while it reads its patches, by Home and then by closing the main
-// window: each stops the run and takes its windows down, Home after asking, the closed window ending the
-// program.
+// "displayqa-leave": the QA run left while it reads its patches, by Home, by the step bar's first step
+// and then by closing the main window: each stops the run and takes its windows down, Home and the step
+// bar after asking, the closed window ending the program.
 // "displayqa-new-session": the QA as the first road of a session, on the display profiled in the one
 // before: the display keeps its profile, and the video-card table reads as the zeros a virtual X server
 // starts with, which no program of the new session has loaded.
@@ -51,13 +51,10 @@ bool saveTheDisplayReport(DataAnalysisView& report, const QString& standard)
     return true;
 }
 
-// The advanced selector's display Quality to its measuring page: the display picked on the reference
-// page, then the first reference of the standard the page offers first, whose name is given back.
-bool openDisplayQA(MainFrame& window, QString& standardName)
+// From the reference page to the measuring page: the display picked, then the first reference of the
+// standard the page offers first, whose name is given back.
+bool chooseTheReference(MainFrame& window, QString& standardName)
 {
-    if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
-        !clickNamed(window, "btnDisplayQA", QStringLiteral("the display section's Quality")))
-        return false;
     // The reference page: the user picks the display the QA is for.
     auto* displays = window.currentPage()->findChild<MultipleDisplaySelectorWidget*>();
     if (!displays || displays->displayCount() < 1)
@@ -82,6 +79,14 @@ bool openDisplayQA(MainFrame& window, QString& standardName)
         return fail(QStringLiteral("Next did not lead to the QA measurement (step %1)")
                         .arg(WorkflowModel::stepName(window.currentPageStep())));
     return true;
+}
+
+// The advanced selector's display Quality to its measuring page.
+bool openDisplayQA(MainFrame& window, QString& standardName)
+{
+    return clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) &&
+           clickNamed(window, "btnDisplayQA", QStringLiteral("the display section's Quality")) &&
+           chooseTheReference(window, standardName);
 }
 
 // The QA patches measured on the screen and compared on the report page, whose report is saved.
@@ -233,16 +238,15 @@ bool walkDisplayQALeaveRoad(MainFrame& window)
     if (!profileTheDisplay(window))
         return false;
     window.onHomeButtonClicked();
-    const auto beginTheRun = [&window] {
+    // The QA opened from the landing page or, once the step bar has led back there, from its reference
+    // page, and its run begun, until its patches are read.
+    const auto beginTheRun = [&window](bool fromLanding) {
         QString standard;
         noteTheTableBeforeTheRun();
-        return openDisplayQA(window, standard) &&
+        return (fromLanding ? openDisplayQA(window, standard) : chooseTheReference(window, standard)) &&
                click(button(window.currentPage(), QStringLiteral("btnStartMeasurement")),
                      QStringLiteral("the QA measurement's Start")) &&
                readTheDisplay("displayqa-leave") && awaitPatchesRead("DisplayMeasureQAPatchesView");
     };
-    return beginTheRun() &&
-           leaveTheRunAsked(
-               window, QStringLiteral("Home"), [&window] { clickHome(window); }, atHome) &&
-           beginTheRun() && closeTheWindowDuringTheRun(window);
+    return leaveTheRunEveryWay(window, beginTheRun);
 }

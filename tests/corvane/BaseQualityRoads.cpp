@@ -3,6 +3,9 @@
 // the 3x3 grid picked, every cell of the full-screen grid measured at its three grey levels, the
 // simulated operator laying the instrument on the cell's mark and pressing its button as the page
 // asks, the saved set checked to hold each cell's three greys, and the results page's tiles read.
+// "uniformity-leave": the uniformity run left once its first cell is read, by Home, by the step bar's
+// first step and last by closing the main window: each stops the run and takes its full-screen windows
+// down, Home and the step bar after asking, the closed window ending the program.
 // "printqa": on a machine without a print server, the printer section's Quality for CMYK: the control
 // wedge picked, its chart saved and so laid on the simulated sheet, read by a spectrophotometer
 // plugged in for it; the approved print's measurement saved as the reference, a production print
@@ -10,7 +13,9 @@
 // under the wedge's standard read on the report page and saved as a report.
 #include "BaseQualityRoads.h"
 
+#include "BaseRoads.h"
 #include "CorvaneSim.h"
+#include "LeaveDisplayRun.h"
 #include "RoadFileDialogs.h"
 #include "RoadSteps.h"
 #include "Roads.h"
@@ -96,8 +101,8 @@ bool instructionCountsTheReadings(MonitorCalibrationIndicatorWindow& indicator)
 
 // The operator, following the program's instructions, lays the instrument on the cell the page
 // marks; the user presses Next, and the operator presses the instrument's button for each reading
-// the page asks, until the page marks the next cell or closes.
-bool measureTheCells(int& measured)
+// the page asks, until the page marks the next cell or closes, or the cells asked for are read.
+bool measureTheCells(int& measured, int cellsAskedFor = uniformityCells)
 {
     QWidget* panel = topLevel("InstrumentPanel");
     auto* follow = panel ? panel->findChild<QCheckBox*>(QStringLiteral("operatorCheck")) : nullptr;
@@ -113,7 +118,7 @@ bool measureTheCells(int& measured)
     if (!chooseUnit(QStringLiteral("Tintorra")))
         return false;
     measured = 0;
-    while (page && page->isVisible()) {
+    while (page && page->isVisible() && measured < cellsAskedFor) {
         if (measured == uniformityCells)
             return fail(QStringLiteral("the page asks for more cells than the grid holds"));
         if (!waitFor([&] { return !page || (go && go->isEnabled() && instrumentOnTheMark(*page)); },
@@ -252,6 +257,41 @@ bool walkUniformityRoad(MainFrame& window)
         return fail(QStringLiteral("no uniformity file in the workspace"));
     std::printf("uniformity road: saved %s\n", qPrintable(QFileInfo(saved).fileName()));
     return levelsOfEveryCellDiffer(saved) && readTheResults(window);
+}
+
+namespace {
+
+// The uniformity workflow opened from the landing page, or from its first step where the step bar led
+// back, its grid chosen and its run begun, until the first cell is read: a reading the run would lose.
+bool beginTheUniformityRun(MainFrame& window, bool fromLanding)
+{
+    if (fromLanding &&
+        (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
+         !clickNamed(window, "btnDisplayUniformity", QStringLiteral("the display section's Uniformity"))))
+        return false;
+    if (!chooseUniformityGrid(window) || !next(window))
+        return false;
+    if (window.currentPageStep() != eWorkflowStep::DisplayUniformityMeasurement)
+        return fail(QStringLiteral("Next did not lead to the uniformity measurement (step %1)")
+                        .arg(WorkflowModel::stepName(window.currentPageStep())));
+    noteTheTableBeforeTheRun();
+    int measured = 0;
+    if (!click(button(window.currentPage(), QStringLiteral("btnStartMeasurement")),
+               QStringLiteral("the uniformity measurement's Start")) ||
+        !measureTheCells(measured, 1))
+        return false;
+    return measured == 1 || fail(QStringLiteral("the uniformity run ended before its first cell was read"));
+}
+
+} // namespace
+
+bool walkUniformityLeaveRoad(MainFrame& window)
+{
+    if (!profileTheDisplay(window, "uniformity-leave"))
+        return false;
+    window.onHomeButtonClicked();
+    return leaveTheRunEveryWay(
+        window, [&window](bool fromLanding) { return beginTheUniformityRun(window, fromLanding); });
 }
 
 namespace {

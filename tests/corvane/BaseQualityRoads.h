@@ -7,6 +7,7 @@ class MainFrame;
 
 // The quality roads of the base walker, each from the advanced selector to its results.
 bool walkUniformityRoad(MainFrame& window);
+bool walkUniformityLeaveRoad(MainFrame& window);
 // With a wrong reference given, the user loads that file first, which the page must refuse.
 bool walkPrintQARoad(MainFrame& window, const QString& wrongReference = QString());
 // The print QA's wedge left by Home while its first row is read, then printed again and read.

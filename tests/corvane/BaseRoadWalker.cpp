@@ -55,6 +55,8 @@ bool walkRoad(MainFrame& window, const QString& road)
         return walkDisplayQANewSessionRoad(window);
     if (road == QLatin1String("uniformity"))
         return walkUniformityRoad(window);
+    if (road == QLatin1String("uniformity-leave"))
+        return walkUniformityLeaveRoad(window);
     if (road == QLatin1String("printqa"))
         return walkPrintQARoad(window);
     if (road == QLatin1String("printqa-leave"))

@@ -151,16 +151,22 @@ bool beginTheRun(MainFrame& window, bool fromLanding)
 
 } // namespace
 
-bool walkLeaveDisplayRoad(MainFrame& window)
+bool leaveTheRunEveryWay(MainFrame& window, const std::function<bool(bool fromLanding)>& beginTheRun)
 {
-    return beginTheRun(window, true) &&
+    return beginTheRun(true) &&
            leaveTheRunAsked(
                window, QStringLiteral("Home"), [&window] { clickHome(window); }, atHome) &&
-           beginTheRun(window, true) &&
+           beginTheRun(true) &&
            leaveTheRunAsked(
                window, QStringLiteral("the step bar's first step"), [&window] { clickFirstStep(window); },
                [&window] { return onFirstStep(window); }) &&
-           beginTheRun(window, false) && closeTheWindowDuringTheRun(window);
+           beginTheRun(false) && closeTheWindowDuringTheRun(window);
+}
+
+bool walkLeaveDisplayRoad(MainFrame& window)
+{
+    return leaveTheRunEveryWay(window,
+                               [&window](bool fromLanding) { return beginTheRun(window, fromLanding); });
 }
 
 } // namespace road

@@ -29,6 +29,11 @@ bool closeTheWindowDuringTheRun(MainFrame& window);
 // The video-card table of the display when the run was started, which leaving the run gives back.
 void noteTheTableBeforeTheRun();
 
+// A run begun anew (from the landing page when given true, else from its workflow's first step, where
+// the step bar led back) and left every way the user leaves it: by Home, by the step bar's first step
+// and last by closing the main window.
+bool leaveTheRunEveryWay(MainFrame& window, const std::function<bool(bool fromLanding)>& beginTheRun);
+
 // "leave-display": the display profiling run left while it reads the patches, by Home, by the step
 // bar's first step and last by closing the main window.
 bool walkLeaveDisplayRoad(MainFrame& window);

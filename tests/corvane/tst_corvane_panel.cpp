@@ -249,6 +249,7 @@ private slots:
     void operatorOpenedLateSeesTheReadiedDial();
     void operatorTurnsTheDialWhereThePageMarks_data();
     void operatorTurnsTheDialWhereThePageMarks();
+    void operatorLaysTheDialOnAScreenMarkShownAgain();
     void operatorStopsWhenToldOrMovedByHand();
     void operatorConfirmsTheInstrumentRestsFlat();
     void operatorSaysWhyAndGoesOnFromTheCurrentRequest();
@@ -890,6 +891,35 @@ void TestCorvanePanel::operatorTurnsTheDialWhereThePageMarks()
     settle();
     QCOMPARE(dial->dialPosition(), position);
     QCOMPARE(panel.actions().placement(*dial).place == PanelActions::Place::Projector, atProjector);
+}
+
+// A page that takes its screen marks away and shows them again (a uniformity run left and begun anew
+// on the same page) is followed again, also where the instrument lies as it did when the same mark
+// showed in the run before.
+void TestCorvanePanel::operatorLaysTheDialOnAScreenMarkShownAgain()
+{
+    InstrumentPanel panel;
+    DialUnit* dial = plugCalibratedDial();
+    askForMode(dial, QStringLiteral("SingleEmission"));
+    settle();
+    QWidget page;
+    page.show();
+    settle();
+    for (int run = 1; run <= 2; ++run) {
+        for (const QPoint& mark : {QPoint(300, 200), QPoint(700, 200)}) {
+            page.setProperty("markedScreenPoint", mark);
+            settle();
+            QVERIFY2(dial->placedOnScreen() && dial->screenPoint() == mark,
+                     qPrintable(QStringLiteral("run %1: the dial lies at %2,%3, not on the mark at %4,%5")
+                                    .arg(run)
+                                    .arg(dial->screenPoint().x())
+                                    .arg(dial->screenPoint().y())
+                                    .arg(mark.x())
+                                    .arg(mark.y())));
+        }
+        page.setProperty("markedScreenPoint", QVariant());
+        settle();
+    }
 }
 
 // The program's question whether the instrument rests flat on the display is the person's to answer:

@@ -189,6 +189,10 @@ bool SimulatedOperator::eventFilter(QObject* watched, QEvent* event)
     // A measuring page shown again asks anew, also for a strip read before it went away.
     if (event->type() == QEvent::Show && !watched->property(awaitedStripProperty).toString().isEmpty())
         m_lastRead.clear();
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == markedScreenPointProperty &&
+        !watched->property(markedScreenPointProperty).isValid())
+        ++m_marksWithdrawn;
     if (marked)
         schedule();
     return QObject::eventFilter(watched, event);
@@ -361,6 +365,7 @@ QString SimulatedOperator::fingerprint(const Unit& unit, const OperatorStep& ste
                        QString::number(int(p.backward)),
                        QString::number(m_stripsRead.value(unit.path())),
                        markText(shownPageRequest(markedScreenPointProperty)),
+                       QString::number(m_marksWithdrawn),
                        QString::number(int(s.onScreenMark)),
                        QString::number(s.buttonReadingsAwaited),
                        QStringLiteral("%1,%2").arg(unit.screenPoint().x()).arg(unit.screenPoint().y())}

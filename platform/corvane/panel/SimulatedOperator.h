@@ -106,6 +106,9 @@ private:
     // whose controller has asked for a mode since.
     int m_sheetsAtHome = 0;
     QSet<QString> m_done;
+    // How often a page took its screen mark away (a cell being read, the page gone): a mark shown
+    // again is looked at anew, also where the run before left the instrument as it is now.
+    int m_marksWithdrawn = 0;
     // The strips each unit has read: the same strip slid again after it was read is a step of its own.
     QHash<QString, int> m_stripsRead;
     // The page and strip each unit read last.

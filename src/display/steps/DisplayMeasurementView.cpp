@@ -97,7 +97,7 @@ bool isMeasurementStep(eWorkflowStep step)
 
 DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
                                                FullScreenStackedWidget* sequence)
-    : m_ui(std::make_unique<Ui::DisplayMeasurementForm>()), m_model(model), m_sequence(sequence),
+    : SequenceMeasurementView(sequence), m_ui(std::make_unique<Ui::DisplayMeasurementForm>()), m_model(model),
       m_chart(new ColorChart(this))
 {
     m_ui->setupUi(this);
@@ -294,10 +294,10 @@ void DisplayMeasurementView::showEvent(QShowEvent* event)
         panel->setProjectorMode(projector);
         onAmbientModeAvailable(panel->isAmbientModeAvailable());
     }
-    connect(m_sequence, qOverload<eCalibrationResult, int>(&FullScreenStackedWidget::sgMeasurementsDone),
+    connect(sequence(), qOverload<eCalibrationResult, int>(&FullScreenStackedWidget::sgMeasurementsDone),
             this, qOverload<eCalibrationResult, int>(&DisplayMeasurementView::onMeasurementsDone),
             Qt::UniqueConnection);
-    connect(m_sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,
+    connect(sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,
             qOverload<bool>(&DisplayMeasurementView::onMeasurementsDone), Qt::UniqueConnection);
     connect(m_model, &DisplayMeasurementModel::sgUpdateView, this, &DisplayMeasurementView::onUpdateView,
             Qt::UniqueConnection);
@@ -536,10 +536,8 @@ void DisplayMeasurementView::refreshStartButton()
 // A page left, or hidden with the main window as it closes, stops its run; a window minimised keeps it.
 void DisplayMeasurementView::hideEvent(QHideEvent* event)
 {
-    if (!event->spontaneous())
-        m_sequence->stop();
-    if (!m_sequence->isRunning()) {
-        m_sequence->disconnect(this);
+    if (stopRunOnLeave(*event)) {
+        sequence()->disconnect(this);
         m_model->disconnect(this);
         detachDevicePanel();
         deactivate();
@@ -598,9 +596,9 @@ void DisplayMeasurementView::startMeasurement()
     if ((type == 1 || type == 3) && WorkflowSettings::instance()->performCalibration()) {
         const bool preCal = m_model->updatePerformPreCal();
         const bool adc = m_model->updatePerformDDC();
-        m_sequence->start(adc, preCal);
+        sequence()->start(adc, preCal);
     } else {
-        m_sequence->start();
+        sequence()->start();
     }
 }
 
@@ -613,11 +611,6 @@ void DisplayMeasurementView::releaseRunHolds()
 bool DisplayMeasurementView::isRunHeld() const
 {
     return m_keepAwake != nullptr;
-}
-
-QString DisplayMeasurementView::leaveQuestion() const
-{
-    return isVisible() ? m_sequence->leaveQuestion() : QString();
 }
 
 void DisplayMeasurementView::onMeasurementsDone(bool success)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/pages/BaseDisplayMeasurementView.h"
 #include "display/pages/PageAction.h"
+#include "display/steps/SequenceMeasurementView.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QPixmap>
@@ -11,7 +11,6 @@
 class ColorChart;
 class DisplayMeasurementModel;
 class DisplayUniformityInfo;
-class FullScreenStackedWidget;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -28,7 +27,7 @@ class IdleInhibitor;
 // place of the patches until the instrument is calibrated. Start holds the screen saver and sleep
 // off, brackets the run through the model and hands it to the measuring sequence; both are released however
 // the run ends.
-class DisplayMeasurementView : public BaseDisplayMeasurementView
+class DisplayMeasurementView : public SequenceMeasurementView
 {
     Q_OBJECT
 
@@ -49,9 +48,6 @@ public:
     void setUniformityRecord(DisplayUniformityInfo* record) { m_uniformity = record; }
     // Whether the run's screen-saver and keep-awake requests are out.
     bool isRunHeld() const;
-    // What leaving the page now would lose, by Home or by the step bar: the readings of a run under way.
-    Q_INVOKABLE QString leaveQuestion() const;
-    Q_INVOKABLE QString stepLeaveQuestion() const { return leaveQuestion(); }
     // The preview grid: columns and the cell size of n patches in a 10000-unit square.
     static QPair<int, int> previewGrid(int patchCount);
 
@@ -136,7 +132,6 @@ private:
 
     std::unique_ptr<Ui::DisplayMeasurementForm> m_ui;
     DisplayMeasurementModel* m_model;
-    FullScreenStackedWidget* m_sequence;
     DisplayUniformityInfo* m_uniformity = nullptr;
     QLabel* m_usbPicture = nullptr;
     QPixmap m_usbPixmap;

@@ -107,6 +107,8 @@ void FullScreenStackedWidget::showFirstPage()
                     SLOT(onUniformityCorrectionComplete(bool)), Qt::UniqueConnection);
             wireUniformityMessages(page, patches);
         }
+        // The grid's cells are read from its first page on.
+        m_readingPatches = true;
         enter(page, kChainChangePage, SLOT(onInstructionPageChangePage(ePageAction, eWorkflowType)), false);
         return;
     }

@@ -277,6 +277,8 @@ void TestDisplaySequence::leaving_data()
         << 2 << QStringList{"next"} << QStringList{"instruction", "angle"} << false;
     QTest::newRow("10 left while the QA patches are read")
         << 10 << QStringList{"next"} << QStringList{"instruction", "qa"} << true;
+    QTest::newRow("11 left while the grid's cells are read")
+        << 11 << QStringList{} << QStringList{"uniformity"} << true;
 }
 
 // A run the user leaves stops on the page it shows and ends once, as a failed run; only a run that has

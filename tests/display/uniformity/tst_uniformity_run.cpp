@@ -66,6 +66,7 @@ private slots:
     void cleanupTestCase();
     void dialRunWritesOneSetAndResultsRateTheCorner();
     void dialLeftInAPaperModeReadsTheScreen();
+    void leavingTheStepStopsTheRun();
     void profilingPassEndsOnceWithTheCorrectionRefused();
 
 private:
@@ -201,6 +202,60 @@ void TestUniformityRun::dialLeftInAPaperModeReadsTheScreen()
     QVERIFY(m_setup.uniformity.hasCompleteMeasurements());
     for (const DisplayUniformityInfo::Cell& cell : m_setup.uniformity.cells())
         QVERIFY(UniformityReadings::readLikeADisplay(cell));
+}
+
+// The step left while a cell is read (Home, a step of the step bar, the main window closed) stops the
+// run once the user was asked: the full-screen page and its indicator window go, the run ends as a
+// failed one, the cells start afresh, the page holds no cell under way for its next run, and the
+// readings the instrument still gives reach no cell.
+void TestUniformityRun::leavingTheStepStopsTheRun()
+{
+    m_setup.uniformity.initGrid(1);
+    FullScreenStackedWidget* sequence = m_setup.pages->sequence();
+    QSignalSpy done(sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    m_step->findChild<QPushButton*>(QStringLiteral("btnStartMeasurement"))->click();
+    DisplayRunSetup::settle();
+    auto* page = qobject_cast<DisplayUniformityPageView*>(m_setup.pages->deviceFactory()->currentPage());
+    QVERIFY(page);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    // The first cell read at its three greys, the second at its first.
+    for (int readings : {3, 1}) {
+        const UniformityScreenCell target = page->screenCells().at(page->nextCellIndex());
+        m_dial->placeOnScreen(0, page->mapToGlobal(target.rect.center()));
+        QTest::keyClick(page, Qt::Key_Space);
+        DisplayRunSetup::settle();
+        for (int reading = 0; reading < readings; ++reading) {
+            m_dial->pressButton();
+            DisplayRunSetup::settle();
+        }
+    }
+    QVERIFY(page->measuring());
+    QString question;
+    QVERIFY(QMetaObject::invokeMethod(m_step, "stepLeaveQuestion", Qt::DirectConnection,
+                                      Q_RETURN_ARG(QString, question)));
+    QVERIFY(question.contains(QStringLiteral("Leave the measurement?")));
+
+    m_step->hide();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toBool(), false);
+    QVERIFY(!sequence->isRunning());
+    QVERIFY(!page->isVisible());
+    QVERIFY(!page->indicatorWindow()->isVisible());
+    QVERIFY(!page->measuring());
+    // The two greys of the second cell the instrument still reads would complete it.
+    for (int reading = 0; reading < 2; ++reading) {
+        m_dial->pressButton();
+        DisplayRunSetup::settle();
+    }
+    QCOMPARE(m_setup.uniformity.cells().size(), 9);
+    for (const DisplayUniformityInfo::Cell& cell : m_setup.uniformity.cells())
+        for (int grey : cell.keys()) {
+            KcCT::MeasuredColorValue* measurement = nullptr;
+            QVERIFY(!UniformityReadings::emissiveMeasurement(cell, grey, measurement));
+        }
+    m_step->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_step));
+    QVERIFY(sequence->leaveQuestion().isEmpty());
 }
 
 // At the end of a display profile's patches the grid is measured in white, the correction is handed

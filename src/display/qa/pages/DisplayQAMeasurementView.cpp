@@ -53,7 +53,7 @@ QWidget* hostWidget(const QString& name)
 
 DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* model,
                                                    FullScreenStackedWidget* sequence, QWidget* parent)
-    : m_model(model), m_sequence(sequence), m_icon(new QLabel),
+    : SequenceMeasurementView(sequence), m_model(model), m_icon(new QLabel),
       m_title(new QLabel(tr("Default Measurement"))),
       m_instrumentButton(new QPushButton(tr("Measurement Instrument"))), m_instrumentWidget(new QWidget),
       m_statusHost(hostWidget(QStringLiteral("measurementStatusWidget"))),
@@ -267,7 +267,7 @@ void DisplayQAMeasurementView::showEvent(QShowEvent* event)
     showWorkflowIcon();
     drawPatchView();
     QTimer::singleShot(kResizeDelayMs, this, [this] { resizeView(); });
-    connect(m_sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,
+    connect(sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,
             &DisplayQAMeasurementView::onMeasurementsDone, Qt::UniqueConnection);
     attachDevicePanel();
     activate();
@@ -277,10 +277,8 @@ void DisplayQAMeasurementView::showEvent(QShowEvent* event)
 // A page left, or hidden with the main window as it closes, stops its run; a window minimised keeps it.
 void DisplayQAMeasurementView::hideEvent(QHideEvent* event)
 {
-    if (!event->spontaneous())
-        m_sequence->stop();
-    if (!m_sequence->isRunning()) {
-        disconnect(m_sequence, nullptr, this, nullptr);
+    if (stopRunOnLeave(*event)) {
+        disconnect(sequence(), nullptr, this, nullptr);
         detachDevicePanel();
         deactivate();
     }
@@ -305,11 +303,6 @@ QString DisplayQAMeasurementView::forwardRefusal() const
     return QString();
 }
 
-QString DisplayQAMeasurementView::leaveQuestion() const
-{
-    return isVisible() ? m_sequence->leaveQuestion() : QString();
-}
-
 void DisplayQAMeasurementView::connectPanelSignals(DeviceDisplayMeasurementBase* panel)
 {
     connect(panel, &DeviceDisplayMeasurementBase::sgDeviceOnline, this,
@@ -325,7 +318,7 @@ void DisplayQAMeasurementView::on_btnStartMeasurement_clicked()
     Utilities::instance()->disableScreenSaver();
     m_keepAwake = std::make_unique<os::IdleInhibitor>(os::IdleInhibitor::Sleep);
     m_keepAwake->hold(tr("Measuring display QA patches"));
-    m_sequence->start();
+    sequence()->start();
 }
 
 void DisplayQAMeasurementView::releaseRunHolds()

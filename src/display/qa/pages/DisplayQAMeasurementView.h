@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/pages/BaseDisplayMeasurementView.h"
+#include "display/steps/SequenceMeasurementView.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QPair>
@@ -9,7 +9,6 @@
 
 class ColorChart;
 class DisplayQAMeasurementModel;
-class FullScreenStackedWidget;
 class QCheckBox;
 class QGraphicsView;
 class QLabel;
@@ -22,7 +21,7 @@ class IdleInhibitor;
 // The QA measurement step: the instrument, the reference patches as a grid of samples (with the
 // measured colours after a run) and Start, which hands the run to the measuring sequence. Start is
 // offered only for a fit profile that exists and a reference of at least one patch.
-class DisplayQAMeasurementView : public BaseDisplayMeasurementView
+class DisplayQAMeasurementView : public SequenceMeasurementView
 {
     Q_OBJECT
 
@@ -42,9 +41,6 @@ public:
     void drawPatchView();
     // The report compares only what this QA measured: Next waits for the run's readings.
     Q_INVOKABLE QString forwardRefusal() const;
-    // What leaving the page now would lose, by Home or by the step bar: the readings of a run under way.
-    Q_INVOKABLE QString leaveQuestion() const;
-    Q_INVOKABLE QString stepLeaveQuestion() const { return leaveQuestion(); }
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
@@ -77,7 +73,6 @@ private:
     eWorkflowStep step() const;
 
     DisplayQAMeasurementModel* m_model;
-    FullScreenStackedWidget* m_sequence;
     QLabel* m_icon;
     QLabel* m_title;
     QPushButton* m_instrumentButton;

@@ -124,6 +124,12 @@ void DisplayUniformityPageView::hidePage()
     publishRequest();
 }
 
+void DisplayUniformityPageView::stopPage()
+{
+    m_measuring = false;
+    BaseDeviceView::stopPage();
+}
+
 void DisplayUniformityPageView::showUniformityMessage(bool show)
 {
     displayLog()->info(QStringLiteral("showUniformityMessage(%1)").arg(show ? 1 : 0));

@@ -31,6 +31,9 @@ public:
 
     void showPage(ePageAction pageAction) override;
     void hidePage() override;
+    // The run is left: the cell under way is dropped, so that the page's next run waits for Next (and
+    // takes its keys) rather than for the rest of this cell's readings.
+    void stopPage() override;
     Q_INVOKABLE void showUniformityMessage(bool show);
 
     MonitorCalibrationIndicatorWindow* indicatorWindow() const { return m_panel; }

@@ -43,7 +43,8 @@ CorvaneDevice::OculanGen2DeviceController* secondGenerationOculan()
 DisplayUniformityMeasurementView::DisplayUniformityMeasurementView(DisplayUniformityMeasurementModel* model,
                                                                    FullScreenStackedWidget* sequence,
                                                                    QWidget* parent)
-    : m_model(model), m_sequence(sequence), m_ui(std::make_unique<Ui::DisplayUniformityMeasurementForm>())
+    : SequenceMeasurementView(sequence), m_model(model),
+      m_ui(std::make_unique<Ui::DisplayUniformityMeasurementForm>())
 {
     setParent(parent);
     m_ui->setupUi(this);
@@ -73,7 +74,7 @@ void DisplayUniformityMeasurementView::connectPage()
     if (m_connected)
         return;
     onDeviceCalibrationChanged(false);
-    connect(m_sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,
+    connect(sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,
             &DisplayUniformityMeasurementView::onMeasurementsDone, Qt::UniqueConnection);
     connect(m_model, &DisplayUniformityMeasurementModel::sgUpdateView, this,
             &DisplayUniformityMeasurementView::onUpdateView, Qt::UniqueConnection);
@@ -92,7 +93,7 @@ void DisplayUniformityMeasurementView::disconnectPage()
 {
     if (!m_connected)
         return;
-    disconnect(m_sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,
+    disconnect(sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,
                &DisplayUniformityMeasurementView::onMeasurementsDone);
     disconnect(m_model, &DisplayUniformityMeasurementModel::sgUpdateView, this,
                &DisplayUniformityMeasurementView::onUpdateView);
@@ -106,7 +107,7 @@ void DisplayUniformityMeasurementView::disconnectPage()
 
 void DisplayUniformityMeasurementView::showEvent(QShowEvent* event)
 {
-    BaseDisplayMeasurementView::showEvent(event);
+    SequenceMeasurementView::showEvent(event);
     connectPage();
     activate();
     const int kind = DeviceSettings::instance()->displayDeviceType();
@@ -120,11 +121,15 @@ void DisplayUniformityMeasurementView::showEvent(QShowEvent* event)
     refreshGrid();
 }
 
+// A page left, or hidden with the main window as it closes, stops its run; a window minimised keeps it,
+// and the page still hears how it ends.
 void DisplayUniformityMeasurementView::hideEvent(QHideEvent* event)
 {
-    disconnectPage();
-    deactivate();
-    BaseDisplayMeasurementView::hideEvent(event);
+    if (stopRunOnLeave(*event)) {
+        disconnectPage();
+        deactivate();
+    }
+    SequenceMeasurementView::hideEvent(event);
 }
 
 // The mode check asks for adaptive measuring, the opposite of the accelerated mode the box shows.
@@ -220,7 +225,7 @@ void DisplayUniformityMeasurementView::on_btnStartMeasurement_clicked()
 {
     m_displayIndex = m_model->record()->displayIndex();
     m_model->prepareMeasurement();
-    m_sequence->start();
+    sequence()->start();
 }
 
 void DisplayUniformityMeasurementView::onMeasurementsDone(bool success)

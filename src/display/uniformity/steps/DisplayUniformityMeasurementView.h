@@ -1,13 +1,12 @@
 #pragma once
 
-#include "display/pages/BaseDisplayMeasurementView.h"
+#include "display/steps/SequenceMeasurementView.h"
 #include "display/uniformity/core/UniformityValueKind.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <memory>
 
 class DisplayUniformityMeasurementModel;
-class FullScreenStackedWidget;
 class GridWidget;
 namespace Ui {
 class DisplayUniformityMeasurementForm;
@@ -16,7 +15,7 @@ class DisplayUniformityMeasurementForm;
 // The uniformity workflow's Measurement step: the instrument panel, the accelerated mode, the grid
 // of the cells measured so far at one grey level, and Start. Every run that ends with a complete
 // set saves it as a uniformity file; a run that fails starts the cells afresh.
-class DisplayUniformityMeasurementView : public BaseDisplayMeasurementView
+class DisplayUniformityMeasurementView : public SequenceMeasurementView
 {
     Q_OBJECT
 
@@ -60,7 +59,6 @@ private:
     bool adaptiveRequested() const;
 
     DisplayUniformityMeasurementModel* m_model;
-    FullScreenStackedWidget* m_sequence;
     std::unique_ptr<Ui::DisplayUniformityMeasurementForm> m_ui;
     GridWidget* m_grid = nullptr;
     int m_displayIndex = 0;
