@@ -813,6 +813,8 @@ private slots:
     void profileTitleBarFitsItsFrame();
     void profileResultsReadWhole_data();
     void profileResultsReadWhole();
+    void profileInProgressReads_data();
+    void profileInProgressReads();
 
 private:
     void addBaseRows();
@@ -1987,6 +1989,37 @@ void TestPages::profileResultsReadWhole()
         faults << QStringLiteral("the page area (%1 wide) shows a horizontal scroll bar: the page needs %2")
                       .arg(pageArea->viewport()->width())
                       .arg(pageArea->widget() ? pageArea->widget()->minimumSizeHint().width() : 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPages::profileInProgressReads_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest window") << kMinimumWindow;
+    QTest::newRow("first window") << kDefaultWindow;
+}
+
+// While the printer profile builds, its page says so in its view column, whole, in the program's
+// language, beside the wide left column as the window opened.
+void TestPages::profileInProgressReads()
+{
+    if (Customization::chosenProduct() == Customization::Product::Base)
+        QSKIP("the base product's printer profile pages are walked by their area");
+    QFETCH(QSize, size);
+    openWorkflow(QStringLiteral("_TintorraColorPrinterCalibrationButton"));
+    m_window->resize(size);
+    m_window->findChild<QSplitter*>(QStringLiteral("splitter"))->setSizes({m_leftColumn, size.width()});
+    openStep(eWorkflowStep::IccProfile);
+    QWidget* page = m_window->currentPage();
+    QVERIFY(page);
+    auto* views = page->findChild<QStackedWidget*>(QStringLiteral("profileViewStackedWidget"));
+    auto* building = page->findChild<QWidget*>(QStringLiteral("profileGenPage"));
+    QVERIFY(views && building);
+    QWidget* before = views->currentWidget();
+    views->setCurrentWidget(building);
+    QVERIFY(settle());
+    const QStringList faults = cutTexts(building);
+    views->setCurrentWidget(before);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
