@@ -354,6 +354,8 @@ void IccProfileForm::buildRightPane(QWidget* host)
         centredPicture(profileGenPage, "lblIccProfileIcon", ":/Nqg2style/Profile-icon-Gen-75x75.png");
     gen->addWidget(lblIccProfileIcon);
     label_7 = grayText(profileGenPage, "label_7");
+    // The view column narrows beside a wide left column; the notice keeps its words there on two lines.
+    label_7->setWordWrap(true);
     gen->addWidget(label_7);
     stretch(gen);
     profileViewStackedWidget->addWidget(profileGenPage);

@@ -80,6 +80,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -261,6 +262,36 @@ bool insideScrolledContent(const QWidget* widget, const QWidget* page)
             return area->viewport() == w;
     }
     return false;
+}
+
+// The widgets in the content of a scroll area under `page` that run past the area's visible width: the
+// content scrolls up and down, but what lies beyond its right edge is cut, as the area never scrolls
+// sideways. Content narrower than it needs (its children squeezed) counts too.
+QStringList sidewaysOverflow(QWidget* page)
+{
+    QStringList faults;
+    for (QScrollArea* area : page->findChildren<QScrollArea*>()) {
+        QWidget* content = area->widget();
+        if (!area->isVisible() || !content || area->horizontalScrollBar()->isVisible())
+            continue;
+        const int visible = area->viewport()->width();
+        if (content->minimumSizeHint().width() > visible)
+            faults << describe(content) +
+                          QStringLiteral(" needs %1 of the %2 its scroll area shows ")
+                              .arg(content->minimumSizeHint().width())
+                              .arg(visible) +
+                          describe(area);
+        for (QWidget* widget : content->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->isWindow() || insideScrolledContent(widget, content))
+                continue;
+            const int right = widget->mapTo(area->viewport(), QPoint(widget->width(), 0)).x();
+            if (right > visible)
+                faults << describe(widget) +
+                              QStringLiteral(" runs %1 past the visible width of ").arg(right - visible) +
+                              describe(area);
+        }
+    }
+    return faults;
 }
 
 // The text a label, push button or check box shows: plain text without mnemonics; empty for a widget
@@ -782,6 +813,8 @@ private slots:
     void profileTitleBarFitsItsFrame();
     void profileResultsReadWhole_data();
     void profileResultsReadWhole();
+    void profileInProgressReads_data();
+    void profileInProgressReads();
 
 private:
     void addBaseRows();
@@ -803,6 +836,8 @@ private:
 
     QString m_helpFolder;
     QTemporaryDir m_scans;
+    // The left column's width as the window opened, before any page narrowed it.
+    int m_leftColumn = 0;
 };
 
 void TestPages::initTestCase()
@@ -816,6 +851,9 @@ void TestPages::initTestCase()
     }
     QVERIFY2(!m_helpFolder.isEmpty(), qPrintable(help->_textEdit->searchPaths().join(',')));
     QVERIFY(addLongNamedProfile());
+    auto* splitter = m_window->findChild<QSplitter*>(QStringLiteral("splitter"));
+    QVERIFY(splitter);
+    m_leftColumn = splitter->sizes().value(0);
     QVERIFY2(!helpWalks().empty(), qPrintable(QStringLiteral("no walk of the area ") + s_area));
 }
 
@@ -993,6 +1031,9 @@ void TestPages::pageFitsAndReads()
     else
         openWorkflow(workflow);
     m_window->resize(size);
+    // The left column keeps the width it opened with until a page needs its room, as for a user who
+    // goes from one workflow to another; a page walked after a wide one still meets it that wide.
+    m_window->findChild<QSplitter*>(QStringLiteral("splitter"))->setSizes({m_leftColumn, size.width()});
     if (!opening)
         openStep(step);
     QWidget* page = m_window->currentPage();
@@ -1033,6 +1074,7 @@ void TestPages::pageFitsAndReads()
     if (!base)
         checkNoScrollBars(page, faults);
     checkNothingCutOff(page, faults, !base);
+    faults << sidewaysOverflow(page);
     const QStringList overlapping = overlaps(page);
     checkTextsRead(page, faults);
     checkCalibrateInView(page, faults, !base);
@@ -1947,6 +1989,37 @@ void TestPages::profileResultsReadWhole()
         faults << QStringLiteral("the page area (%1 wide) shows a horizontal scroll bar: the page needs %2")
                       .arg(pageArea->viewport()->width())
                       .arg(pageArea->widget() ? pageArea->widget()->minimumSizeHint().width() : 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPages::profileInProgressReads_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest window") << kMinimumWindow;
+    QTest::newRow("first window") << kDefaultWindow;
+}
+
+// While the printer profile builds, its page says so in its view column, whole, in the program's
+// language, beside the wide left column as the window opened.
+void TestPages::profileInProgressReads()
+{
+    if (Customization::chosenProduct() == Customization::Product::Base)
+        QSKIP("the base product's printer profile pages are walked by their area");
+    QFETCH(QSize, size);
+    openWorkflow(QStringLiteral("_TintorraColorPrinterCalibrationButton"));
+    m_window->resize(size);
+    m_window->findChild<QSplitter*>(QStringLiteral("splitter"))->setSizes({m_leftColumn, size.width()});
+    openStep(eWorkflowStep::IccProfile);
+    QWidget* page = m_window->currentPage();
+    QVERIFY(page);
+    auto* views = page->findChild<QStackedWidget*>(QStringLiteral("profileViewStackedWidget"));
+    auto* building = page->findChild<QWidget*>(QStringLiteral("profileGenPage"));
+    QVERIFY(views && building);
+    QWidget* before = views->currentWidget();
+    views->setCurrentWidget(building);
+    QVERIFY(settle());
+    const QStringList faults = cutTexts(building);
+    views->setCurrentWidget(before);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
